@@ -1,0 +1,103 @@
+# Helpers that turn the folder layout into targets, so that adding a source file never needs an
+# edit here: every .cpp below a library's folder belongs to it.
+
+set(PLATFORM_LIBRARIES "")
+
+function(_collect_sources out)
+  set(sources "")
+  foreach(folder IN LISTS ARGN)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS "${folder}/*.cpp")
+    list(APPEND sources ${found})
+  endforeach()
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+# A library whose folder may still hold headers only becomes an INTERFACE target until it has
+# sources.
+function(_add_library_from name sources)
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    set(${name}_SCOPE PUBLIC PARENT_SCOPE)
+  else()
+    add_library(${name} INTERFACE)
+    set(${name}_SCOPE INTERFACE PARENT_SCOPE)
+  endif()
+endfunction()
+
+function(add_platform_library name)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  set(target platform_${name})
+  _collect_sources(sources "${PROJECT_SOURCE_DIR}/src/platform/${name}")
+  _add_library_from(${target} "${sources}")
+  set(scope ${${target}_SCOPE})
+  target_include_directories(${target} ${scope} "${PROJECT_SOURCE_DIR}/src")
+  target_link_libraries(${target} ${scope} ${ARG_DEPENDS})
+  set(PLATFORM_LIBRARIES ${PLATFORM_LIBRARIES} ${target} PARENT_SCOPE)
+endfunction()
+
+function(add_system_library name)
+  cmake_parse_arguments(ARG "" "" "FOLDERS;DEPENDS" ${ARGN})
+  set(folders "")
+  foreach(folder IN LISTS ARG_FOLDERS)
+    list(APPEND folders "${PROJECT_SOURCE_DIR}/src/${folder}")
+  endforeach()
+  _collect_sources(sources ${folders})
+  _add_library_from(${name} "${sources}")
+  set(scope ${${name}_SCOPE})
+  target_include_directories(${name} ${scope} "${PROJECT_SOURCE_DIR}/src")
+  target_link_libraries(${name} ${scope} ${ARG_DEPENDS})
+endfunction()
+
+# Shared test helpers (engine fixture, test servers, fakes) under tests/support/.
+function(add_test_support)
+  _collect_sources(sources "${PROJECT_SOURCE_DIR}/tests/support")
+  _add_library_from(test_support "${sources}")
+  set(scope ${test_support_SCOPE})
+  target_include_directories(test_support ${scope} "${PROJECT_SOURCE_DIR}/tests")
+  target_link_libraries(test_support ${scope} kestrune GTest::gtest GTest::gmock)
+  target_compile_definitions(test_support ${scope}
+    KESTRUNE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    KESTRUNE_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
+endfunction()
+
+# One test executable per top folder of tests/ (core, content, ...), and one per platform library
+# under tests/platform/, as the platform libraries are targets of their own. CTest runs each test
+# in its own process, so class-wide state never leaks between tests.
+function(_add_test_executable target folder)
+  _collect_sources(sources "${folder}")
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${target} ${sources})
+  target_link_libraries(${target} PRIVATE test_support GTest::gtest_main)
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+endfunction()
+
+function(add_test_suites)
+  set(root "${PROJECT_SOURCE_DIR}/tests")
+  file(GLOB children RELATIVE "${root}" "${root}/*")
+  foreach(child IN LISTS children)
+    if(NOT IS_DIRECTORY "${root}/${child}" OR child MATCHES "^(support|data)$")
+      continue()
+    endif()
+    if(child STREQUAL "platform")
+      file(GLOB libraries RELATIVE "${root}/platform" "${root}/platform/*")
+      foreach(library IN LISTS libraries)
+        if(IS_DIRECTORY "${root}/platform/${library}")
+          _add_test_executable(platform_${library}_tests "${root}/platform/${library}")
+        endif()
+      endforeach()
+    else()
+      _add_test_executable(${child}_tests "${root}/${child}")
+    endif()
+  endforeach()
+endfunction()
+
+function(add_benchmarks)
+  _collect_sources(sources "${PROJECT_SOURCE_DIR}/bench")
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(kestrune_bench ${sources})
+  target_link_libraries(kestrune_bench PRIVATE kestrune benchmark::benchmark_main)
+endfunction()
