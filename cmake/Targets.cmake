@@ -46,6 +46,7 @@ function(add_system_library name)
   set(scope ${${name}_SCOPE})
   target_include_directories(${name} ${scope} "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(${name} ${scope} ${ARG_DEPENDS})
+  set(${name}_SCOPE ${scope} PARENT_SCOPE)
 endfunction()
 
 # Shared test helpers (engine fixture, test servers, fakes) under tests/support/.
