@@ -1,1 +1,178 @@
-int main() { return 0; }
+// The client executable: sets up the engine's folders and clock, then runs frames at the target
+// frame rate until the run limit or a quit request, and leaves through the normal quit path.
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Paths.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Time.h"
+
+#include <atomic>
+#include <charconv>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+constexpr const char* kUsage =
+    "usage: kestrune [options]\n"
+    "  --data DIR         shipped data (default: data)\n"
+    "  --persistent DIR   writable player storage (default: $XDG_DATA_HOME/kestrune)\n"
+    "  --secrets FILE     secrets file (default: $KESTRUNE_SECRETS)\n"
+    "  --frames N         run N frames, then quit\n"
+    "  --seconds S        run S seconds, then quit\n"
+    "  --help             show this text\n";
+
+struct Options {
+    std::filesystem::path data = "data";
+    std::filesystem::path persistent;
+    std::optional<std::filesystem::path> secrets;
+    std::optional<long> frames;
+    std::optional<double> seconds;
+    bool help = false;
+};
+
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+long ParseFrames(std::string_view text) {
+    long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || value <= 0) {
+        throw UsageError("--frames needs a whole number above 0, got '" + std::string(text) + "'");
+    }
+    return value;
+}
+
+double ParseSeconds(std::string_view text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || !(value > 0)) {
+        throw UsageError("--seconds needs a number above 0, got '" + std::string(text) + "'");
+    }
+    return value;
+}
+
+std::filesystem::path DefaultPersistentPath() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+        return std::filesystem::path(xdg) / "kestrune";
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return std::filesystem::path(home) / ".local" / "share" / "kestrune";
+    }
+    return "persistent";
+}
+
+Options ParseOptions(const std::vector<std::string_view>& args) {
+    Options options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+            continue;
+        }
+        const bool takesValue = arg == "--data" || arg == "--persistent" || arg == "--secrets" ||
+                                arg == "--frames" || arg == "--seconds";
+        if (!takesValue) throw UsageError("unknown argument '" + std::string(arg) + "'");
+        if (i + 1 >= args.size()) throw UsageError(std::string(arg) + " needs a value");
+        const std::string_view value = args[++i];
+        if (arg == "--data") options.data = value;
+        if (arg == "--persistent") options.persistent = value;
+        if (arg == "--secrets") options.secrets = std::filesystem::path(value);
+        if (arg == "--frames") options.frames = ParseFrames(value);
+        if (arg == "--seconds") options.seconds = ParseSeconds(value);
+    }
+    if (options.frames && options.seconds) {
+        throw UsageError("--frames and --seconds can't be used together");
+    }
+    if (options.persistent.empty()) options.persistent = DefaultPersistentPath();
+    if (!options.secrets) {
+        if (const char* env = std::getenv("KESTRUNE_SECRETS"); env && *env) options.secrets = env;
+    }
+    return options;
+}
+
+void CheckFolders(const Options& options) {
+    if (!std::filesystem::is_directory(options.data)) {
+        throw UsageError("data folder '" + options.data.string() + "' does not exist");
+    }
+    if (options.secrets && !std::filesystem::is_regular_file(*options.secrets)) {
+        throw UsageError("secrets file '" + options.secrets->string() + "' does not exist");
+    }
+}
+
+std::atomic<bool> quitRequested{false};
+
+void RequestQuit(int) { quitRequested = true; }
+
+// Runs frames paced to the target frame rate until the limit is reached or a signal asks to
+// quit; the quit notification then reaches every script before the engine shuts down.
+void Run(const Options& options) {
+    auto clock = std::make_shared<engine::SteadyClock>();
+    engine::Application application(clock);
+    engine::Log::Info("kestrune started");
+
+    long frames = 0;
+    double last = clock->Now();
+    const double started = last;
+    while (!quitRequested) {
+        if (options.frames && frames >= *options.frames) break;
+        if (options.seconds && clock->Now() - started >= *options.seconds) break;
+
+        const double frameStart = clock->Now();
+        application.Frame(static_cast<float>(frameStart - last));
+        last = frameStart;
+        ++frames;
+
+        const double period = 1.0 / std::max(1, engine::Time::targetFrameRate());
+        const double remaining = frameStart + period - clock->Now();
+        if (remaining > 0) std::this_thread::sleep_for(std::chrono::duration<double>(remaining));
+    }
+
+    application.Quit();
+    engine::PlayerPrefs::Save();
+    engine::Log::Info("kestrune quit after " + std::to_string(frames) + " frames");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    try {
+        options = ParseOptions(std::vector<std::string_view>(argv + 1, argv + argc));
+        if (options.help) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        CheckFolders(options);
+    } catch (const UsageError& error) {
+        std::fprintf(stderr, "kestrune: %s\n%s", error.what(), kUsage);
+        return kUsageError;
+    }
+
+    std::signal(SIGINT, RequestQuit);
+    std::signal(SIGTERM, RequestQuit);
+    try {
+        engine::Paths::Set({.data = std::filesystem::absolute(options.data),
+                            .persistent = std::filesystem::absolute(options.persistent)});
+        Run(options);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "kestrune: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,141 @@
+// The frame-loop hub's per-frame dispatch of update handlers.
+//
+// Anchor: a bare loop making the same number of virtual calls through a vector of interface
+// pointers. BM_JugglerUpdate reports its time as a multiple of that loop ("x_bare_loop",
+// measured in the same run) and the heap allocations per frame in steady state
+// ("allocs_per_frame"), which must be 0: the dispatch walks its list in place.
+
+#include "core/juggler/IUpdateHandler.h"
+#include "core/juggler/Juggler.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <vector>
+
+namespace {
+
+// Every heap allocation of the process passes through here while the benchmarks run.
+std::atomic<std::uint64_t> allocations{0};
+
+void* CountedAllocate(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+    throw std::bad_alloc();
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return CountedAllocate(size); }
+void* operator new[](std::size_t size) { return CountedAllocate(size); }
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete[](void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+
+namespace {
+
+class CountingHandler final : public vornhald::IUpdateHandler {
+public:
+    void OnUpdate() override { ++calls; }
+    std::uint64_t calls = 0;
+};
+
+// Gives the benchmark the hub's update step without the rest of the engine's frame.
+class BenchHub final : public vornhald::Juggler {
+public:
+    void Step() { Update(); }
+};
+
+// A running engine with a hub and `count` registered update handlers; unregisters them again,
+// since the hub's registries are class-wide.
+class HubFixture {
+public:
+    explicit HubFixture(std::size_t count) : handlers_(count) {
+        engine::Log::SetDefaultSinkEnabled(false);
+        app_ = std::make_unique<engine::Application>(std::make_shared<engine::ManualClock>());
+        hub_ = engine::GameObject::Create("Juggler")->AddComponent<BenchHub>();
+        for (auto& handler : handlers_) vornhald::Juggler::AddUpdateHandler(&handler);
+    }
+    ~HubFixture() {
+        for (auto& handler : handlers_) vornhald::Juggler::RemoveUpdateHandler(&handler);
+    }
+
+    BenchHub& hub() { return *hub_; }
+
+private:
+    std::vector<CountingHandler> handlers_;
+    std::unique_ptr<engine::Application> app_;
+    std::shared_ptr<BenchHub> hub_;
+};
+
+// The anchor: the same calls without the hub.
+class BareLoop {
+public:
+    explicit BareLoop(std::size_t count) : handlers_(count) {
+        for (auto& handler : handlers_) pointers_.push_back(&handler);
+    }
+    void Step() {
+        for (vornhald::IUpdateHandler* handler : pointers_) handler->OnUpdate();
+    }
+
+private:
+    std::vector<CountingHandler> handlers_;
+    std::vector<vornhald::IUpdateHandler*> pointers_;
+};
+
+double SecondsFor(std::int64_t frames, auto&& step) {
+    const auto start = std::chrono::steady_clock::now();
+    for (std::int64_t i = 0; i < frames; ++i) {
+        step();
+        benchmark::ClobberMemory();
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_JugglerUpdate(benchmark::State& state) {
+    const auto count = static_cast<std::size_t>(state.range(0));
+    HubFixture fixture(count);
+    fixture.hub().Step();  // steady state: nothing left pending
+
+    const std::uint64_t allocationsBefore = allocations.load(std::memory_order_relaxed);
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        fixture.hub().Step();
+        benchmark::ClobberMemory();
+    }
+    const double hubSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const std::uint64_t allocationsDuring =
+        allocations.load(std::memory_order_relaxed) - allocationsBefore;
+
+    BareLoop bare(count);
+    const double bareSeconds = SecondsFor(state.iterations(), [&] { bare.Step(); });
+
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["allocs_per_frame"] = static_cast<double>(allocationsDuring) / frames;
+    state.counters["x_bare_loop"] = bareSeconds > 0.0 ? hubSeconds / bareSeconds : 0.0;
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_JugglerUpdate)->Arg(10)->Arg(1000)->Arg(100000);
+
+void BM_BareVirtualLoop(benchmark::State& state) {
+    BareLoop bare(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        bare.Step();
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_BareVirtualLoop)->Arg(10)->Arg(1000)->Arg(100000);
+
+}  // namespace

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/config/AdsData.h"
+#include "core/config/LibraryData.h"
+#include "core/config/ServerData.h"
+
+#include <optional>
+#include <string>
+
+namespace vornhald::config {
+
+// The build-time settings: the resource "GameConfiguration", read once on first access and kept
+// for the life of the process. The resource is a JSON object of the asset's fields:
+//   {"_ads": {"_platforms": [{"Name", "Guid", "_networkFlags"}, ...]},
+//    "_library": {"_embeddedLibver", "_mainLibver", "_assetVariant"},
+//    "_server": {"_currentHostUrl", "_devHostUrl", "_productionHostUrl"},
+//    "_projectName": ...}
+class ConfigurationData {
+public:
+    static constexpr const char* FILE_NAME = "GameConfiguration";
+
+    // Throws "Can't load game configuration asset" when the resource is missing or unreadable;
+    // a later access tries again.
+    static ConfigurationData& Instance();
+
+    const AdsData& Ads() const { return _ads; }
+    const LibraryData& Library() const { return _library; }
+    ServerData& Server() { return _server; }
+    const ServerData& Server() const { return _server; }
+    const std::string& ProjectName() const { return _projectName; }
+
+private:
+    ConfigurationData(AdsData ads, LibraryData library, ServerData server, std::string projectName)
+        : _ads(std::move(ads)),
+          _library(std::move(library)),
+          _server(std::move(server)),
+          _projectName(std::move(projectName)) {}
+
+    static std::optional<ConfigurationData> Load();
+
+    AdsData _ads;
+    LibraryData _library;
+    ServerData _server;
+    std::string _projectName;
+};
+
+}  // namespace vornhald::config

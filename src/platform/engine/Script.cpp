@@ -1,0 +1,64 @@
+#include "platform/engine/Script.h"
+
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/RoutineRunner.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+namespace engine {
+
+Script::~Script() = default;
+
+RoutineHandle Script::StartRoutine(Routine routine) {
+    if (!routine.valid()) throw std::invalid_argument("StartRoutine: the routine is empty");
+    if (RoutineRunner::IsStarted(routine)) {
+        throw std::invalid_argument("StartRoutine: the routine was started already");
+    }
+    Application* app = Application::Current();
+    if (app == nullptr || !IsAlive() || gameObject() == nullptr ||
+        !gameObject()->activeInHierarchy()) {
+        Log::Error(fmt::format(
+            "Routine couldn't be started because the game object '{}' is inactive or destroyed",
+            name()));
+        return {};
+    }
+    std::erase_if(runs_, [](const std::weak_ptr<RoutineRun>& weak) {
+        const auto run = weak.lock();
+        return !run || run->ended;
+    });
+    return app->routines().Start(*this, std::move(routine));
+}
+
+void Script::StopRoutine(const RoutineHandle& handle) {
+    const std::shared_ptr<RoutineRun> run = handle.run_.lock();
+    if (!run || run->owner.get() != this) return;
+    if (Application* app = Application::Current()) app->routines().Stop(*run);
+}
+
+void Script::StopRoutine(const Routine& routine) {
+    Application* app = Application::Current();
+    if (app == nullptr) return;
+    for (const auto& weak : runs_) {
+        const std::shared_ptr<RoutineRun> run = weak.lock();
+        if (run && !run->ended && RoutineRunner::IsRootOf(*run, routine)) {
+            app->routines().Stop(*run);
+            return;
+        }
+    }
+}
+
+void Script::StopAllRoutines() {
+    std::vector<std::weak_ptr<RoutineRun>> runs = std::move(runs_);
+    runs_.clear();
+    Application* app = Application::Current();
+    if (app == nullptr) return;
+    for (const auto& weak : runs) {
+        if (const std::shared_ptr<RoutineRun> run = weak.lock()) app->routines().Stop(*run);
+    }
+}
+
+}  // namespace engine

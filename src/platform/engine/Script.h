@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/RoutineHandle.h"
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+// Base of the game's own components. The engine calls the hooks below; each call is guarded,
+// so an exception is logged and the frame goes on.
+//
+// Lifecycle: Awake and OnEnable come inside AddComponent when the GameObject is active in the
+// hierarchy, else at its first activation. Start comes once, before the first Update: in the
+// first Start step of a frame, after the script was added, at which it is live (enabled, awake
+// and active). So a script added before a frame's Start step (between frames, or from a
+// PreUpdate hook) starts in that frame, and one added during the Start step or later starts in
+// the next. Update and LateUpdate reach only started live scripts. Within each step scripts are
+// called in the order they were added. Destruction calls OnDisable (if live) and then OnDestroy
+// (if awake). OnApplicationPause, OnApplicationFocus and OnApplicationQuit reach every script
+// that is not destroyed and whose Awake ran, live or not.
+class Script : public Behaviour {
+public:
+    ~Script() override;
+
+    // Runs the routine's first step now and returns its handle. Refused (an error is logged and
+    // the handle is empty) when the script is destroyed or its GameObject is inactive; an empty
+    // or already started routine is a programming error (std::invalid_argument). Routines stop
+    // when the GameObject is deactivated or destroyed, not when the script is merely disabled.
+    RoutineHandle StartRoutine(Routine routine);
+    // Stops a routine this script started, by its handle or by the Routine it was started with
+    // (a copy will do). Stopping a finished or foreign routine does nothing.
+    void StopRoutine(const RoutineHandle& handle);
+    void StopRoutine(const Routine& routine);
+    void StopAllRoutines();
+
+protected:
+    Script() = default;
+
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnApplicationPause(bool paused) { (void)paused; }
+    virtual void OnApplicationFocus(bool focused) { (void)focused; }
+    virtual void OnApplicationQuit() {}
+    // For rect transforms: their size changed.
+    virtual void OnRectTransformDimensionsChange() {}
+
+    Script* AsScript() override { return this; }
+
+private:
+    friend class Application;
+    friend class RectTransform;
+    friend class RoutineRunner;
+    friend class ScriptRegistry;
+
+    static constexpr std::size_t kNotRegistered = static_cast<std::size_t>(-1);
+
+    bool started_ = false;
+    std::size_t registryIndex_ = kNotRegistered;
+    std::vector<std::weak_ptr<RoutineRun>> runs_;
+};
+
+}  // namespace engine

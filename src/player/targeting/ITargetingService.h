@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "server/responses/ResponseTargeting.h"
+
+namespace kestrune {
+
+// Answers whether the current player matches a list of audience rules. Library records hand
+// their `targeting` list over exactly as the document holds it: an implementation may remember
+// answers per list object.
+class ITargetingService {
+public:
+    virtual ~ITargetingService() = default;
+
+    // An empty list does not pass; an absent list is an error.
+    virtual bool IsPassed(const std::optional<std::vector<ResponseTargeting>>& targeting) = 0;
+};
+
+}  // namespace kestrune
