@@ -1,10 +1,10 @@
 // The cost of one engine frame as the number of scripts grows.
 //
-// Anchor: BM_BareVirtualLoop does the same trivial work (one increment) through one virtual
-// call per object over a vector of N objects, with no engine around it. The ratio
-// BM_Frame / BM_BareVirtualLoop at the same N is the engine's overhead per script per frame
-// (the live/started checks, the exception guard, the empty Start/LateUpdate walks and the fixed
-// cost of the frame's passes), measured in one run.
+// Anchor: BM_EngineFrameAnchorVirtualLoop does the same trivial work (one increment) through one
+// virtual call per object over a vector of N objects, with no engine around it. The ratio
+// BM_EngineFrame / BM_EngineFrameAnchorVirtualLoop at the same N is the engine's overhead per
+// script per frame (the live/started checks, the exception guard, the empty Start/LateUpdate walks
+// and the fixed cost of the frame's passes), measured in one run.
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
@@ -31,7 +31,7 @@ private:
     std::int64_t* total_;
 };
 
-void BM_Frame(benchmark::State& state) {
+void BM_EngineFrame(benchmark::State& state) {
     engine::Log::SetDefaultSinkEnabled(false);
     auto clock = std::make_shared<engine::ManualClock>();
     engine::Application app(clock);
@@ -63,7 +63,7 @@ private:
     std::int64_t* total_;
 };
 
-void BM_BareVirtualLoop(benchmark::State& state) {
+void BM_EngineFrameAnchorVirtualLoop(benchmark::State& state) {
     std::int64_t total = 0;
     std::vector<std::unique_ptr<Tickable>> objects;
     const auto count = static_cast<int>(state.range(0));
@@ -79,5 +79,5 @@ void BM_BareVirtualLoop(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_Frame)->Arg(10)->Arg(1000)->Arg(100000);
-BENCHMARK(BM_BareVirtualLoop)->Arg(10)->Arg(1000)->Arg(100000);
+BENCHMARK(BM_EngineFrame)->Arg(10)->Arg(1000)->Arg(100000);
+BENCHMARK(BM_EngineFrameAnchorVirtualLoop)->Arg(10)->Arg(1000)->Arg(100000);

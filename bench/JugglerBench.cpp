@@ -128,7 +128,7 @@ void BM_JugglerUpdate(benchmark::State& state) {
 }
 BENCHMARK(BM_JugglerUpdate)->Arg(10)->Arg(1000)->Arg(100000);
 
-void BM_BareVirtualLoop(benchmark::State& state) {
+void BM_JugglerAnchorVirtualCalls(benchmark::State& state) {
     BareLoop bare(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
         bare.Step();
@@ -136,6 +136,6 @@ void BM_BareVirtualLoop(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_BareVirtualLoop)->Arg(10)->Arg(1000)->Arg(100000);
+BENCHMARK(BM_JugglerAnchorVirtualCalls)->Arg(10)->Arg(1000)->Arg(100000);
 
 }  // namespace

@@ -167,8 +167,10 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, RequestQuit);
     std::signal(SIGTERM, RequestQuit);
     try {
-        engine::Paths::Set({.data = std::filesystem::absolute(options.data),
-                            .persistent = std::filesystem::absolute(options.persistent)});
+        engine::PathSettings paths;
+        paths.data = std::filesystem::absolute(options.data);
+        paths.persistent = std::filesystem::absolute(options.persistent);
+        engine::Paths::Set(paths);
         Run(options);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "kestrune: %s\n", error.what());

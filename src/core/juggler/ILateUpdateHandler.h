@@ -2,7 +2,8 @@
 
 namespace vornhald {
 
-// Registered with the Juggler; called once per frame, in the late per-frame step, after every update.
+// Registered with the Juggler; called once per frame, in the late per-frame step, after every
+// update.
 class ILateUpdateHandler {
 public:
     virtual ~ILateUpdateHandler() = default;

@@ -148,13 +148,15 @@ void Juggler::Awake() {
 }
 
 void Juggler::OnDestroy() {
-    auto& state = State();
     // A refused second hub going away leaves the registered one working.
-    if (state.registeredIdentity == this) state._isDestroyed = true;
+    if (IsRegisteredHub()) State()._isDestroyed = true;
 }
+
+bool Juggler::IsRegisteredHub() const { return State().registeredIdentity == this; }
 
 void Juggler::Update() {
     auto& state = State();
+    if (state.registeredIdentity != this) return;
     state._updateBlock.Dispatch([](IUpdateHandler& handler) { handler.OnUpdate(); });
 
     // Handlers that update handlers registered just now run in this same frame.
@@ -181,20 +183,23 @@ void Juggler::DrainMainThreadQueue() {
 }
 
 void Juggler::LateUpdate() {
+    if (!IsRegisteredHub()) return;
     State()._lateUpdateBlock.Dispatch([](ILateUpdateHandler& handler) { handler.OnLateUpdate(); });
 }
 
 void Juggler::OnApplicationPause(bool pauseStatus) {
-    State()._pauseBlock.Dispatch([pauseStatus](IPauseHandler& handler) {
-        handler.OnPause(pauseStatus);
-    });
+    if (!IsRegisteredHub()) return;
+    State()._pauseBlock.Dispatch(
+        [pauseStatus](IPauseHandler& handler) { handler.OnPause(pauseStatus); });
 }
 
 void Juggler::OnApplicationFocus(bool hasFocus) {
+    if (!IsRegisteredHub()) return;
     State()._focusBlock.Dispatch([hasFocus](IFocusHandler& handler) { handler.OnFocus(hasFocus); });
 }
 
 void Juggler::OnApplicationQuit() {
+    if (!IsRegisteredHub()) return;
     State()._quitBlock.Dispatch([](IQuitHandler& handler) { handler.OnQuit(); });
 }
 

@@ -21,7 +21,8 @@ namespace vornhald {
 // the hub's scene object, delayed calls, and a locked queue through which any thread hands work
 // to the main thread.
 //
-// The hub object is a script on an object of the application's first scene; only one may live.
+// The hub object is a script on an object of the application's first scene; only one may live
+// (a second one is refused and stays inert).
 // Its engine notifications dispatch the registries whether Execute was called or not. Routine
 // operations and delayed calls fail with "Juggler is not started yet!" before Execute, and do
 // nothing once the hub object is destroyed.
@@ -63,12 +64,12 @@ public:
     // not even for a delay of 0 or less.
     static void Invoke(float delay, std::function<void()> method);
     // The same with one to four arguments, captured now.
-    template <class F, class... TArgs>
-        requires(sizeof...(TArgs) >= 1 && sizeof...(TArgs) <= 4)
-    static void Invoke(float delay, F method, TArgs... params) {
-        Invoke(delay, std::function<void()>([method = std::move(method),
+    template <class F, class TFirst, class... TRest>
+    static void Invoke(float delay, F method, TFirst param, TRest... params) {
+        static_assert(sizeof...(TRest) <= 3, "Invoke passes at most four arguments");
+        Invoke(delay, std::function<void()>([method = std::move(method), param = std::move(param),
                                              ... params = std::move(params)]() mutable {
-                   method(params...);
+                   method(param, params...);
                }));
     }
     // Calls `action` after frameCount + 1 end-of-frame waits; for a negative frameCount at
@@ -93,6 +94,8 @@ protected:
     void OnApplicationQuit() override;
 
 private:
+    // A refused second hub stays inert: only the registered one dispatches.
+    bool IsRegisteredHub() const;
     static void CheckIfStarted();
     static void DrainMainThreadQueue();
 };

@@ -25,8 +25,7 @@ protected:
         // Copies: the action may complete this process, whose cleanup drops both.
         const auto action = _asyncAction;
         const auto args = *_asyncActionArgs;
-        std::apply([&](const TArgs&... values) { action(values..., CompletionCallback()); },
-                   args);
+        std::apply([&](const TArgs&... values) { action(values..., CompletionCallback()); }, args);
     }
     void PerformCleanup() override {
         _asyncAction = nullptr;

@@ -35,16 +35,15 @@ public:
     }
     template <class F, class T>
     std::shared_ptr<TInterface> AddSyncAction(F action, T actionArg) {
-        return WithWeight(AddItem(ProcessFactory::FromSyncAction(std::move(action),
-                                                                 std::move(actionArg))),
-                          kSyncWeight);
+        return WithWeight(
+            AddItem(ProcessFactory::FromSyncAction(std::move(action), std::move(actionArg))),
+            kSyncWeight);
     }
     template <class F, class T1, class T2>
     std::shared_ptr<TInterface> AddSyncAction(F action, T1 actionArg1, T2 actionArg2) {
-        return WithWeight(
-            AddItem(ProcessFactory::FromSyncAction(std::move(action), std::move(actionArg1),
-                                                   std::move(actionArg2))),
-            kSyncWeight);
+        return WithWeight(AddItem(ProcessFactory::FromSyncAction(
+                              std::move(action), std::move(actionArg1), std::move(actionArg2))),
+                          kSyncWeight);
     }
 
     std::shared_ptr<TInterface> AddAsyncAction(ProcessFactory::AsyncAction asyncAction) {
@@ -62,7 +61,8 @@ public:
             std::move(asyncAction), std::move(asyncActionArg1), std::move(asyncActionArg2)));
     }
 
-    std::shared_ptr<TInterface> AddLazyItem(LazyProcess::CreationMethod innerProcessCreationMethod) {
+    std::shared_ptr<TInterface> AddLazyItem(
+        LazyProcess::CreationMethod innerProcessCreationMethod) {
         return AddItem(ProcessFactory::CreateLazy(std::move(innerProcessCreationMethod)));
     }
     std::shared_ptr<TInterface> AddRoutine(RoutineProcess::CreationMethod routineCreationMethod) {

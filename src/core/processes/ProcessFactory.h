@@ -23,7 +23,8 @@ public:
     using AsyncAction = std::function<void(Action done)>;
 
     static std::shared_ptr<Process> CreateEmpty();
-    static std::shared_ptr<Process> CreateLazy(LazyProcess::CreationMethod innerProcessCreationMethod);
+    static std::shared_ptr<Process> CreateLazy(
+        LazyProcess::CreationMethod innerProcessCreationMethod);
 
     static std::shared_ptr<Process> FromSyncAction(Action action);
     template <class F, class T>
@@ -53,7 +54,8 @@ public:
             std::move(asyncActionArg1), std::move(asyncActionArg2));
     }
 
-    static std::shared_ptr<Process> FromRoutine(RoutineProcess::CreationMethod routineCreationMethod);
+    static std::shared_ptr<Process> FromRoutine(
+        RoutineProcess::CreationMethod routineCreationMethod);
     static std::shared_ptr<Process> FromAsyncOperation(
         AsyncOperationProcess::CreationMethod asyncOperationCreationMethod);
     static std::shared_ptr<Process> FromSequence(std::shared_ptr<ISequence> sequence);

@@ -12,17 +12,15 @@ using namespace std::chrono;
 
 constexpr sys_days kFirstDay = sys_days{year{1} / January / 1};
 
-year_month_day DateOf(DateTime::TimePoint value) {
-    return year_month_day{floor<days>(value)};
-}
+year_month_day DateOf(DateTime::TimePoint value) { return year_month_day{floor<days>(value)}; }
 
 hh_mm_ss<DateTime::Ticks> TimeOf(DateTime::TimePoint value) {
     return hh_mm_ss<DateTime::Ticks>{value - floor<days>(value)};
 }
 
 DateTime::Ticks RoundedMilliseconds(double milliseconds) {
-    const double rounded = milliseconds >= 0 ? std::floor(milliseconds + 0.5)
-                                             : std::ceil(milliseconds - 0.5);
+    const double rounded =
+        milliseconds >= 0 ? std::floor(milliseconds + 0.5) : std::ceil(milliseconds - 0.5);
     return duration_cast<DateTime::Ticks>(
         std::chrono::milliseconds{static_cast<std::int64_t>(rounded)});
 }
@@ -41,7 +39,9 @@ DateTime::DateTime(int yearValue, int monthValue, int dayValue, int hourValue, i
       kind_(kind) {}
 
 int DateTime::Year() const { return static_cast<int>(DateOf(value_).year()); }
-int DateTime::Month() const { return static_cast<int>(static_cast<unsigned>(DateOf(value_).month())); }
+int DateTime::Month() const {
+    return static_cast<int>(static_cast<unsigned>(DateOf(value_).month()));
+}
 int DateTime::Day() const { return static_cast<int>(static_cast<unsigned>(DateOf(value_).day())); }
 int DateTime::Hour() const { return static_cast<int>(TimeOf(value_).hours().count()); }
 int DateTime::Minute() const { return static_cast<int>(TimeOf(value_).minutes().count()); }

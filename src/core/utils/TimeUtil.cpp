@@ -13,15 +13,13 @@ using namespace std::chrono;
 
 DateTime Epoch() { return DateTime(1970, 1, 1, 0, 0, 0, DateTimeKind::Utc); }
 
-DateTime::Ticks SinceEpoch(const DateTime& dateTime) {
-    return dateTime.Value() - Epoch().Value();
-}
+DateTime::Ticks SinceEpoch(const DateTime& dateTime) { return dateTime.Value() - Epoch().Value(); }
 
 // The stamp added to 1970-01-01 as it is, without any zone conversion.
 DateTime FromStamp(std::int64_t stamp, bool milliseconds, DateTimeKind kind) {
-    const DateTime::Ticks offset = milliseconds
-                                       ? duration_cast<DateTime::Ticks>(std::chrono::milliseconds{stamp})
-                                       : duration_cast<DateTime::Ticks>(std::chrono::seconds{stamp});
+    const DateTime::Ticks offset =
+        milliseconds ? duration_cast<DateTime::Ticks>(std::chrono::milliseconds{stamp})
+                     : duration_cast<DateTime::Ticks>(std::chrono::seconds{stamp});
     return {Epoch().Value() + offset, kind};
 }
 
@@ -97,9 +95,9 @@ std::string FillComposite(const std::string& format, const std::array<std::strin
 }
 
 std::string DateTimeText(const DateTime& at, const std::string& format) {
-    return FillComposite(format, {std::to_string(at.Year()), TwoDigits(at.Month()),
-                                  TwoDigits(at.Day()), TwoDigits(at.Hour()),
-                                  TwoDigits(at.Minute()), TwoDigits(at.Second())});
+    return FillComposite(format,
+                         {std::to_string(at.Year()), TwoDigits(at.Month()), TwoDigits(at.Day()),
+                          TwoDigits(at.Hour()), TwoDigits(at.Minute()), TwoDigits(at.Second())});
 }
 
 std::string DateText(const DateTime& at) {
@@ -188,8 +186,8 @@ std::string TimeUtil::GetDateTimeFormat(std::int64_t stamp, bool milliseconds,
     return DateTimeText(FromStamp(stamp, milliseconds, dateTimeKind), format);
 }
 
-std::string TimeUtil::GetShortTimeInHoursAndMin(const Time& time, int timeInSeconds,
-                                                bool showZeros, int maxPartToShow) {
+std::string TimeUtil::GetShortTimeInHoursAndMin(const Time& time, int timeInSeconds, bool showZeros,
+                                                int maxPartToShow) {
     std::string text;
     int count = 0;
     int rest = timeInSeconds;

@@ -135,13 +135,23 @@ RoutineRunner::Due RoutineRunner::IsDue(RoutineRun& run) {
         case Wait::While: break;
         default: return Due::No;
     }
+    // The predicate is game code: it may stop this very routine, whose state must stay put
+    // while it runs.
+    run.executing = true;
+    bool holds = false;
     try {
-        const bool holds = run.predicate && run.predicate();
-        return holds == (run.wait == Wait::Until) ? Due::Yes : Due::No;
+        holds = run.predicate && run.predicate();
     } catch (...) {
+        run.executing = false;
         Fail(run, std::current_exception());
         return Due::Failed;
     }
+    run.executing = false;
+    if (run.ended) {
+        Release(run);
+        return Due::No;
+    }
+    return holds == (run.wait == Wait::Until) ? Due::Yes : Due::No;
 }
 
 template <class Filter>
@@ -151,7 +161,7 @@ void RoutineRunner::ResumeWhere(Filter&& due) {
     const std::size_t count = runs_.size();
     for (std::size_t i = 0; i < count; ++i) {
         std::shared_ptr<RoutineRun> run = runs_[i];
-        if (due(*run)) Advance(run);
+        if (due(*run) && !run->ended) Advance(run);
     }
     --passDepth_;
 }

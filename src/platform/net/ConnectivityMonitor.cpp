@@ -4,6 +4,8 @@
 #include "platform/engine/Time.h"
 #include "platform/net/TcpProbe.h"
 
+#include <stdexcept>
+
 namespace net {
 namespace {
 
@@ -25,6 +27,8 @@ ConnectivityMonitor::ConnectivityMonitor(ConnectivitySettings settings)
 ConnectivityMonitor::~ConnectivityMonitor() = default;
 
 ConnectivityMonitor& ConnectivityMonitor::Start(ConnectivitySettings settings) {
+    if (settings.host.empty())
+        throw std::invalid_argument("ConnectivityMonitor needs a host to probe");
     Stop();
     auto& shared = TheShared();
     shared.monitor = std::make_unique<ConnectivityMonitor>(std::move(settings));

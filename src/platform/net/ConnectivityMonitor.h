@@ -10,10 +10,12 @@ namespace net {
 class TcpProbe;
 
 // Where and how often the monitor probes. A probe is a TCP connect to host:port; the host may
-// be a numeric address or a name.
+// be a numeric address or a name. There is no built-in default: the application probes the
+// host it talks to (its game server), so a machine without outside access is never sent
+// elsewhere.
 struct ConnectivitySettings {
-    std::string host = "8.8.8.8";
-    std::uint16_t port = 53;
+    std::string host;
+    std::uint16_t port = 443;
     // Seconds of real time from the end of one probe to the start of the next.
     double interval = 5.0;
     // Seconds of real time after which an unanswered probe counts as "unreachable".
@@ -35,7 +37,8 @@ public:
     ConnectivityMonitor& operator=(const ConnectivityMonitor&) = delete;
 
     // The shared monitor: Start creates it (replacing a running one) and hooks it into the frame
-    // loop; Stop removes it. Instance is null while none runs.
+    // loop; a settings record without a host is refused (std::invalid_argument). Stop removes it.
+    // Instance is null while none runs.
     static ConnectivityMonitor& Start(ConnectivitySettings settings = {});
     static void Stop();
     static ConnectivityMonitor* Instance();

@@ -120,19 +120,11 @@ TEST_F(JugglerTest, UpdateDispatchHonoursChangesMadeDuringIt) {
          {"A", "B", "C"},
          {"A", "C"}},
         {"A registers D: first called next frame",
-         [](JugglerTest& t) {
-             t.R("A").once = [&t] {
-                 Juggler::AddUpdateHandler(&t.R("D"));
-             };
-         },
+         [](JugglerTest& t) { t.R("A").once = [&t] { Juggler::AddUpdateHandler(&t.R("D")); }; },
          {"A", "B", "C"},
          {"A", "B", "C", "D"}},
         {"the last handler registers D",
-         [](JugglerTest& t) {
-             t.R("C").once = [&t] {
-                 Juggler::AddUpdateHandler(&t.R("D"));
-             };
-         },
+         [](JugglerTest& t) { t.R("C").once = [&t] { Juggler::AddUpdateHandler(&t.R("D")); }; },
          {"A", "B", "C"},
          {"A", "B", "C", "D"}},
         {"D registered and removed in one dispatch is never called",
@@ -192,9 +184,7 @@ TEST_F(JugglerTest, UpdateDispatchHonoursChangesMadeDuringIt) {
 TEST_F(JugglerTest, PendingHandlerRemovedBeforeTheNextDispatchIsNeverCalled) {
     Make("A");
     Make("D");
-    R("A").once = [this] {
-        Juggler::AddUpdateHandler(&R("D"));
-    };
+    R("A").once = [this] { Juggler::AddUpdateHandler(&R("D")); };
     Juggler::AddUpdateHandler(&R("A"));
     EXPECT_EQ(Frame(), Names{"A"});
     Juggler::RemoveUpdateHandler(&R("D"));
@@ -463,6 +453,18 @@ TEST_F(JugglerTest, OnlyOneHubMayLive) {
     auto second = engine::GameObject::Create("Second");
     second->AddComponent<Juggler>();
     EXPECT_TRUE(Logged("There must be only one Juggler!"));
+
+    // The refused hub dispatches nothing: handlers still hear each notification once.
+    Make("A");
+    Juggler::AddUpdateHandler(&R("A"));
+    Juggler::AddLateUpdateHandler(&R("A"));
+    Juggler::AddPauseHandler(&R("A"));
+    EXPECT_EQ(Frame(), (Names{"A", "A late"}));
+    log.clear();
+    app().NotifyPause(true);
+    EXPECT_EQ(log, Names{"A paused"});
+    Juggler::RemoveUpdateHandler(&R("A"));
+    Juggler::RemoveLateUpdateHandler(&R("A"));
 
     // The refused hub going away leaves the first one working.
     engine::Object::DestroyImmediate(second);

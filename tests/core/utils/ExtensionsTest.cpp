@@ -60,9 +60,10 @@ TEST_F(ExtensionsTest, FindTransformInSceneWalksThePath) {
     const std::vector<Case> cases = {
         {"Root/Panel/Button", Found{button->transform()}},
         {"Panel/Row/Button", Found{rowButton->transform()}},  // starts anywhere in the scene
-        {"Root/Missing/Panel", Found{panel->transform()}},    // segments that match nothing are skipped
-        {"Root/Hidden", Found{hidden->transform()}},          // children count even when inactive
-        {"Root", std::nullopt},                               // fewer than two segments
+        {"Root/Missing/Panel",
+         Found{panel->transform()}},                  // segments that match nothing are skipped
+        {"Root/Hidden", Found{hidden->transform()}},  // children count even when inactive
+        {"Root", std::nullopt},                       // fewer than two segments
         {"Nowhere/Panel", Found{panel->transform()}},
         {"Nowhere/Else", std::nullopt},
         {"Root/Panel/*Button", Found{button->transform(), rowButton->transform()}},
@@ -83,7 +84,8 @@ TEST_F(ExtensionsTest, AfterTakesThePartBehindTheLastOccurrence) {
         const char* expected;
     };
     const Case cases[] = {
-        {"a*b*c", "*", "c"}, {"abc", "*", ""}, {"abc*", "*", ""}, {"*x", "*", "x"}, {"a::b", "::", "b"},
+        {"a*b*c", "*", "c"}, {"abc", "*", ""},    {"abc*", "*", ""},
+        {"*x", "*", "x"},    {"a::b", "::", "b"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);

@@ -19,7 +19,7 @@ TEST_F(InternetCheckerTest, NoConnectivityCheckMeansNoConnection) {
 }
 
 TEST_F(InternetCheckerTest, AnswersTheConnectivityCheckUnlessTheDebugSwitchIsOff) {
-    auto& monitor = net::ConnectivityMonitor::Start();
+    auto& monitor = net::ConnectivityMonitor::Start({.host = "127.0.0.1", .port = 9});
     struct Case {
         std::optional<bool> monitorSays;
         bool expected;

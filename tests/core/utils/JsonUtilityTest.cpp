@@ -61,9 +61,10 @@ TEST_F(JsonUtilityTest, FailureIsLoggedWithTypeAndTextThenPassedOn) {
         } catch (const json::TypeError&) {
             EXPECT_FALSE(c.malformed);
         }
-        EXPECT_EQ(errors, std::vector<std::string>{std::string("Error parsing JSON: type:[Envelope] "
-                                                               "source JSON:[") +
-                                                   c.text + "]"});
+        EXPECT_EQ(errors,
+                  std::vector<std::string>{std::string("Error parsing JSON: type:[Envelope] "
+                                                       "source JSON:[") +
+                                           c.text + "]"});
     }
 }
 

@@ -63,15 +63,9 @@ TEST_F(TimeUtilTest, ShortTimeShowsDaysAlwaysAndLimitsTheOtherParts) {
         const char* expected;
     };
     const Case cases[] = {
-        {90061, false, 2, "1d1h"},
-        {3661, false, 0, ""},
-        {86400, false, 0, "1d"},
-        {90061, false, 4, "1d1h1m1s"},
-        {3601, false, 2, "1h1s"},
-        {0, false, 3, ""},
-        {0, true, 4, "0d0h0m0s"},
-        {86400, true, 2, "1d0h"},
-        {61, false, 1, "1m"},
+        {90061, false, 2, "1d1h"},       {3661, false, 0, ""},     {86400, false, 0, "1d"},
+        {90061, false, 4, "1d1h1m1s"},   {3601, false, 2, "1h1s"}, {0, false, 3, ""},
+        {0, true, 4, "0d0h0m0s"},        {86400, true, 2, "1d0h"}, {61, false, 1, "1m"},
         {2 * 86400 + 5, false, 1, "2d"},
     };
     for (const auto& c : cases) {

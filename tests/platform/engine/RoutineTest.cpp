@@ -334,6 +334,27 @@ TEST_F(RoutineTest, AnExceptionInANestedRoutineEndsTheOuterOneToo) {
     EXPECT_EQ(logged().size(), 1u);
 }
 
+TEST_F(RoutineTest, APredicateThatThrowsOrStopsItsRoutineEndsIt) {
+    Resumed thrown;
+    const RoutineHandle throwing = host->StartRoutine(WaitThenMark(
+        engine::WaitUntil([]() -> bool { throw std::runtime_error("predicate broke"); }), &thrown,
+        &phase));
+    Resumed stopped;
+    RoutineHandle stopping;
+    stopping = host->StartRoutine(WaitThenMark(engine::WaitUntil([this, &stopping] {
+                                                   host->StopRoutine(stopping);
+                                                   return true;
+                                               }),
+                                               &stopped, &phase));
+    RunFrames(2);
+    EXPECT_FALSE(throwing.IsRunning());
+    EXPECT_FALSE(stopping.IsRunning());
+    EXPECT_EQ(thrown.frame, -1);
+    EXPECT_EQ(stopped.frame, -1);
+    ASSERT_EQ(logged().size(), 1u);
+    EXPECT_THAT(logged()[0].text, HasSubstr("predicate broke"));
+}
+
 TEST_F(RoutineTest, AnInactiveObjectRefusesToStartRoutines) {
     int steps = 0;
     hostObject->SetActive(false);

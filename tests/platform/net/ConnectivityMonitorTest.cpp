@@ -6,6 +6,8 @@
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -182,6 +184,11 @@ TEST_F(ConnectivityMonitorTest, SharedMonitorIsPolledByTheFrameLoop) {
     net::ConnectivityMonitor::Stop();
     EXPECT_EQ(net::ConnectivityMonitor::Instance(), nullptr);
     engine::PlayerLoop::Run(engine::LoopPhase::PreUpdate);  // the hook is gone with it
+}
+
+TEST_F(ConnectivityMonitorTest, SharedMonitorRefusesSettingsWithoutAHost) {
+    EXPECT_THROW(net::ConnectivityMonitor::Start({}), std::invalid_argument);
+    EXPECT_EQ(net::ConnectivityMonitor::Instance(), nullptr);
 }
 
 }  // namespace
