@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/library/TypedItemQuery.h"
-#include "platform/engine/Log.h"
+#include "core/logging/Debug.h"
 
 namespace kestrune {
 
@@ -25,7 +25,8 @@ std::vector<BankLibItem*> BankLibrary::GetItemsByTypeWithTargeting(
 
 bool BankLibrary::TestItemIsValid(BankLibItem& item) {
     if (!item.identificator.empty()) return true;
-    engine::Log::Error(fmt::format("Банк id: {0}. Идентификатор не заполнен!", item.id));
+    vornhald::debugging::Debug::LogError(
+        fmt::format("Банк id: {0}. Идентификатор не заполнен!", item.id));
     return false;
 }
 

@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "platform/engine/Log.h"
+#include "core/logging/Debug.h"
 
 namespace vornhald::library {
 
@@ -39,10 +39,10 @@ BundleLibItem* BundleLibrary::GetBundleByName(std::string_view bundleName, bool 
 bool BundleLibrary::TestItemIsValid(BundleLibItem& item) {
     const auto& file = item.bundleFile();
     if (file.binary.empty() || file.crc == "undefined") {
-        engine::Log::Error(fmt::format("Бандл id: {0} - нет файла!", item.id));
+        vornhald::debugging::Debug::LogError(fmt::format("Бандл id: {0} - нет файла!", item.id));
     }
     if (file.crc.empty() || file.crc == "undefined") {
-        engine::Log::Error(fmt::format("Бандл id: {0} - неверный CRC!", item.id));
+        vornhald::debugging::Debug::LogError(fmt::format("Бандл id: {0} - неверный CRC!", item.id));
     }
     return true;
 }

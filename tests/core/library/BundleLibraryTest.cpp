@@ -35,13 +35,20 @@ std::shared_ptr<BundleDocument> ParseBundles(std::string_view text) {
     return std::make_shared<BundleDocument>(json::FromJson<BundleDocument>(text));
 }
 
+// Own errors go through the log facade, which puts the time in front: "[0.00s] message".
+std::string WithoutTimePrefix(const std::string& line) {
+    const auto end = line.find("s] ");
+    if (!line.starts_with('[') || end == std::string::npos) return line;
+    return line.substr(end + 3);
+}
+
 class BundleLibraryTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetDefaultSinkEnabled(false);
         listener_ = engine::Log::AddListener(
             [this](const std::string& text, const std::string&, engine::LogType type) {
-                if (type == engine::LogType::Error) errors_.push_back(text);
+                if (type == engine::LogType::Error) errors_.push_back(WithoutTimePrefix(text));
             });
     }
     void TearDown() override {
