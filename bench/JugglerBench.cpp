@@ -5,6 +5,7 @@
 // measured in the same run) and the heap allocations per frame in steady state
 // ("allocs_per_frame"), which must be 0: the dispatch walks its list in place.
 
+#include "AllocationCounter.h"
 #include "core/juggler/IUpdateHandler.h"
 #include "core/juggler/Juggler.h"
 #include "platform/engine/Application.h"
@@ -14,33 +15,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
-
-namespace {
-
-// Every heap allocation of the process passes through here while the benchmarks run.
-std::atomic<std::uint64_t> allocations{0};
-
-void* CountedAllocate(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return CountedAllocate(size); }
-void* operator new[](std::size_t size) { return CountedAllocate(size); }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -107,7 +85,7 @@ void BM_JugglerUpdate(benchmark::State& state) {
     HubFixture fixture(count);
     fixture.hub().Step();  // steady state: nothing left pending
 
-    const std::uint64_t allocationsBefore = allocations.load(std::memory_order_relaxed);
+    const std::uint64_t allocationsBefore = benchsupport::AllocationCounter::Count();
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         fixture.hub().Step();
@@ -116,7 +94,7 @@ void BM_JugglerUpdate(benchmark::State& state) {
     const double hubSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const std::uint64_t allocationsDuring =
-        allocations.load(std::memory_order_relaxed) - allocationsBefore;
+        benchsupport::AllocationCounter::Count() - allocationsBefore;
 
     BareLoop bare(count);
     const double bareSeconds = SecondsFor(state.iterations(), [&] { bare.Step(); });

@@ -55,7 +55,8 @@ function(add_test_support)
   _add_library_from(test_support "${sources}")
   set(scope ${test_support_SCOPE})
   target_include_directories(test_support ${scope} "${PROJECT_SOURCE_DIR}/tests")
-  target_link_libraries(test_support ${scope} kestrune GTest::gtest GTest::gmock)
+  target_link_libraries(test_support ${scope} kestrune GTest::gtest GTest::gmock
+    PkgConfig::HTTPLIB OpenSSL::SSL OpenSSL::Crypto)
   target_compile_definitions(test_support ${scope}
     KESTRUNE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     KESTRUNE_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")

@@ -59,6 +59,16 @@ SceneManager::Record* SceneManager::Find(int handle) {
 
 const std::string& SceneManager::NameOf(const Record& record) { return record.name; }
 
+void SceneManager::Rename(int handle, std::string name) {
+    if (Record* record = Find(handle)) record->name = std::move(name);
+}
+
+void SceneManager::UnloadAllBut(Scene keep) {
+    for (int handle : LoadedHandles()) {
+        if (handle != keep.handle()) UnloadScene(Scene(handle));
+    }
+}
+
 std::vector<std::shared_ptr<GameObject>>* SceneManager::RootsOf(int handle) {
     Record* record = Find(handle);
     return record != nullptr ? &record->roots : nullptr;

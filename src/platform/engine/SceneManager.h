@@ -36,6 +36,7 @@ private:
     friend class Application;
     friend class GameObject;
     friend class Scene;
+    friend class SceneLoader;
     friend class Transform;
 
     struct Record;
@@ -45,6 +46,10 @@ private:
     static Record& AddRecord(std::string name);
     static Record* Find(int handle);
     static const std::string& NameOf(const Record& record);
+    // For a scene loaded under a stand-in name while the old one of its name still lives.
+    static void Rename(int handle, std::string name);
+    // Unloads every loaded scene but `keep` and the DontDestroyOnLoad one.
+    static void UnloadAllBut(Scene keep);
     static std::vector<std::shared_ptr<GameObject>>* RootsOf(int handle);
     static int DontDestroyOnLoadHandle();
     // Handles of the loaded scenes, in the order they were made.

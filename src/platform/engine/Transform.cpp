@@ -34,6 +34,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Quaternion worldRotation = rotation();
     const Vector3 worldScale = lossyScale();
     const std::shared_ptr<GameObject> self = object->SharedGameObject();
+    OnBeforeParentChange();
     object->LeaveTree();
     parent_ = parent;
     if (parent != nullptr) {
@@ -49,7 +50,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         localScale_ =
             parent != nullptr ? DivideOrZero(worldScale, parent->lossyScale()) : worldScale;
     }
-    OnParentChanged();
+    OnParentChanged(worldPositionStays);
     object->RefreshActive();
 }
 

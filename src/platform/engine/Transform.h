@@ -72,8 +72,15 @@ public:
     Vector3 InverseTransformPoint(Vector3 worldPoint) const;
 
 protected:
+    // Just before the parent changes (the old parent is still in place).
+    virtual void OnBeforeParentChange() {}
     // After the parent changed, before activeInHierarchy is brought up to date.
     virtual void OnParentChanged() {}
+    // The same, told whether the world values were kept; by default it calls the one above.
+    virtual void OnParentChanged(bool worldPositionStays) {
+        (void)worldPositionStays;
+        OnParentChanged();
+    }
 
     bool CanBeDestroyed() const override;
 

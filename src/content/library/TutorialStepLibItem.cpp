@@ -1,0 +1,12 @@
+#include "content/library/TutorialStepLibItem.h"
+
+#include "tutorial/ITutorialTriggerControllerFactory.h"
+
+namespace kestrune {
+
+void TutorialStepLibItem::InitController(TutorialController& tutorialController,
+                                         ITutorialTriggerControllerFactory& factory) {
+    TriggerController = factory.CreateController(trigger, tutorialController);
+}
+
+}  // namespace kestrune

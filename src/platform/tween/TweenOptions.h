@@ -1,0 +1,26 @@
+#pragma once
+
+namespace tween {
+
+// How a tween with several loops runs them: each from the start again, or back and forth.
+enum class LoopType { Restart, Yoyo };
+
+// How a rotation tween given Euler angles gets there.
+//   Fast           each axis turns the shorter way (at most 180 degrees) to the end angles
+//   FastBeyond360  each axis turns by exactly end - start, so 720 makes two full turns
+//   LocalAxisAdd   the end angles are added to the start rotation about its own local axes
+enum class RotateMode { Fast, FastBeyond360, LocalAxisAdd };
+
+// The curve a path tween follows through its waypoints. For CubicBezier the waypoints come in
+// groups of three per segment: the segment's end point, then its two control points (the one
+// next to the segment's start, then the one next to its end).
+enum class PathType { Linear, CatmullRom, CubicBezier };
+
+// How a path tween would orient its target. Path tweens move the position only, so every mode
+// moves alike; the mode is kept for callers that name it.
+enum class PathMode { Ignore, Full3D, TopDown2D, Sidescroller2D };
+
+// Restricts a vector tween to one axis; the other axes keep whatever value they have.
+enum class AxisConstraint { None, X, Y, Z };
+
+}  // namespace tween

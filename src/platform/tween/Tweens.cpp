@@ -1,0 +1,251 @@
+#include "platform/tween/Tweens.h"
+
+#include "platform/engine/Log.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/PlayerLoop.h"
+#include "platform/engine/Time.h"
+#include "platform/tween/PathTween.h"
+#include "platform/tween/PunchTween.h"
+#include "platform/tween/RotationTween.h"
+#include "platform/tween/detail/TweenFailure.h"
+
+#include <algorithm>
+
+namespace tween {
+namespace {
+
+struct ManagerState {
+    std::vector<std::shared_ptr<Tween>> tweens;
+    // Shared with the hook's closure: it expires once the player loop has dropped the hook.
+    std::weak_ptr<void> hookAlive;
+    Tweens::ErrorHandler handler;
+    int updating = 0;
+};
+
+ManagerState& State() {
+    static ManagerState state;
+    return state;
+}
+
+void DefaultReport(const std::string& label, std::exception_ptr error) {
+    engine::Log::Exception(std::move(error), label.empty() ? std::string("Tween") : label);
+}
+
+// Counts a running update, so that kills during it leave the list alone until it ends.
+class UpdatingScope {
+public:
+    UpdatingScope() { ++State().updating; }
+    ~UpdatingScope() { --State().updating; }
+    UpdatingScope(const UpdatingScope&) = delete;
+    UpdatingScope& operator=(const UpdatingScope&) = delete;
+};
+
+}  // namespace
+
+// ---- factories ----
+
+std::shared_ptr<Tweener<engine::Color>> Tweens::ToAlpha(std::function<engine::Color()> getter,
+                                                        std::function<void(engine::Color)> setter,
+                                                        float endAlpha, float duration) {
+    auto tween = Make<Tweener<engine::Color>>(std::move(getter), std::move(setter),
+                                              engine::Color{0.0f, 0.0f, 0.0f, endAlpha}, duration);
+    tween->alphaOnly_ = true;
+    return tween;
+}
+
+std::shared_ptr<Tweener<engine::Quaternion>> Tweens::ToRotation(
+    std::function<engine::Quaternion()> getter, std::function<void(engine::Quaternion)> setter,
+    engine::Vector3 endEulerAngles, float duration, RotateMode mode) {
+    return Make<RotationTween>(std::move(getter), std::move(setter), endEulerAngles, duration,
+                               mode);
+}
+
+std::shared_ptr<Tweener<engine::Vector3>> Tweens::ToPath(
+    std::function<engine::Vector3()> getter, std::function<void(engine::Vector3)> setter,
+    std::vector<engine::Vector3> waypoints, float duration, PathType type, int resolution) {
+    return Make<PathTween>(std::move(getter), std::move(setter), std::move(waypoints), duration,
+                           type, resolution);
+}
+
+std::shared_ptr<Tweener<engine::Vector3>> Tweens::Punch(std::function<engine::Vector3()> getter,
+                                                        std::function<void(engine::Vector3)> setter,
+                                                        engine::Vector3 punch, float duration,
+                                                        int vibrato, float elasticity) {
+    return Make<PunchTween>(std::move(getter), std::move(setter), punch, duration, vibrato,
+                            elasticity);
+}
+
+std::shared_ptr<Tweener<float>> Tweens::Float(float from, float to, float duration,
+                                              std::function<void(float)> onValue) {
+    auto value = std::make_shared<float>(from);
+    return To<float>([value] { return *value; },
+                     [value, onValue = std::move(onValue)](float next) {
+                         *value = next;
+                         if (onValue) onValue(next);
+                     },
+                     to, duration);
+}
+
+std::shared_ptr<Sequence> Tweens::DelayedCall(float delay, std::function<void()> callback,
+                                              bool ignoreTimeScale) {
+    auto sequence = Sequence::Create();
+    sequence->AppendInterval(delay);
+    sequence->OnStepComplete(std::move(callback));
+    sequence->SetUpdate(ignoreTimeScale);
+    sequence->SetAutoKill(true);
+    return sequence;
+}
+
+// ---- kill ----
+
+namespace {
+
+template <class Match>
+int KillMatching(Match&& match, bool complete) {
+    auto& state = State();
+    int killed = 0;
+    // Completing may make tweens: those are not part of this kill.
+    const std::size_t count = state.tweens.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        std::shared_ptr<Tween> tween = state.tweens[i];
+        if (!tween->IsActive() || tween->IsNested() || !match(*tween)) continue;
+        tween->Kill(complete);
+        ++killed;
+    }
+    return killed;
+}
+
+}  // namespace
+
+int Tweens::Kill(const engine::Object* target, bool complete) {
+    return Kill(static_cast<const void*>(target), complete);
+}
+
+int Tweens::Kill(const void* target, bool complete) {
+    if (target == nullptr) return 0;
+    const int killed =
+        KillMatching([target](const Tween& tween) { return tween.target() == target; }, complete);
+    Compact();
+    return killed;
+}
+
+int Tweens::KillById(std::string_view id, bool complete) {
+    const int killed =
+        KillMatching([id](const Tween& tween) { return tween.id() == id; }, complete);
+    Compact();
+    return killed;
+}
+
+int Tweens::KillAll(bool complete) {
+    const int killed = KillMatching([](const Tween&) { return true; }, complete);
+    Compact();
+    return killed;
+}
+
+// ---- errors ----
+
+void Tweens::SetErrorHandler(ErrorHandler handler) { State().handler = std::move(handler); }
+
+void Tweens::Report(const std::string& label, std::exception_ptr error) {
+    const ErrorHandler handler = State().handler;
+    try {
+        if (handler) {
+            handler(label, error);
+        } else {
+            DefaultReport(label, error);
+        }
+    } catch (...) {
+        engine::Log::Exception(std::current_exception(), "Tween error handler");
+    }
+}
+
+void Tweens::Guard(Tween& root, const std::function<void()>& body) {
+    try {
+        body();
+    } catch (detail::TweenFailure& failure) {
+        Report(failure.label.empty() ? root.LabelForErrors() : failure.label, failure.error);
+        root.KillNow();
+    } catch (...) {
+        Report(root.LabelForErrors(), std::current_exception());
+        root.KillNow();
+    }
+}
+
+// ---- the per-frame update ----
+
+void Tweens::Register(std::shared_ptr<Tween> tween) {
+    auto& state = State();
+    if (state.hookAlive.expired()) {
+        // Tweens of a player loop that was cleared belong to an engine that is gone.
+        std::vector<std::shared_ptr<Tween>> stale = std::move(state.tweens);
+        state.tweens.clear();
+        for (auto& old : stale) {
+            old->active_ = false;
+            old->playing_ = false;
+        }
+        auto alive = std::make_shared<int>(0);
+        state.hookAlive = alive;
+        engine::PlayerLoop::Add(engine::LoopPhase::Tweens, [alive] {
+            (void)alive;
+            Update();
+        });
+        state.tweens.push_back(std::move(tween));
+        return;
+    }
+    state.tweens.push_back(std::move(tween));
+}
+
+void Tweens::Update() {
+    auto& state = State();
+    const int frame = engine::Time::frameCount();
+    const float scaled = engine::Time::deltaTime();
+    const float unscaled = engine::Time::unscaledDeltaTime();
+    {
+        UpdatingScope scope;
+        // Tweens made during the pass wait for the next one.
+        const std::size_t count = state.tweens.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            Tween& tween = *state.tweens[i];
+            if (!tween.active_ || !tween.playing_ || tween.parent_ != nullptr) continue;
+            // A tween made during this frame starts here without advancing: its time counts
+            // from this frame on.
+            float delta = tween.independentUpdate_ ? unscaled : scaled;
+            if (tween.createdFrame_ == frame) delta = 0.0f;
+            try {
+                tween.Step(delta);
+            } catch (detail::TweenFailure& failure) {
+                Report(failure.label.empty() ? tween.LabelForErrors() : failure.label,
+                       failure.error);
+                tween.KillNow();
+            } catch (...) {
+                Report(tween.LabelForErrors(), std::current_exception());
+                tween.KillNow();
+            }
+        }
+    }
+    Compact();
+}
+
+void Tweens::Compact() {
+    auto& state = State();
+    if (state.updating > 0) return;
+    const auto keep = [](const std::shared_ptr<Tween>& tween) {
+        return tween->active_ && tween->parent_ == nullptr;
+    };
+    auto& tweens = state.tweens;
+    auto first = std::find_if_not(tweens.begin(), tweens.end(), keep);
+    if (first == tweens.end()) return;
+    // Released after the list is whole again: a tween's last owner may make tweens as it goes.
+    std::vector<std::shared_ptr<Tween>> gone;
+    auto write = first;
+    for (auto it = first; it != tweens.end(); ++it) {
+        if (keep(*it)) {
+            *write++ = std::move(*it);
+        } else {
+            gone.push_back(std::move(*it));
+        }
+    }
+    tweens.erase(write, tweens.end());
+}
+
+}  // namespace tween

@@ -1,0 +1,117 @@
+#include "support/UiTestHelpers.h"
+
+#include "platform/engine/Canvas.h"
+#include "platform/engine/EventSystem.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/RectTransformUtility.h"
+#include "platform/engine/RenderTexture.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/Text.h"
+
+namespace testsupport {
+
+engine::GameObject* FindByPath(std::string_view path) {
+    const std::size_t slash = path.find('/');
+    const std::string_view rootName = path.substr(0, slash);
+    const std::string_view rest = slash == std::string_view::npos ? std::string_view{}
+                                                                  : path.substr(slash + 1);
+    for (engine::Transform* node : engine::GameObject::FindObjectsOfType<engine::Transform>(true)) {
+        if (node->parent() != nullptr || node->name() != rootName) continue;
+        if (engine::Transform* found = node->Find(rest)) return found->gameObject();
+    }
+    return nullptr;
+}
+
+engine::Vector2 ScreenCenterOf(const engine::GameObject& object) {
+    const auto* rect = dynamic_cast<const engine::RectTransform*>(object.transform());
+    if (rect == nullptr) return engine::Vector2(object.transform()->position());
+    const auto corners = rect->GetWorldCorners();
+    const engine::Vector3 center = (corners[0] + corners[2]) * 0.5f;
+    const engine::Canvas* canvas = object.GetComponentInParent<engine::Canvas>(true);
+    const engine::Camera* camera = canvas != nullptr ? canvas->eventCamera() : nullptr;
+    return engine::RectTransformUtility::WorldToScreenPoint(camera, center);
+}
+
+std::string ReadText(const engine::GameObject& object) {
+    const auto* label = object.GetComponentInChildren<engine::Text>(true);
+    return label != nullptr ? label->visibleText() : std::string();
+}
+
+void UiTest::SetUp() {
+    EngineTest::SetUp();
+    engine::Screen::Reset();
+    engine::Input::Reset();
+    engine::RenderTexture::SetActive(nullptr);
+    engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+}
+
+void UiTest::TearDown() {
+    EngineTest::TearDown();
+    engine::Screen::Reset();
+    engine::Input::Reset();
+}
+
+engine::GameObject* UiTest::MakeCanvas(const std::string& name) {
+    auto object = engine::GameObject::Create(name);
+    object->AddComponent<engine::RectTransform>();
+    object->AddComponent<engine::Canvas>();
+    return object.get();
+}
+
+engine::GameObject* UiTest::MakeRect(engine::GameObject* parent, const std::string& name,
+                                     engine::Vector2 size, engine::Vector2 position) {
+    auto object = engine::GameObject::Create(name);
+    auto rect = object->AddComponent<engine::RectTransform>();
+    if (parent != nullptr) rect->SetParent(parent->transform(), false);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return object.get();
+}
+
+void UiTest::ClickAt(engine::Vector2 screenPoint) {
+    engine::Input::InjectPointerDown(screenPoint);
+    engine::Input::InjectPointerUp(screenPoint);
+    RunFrames(2);
+}
+
+bool UiTest::Click(std::string_view path) {
+    engine::GameObject* target = FindByPath(path);
+    if (target == nullptr || !target->activeInHierarchy()) return false;
+    ClickAt(ScreenCenterOf(*target));
+    return true;
+}
+
+void UiTest::DragAt(engine::Vector2 from, engine::Vector2 delta, int steps) {
+    const int count = steps < 1 ? 1 : steps;
+    engine::Input::InjectPointerDown(from);
+    for (int i = 1; i <= count; ++i) {
+        engine::Input::InjectPointerMove(from + delta * (static_cast<float>(i) / count));
+    }
+    engine::Input::InjectPointerUp(from + delta);
+    RunFrames(count + 2);
+}
+
+bool UiTest::Drag(std::string_view path, engine::Vector2 delta, int steps) {
+    engine::GameObject* target = FindByPath(path);
+    if (target == nullptr || !target->activeInHierarchy()) return false;
+    DragAt(ScreenCenterOf(*target), delta, steps);
+    return true;
+}
+
+std::string UiTest::Text(std::string_view path) {
+    engine::GameObject* target = FindByPath(path);
+    return target != nullptr ? ReadText(*target) : std::string();
+}
+
+bool UiTest::RunUntilActive(std::string_view path, int maxFrames) {
+    for (int frame = 0; frame <= maxFrames; ++frame) {
+        engine::GameObject* target = FindByPath(path);
+        if (target != nullptr && target->activeInHierarchy()) return true;
+        if (frame < maxFrames) RunFrames(1);
+    }
+    return false;
+}
+
+}  // namespace testsupport

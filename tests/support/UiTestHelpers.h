@@ -1,0 +1,53 @@
+#pragma once
+
+#include "support/EngineFixture.h"
+
+#include "platform/engine/Vector2.h"
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+class GameObject;
+class RectTransform;
+}  // namespace engine
+
+namespace testsupport {
+
+// The object at a path of names from a scene root ("Canvas/Panel/Ok"), inactive ones included;
+// null when there is none.
+engine::GameObject* FindByPath(std::string_view path);
+// The screen point at the centre of an object's rect (through its canvas's camera).
+engine::Vector2 ScreenCenterOf(const engine::GameObject& object);
+// The visible text of the first label on the object or below it; empty without one.
+std::string ReadText(const engine::GameObject& object);
+
+// An engine with a 1080 x 1920 screen, fresh input and an event system, and UI drivers that
+// go through the input queue and the event system, so that what blocks a player's tap also
+// blocks these.
+class UiTest : public EngineTest {
+public:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A screen-space overlay root canvas of the screen's size.
+    engine::GameObject* MakeCanvas(const std::string& name = "Canvas");
+    // A child with a rect of `size` at `position` from its parent's centre.
+    engine::GameObject* MakeRect(engine::GameObject* parent, const std::string& name,
+                                 engine::Vector2 size, engine::Vector2 position = {});
+
+    // Press and release at the object's centre (two frames). False when the path names no
+    // active object; a click that something else takes still counts as made.
+    bool Click(std::string_view path);
+    void ClickAt(engine::Vector2 screenPoint);
+    // Press at the object's centre, move by `delta` in `steps` frames, release.
+    bool Drag(std::string_view path, engine::Vector2 delta, int steps = 5);
+    void DragAt(engine::Vector2 from, engine::Vector2 delta, int steps = 5);
+    // The label text at the path; empty when there is none.
+    std::string Text(std::string_view path);
+    // Runs frames until the path names an object active in the hierarchy; false when it is not
+    // after maxFrames.
+    bool RunUntilActive(std::string_view path, int maxFrames = 600);
+};
+
+}  // namespace testsupport
