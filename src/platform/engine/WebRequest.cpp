@@ -224,8 +224,8 @@ std::shared_ptr<WebRequestAsyncOperation> WebRequest::SendWebRequest() {
     sent_ = true;
     operation_ = std::make_shared<WebRequestAsyncOperation>(weak_from_this());
     std::shared_ptr<WebRequest> self = shared_from_this();
-    auto* bundle = dynamic_cast<DownloadHandlerAssetBundle*>(download_.get());
-    if (bundle != nullptr && bundle->version_) {
+    auto bundle = std::dynamic_pointer_cast<DownloadHandlerAssetBundle>(download_);
+    if (bundle && bundle->version_) {
         // A cached bundle needs no transfer; it is taken in the next frame like any result.
         AsyncOperation::RunNextFrame([self, bundle] {
             if (self->isDone()) return;
