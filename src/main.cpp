@@ -6,6 +6,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Paths.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/SceneLoader.h"
 #include "platform/engine/Time.h"
 
 #include <atomic>
@@ -124,6 +125,7 @@ void RequestQuit(int) { quitRequested = true; }
 void Run(const Options& options) {
     auto clock = std::make_shared<engine::SteadyClock>();
     engine::Application application(clock);
+    engine::SceneLoader::LoadScene("App");
     engine::Log::Info("kestrune started");
 
     long frames = 0;
