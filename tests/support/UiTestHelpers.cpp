@@ -15,8 +15,8 @@ namespace testsupport {
 engine::GameObject* FindByPath(std::string_view path) {
     const std::size_t slash = path.find('/');
     const std::string_view rootName = path.substr(0, slash);
-    const std::string_view rest = slash == std::string_view::npos ? std::string_view{}
-                                                                  : path.substr(slash + 1);
+    const std::string_view rest =
+        slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     for (engine::Transform* node : engine::GameObject::FindObjectsOfType<engine::Transform>(true)) {
         if (node->parent() != nullptr || node->name() != rootName) continue;
         if (engine::Transform* found = node->Find(rest)) return found->gameObject();
@@ -100,7 +100,7 @@ bool UiTest::Drag(std::string_view path, engine::Vector2 delta, int steps) {
     return true;
 }
 
-std::string UiTest::Text(std::string_view path) {
+std::string UiTest::TextAt(std::string_view path) {
     engine::GameObject* target = FindByPath(path);
     return target != nullptr ? ReadText(*target) : std::string();
 }

@@ -44,7 +44,7 @@ public:
     bool Drag(std::string_view path, engine::Vector2 delta, int steps = 5);
     void DragAt(engine::Vector2 from, engine::Vector2 delta, int steps = 5);
     // The label text at the path; empty when there is none.
-    std::string Text(std::string_view path);
+    std::string TextAt(std::string_view path);
     // Runs frames until the path names an object active in the hierarchy; false when it is not
     // after maxFrames.
     bool RunUntilActive(std::string_view path, int maxFrames = 600);

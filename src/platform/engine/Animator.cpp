@@ -42,7 +42,8 @@ bool Animator::HasState(std::string_view stateName) const {
 }
 
 bool Animator::Enter(std::string_view stateName, float normalizedTime) {
-    const AnimatorController::State* state = controller_ ? controller_->FindState(stateName) : nullptr;
+    const AnimatorController::State* state =
+        controller_ ? controller_->FindState(stateName) : nullptr;
     if (state == nullptr) return false;
     state_ = state->name;
     time_ = normalizedTime * state->length;
@@ -54,8 +55,8 @@ bool Animator::Enter(std::string_view stateName, float normalizedTime) {
 void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
     (void)layer;
     if (!Enter(stateName, std::isfinite(normalizedTime) ? normalizedTime : 0.0f)) {
-        Log::Warning("Animator.Play: state '" + std::string(stateName) + "' could not be found on '" +
-                     name() + "'");
+        Log::Warning("Animator.Play: state '" + std::string(stateName) +
+                     "' could not be found on '" + name() + "'");
     }
 }
 

@@ -17,8 +17,8 @@ void Button::Press() {
 }
 
 void Button::RegisterComponent() {
-    ComponentRegistry::Register<Button>("Button",
-                                        [](Button& button, Binder& b) { BindSelectable(button, b); });
+    ComponentRegistry::Register<Button>(
+        "Button", [](Button& button, Binder& b) { BindSelectable(button, b); });
 }
 
 }  // namespace engine

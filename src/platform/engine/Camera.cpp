@@ -37,7 +37,9 @@ void Camera::SetTargetTexture(std::shared_ptr<RenderTexture> texture) {
     targetTexture_ = std::move(texture);
 }
 
-int Camera::pixelWidth() const { return targetTexture_ ? targetTexture_->width() : Screen::width(); }
+int Camera::pixelWidth() const {
+    return targetTexture_ ? targetTexture_->width() : Screen::width();
+}
 
 int Camera::pixelHeight() const {
     return targetTexture_ ? targetTexture_->height() : Screen::height();
@@ -84,7 +86,8 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
 }
 
 void Camera::Render() {
-    std::shared_ptr<RenderTexture> target = targetTexture_ ? targetTexture_ : RenderTexture::active();
+    std::shared_ptr<RenderTexture> target =
+        targetTexture_ ? targetTexture_ : RenderTexture::active();
     if (target) target->Clear(backgroundColor_);
 }
 

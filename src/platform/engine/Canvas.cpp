@@ -1,4 +1,5 @@
 #include "platform/engine/Canvas.h"
+#include "platform/engine/CanvasComponents.h"
 
 #include "platform/engine/Binder.h"
 #include "platform/engine/Camera.h"
@@ -130,7 +131,8 @@ void Canvas::UpdateRootRect() {
         const Transform* view = camera->transform();
         const float scale = factor * camera->unitsPerPixel();
         rect->SetRotation(view->rotation());
-        rect->SetPosition(view->position() + view->rotation() * Vector3(0.0f, 0.0f, planeDistance_));
+        rect->SetPosition(view->position() +
+                          view->rotation() * Vector3(0.0f, 0.0f, planeDistance_));
         rect->SetLocalScale({scale, scale, scale});
         return;
     }
@@ -144,7 +146,7 @@ void Canvas::RegisterComponent() {
         int mode = static_cast<int>(canvas.renderMode_);
         b.Field("renderMode", mode);
         canvas.renderMode_ = static_cast<RenderMode>(std::clamp(mode, 0, 2));
-        b.Reference("worldCamera", canvas.worldCamera_);
+        CanvasComponents::OptionalReference(b, "worldCamera", canvas.worldCamera_);
         b.Field("planeDistance", canvas.planeDistance_);
         b.Field("overrideSorting", canvas.overrideSorting_);
         b.Field("sortingOrder", canvas.sortingOrder_);

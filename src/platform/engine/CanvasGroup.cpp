@@ -11,8 +11,8 @@ namespace {
 // false to stop early.
 template <class Visit>
 void ForEachGroup(const GameObject* object, Visit visit) {
-    for (const Transform* node = object != nullptr ? object->transform() : nullptr;
-         node != nullptr; node = node->parent()) {
+    for (const Transform* node = object != nullptr ? object->transform() : nullptr; node != nullptr;
+         node = node->parent()) {
         bool stop = false;
         for (const CanvasGroup* group : node->gameObject()->GetComponents<CanvasGroup>()) {
             if (!group->IsAlive() || !group->enabled()) continue;

@@ -63,24 +63,19 @@ void CanvasScaler::SetDefaultSpriteDPI(float dpi) {
 
 float CanvasScaler::ComputeScaleFactor(Vector2 pixels, float dpi) const {
     switch (uiScaleMode_) {
-        case ScaleMode::ConstantPixelSize:
-            return scaleFactor_;
+        case ScaleMode::ConstantPixelSize: return scaleFactor_;
         case ScaleMode::ConstantPhysicalSize: {
             const float screenDpi = dpi > 0.0f ? dpi : fallbackScreenDPI_;
             return screenDpi / defaultSpriteDPI_;
         }
-        case ScaleMode::ScaleWithScreenSize:
-            break;
+        case ScaleMode::ScaleWithScreenSize: break;
     }
     const float widthRatio = pixels.x / referenceResolution_.x;
     const float heightRatio = pixels.y / referenceResolution_.y;
     switch (screenMatchMode_) {
-        case ScreenMatchMode::Expand:
-            return std::min(widthRatio, heightRatio);
-        case ScreenMatchMode::Shrink:
-            return std::max(widthRatio, heightRatio);
-        case ScreenMatchMode::MatchWidthOrHeight:
-            break;
+        case ScreenMatchMode::Expand: return std::min(widthRatio, heightRatio);
+        case ScreenMatchMode::Shrink: return std::max(widthRatio, heightRatio);
+        case ScreenMatchMode::MatchWidthOrHeight: break;
     }
     const float logWidth = std::log2(widthRatio);
     const float logHeight = std::log2(heightRatio);

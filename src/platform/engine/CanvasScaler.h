@@ -14,7 +14,11 @@ namespace engine {
 //     reports none).
 class CanvasScaler : public Script {
 public:
-    enum class ScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1, ConstantPhysicalSize = 2 };
+    enum class ScaleMode {
+        ConstantPixelSize = 0,
+        ScaleWithScreenSize = 1,
+        ConstantPhysicalSize = 2
+    };
     enum class ScreenMatchMode { MatchWidthOrHeight = 0, Expand = 1, Shrink = 2 };
 
     ScaleMode uiScaleMode() const { return uiScaleMode_; }

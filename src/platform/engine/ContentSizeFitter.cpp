@@ -40,9 +40,8 @@ void ContentSizeFitter::Fit(int axis) {
     if (mode == FitMode::Unconstrained || rect == nullptr) return;
     const float size = mode == FitMode::MinSize ? LayoutRebuilder::GetMinSize(rect, axis)
                                                 : LayoutRebuilder::GetPreferredSize(rect, axis);
-    rect->SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal
-                                              : RectTransform::Axis::Vertical,
-                                    size);
+    rect->SetSizeWithCurrentAnchors(
+        axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
 }
 
 void ContentSizeFitter::RegisterComponent() {

@@ -47,8 +47,7 @@ class CanvasRaycast {
 public:
     CanvasRaycast(Vector2 point, Camera* camera, int rootIndex, int modeRank,
                   std::vector<SortedHit>& hits)
-        : point_(point), camera_(camera), rootIndex_(rootIndex), modeRank_(modeRank),
-          hits_(hits) {}
+        : point_(point), camera_(camera), rootIndex_(rootIndex), modeRank_(modeRank), hits_(hits) {}
 
     void Visit(const Transform& node, int sortingOrder) {
         const GameObject* object = node.gameObject();
@@ -222,8 +221,8 @@ void EventSystem::Hover(PointerEventData& data, GameObject* target) {
     GameObject* entered = data.pointerEnter.get();
     if (target == nullptr || entered == nullptr) {
         for (const Ref<GameObject>& each : data.hovered) {
-            Execute<IPointerExitHandler>(each.get(),
-                                         [&data](IPointerExitHandler& h) { h.OnPointerExit(data); });
+            Execute<IPointerExitHandler>(
+                each.get(), [&data](IPointerExitHandler& h) { h.OnPointerExit(data); });
         }
         data.hovered.clear();
         if (target == nullptr) {
@@ -307,7 +306,8 @@ void EventSystem::Drag(PointerEventData& data) {
     if (target == nullptr || !data.IsPointerMoving()) return;
     if (!data.dragging) {
         const float threshold = static_cast<float>(pixelDragThreshold_);
-        const bool far = (data.pressPosition - data.position).sqrMagnitude() >= threshold * threshold;
+        const bool far =
+            (data.pressPosition - data.position).sqrMagnitude() >= threshold * threshold;
         if (data.useDragThreshold && !far) return;
         Execute<IBeginDragHandler>(target, [&data](IBeginDragHandler& h) { h.OnBeginDrag(data); });
         data.dragging = true;

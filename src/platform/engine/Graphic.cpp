@@ -29,9 +29,7 @@ void Graphic::SetMaterial(std::shared_ptr<Material> material) {
     SetVerticesDirty();
 }
 
-RectTransform* Graphic::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform());
-}
+RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
 
 Canvas* Graphic::canvas() const {
     for (const Transform* node = transform(); node != nullptr; node = node->parent()) {

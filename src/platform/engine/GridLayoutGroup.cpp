@@ -34,7 +34,9 @@ void GridLayoutGroup::SetStartAxis(Axis axis) { Change(startAxis_, axis); }
 void GridLayoutGroup::SetCellSize(Vector2 size) { Change(cellSize_, size); }
 void GridLayoutGroup::SetSpacing(Vector2 spacing) { Change(spacing_, spacing); }
 void GridLayoutGroup::SetConstraint(Constraint constraint) { Change(constraint_, constraint); }
-void GridLayoutGroup::SetConstraintCount(int count) { Change(constraintCount_, std::max(1, count)); }
+void GridLayoutGroup::SetConstraintCount(int count) {
+    Change(constraintCount_, std::max(1, count));
+}
 
 void GridLayoutGroup::CalculateLayoutInputHorizontal() {
     LayoutGroup::CalculateLayoutInputHorizontal();
@@ -49,9 +51,10 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal() {
         preferredColumns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
     }
     const float pad = static_cast<float>(padding().horizontal());
-    SetLayoutInputForAxis(pad + (cellSize_.x + spacing_.x) * static_cast<float>(minColumns) - spacing_.x,
-                          pad + (cellSize_.x + spacing_.x) * static_cast<float>(preferredColumns) - spacing_.x,
-                          -1.0f, 0);
+    SetLayoutInputForAxis(
+        pad + (cellSize_.x + spacing_.x) * static_cast<float>(minColumns) - spacing_.x,
+        pad + (cellSize_.x + spacing_.x) * static_cast<float>(preferredColumns) - spacing_.x, -1.0f,
+        0);
 }
 
 void GridLayoutGroup::CalculateLayoutInputVertical() {
@@ -138,19 +141,19 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
 }
 
 void GridLayoutGroup::RegisterComponent() {
-    ComponentRegistry::Register<GridLayoutGroup>("GridLayoutGroup", [](GridLayoutGroup& g,
-                                                                       Binder& b) {
-        BindLayoutGroup(g, b);
-        CanvasComponents::EnumField(b, "startCorner", g.startCorner_,
-                                    {"UpperLeft", "UpperRight", "LowerLeft", "LowerRight"});
-        CanvasComponents::EnumField(b, "startAxis", g.startAxis_, {"Horizontal", "Vertical"});
-        b.Field("cellSize", g.cellSize_);
-        b.Field("spacing", g.spacing_);
-        CanvasComponents::EnumField(b, "constraint", g.constraint_,
-                                    {"Flexible", "FixedColumnCount", "FixedRowCount"});
-        b.Field("constraintCount", g.constraintCount_);
-        g.constraintCount_ = std::max(1, g.constraintCount_);
-    });
+    ComponentRegistry::Register<GridLayoutGroup>(
+        "GridLayoutGroup", [](GridLayoutGroup& g, Binder& b) {
+            BindLayoutGroup(g, b);
+            CanvasComponents::EnumField(b, "startCorner", g.startCorner_,
+                                        {"UpperLeft", "UpperRight", "LowerLeft", "LowerRight"});
+            CanvasComponents::EnumField(b, "startAxis", g.startAxis_, {"Horizontal", "Vertical"});
+            b.Field("cellSize", g.cellSize_);
+            b.Field("spacing", g.spacing_);
+            CanvasComponents::EnumField(b, "constraint", g.constraint_,
+                                        {"Flexible", "FixedColumnCount", "FixedRowCount"});
+            b.Field("constraintCount", g.constraintCount_);
+            g.constraintCount_ = std::max(1, g.constraintCount_);
+        });
 }
 
 }  // namespace engine

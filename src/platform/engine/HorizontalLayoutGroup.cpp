@@ -15,9 +15,8 @@ void HorizontalLayoutGroup::SetLayoutVertical() { SetChildrenAlongAxis(1, false)
 
 void HorizontalLayoutGroup::RegisterComponent() {
     ComponentRegistry::Register<HorizontalLayoutGroup>(
-        "HorizontalLayoutGroup", [](HorizontalLayoutGroup& group, Binder& b) {
-            BindHorizontalOrVertical(group, b);
-        });
+        "HorizontalLayoutGroup",
+        [](HorizontalLayoutGroup& group, Binder& b) { BindHorizontalOrVertical(group, b); });
 }
 
 }  // namespace engine

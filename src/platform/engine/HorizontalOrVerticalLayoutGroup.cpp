@@ -39,9 +39,8 @@ void HorizontalOrVerticalLayoutGroup::SetReverseArrangement(bool value) {
 }
 
 void HorizontalOrVerticalLayoutGroup::GetChildSizes(const RectTransform* child, int axis,
-                                                    bool controlSize, bool forceExpand,
-                                                    float& min, float& preferred,
-                                                    float& flexible) const {
+                                                    bool controlSize, bool forceExpand, float& min,
+                                                    float& preferred, float& flexible) const {
     if (!controlSize) {
         min = axis == 0 ? child->sizeDelta().x : child->sizeDelta().y;
         preferred = min;
@@ -112,7 +111,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     };
 
     if (alongOtherAxis) {
-        const float innerSize = size - static_cast<float>(axis == 0 ? pad.horizontal() : pad.vertical());
+        const float innerSize =
+            size - static_cast<float>(axis == 0 ? pad.horizontal() : pad.vertical());
         for (RectTransform* child : children) {
             float min = 0.0f;
             float preferred = 0.0f;
@@ -137,9 +137,9 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     const float surplus = size - GetTotalPreferredSize(axis);
     if (surplus > 0.0f) {
         if (GetTotalFlexibleSize(axis) == 0.0f) {
-            pos = GetStartOffset(axis, GetTotalPreferredSize(axis) -
-                                           static_cast<float>(axis == 0 ? pad.horizontal()
-                                                                        : pad.vertical()));
+            pos = GetStartOffset(
+                axis, GetTotalPreferredSize(axis) -
+                          static_cast<float>(axis == 0 ? pad.horizontal() : pad.vertical()));
         } else {
             flexibleMultiplier = surplus / GetTotalFlexibleSize(axis);
         }
@@ -155,8 +155,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
         float flexible = 0.0f;
         GetChildSizes(child, axis, controlSize, forceExpand, min, preferred, flexible);
         const float scale = scaleOf(child);
-        const float childSize = Mathf::LerpUnclamped(min, preferred, minMaxLerp) +
-                                flexible * flexibleMultiplier;
+        const float childSize =
+            Mathf::LerpUnclamped(min, preferred, minMaxLerp) + flexible * flexibleMultiplier;
         if (controlSize) {
             SetChildAlongAxis(child, axis, pos, childSize, scale);
         } else {

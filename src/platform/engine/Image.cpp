@@ -99,8 +99,8 @@ void Image::SetNativeSize() {
     if (!shown || rect == nullptr) return;
     const float perUnit = pixelsPerUnit();
     rect->SetAnchorMax(rect->anchorMin());
-    rect->SetSizeDelta({std::fabs(shown->rect().width) / perUnit,
-                        std::fabs(shown->rect().height) / perUnit});
+    rect->SetSizeDelta(
+        {std::fabs(shown->rect().width) / perUnit, std::fabs(shown->rect().height) / perUnit});
     SetAllDirty();
 }
 
@@ -108,11 +108,14 @@ void Image::RegisterComponent() {
     ComponentRegistry::Register<Image>("Image", [](Image& image, Binder& b) {
         BindGraphic(image, b);
         b.Asset("sprite", image.sprite_);
-        CanvasComponents::EnumField(b, "type", image.type_, {"Simple", "Sliced", "Tiled", "Filled"});
+        // "type" names the component in a template, so the image type goes by "imageType".
+        CanvasComponents::EnumField(b, "imageType", image.type_,
+                                    {"Simple", "Sliced", "Tiled", "Filled"});
         b.Field("preserveAspect", image.preserveAspect_);
         b.Field("fillCenter", image.fillCenter_);
-        CanvasComponents::EnumField(b, "fillMethod", image.fillMethod_,
-                                    {"Horizontal", "Vertical", "Radial90", "Radial180", "Radial360"});
+        CanvasComponents::EnumField(
+            b, "fillMethod", image.fillMethod_,
+            {"Horizontal", "Vertical", "Radial90", "Radial180", "Radial360"});
         b.Field("fillAmount", image.fillAmount_);
         image.fillAmount_ = Mathf::Clamp01(image.fillAmount_);
         b.Field("fillClockwise", image.fillClockwise_);

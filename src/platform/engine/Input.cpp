@@ -70,22 +70,16 @@ long long ChannelOf(const Event& event) {
     switch (event.kind) {
         case EventKind::PointerDown:
         case EventKind::PointerMove:
-        case EventKind::PointerUp:
-            return -1;
-        case EventKind::Scroll:
-            return -2;
-        case EventKind::Text:
-            return -3;
-        case EventKind::Acceleration:
-            return -4;
+        case EventKind::PointerUp: return -1;
+        case EventKind::Scroll: return -2;
+        case EventKind::Text: return -3;
+        case EventKind::Acceleration: return -4;
         case EventKind::TouchBegin:
         case EventKind::TouchMove:
         case EventKind::TouchEnd:
-        case EventKind::TouchCancel:
-            return 1000000LL + event.code;
+        case EventKind::TouchCancel: return 1000000LL + event.code;
         case EventKind::KeyDown:
-        case EventKind::KeyUp:
-            return 2000000LL + event.code;
+        case EventKind::KeyUp: return 2000000LL + event.code;
     }
     return 0;
 }
@@ -150,33 +144,19 @@ void ApplyTouch(InputState& state, const Event& event) {
 
 void Apply(InputState& state, const Event& event) {
     switch (event.kind) {
-        case EventKind::PointerDown:
-            PressButton(state, event.code, event.vector);
-            break;
-        case EventKind::PointerMove:
-            state.mousePosition = event.vector;
-            break;
-        case EventKind::PointerUp:
-            ReleaseButton(state, event.code, event.vector);
-            break;
-        case EventKind::Scroll:
-            state.scroll = Vector2(event.vector);
-            break;
+        case EventKind::PointerDown: PressButton(state, event.code, event.vector); break;
+        case EventKind::PointerMove: state.mousePosition = event.vector; break;
+        case EventKind::PointerUp: ReleaseButton(state, event.code, event.vector); break;
+        case EventKind::Scroll: state.scroll = Vector2(event.vector); break;
         case EventKind::KeyDown:
             if (state.keysHeld.insert(event.code).second) state.keysDown.insert(event.code);
             break;
         case EventKind::KeyUp:
             if (state.keysHeld.erase(event.code) > 0) state.keysUp.insert(event.code);
             break;
-        case EventKind::Text:
-            state.text = event.text;
-            break;
-        case EventKind::Acceleration:
-            state.acceleration = event.vector;
-            break;
-        default:
-            ApplyTouch(state, event);
-            break;
+        case EventKind::Text: state.text = event.text; break;
+        case EventKind::Acceleration: state.acceleration = event.vector; break;
+        default: ApplyTouch(state, event); break;
     }
 }
 
@@ -206,9 +186,7 @@ void Enqueue(Event event) {
 Vector3 Input::mousePosition() { return State().mousePosition; }
 
 bool Input::GetMouseButton(int button) { return ValidButton(button) && State().held[button]; }
-bool Input::GetMouseButtonDown(int button) {
-    return ValidButton(button) && State().down[button];
-}
+bool Input::GetMouseButtonDown(int button) { return ValidButton(button) && State().down[button]; }
 bool Input::GetMouseButtonUp(int button) { return ValidButton(button) && State().up[button]; }
 Vector2 Input::mouseScrollDelta() { return State().scroll; }
 
@@ -264,21 +242,13 @@ void Input::InjectTouchMove(int fingerId, Vector2 position) {
 void Input::InjectTouchEnd(int fingerId, Vector2 position) {
     Enqueue({EventKind::TouchEnd, position, fingerId, {}});
 }
-void Input::InjectTouchCancel(int fingerId) {
-    Enqueue({EventKind::TouchCancel, {}, fingerId, {}});
-}
+void Input::InjectTouchCancel(int fingerId) { Enqueue({EventKind::TouchCancel, {}, fingerId, {}}); }
 void Input::InjectKeyDown(KeyCode key) {
     Enqueue({EventKind::KeyDown, {}, static_cast<int>(key), {}});
 }
-void Input::InjectKeyUp(KeyCode key) {
-    Enqueue({EventKind::KeyUp, {}, static_cast<int>(key), {}});
-}
-void Input::InjectText(std::string text) {
-    Enqueue({EventKind::Text, {}, 0, std::move(text)});
-}
-void Input::InjectAcceleration(Vector3 value) {
-    Enqueue({EventKind::Acceleration, value, 0, {}});
-}
+void Input::InjectKeyUp(KeyCode key) { Enqueue({EventKind::KeyUp, {}, static_cast<int>(key), {}}); }
+void Input::InjectText(std::string text) { Enqueue({EventKind::Text, {}, 0, std::move(text)}); }
+void Input::InjectAcceleration(Vector3 value) { Enqueue({EventKind::Acceleration, value, 0, {}}); }
 
 bool Input::HasPendingInput() { return !State().queue.empty(); }
 

@@ -36,15 +36,12 @@ bool Accepts(InputField::ContentType type, const std::string& sequence, const st
         case InputField::ContentType::DecimalNumber:
             return std::isdigit(u) || (c == '-' && sofar.empty()) ||
                    (c == '.' && sofar.find('.') == std::string::npos);
-        case InputField::ContentType::Pin:
-            return std::isdigit(u) != 0;
-        case InputField::ContentType::Alphanumeric:
-            return std::isalnum(u) != 0;
+        case InputField::ContentType::Pin: return std::isdigit(u) != 0;
+        case InputField::ContentType::Alphanumeric: return std::isalnum(u) != 0;
         case InputField::ContentType::EmailAddress:
-            return std::isalnum(u) || std::string_view("!#$%&'*+-/=?^_`{|}~.@").find(c) !=
-                                          std::string_view::npos;
-        default:
-            return true;
+            return std::isalnum(u) ||
+                   std::string_view("!#$%&'*+-/=?^_`{|}~.@").find(c) != std::string_view::npos;
+        default: return true;
     }
 }
 
@@ -177,7 +174,8 @@ void InputField::Update() {
         return;
     }
     std::string typed = Input::inputString();
-    if (Input::GetKeyDown(KeyCode::Backspace) && typed.find('\b') == std::string::npos) typed += '\b';
+    if (Input::GetKeyDown(KeyCode::Backspace) && typed.find('\b') == std::string::npos)
+        typed += '\b';
     if (Input::GetKeyDown(KeyCode::Return) && typed.find('\n') == std::string::npos) typed += '\n';
     if (!typed.empty()) Type(typed);
 }

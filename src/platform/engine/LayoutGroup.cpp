@@ -114,11 +114,12 @@ float LayoutGroup::GetAlignmentOnAxis(int axis) const {
 }
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
-    const float padded = requiredSpaceWithoutPadding +
-                         static_cast<float>(axis == 0 ? padding_.horizontal() : padding_.vertical());
+    const float padded =
+        requiredSpaceWithoutPadding +
+        static_cast<float>(axis == 0 ? padding_.horizontal() : padding_.vertical());
     const RectTransform* rect = rectTransform();
-    const float available = rect != nullptr ? (axis == 0 ? rect->rect().width : rect->rect().height)
-                                            : 0.0f;
+    const float available =
+        rect != nullptr ? (axis == 0 ? rect->rect().width : rect->rect().height) : 0.0f;
     const float surplus = available - padded;
     return static_cast<float>(axis == 0 ? padding_.left : padding_.top) +
            surplus * GetAlignmentOnAxis(axis);
@@ -155,10 +156,10 @@ void LayoutGroup::BindLayoutGroup(LayoutGroup& group, Binder& b) {
                              group.padding_.bottom};
     b.Field("padding", padding);
     if (padding.size() == 4) group.padding_ = {padding[0], padding[1], padding[2], padding[3]};
-    CanvasComponents::EnumField(b, "childAlignment", group.childAlignment_,
-                                {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft",
-                                 "MiddleCenter", "MiddleRight", "LowerLeft", "LowerCenter",
-                                 "LowerRight"});
+    CanvasComponents::EnumField(
+        b, "childAlignment", group.childAlignment_,
+        {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter", "MiddleRight",
+         "LowerLeft", "LowerCenter", "LowerRight"});
 }
 
 }  // namespace engine

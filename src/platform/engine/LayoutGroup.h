@@ -59,8 +59,7 @@ protected:
     // Places a child `pos` from the top left on the axis, keeping its size (scaled by
     // `scaleFactor`), or giving it `size`.
     void SetChildAlongAxis(RectTransform* rect, int axis, float pos, float scaleFactor = 1.0f);
-    void SetChildAlongAxis(RectTransform* rect, int axis, float pos, float size,
-                           float scaleFactor);
+    void SetChildAlongAxis(RectTransform* rect, int axis, float pos, float size, float scaleFactor);
 
     static void BindLayoutGroup(LayoutGroup& group, Binder& b);
 

@@ -153,25 +153,28 @@ float LayoutRebuilder::GetLayoutProperty(
 }
 
 float LayoutRebuilder::GetMinSize(const RectTransform* rect, int axis) {
-    return axis == 0 ? GetLayoutProperty(rect, [](const auto& e) { return e.minWidth(); }, 0.0f)
-                     : GetLayoutProperty(rect, [](const auto& e) { return e.minHeight(); }, 0.0f);
+    return axis == 0 ? GetLayoutProperty(
+                           rect, [](const auto& e) { return e.minWidth(); }, 0.0f)
+                     : GetLayoutProperty(
+                           rect, [](const auto& e) { return e.minHeight(); }, 0.0f);
 }
 
 float LayoutRebuilder::GetPreferredSize(const RectTransform* rect, int axis) {
     if (axis == 0) {
         return std::max(GetMinSize(rect, 0),
-                        GetLayoutProperty(rect, [](const auto& e) { return e.preferredWidth(); },
-                                          0.0f));
+                        GetLayoutProperty(
+                            rect, [](const auto& e) { return e.preferredWidth(); }, 0.0f));
     }
     return std::max(GetMinSize(rect, 1),
-                    GetLayoutProperty(rect, [](const auto& e) { return e.preferredHeight(); },
-                                      0.0f));
+                    GetLayoutProperty(
+                        rect, [](const auto& e) { return e.preferredHeight(); }, 0.0f));
 }
 
 float LayoutRebuilder::GetFlexibleSize(const RectTransform* rect, int axis) {
-    return axis == 0
-               ? GetLayoutProperty(rect, [](const auto& e) { return e.flexibleWidth(); }, 0.0f)
-               : GetLayoutProperty(rect, [](const auto& e) { return e.flexibleHeight(); }, 0.0f);
+    return axis == 0 ? GetLayoutProperty(
+                           rect, [](const auto& e) { return e.flexibleWidth(); }, 0.0f)
+                     : GetLayoutProperty(
+                           rect, [](const auto& e) { return e.flexibleHeight(); }, 0.0f);
 }
 
 }  // namespace engine

@@ -27,9 +27,8 @@ bool Mask::IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera
 }
 
 void Mask::RegisterComponent() {
-    ComponentRegistry::Register<Mask>("Mask", [](Mask& mask, Binder& b) {
-        b.Field("showMaskGraphic", mask.showMaskGraphic_);
-    });
+    ComponentRegistry::Register<Mask>(
+        "Mask", [](Mask& mask, Binder& b) { b.Field("showMaskGraphic", mask.showMaskGraphic_); });
 }
 
 }  // namespace engine

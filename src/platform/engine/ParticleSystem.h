@@ -44,8 +44,7 @@ public:
     int particleCount() const;
 
     void Play(bool withChildren = true);
-    void Stop(bool withChildren = true,
-              StopBehavior behavior = StopBehavior::StopEmitting);
+    void Stop(bool withChildren = true, StopBehavior behavior = StopBehavior::StopEmitting);
     void Pause(bool withChildren = true);
     void Clear(bool withChildren = true);
     // Advances by `seconds` (with the children) as frames would.

@@ -72,7 +72,8 @@ public:
     }
     static ScriptPlayable Create(PlayableGraph& graph, const T& templateBehaviour,
                                  int inputCount = 0) {
-        return ScriptPlayable(CreateWith(graph, std::make_unique<T>(templateBehaviour), inputCount));
+        return ScriptPlayable(
+            CreateWith(graph, std::make_unique<T>(templateBehaviour), inputCount));
     }
     // An empty handle when `playable` has no T.
     static ScriptPlayable From(const Playable& playable) {

@@ -6,10 +6,10 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayableAsset.h"
 #include "platform/engine/PlayableGraph.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/TimelineAsset.h"
 #include "platform/engine/TimelineInstance.h"
 #include "platform/engine/TimelineTrack.h"
-#include "platform/engine/Time.h"
 
 #include <cmath>
 
@@ -47,7 +47,8 @@ void PlayableDirector::SetGenericBinding(const std::string& trackName, Object* v
 
 Object* PlayableDirector::GetGenericBinding(const TimelineTrack* track) const {
     if (track == nullptr) return nullptr;
-    if (const auto found = bindings_.find(track); found != bindings_.end()) return found->second.get();
+    if (const auto found = bindings_.find(track); found != bindings_.end())
+        return found->second.get();
     if (const auto named = bindingsByName_.find(track->name()); named != bindingsByName_.end()) {
         return named->second.get();
     }
@@ -67,8 +68,8 @@ void PlayableDirector::BuildGraph() {
         TrackPlay play;
         play.track = track;
         for (const TimelineClip& clip : track->clips()) {
-            Playable made = clip.asset ? clip.asset->CreatePlayable(*graph_, owner)
-                                       : Playable::Create(*graph_);
+            Playable made =
+                clip.asset ? clip.asset->CreatePlayable(*graph_, owner) : Playable::Create(*graph_);
             made.SetDuration(clip.duration);
             play.clips.push_back(made);
         }
@@ -160,14 +161,9 @@ void PlayableDirector::Evaluate() {
 void PlayableDirector::Update() {
     if (state_ != PlayState::Playing) return;
     switch (updateMode_) {
-        case DirectorUpdateMode::Manual:
-            return;
-        case DirectorUpdateMode::UnscaledGameTime:
-            Advance(Time::unscaledDeltaTime());
-            return;
-        default:
-            Advance(Time::deltaTime());
-            return;
+        case DirectorUpdateMode::Manual: return;
+        case DirectorUpdateMode::UnscaledGameTime: Advance(Time::unscaledDeltaTime()); return;
+        default: Advance(Time::deltaTime()); return;
     }
 }
 
@@ -178,12 +174,8 @@ void PlayableDirector::Advance(float deltaTime) {
     bool finished = false;
     if (next >= end) {
         switch (wrapMode_) {
-            case DirectorWrapMode::Hold:
-                next = end;
-                break;
-            case DirectorWrapMode::Loop:
-                next = end > 0.0 ? std::fmod(next, end) : 0.0;
-                break;
+            case DirectorWrapMode::Hold: next = end; break;
+            case DirectorWrapMode::Loop: next = end > 0.0 ? std::fmod(next, end) : 0.0; break;
             case DirectorWrapMode::None:
                 next = end;
                 finished = true;
@@ -220,8 +212,8 @@ void PlayableDirector::EvaluateAt(double time, float deltaTime) {
             info.weight = weight;
             info.seekOccurred = seek;
             PlayableBehaviour* behaviour = playable.GetBehaviour();
-            const bool wasActive = t < plays_.size() && i < plays_[t].active.size() &&
-                                   plays_[t].active[i];
+            const bool wasActive =
+                t < plays_.size() && i < plays_[t].active.size() && plays_[t].active[i];
             if (t < plays_.size() && i < plays_[t].active.size()) plays_[t].active[i] = inside;
             if (behaviour == nullptr) continue;
             if (inside && !wasActive) {
@@ -233,7 +225,8 @@ void PlayableDirector::EvaluateAt(double time, float deltaTime) {
                                    [&] { behaviour->OnBehaviourPause(playable, info); });
             }
             if (!inside) continue;
-            CallbackGuard::Run("PrepareFrame", this, [&] { behaviour->PrepareFrame(playable, info); });
+            CallbackGuard::Run("PrepareFrame", this,
+                               [&] { behaviour->PrepareFrame(playable, info); });
             CallbackGuard::Run("ProcessFrame", this,
                                [&] { behaviour->ProcessFrame(playable, info, nullptr); });
         }
@@ -252,29 +245,29 @@ void PlayableDirector::EvaluateAt(double time, float deltaTime) {
 }
 
 void PlayableDirector::RegisterComponent() {
-    ComponentRegistry::Register<PlayableDirector>("PlayableDirector", [](PlayableDirector& d,
-                                                                         Binder& b) {
-        b.Asset("playableAsset", d.asset_);
-        if (b.reading()) d.timeline_ = TimelineInstance::For(d.asset_);
-        b.Field("playOnAwake", d.playOnAwake_);
-        b.Field("initialTime", d.initialTime_);
-        int wrap = static_cast<int>(d.wrapMode_);
-        b.Field("extrapolationMode", wrap);
-        d.wrapMode_ = static_cast<DirectorWrapMode>(wrap < 0 || wrap > 2 ? 0 : wrap);
-        int update = static_cast<int>(d.updateMode_);
-        b.Field("timeUpdateMode", update);
-        d.updateMode_ = static_cast<DirectorUpdateMode>(update < 0 || update > 3 ? 1 : update);
-        // Bindings by track name: "bindings" lists the names, "binding:<name>" refers to each
-        // bound object.
-        std::vector<std::string> names;
-        for (const auto& [name, target] : d.bindingsByName_) names.push_back(name);
-        b.Field("bindings", names);
-        for (const std::string& name : names) {
-            Ref<Object> target = d.bindingsByName_[name];
-            b.Reference("binding:" + name, target);
-            d.bindingsByName_[name] = target;
-        }
-    });
+    ComponentRegistry::Register<PlayableDirector>(
+        "PlayableDirector", [](PlayableDirector& d, Binder& b) {
+            b.Asset("playableAsset", d.asset_);
+            if (b.reading()) d.timeline_ = TimelineInstance::For(d.asset_);
+            b.Field("playOnAwake", d.playOnAwake_);
+            b.Field("initialTime", d.initialTime_);
+            int wrap = static_cast<int>(d.wrapMode_);
+            b.Field("extrapolationMode", wrap);
+            d.wrapMode_ = static_cast<DirectorWrapMode>(wrap < 0 || wrap > 2 ? 0 : wrap);
+            int update = static_cast<int>(d.updateMode_);
+            b.Field("timeUpdateMode", update);
+            d.updateMode_ = static_cast<DirectorUpdateMode>(update < 0 || update > 3 ? 1 : update);
+            // Bindings by track name: "bindings" lists the names, "binding:<name>" refers to each
+            // bound object.
+            std::vector<std::string> names;
+            for (const auto& [name, target] : d.bindingsByName_) names.push_back(name);
+            b.Field("bindings", names);
+            for (const std::string& name : names) {
+                Ref<Object> target = d.bindingsByName_[name];
+                b.Reference("binding:" + name, target);
+                d.bindingsByName_[name] = target;
+            }
+        });
 }
 
 }  // namespace engine

@@ -28,8 +28,10 @@ void RawImage::SetUvRect(Rect rect) {
 }
 
 int RawImage::textureWidth() const {
-    if (const auto texture = std::dynamic_pointer_cast<Texture2D>(texture_)) return texture->width();
-    if (const auto target = std::dynamic_pointer_cast<RenderTexture>(texture_)) return target->width();
+    if (const auto texture = std::dynamic_pointer_cast<Texture2D>(texture_))
+        return texture->width();
+    if (const auto target = std::dynamic_pointer_cast<RenderTexture>(texture_))
+        return target->width();
     return 0;
 }
 

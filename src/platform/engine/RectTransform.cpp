@@ -6,9 +6,7 @@
 
 namespace engine {
 
-RectTransform* RectTransform::parentRect() const {
-    return dynamic_cast<RectTransform*>(parent());
-}
+RectTransform* RectTransform::parentRect() const { return dynamic_cast<RectTransform*>(parent()); }
 
 RectTransform* RectTransform::Require(GameObject* object) {
     if (object == nullptr || !object->IsAlive()) return nullptr;

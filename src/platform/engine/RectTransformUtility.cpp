@@ -44,8 +44,7 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
 }
 
 bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform* rect,
-                                                        Vector2 screenPoint,
-                                                        const Camera* camera) {
+                                                        Vector2 screenPoint, const Camera* camera) {
     Vector2 local;
     if (!ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, local)) return false;
     // A hair of tolerance so that points on an edge count despite rounding through the tree.

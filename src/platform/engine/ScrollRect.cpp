@@ -22,8 +22,7 @@ float& On(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 float On(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 
 // A critically damped spring towards `target` (the classic smooth-damp step).
-float SmoothDamp(float current, float target, float& velocity, float smoothTime,
-                 float deltaTime) {
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
     smoothTime = std::max(0.0001f, smoothTime);
     const float omega = 2.0f / smoothTime;
     const float x = omega * deltaTime;
@@ -63,8 +62,10 @@ void ScrollRect::OnEnable() {
 }
 
 void ScrollRect::OnDisable() {
-    if (Scrollbar* bar = horizontalScrollbar_.get()) bar->onValueChanged().RemoveListener(horizontalListener_);
-    if (Scrollbar* bar = verticalScrollbar_.get()) bar->onValueChanged().RemoveListener(verticalListener_);
+    if (Scrollbar* bar = horizontalScrollbar_.get())
+        bar->onValueChanged().RemoveListener(horizontalListener_);
+    if (Scrollbar* bar = verticalScrollbar_.get())
+        bar->onValueChanged().RemoveListener(verticalListener_);
     horizontalListener_ = 0;
     verticalListener_ = 0;
     dragging_ = false;
@@ -95,7 +96,8 @@ Scrollbar* ScrollRect::horizontalScrollbar() const { return horizontalScrollbar_
 Scrollbar* ScrollRect::verticalScrollbar() const { return verticalScrollbar_.get(); }
 
 void ScrollRect::SetHorizontalScrollbar(Scrollbar* scrollbar) {
-    if (Scrollbar* old = horizontalScrollbar_.get()) old->onValueChanged().RemoveListener(horizontalListener_);
+    if (Scrollbar* old = horizontalScrollbar_.get())
+        old->onValueChanged().RemoveListener(horizontalListener_);
     horizontalScrollbar_ = scrollbar;
     horizontalListener_ = 0;
     if (scrollbar != nullptr && isActiveAndEnabled()) {
@@ -105,7 +107,8 @@ void ScrollRect::SetHorizontalScrollbar(Scrollbar* scrollbar) {
 }
 
 void ScrollRect::SetVerticalScrollbar(Scrollbar* scrollbar) {
-    if (Scrollbar* old = verticalScrollbar_.get()) old->onValueChanged().RemoveListener(verticalListener_);
+    if (Scrollbar* old = verticalScrollbar_.get())
+        old->onValueChanged().RemoveListener(verticalListener_);
     verticalScrollbar_ = scrollbar;
     verticalListener_ = 0;
     if (scrollbar != nullptr && isActiveAndEnabled()) {

@@ -100,14 +100,13 @@ void Scrollbar::OnDrag(PointerEventData& eventData) {
     }
     RectTransform* track = handle->parentRect();
     Vector2 local;
-    if (track == nullptr ||
-        !RectTransformUtility::ScreenPointToLocalPointInRectangle(
-            track, eventData.position, eventData.pressEventCamera(), local)) {
+    if (track == nullptr || !RectTransformUtility::ScreenPointToLocalPointInRectangle(
+                                track, eventData.position, eventData.pressEventCamera(), local)) {
         return;
     }
     const Rect r = track->rect();
-    const Vector2 handleCorner = local - dragOffset_ - r.position() -
-                                 (handle->rect().size() - handle->sizeDelta()) * 0.5f;
+    const Vector2 handleCorner =
+        local - dragOffset_ - r.position() - (handle->rect().size() - handle->sizeDelta()) * 0.5f;
     const float remaining = (axis() == 0 ? r.width : r.height) * (1.0f - size_);
     if (remaining <= 0.0f) return;
     const float moved = (axis() == 0 ? handleCorner.x : handleCorner.y) / remaining;

@@ -10,7 +10,9 @@ class RectTransform;
 
 // A position 0..1 along a track with a handle of `size` (a fraction of the track), optionally
 // in numberOfSteps steps. The handle rect's anchors show it; dragging the handle moves it.
-class Scrollbar : public Selectable, public IBeginDragHandler, public IDragHandler,
+class Scrollbar : public Selectable,
+                  public IBeginDragHandler,
+                  public IDragHandler,
                   public IInitializePotentialDragHandler {
 public:
     enum class Direction { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };

@@ -113,7 +113,9 @@ bool Selectable::IsHighlighted() const {
            !hasSelection_;
 }
 
-bool Selectable::IsActiveAndInteractable() const { return isActiveAndEnabled() && IsInteractable(); }
+bool Selectable::IsActiveAndInteractable() const {
+    return isActiveAndEnabled() && IsInteractable();
+}
 
 void Selectable::Select() {
     EventSystem* system = EventSystem::current();
@@ -133,8 +135,7 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
     std::shared_ptr<Sprite> sprite;
     std::string trigger = animationTriggers_.normalTrigger;
     switch (state) {
-        case SelectionState::Normal:
-            break;
+        case SelectionState::Normal: break;
         case SelectionState::Highlighted:
             tint = colors_.highlightedColor;
             sprite = spriteState_.highlightedSprite;
@@ -157,8 +158,7 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
             break;
     }
     switch (transition_) {
-        case Transition::None:
-            break;
+        case Transition::None: break;
         case Transition::ColorTint:
             if (Graphic* graphic = targetGraphic_.get()) {
                 graphic->CrossFadeColor(tint * colors_.colorMultiplier,
@@ -179,7 +179,8 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
 void Selectable::OnPointerDown(PointerEventData& eventData) {
     if (eventData.button != InputButton::Left) return;
     if (IsInteractable()) {
-        if (EventSystem* system = EventSystem::current()) system->SetSelectedGameObject(gameObject());
+        if (EventSystem* system = EventSystem::current())
+            system->SetSelectedGameObject(gameObject());
     }
     pointerDown_ = true;
     EvaluateAndTransitionToSelectionState();

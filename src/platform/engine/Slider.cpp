@@ -119,16 +119,15 @@ void Slider::UpdateVisuals() {
 void Slider::UpdateDrag(const PointerEventData& eventData) {
     RectTransform* handle = handleRect_.get();
     RectTransform* fill = fillRect_.get();
-    RectTransform* area = handle != nullptr ? handle->parentRect()
-                                            : (fill != nullptr ? fill->parentRect() : nullptr);
+    RectTransform* area =
+        handle != nullptr ? handle->parentRect() : (fill != nullptr ? fill->parentRect() : nullptr);
     if (area == nullptr) return;
     const Rect r = area->rect();
     const float span = axis() == 0 ? r.width : r.height;
     if (span <= 0.0f) return;
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(area, eventData.position,
-                                                                  eventData.pressEventCamera(),
-                                                                  local)) {
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(
+            area, eventData.position, eventData.pressEventCamera(), local)) {
         return;
     }
     const float offset = axis() == 0 ? local.x - r.xMin() : local.y - r.yMin();

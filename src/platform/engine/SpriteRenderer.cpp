@@ -13,7 +13,8 @@ namespace engine {
 Vector2 SpriteRenderer::size() const {
     if (drawMode_ != DrawMode::Simple || !sprite_) return size_;
     const float perUnit = sprite_->pixelsPerUnit() > 0.0f ? sprite_->pixelsPerUnit() : 100.0f;
-    return {std::fabs(sprite_->rect().width) / perUnit, std::fabs(sprite_->rect().height) / perUnit};
+    return {std::fabs(sprite_->rect().width) / perUnit,
+            std::fabs(sprite_->rect().height) / perUnit};
 }
 
 void SpriteRenderer::RegisterComponent() {

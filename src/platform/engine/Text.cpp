@@ -28,13 +28,13 @@ std::optional<Color> NamedColor(std::string_view name) {
         Color color;
     };
     static constexpr Named kNames[] = {
-        {"black", {0.0f, 0.0f, 0.0f, 1.0f}},      {"white", {1.0f, 1.0f, 1.0f, 1.0f}},
-        {"red", {1.0f, 0.0f, 0.0f, 1.0f}},        {"green", {0.0f, 0.5f, 0.0f, 1.0f}},
-        {"lime", {0.0f, 1.0f, 0.0f, 1.0f}},       {"blue", {0.0f, 0.0f, 1.0f, 1.0f}},
-        {"yellow", {1.0f, 1.0f, 0.0f, 1.0f}},     {"cyan", {0.0f, 1.0f, 1.0f, 1.0f}},
-        {"aqua", {0.0f, 1.0f, 1.0f, 1.0f}},       {"magenta", {1.0f, 0.0f, 1.0f, 1.0f}},
-        {"grey", {0.5f, 0.5f, 0.5f, 1.0f}},       {"gray", {0.5f, 0.5f, 0.5f, 1.0f}},
-        {"orange", {1.0f, 0.647f, 0.0f, 1.0f}},   {"purple", {0.5f, 0.0f, 0.5f, 1.0f}},
+        {"black", {0.0f, 0.0f, 0.0f, 1.0f}},       {"white", {1.0f, 1.0f, 1.0f, 1.0f}},
+        {"red", {1.0f, 0.0f, 0.0f, 1.0f}},         {"green", {0.0f, 0.5f, 0.0f, 1.0f}},
+        {"lime", {0.0f, 1.0f, 0.0f, 1.0f}},        {"blue", {0.0f, 0.0f, 1.0f, 1.0f}},
+        {"yellow", {1.0f, 1.0f, 0.0f, 1.0f}},      {"cyan", {0.0f, 1.0f, 1.0f, 1.0f}},
+        {"aqua", {0.0f, 1.0f, 1.0f, 1.0f}},        {"magenta", {1.0f, 0.0f, 1.0f, 1.0f}},
+        {"grey", {0.5f, 0.5f, 0.5f, 1.0f}},        {"gray", {0.5f, 0.5f, 0.5f, 1.0f}},
+        {"orange", {1.0f, 0.647f, 0.0f, 1.0f}},    {"purple", {0.5f, 0.0f, 0.5f, 1.0f}},
         {"brown", {0.647f, 0.165f, 0.165f, 1.0f}}, {"silver", {0.75f, 0.75f, 0.75f, 1.0f}},
     };
     for (const Named& each : kNames) {
@@ -107,7 +107,8 @@ private:
 
     void Append(char c) {
         const Color color = colors_.back();
-        if (runs_.empty() || !(runs_.back().color == color)) runs_.push_back({std::string(), color});
+        if (runs_.empty() || !(runs_.back().color == color))
+            runs_.push_back({std::string(), color});
         runs_.back().text.push_back(c);
     }
 
@@ -169,9 +170,7 @@ void WrapParagraph(const std::string& paragraph, const Font& font, float size, f
 
 }  // namespace
 
-void Text::Changed() {
-    SetAllDirty();
-}
+void Text::Changed() { SetAllDirty(); }
 
 void Text::SetText(std::string text) {
     if (text == text_) return;
@@ -323,10 +322,10 @@ void Text::RegisterComponent() {
                                     {"Normal", "Bold", "Italic", "BoldAndItalic"});
         b.Field("lineSpacing", text.lineSpacing_);
         b.Field("supportRichText", text.supportRichText_);
-        CanvasComponents::EnumField(b, "alignment", text.alignment_,
-                                    {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft",
-                                     "MiddleCenter", "MiddleRight", "LowerLeft", "LowerCenter",
-                                     "LowerRight"});
+        CanvasComponents::EnumField(
+            b, "alignment", text.alignment_,
+            {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter", "MiddleRight",
+             "LowerLeft", "LowerCenter", "LowerRight"});
         CanvasComponents::EnumField(b, "horizontalOverflow", text.horizontalOverflow_,
                                     {"Wrap", "Overflow"});
         CanvasComponents::EnumField(b, "verticalOverflow", text.verticalOverflow_,

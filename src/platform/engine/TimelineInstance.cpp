@@ -58,7 +58,8 @@ TimelineInstance::~TimelineInstance() {
     for (const auto& track : tracks_) track->timeline_ = nullptr;
 }
 
-std::shared_ptr<TimelineInstance> TimelineInstance::For(const std::shared_ptr<TimelineAsset>& asset) {
+std::shared_ptr<TimelineInstance> TimelineInstance::For(
+    const std::shared_ptr<TimelineAsset>& asset) {
     if (!asset) return nullptr;
     auto& cache = Cache();
     std::erase_if(cache, [](const auto& entry) { return entry.second.asset.expired(); });

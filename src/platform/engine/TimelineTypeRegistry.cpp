@@ -41,9 +41,7 @@ std::shared_ptr<PlayableAsset> TimelineTypeRegistry::MakeClip(std::string_view t
     return found != clips.end() && found->second ? found->second(data) : nullptr;
 }
 
-bool TimelineTypeRegistry::HasTrack(std::string_view type) {
-    return State().tracks.contains(type);
-}
+bool TimelineTypeRegistry::HasTrack(std::string_view type) { return State().tracks.contains(type); }
 
 bool TimelineTypeRegistry::HasClip(std::string_view type) { return State().clips.contains(type); }
 

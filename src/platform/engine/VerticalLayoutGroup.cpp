@@ -15,9 +15,8 @@ void VerticalLayoutGroup::SetLayoutVertical() { SetChildrenAlongAxis(1, true); }
 
 void VerticalLayoutGroup::RegisterComponent() {
     ComponentRegistry::Register<VerticalLayoutGroup>(
-        "VerticalLayoutGroup", [](VerticalLayoutGroup& group, Binder& b) {
-            BindHorizontalOrVertical(group, b);
-        });
+        "VerticalLayoutGroup",
+        [](VerticalLayoutGroup& group, Binder& b) { BindHorizontalOrVertical(group, b); });
 }
 
 }  // namespace engine

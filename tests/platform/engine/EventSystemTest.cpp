@@ -99,7 +99,10 @@ TEST_F(EventSystemTest, WhatCoversTheButtonDecidesWhereTheTapGoes) {
     };
     const Case cases[] = {
         {"a later sibling image covers it",
-         [](EventSystemTest& t) { t.MakeImage(t.canvas, "Cover", {400.0f, 400.0f}); }, 0, 0},
+         [](EventSystemTest& t) {
+             t.MakeImage(t.canvas, "Cover", {400.0f, 400.0f});
+         },
+         0, 0},
         {"an overlay canvas with a higher sorting order covers it",
          [](EventSystemTest& t) {
              GameObject* overlay = t.MakeCanvas("Overlay");
@@ -141,15 +144,15 @@ TEST_F(EventSystemTest, WhatCoversTheButtonDecidesWhereTheTapGoes) {
         {"an image that is no raycast target takes no tap",
          [](EventSystemTest& t) { t.target->GetComponent<Image>()->SetRaycastTarget(false); }, 0,
          1},
-        {"an inactive button takes no tap",
-         [](EventSystemTest& t) { t.target->SetActive(false); }, 0, 1},
+        {"an inactive button takes no tap", [](EventSystemTest& t) { t.target->SetActive(false); },
+         0, 1},
         {"a non-interactable button swallows the tap",
          [](EventSystemTest& t) { t.target->GetComponent<Button>()->SetInteractable(false); }, 0,
          0},
         {"a mask clips the part of the button outside it",
          [](EventSystemTest& t) {
-             GameObject* window = t.MakeImage(t.canvas, "Window", {100.0f, 100.0f},
-                                              {-300.0f, 0.0f});
+             GameObject* window =
+                 t.MakeImage(t.canvas, "Window", {100.0f, 100.0f}, {-300.0f, 0.0f});
              window->AddComponent<engine::Mask>();
              t.target->transform()->SetParent(window->transform(), false);
              dynamic_cast<engine::RectTransform*>(t.target->transform())

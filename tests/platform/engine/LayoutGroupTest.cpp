@@ -87,15 +87,35 @@ TEST_F(LayoutGroupTest, HorizontalRowHonoursPaddingSpacingAlignmentAndOrder) {
     // Children 50 and 100 wide (preferred 60 and 80 when the group controls sizes), padding
     // 10/20 left/right and 5/15 top/bottom, spacing 10, group 400 x 300.
     const Case cases[] = {
-        {"own sizes, upper left", false, false, false, TextAnchor::UpperLeft,
+        {"own sizes, upper left",
+         false,
+         false,
+         false,
+         TextAnchor::UpperLeft,
          {{10, 255, 50, 40}, {70, 265, 100, 30}}},
-        {"own sizes, middle centre", false, false, false, TextAnchor::MiddleCenter,
+        {"own sizes, middle centre",
+         false,
+         false,
+         false,
+         TextAnchor::MiddleCenter,
          {{115, 135, 50, 40}, {175, 140, 100, 30}}},
-        {"controlled preferred sizes", true, false, false, TextAnchor::UpperLeft,
+        {"controlled preferred sizes",
+         true,
+         false,
+         false,
+         TextAnchor::UpperLeft,
          {{10, 255, 60, 40}, {80, 265, 80, 30}}},
-        {"controlled and expanded share the surplus", true, true, false, TextAnchor::UpperLeft,
+        {"controlled and expanded share the surplus",
+         true,
+         true,
+         false,
+         TextAnchor::UpperLeft,
          {{10, 255, 170, 40}, {190, 265, 190, 30}}},
-        {"reversed", false, false, true, TextAnchor::UpperLeft,
+        {"reversed",
+         false,
+         false,
+         true,
+         TextAnchor::UpperLeft,
          {{120, 255, 50, 40}, {10, 265, 100, 30}}},
     };
     for (const Case& c : cases) {
@@ -182,17 +202,29 @@ TEST_F(LayoutGroupTest, GridFillsCellsByCornerAxisAndConstraint) {
     // Cells 100 x 50, spacing 10 x 5, padding 10 all round, group 400 x 300: three columns
     // fit when flexible.
     const Case cases[] = {
-        {"rows from the upper left", GridLayoutGroup::Corner::UpperLeft,
-         GridLayoutGroup::Axis::Horizontal, GridLayoutGroup::Constraint::Flexible, 0,
+        {"rows from the upper left",
+         GridLayoutGroup::Corner::UpperLeft,
+         GridLayoutGroup::Axis::Horizontal,
+         GridLayoutGroup::Constraint::Flexible,
+         0,
          {{10, 240}, {120, 240}, {230, 240}, {10, 185}}},
-        {"two fixed columns", GridLayoutGroup::Corner::UpperLeft,
-         GridLayoutGroup::Axis::Horizontal, GridLayoutGroup::Constraint::FixedColumnCount, 2,
+        {"two fixed columns",
+         GridLayoutGroup::Corner::UpperLeft,
+         GridLayoutGroup::Axis::Horizontal,
+         GridLayoutGroup::Constraint::FixedColumnCount,
+         2,
          {{10, 240}, {120, 240}, {10, 185}, {120, 185}}},
-        {"columns first", GridLayoutGroup::Corner::UpperLeft, GridLayoutGroup::Axis::Vertical,
-         GridLayoutGroup::Constraint::FixedRowCount, 2,
+        {"columns first",
+         GridLayoutGroup::Corner::UpperLeft,
+         GridLayoutGroup::Axis::Vertical,
+         GridLayoutGroup::Constraint::FixedRowCount,
+         2,
          {{10, 240}, {10, 185}, {120, 240}, {120, 185}}},
-        {"from the lower right", GridLayoutGroup::Corner::LowerRight,
-         GridLayoutGroup::Axis::Horizontal, GridLayoutGroup::Constraint::FixedColumnCount, 2,
+        {"from the lower right",
+         GridLayoutGroup::Corner::LowerRight,
+         GridLayoutGroup::Axis::Horizontal,
+         GridLayoutGroup::Constraint::FixedColumnCount,
+         2,
          {{120, 185}, {10, 185}, {120, 240}, {10, 240}}},
     };
     for (const Case& c : cases) {
@@ -200,7 +232,8 @@ TEST_F(LayoutGroupTest, GridFillsCellsByCornerAxisAndConstraint) {
         TearDown();
         SetUp();
         std::vector<GameObject*> children;
-        for (int i = 0; i < 4; ++i) children.push_back(AddChild("Cell" + std::to_string(i), {1, 1}));
+        for (int i = 0; i < 4; ++i)
+            children.push_back(AddChild("Cell" + std::to_string(i), {1, 1}));
         auto* grid = group->AddComponent<GridLayoutGroup>().get();
         grid->SetPadding(RectOffset{10, 10, 10, 10});
         grid->SetCellSize({100, 50});

@@ -57,20 +57,50 @@ TEST_F(RectTransformTest, AnchorsPivotAndSizePlaceTheRectInItsParent) {
     struct Case {
         const char* name;
         Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
-        Rect expectedRect;         // in the child's own space
+        Rect expectedRect;          // in the child's own space
         Vector2 expectedLowerLeft;  // in the parent's space
     };
     const Case cases[] = {
-        {"centred point anchors", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50},
-         {-50, -25, 100, 50}, {150, 75}},
-        {"stretched with insets", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -40},
-         {-190, -80, 380, 160}, {10, 20}},
-        {"top right corner, pivot top right", {1, 1}, {1, 1}, {1, 1}, {-10, -5}, {60, 30},
-         {-60, -30, 60, 30}, {330, 165}},
-        {"horizontal stretch, bottom pivot", {0, 0}, {1, 0}, {0.5f, 0}, {0, 12}, {0, 40},
-         {-200, 0, 400, 40}, {0, 12}},
-        {"lower left pivot moved", {0, 0}, {0, 0}, {0, 0}, {25, 35}, {10, 10},
-         {0, 0, 10, 10}, {25, 35}},
+        {"centred point anchors",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0, 0},
+         {100, 50},
+         {-50, -25, 100, 50},
+         {150, 75}},
+        {"stretched with insets",
+         {0, 0},
+         {1, 1},
+         {0.5f, 0.5f},
+         {0, 0},
+         {-20, -40},
+         {-190, -80, 380, 160},
+         {10, 20}},
+        {"top right corner, pivot top right",
+         {1, 1},
+         {1, 1},
+         {1, 1},
+         {-10, -5},
+         {60, 30},
+         {-60, -30, 60, 30},
+         {330, 165}},
+        {"horizontal stretch, bottom pivot",
+         {0, 0},
+         {1, 0},
+         {0.5f, 0},
+         {0, 12},
+         {0, 40},
+         {-200, 0, 400, 40},
+         {0, 12}},
+        {"lower left pivot moved",
+         {0, 0},
+         {0, 0},
+         {0, 0},
+         {25, 35},
+         {10, 10},
+         {0, 0, 10, 10},
+         {25, 35}},
     };
     RectTransform* parent = MakeParent();
     for (const Case& c : cases) {
