@@ -5,7 +5,7 @@
 // measured in the same run) and the heap allocations per frame in steady state
 // ("allocs_per_frame"), which must be 0: the dispatch walks its list in place.
 
-#include "AllocationCounter.h"
+#include "AnchoredRun.h"
 #include "core/juggler/IUpdateHandler.h"
 #include "core/juggler/Juggler.h"
 #include "platform/engine/Application.h"
@@ -15,7 +15,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -71,47 +70,21 @@ private:
     std::vector<vornhald::IUpdateHandler*> pointers_;
 };
 
-double SecondsFor(std::int64_t frames, auto&& step) {
-    const auto start = std::chrono::steady_clock::now();
-    for (std::int64_t i = 0; i < frames; ++i) {
-        step();
-        benchmark::ClobberMemory();
-    }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 void BM_JugglerUpdate(benchmark::State& state) {
     const auto count = static_cast<std::size_t>(state.range(0));
     HubFixture fixture(count);
     fixture.hub().Step();  // steady state: nothing left pending
 
-    const std::uint64_t allocationsBefore = benchsupport::AllocationCounter::Count();
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        fixture.hub().Step();
-        benchmark::ClobberMemory();
-    }
-    const double hubSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const std::uint64_t allocationsDuring =
-        benchsupport::AllocationCounter::Count() - allocationsBefore;
-
     BareLoop bare(count);
-    const double bareSeconds = SecondsFor(state.iterations(), [&] { bare.Step(); });
-
-    const auto frames = static_cast<double>(state.iterations());
-    state.counters["allocs_per_frame"] = static_cast<double>(allocationsDuring) / frames;
-    state.counters["x_bare_loop"] = bareSeconds > 0.0 ? hubSeconds / bareSeconds : 0.0;
+    benchsupport::RunAgainstAnchor(
+        state, [&] { fixture.hub().Step(); }, [&] { bare.Step(); });
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_JugglerUpdate)->Arg(10)->Arg(1000)->Arg(100000);
 
 void BM_JugglerAnchorVirtualCalls(benchmark::State& state) {
     BareLoop bare(static_cast<std::size_t>(state.range(0)));
-    for (auto _ : state) {
-        bare.Step();
-        benchmark::ClobberMemory();
-    }
+    benchsupport::RunFrames(state, [&] { bare.Step(); });
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_JugglerAnchorVirtualCalls)->Arg(10)->Arg(1000)->Arg(100000);

@@ -6,7 +6,7 @@
 // run) and the heap allocations per frame in steady state ("allocs_per_frame"), which should be
 // 0: the update walks its list in place and the values go through the tweens' own setters.
 
-#include "AllocationCounter.h"
+#include "AnchoredRun.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Log.h"
@@ -16,7 +16,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -80,48 +79,22 @@ private:
     std::vector<double> elapsed_;
 };
 
-double SecondsFor(std::int64_t frames, auto&& step) {
-    const auto start = std::chrono::steady_clock::now();
-    for (std::int64_t i = 0; i < frames; ++i) {
-        step();
-        benchmark::ClobberMemory();
-    }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 void BM_TweenUpdate(benchmark::State& state) {
     const auto count = static_cast<std::size_t>(state.range(0));
     TweenFixture fixture(count);
     // Steady state: every tween started and read its start value.
     for (int i = 0; i < 3; ++i) fixture.Step();
 
-    const std::uint64_t allocationsBefore = benchsupport::AllocationCounter::Count();
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        fixture.Step();
-        benchmark::ClobberMemory();
-    }
-    const double tweenSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const std::uint64_t allocationsDuring =
-        benchsupport::AllocationCounter::Count() - allocationsBefore;
-
     BareLoop bare(count);
-    const double bareSeconds = SecondsFor(state.iterations(), [&] { bare.Step(); });
-
-    const auto frames = static_cast<double>(state.iterations());
-    state.counters["allocs_per_frame"] = static_cast<double>(allocationsDuring) / frames;
-    state.counters["x_bare_loop"] = bareSeconds > 0.0 ? tweenSeconds / bareSeconds : 0.0;
+    benchsupport::RunAgainstAnchor(
+        state, [&] { fixture.Step(); }, [&] { bare.Step(); });
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_TweenUpdate)->Arg(10000);
 
 void BM_TweenAnchorBareLoop(benchmark::State& state) {
     BareLoop bare(static_cast<std::size_t>(state.range(0)));
-    for (auto _ : state) {
-        bare.Step();
-        benchmark::ClobberMemory();
-    }
+    benchsupport::RunFrames(state, [&] { bare.Step(); });
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_TweenAnchorBareLoop)->Arg(10000);

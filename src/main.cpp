@@ -29,7 +29,7 @@ constexpr int kUsageError = 2;
 
 constexpr const char* kUsage =
     "usage: kestrune [options]\n"
-    "  --data DIR         shipped data (default: data)\n"
+    "  --data DIR         shipped data (default: the data folder beside the executable)\n"
     "  --persistent DIR   writable player storage (default: $XDG_DATA_HOME/kestrune)\n"
     "  --secrets FILE     secrets file (default: $KESTRUNE_SECRETS)\n"
     "  --frames N         run N frames, then quit\n"
@@ -37,7 +37,7 @@ constexpr const char* kUsage =
     "  --help             show this text\n";
 
 struct Options {
-    std::filesystem::path data = "data";
+    std::filesystem::path data;
     std::filesystem::path persistent;
     std::optional<std::filesystem::path> secrets;
     std::optional<long> frames;
@@ -66,6 +66,15 @@ double ParseSeconds(std::string_view text) {
         throw UsageError("--seconds needs a number above 0, got '" + std::string(text) + "'");
     }
     return value;
+}
+
+// The build stages the shipped data (with the packed bundles) beside the executable, as an
+// installed client has it.
+std::filesystem::path DefaultDataPath() {
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return "data";
+    return executable.parent_path() / "data";
 }
 
 std::filesystem::path DefaultPersistentPath() {
@@ -100,6 +109,7 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
     if (options.frames && options.seconds) {
         throw UsageError("--frames and --seconds can't be used together");
     }
+    if (options.data.empty()) options.data = DefaultDataPath();
     if (options.persistent.empty()) options.persistent = DefaultPersistentPath();
     if (!options.secrets) {
         if (const char* env = std::getenv("KESTRUNE_SECRETS"); env && *env) options.secrets = env;

@@ -11,6 +11,13 @@
 #include <memory>
 #include <type_traits>
 
+namespace engine {
+class AsyncOperation;
+}
+namespace tween {
+class Sequence;
+}
+
 namespace vornhald::processes {
 
 class ISequence;
@@ -58,7 +65,12 @@ public:
         RoutineProcess::CreationMethod routineCreationMethod);
     static std::shared_ptr<Process> FromAsyncOperation(
         AsyncOperationProcess::CreationMethod asyncOperationCreationMethod);
+    // An engine operation (web request, bundle or asset load) made when the process executes.
+    static std::shared_ptr<Process> FromAsyncOperation(
+        std::function<std::shared_ptr<engine::AsyncOperation>()> operationCreationMethod);
     static std::shared_ptr<Process> FromSequence(std::shared_ptr<ISequence> sequence);
+    // The sequence is paused now and plays when the process executes.
+    static std::shared_ptr<Process> FromSequence(std::shared_ptr<tween::Sequence> sequence);
 };
 
 }  // namespace vornhald::processes

@@ -1,6 +1,7 @@
 #include "platform/engine/Texture2D.h"
 
 #include "platform/engine/PngEncoder.h"
+#include "platform/engine/RenderTexture.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
@@ -129,6 +130,10 @@ void Texture2D::LoadRawTextureData(std::vector<std::uint8_t> rgba) {
         throw std::invalid_argument("Texture2D::LoadRawTextureData: the size does not match");
     }
     pixels_ = std::move(rgba);
+}
+
+void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
+    RenderTexture::ReadPixels(*this, source, destX, destY);
 }
 
 }  // namespace engine

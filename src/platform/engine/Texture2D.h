@@ -2,6 +2,7 @@
 
 #include "platform/engine/Color.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Rect.h"
 
 #include <cstdint>
 #include <span>
@@ -46,6 +47,10 @@ public:
     void LoadRawTextureData(std::vector<std::uint8_t> rgba);
     // New size, contents cleared to transparent black. Throws for a negative size.
     void Reinitialize(int width, int height);
+
+    // Copies the `source` pixels of the active render target here at (destX, destY): see
+    // RenderTexture::ReadPixels.
+    void ReadPixels(const Rect& source, int destX, int destY);
 
     void Apply() { ++applyCount_; }
     int applyCount() const { return applyCount_; }

@@ -44,7 +44,7 @@ TEST_F(RenderTextureTest, CameraRendersIntoItsTargetAndPixelsCanBeRead) {
 
     RenderTexture::SetActive(target);
     auto picture = engine::Object::Make<engine::Texture2D>(4, 2);
-    RenderTexture::ReadPixels(*picture, engine::Rect(0, 0, 4, 2), 0, 0);
+    picture->ReadPixels(engine::Rect(0, 0, 4, 2), 0, 0);
     RenderTexture::SetActive(nullptr);
     EXPECT_EQ(picture->GetPixel(0, 0), engine::Color::red());
     EXPECT_EQ(picture->GetPixel(3, 1), engine::Color::red());
