@@ -4,9 +4,45 @@ set(client_test_persistent "${CMAKE_BINARY_DIR}/client-test-persistent")
 add_test(NAME client.RunsFramesAndQuits
   COMMAND kestrune_client --data "${KESTRUNE_CLIENT_DATA_DIR}"
           --persistent "${client_test_persistent}" --frames 5)
-foreach(bad_args IN ITEMS "--bogus" "--frames;0" "--seconds;abc" "--frames" "--data;/nonexistent/x")
+foreach(bad_args IN ITEMS "--bogus" "--frames;0" "--seconds;abc" "--frames" "--data;/nonexistent/x"
+                          "--play" "--play;/nonexistent/x.play")
   string(REPLACE ";" "_" name "${bad_args}")
   string(REGEX REPLACE "[^A-Za-z0-9_]" "" name "${name}")
   add_test(NAME client.RejectsBadArguments_${name}
     COMMAND sh -c "\"$0\" \"$@\"; test $? -eq 2" "$<TARGET_FILE:kestrune_client>" ${bad_args})
+endforeach()
+
+# Input scripts: the client quits when its script ends (no frame or time limit here: a script
+# that never ended would hang until the test's timeout), exits 3 with the failure on stderr when
+# an action runs out of time, and refuses a bad script before the first frame with exit 2.
+# Each case: name, script, expected exit status, a text that stderr must hold.
+set(play_dir "${PROJECT_SOURCE_DIR}/tests/data/play")
+set(play_cases
+  "FinishesAScriptThatWaits|wait.play|0|kestrune quit after"
+  "FailsAWaitForAMissingPath|missing-path.play|3|kestrune: play: line 3: wait-active Canvas/Nowhere: not active after 0.2 s"
+  "RefusesABadScript|bad.play|2|bad.play: line 3: unknown action 'clik'")
+foreach(play_case IN LISTS play_cases)
+  string(REPLACE "|" ";" fields "${play_case}")
+  list(GET fields 0 name)
+  list(GET fields 1 script)
+  list(GET fields 2 status)
+  list(GET fields 3 expected)
+  add_test(NAME client.Play${name}
+    COMMAND sh -c "errors=$(\"$0\" \"$@\" 2>&1 >/dev/null); code=$?; printf '%s\\n' \"$errors\"; test $code -eq ${status} && printf '%s' \"$errors\" | grep -qF -- \"${expected}\""
+            "$<TARGET_FILE:kestrune_client>" --data "${KESTRUNE_CLIENT_DATA_DIR}"
+            --persistent "${client_test_persistent}" --play "${play_dir}/${script}")
+  set_tests_properties(client.Play${name} PROPERTIES TIMEOUT 30)
+endforeach()
+
+# The UI dump comes at quit, after a finished and after a failed script. stdout holds nothing
+# but dump lines (the App scene has no canvas yet, so none at all for now).
+foreach(dump_case IN ITEMS "wait|0" "missing-path|3")
+  string(REPLACE "|" ";" fields "${dump_case}")
+  list(GET fields 0 script)
+  list(GET fields 1 status)
+  add_test(NAME client.DumpsUiAtQuit_${script}
+    COMMAND sh -c "out=$(\"$0\" \"$@\" 2>/dev/null); code=$?; printf '%s\\n' \"$out\" | grep -Ev '^$|^.+ [[](in)?active(, interactable)?[]]( \".*\")?$' && exit 1; test $code -eq ${status}"
+            "$<TARGET_FILE:kestrune_client>" --data "${KESTRUNE_CLIENT_DATA_DIR}"
+            --persistent "${client_test_persistent}" --dump-ui --play "${play_dir}/${script}.play")
+  set_tests_properties(client.DumpsUiAtQuit_${script} PROPERTIES TIMEOUT 30)
 endforeach()

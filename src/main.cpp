@@ -1,13 +1,17 @@
 // The client executable: sets up the engine's folders and clock, then runs frames at the target
-// frame rate until the run limit or a quit request, and leaves through the normal quit path.
+// frame rate until the run limit, the end of its input script or a quit request, and leaves
+// through the normal quit path.
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
+#include "platform/engine/InputScript.h"
+#include "platform/engine/InputScriptPlayer.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Paths.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/SceneLoader.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/UiDump.h"
 
 #include <atomic>
 #include <charconv>
@@ -15,7 +19,9 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -26,6 +32,7 @@
 namespace {
 
 constexpr int kUsageError = 2;
+constexpr int kPlayFailed = 3;
 
 constexpr const char* kUsage =
     "usage: kestrune [options]\n"
@@ -34,7 +41,11 @@ constexpr const char* kUsage =
     "  --secrets FILE     secrets file (default: $KESTRUNE_SECRETS)\n"
     "  --frames N         run N frames, then quit\n"
     "  --seconds S        run S seconds, then quit\n"
-    "  --help             show this text\n";
+    "  --play FILE        replay the input script FILE, then quit (README: Driving the client)\n"
+    "  --dump-ui          print the UI tree (paths, active flags, texts) when quitting\n"
+    "  --help             show this text\n"
+    "exit status: 0 done, 1 the client failed, 2 bad arguments or input script,\n"
+    "  3 the input script failed (an action did not complete in its time limit)\n";
 
 struct Options {
     std::filesystem::path data;
@@ -42,10 +53,18 @@ struct Options {
     std::optional<std::filesystem::path> secrets;
     std::optional<long> frames;
     std::optional<double> seconds;
+    std::optional<std::filesystem::path> play;
+    bool dumpUi = false;
     bool help = false;
 };
 
 class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// An input script that can't be read or has a bad line; it counts as a bad argument.
+class ScriptError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
@@ -95,8 +114,12 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
             options.help = true;
             continue;
         }
+        if (arg == "--dump-ui") {
+            options.dumpUi = true;
+            continue;
+        }
         const bool takesValue = arg == "--data" || arg == "--persistent" || arg == "--secrets" ||
-                                arg == "--frames" || arg == "--seconds";
+                                arg == "--frames" || arg == "--seconds" || arg == "--play";
         if (!takesValue) throw UsageError("unknown argument '" + std::string(arg) + "'");
         if (i + 1 >= args.size()) throw UsageError(std::string(arg) + " needs a value");
         const std::string_view value = args[++i];
@@ -105,6 +128,7 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
         if (arg == "--secrets") options.secrets = std::filesystem::path(value);
         if (arg == "--frames") options.frames = ParseFrames(value);
         if (arg == "--seconds") options.seconds = ParseSeconds(value);
+        if (arg == "--play") options.play = std::filesystem::path(value);
     }
     if (options.frames && options.seconds) {
         throw UsageError("--frames and --seconds can't be used together");
@@ -126,44 +150,90 @@ void CheckFolders(const Options& options) {
     }
 }
 
+// The script is read before the first frame, so that a mistake in it costs no session.
+std::optional<engine::InputScript> LoadScript(const Options& options) {
+    if (!options.play) return std::nullopt;
+    try {
+        return engine::InputScript::Load(*options.play);
+    } catch (const engine::InputScript::ParseError& error) {
+        throw ScriptError("play: " + options.play->string() + ": " + error.what());
+    } catch (const std::exception& error) {
+        throw ScriptError(std::string("play: ") + error.what());
+    }
+}
+
 std::atomic<bool> quitRequested{false};
 
 void RequestQuit(int) { quitRequested = true; }
 
-// Runs frames paced to the target frame rate until the limit is reached or a signal asks to
-// quit; the quit notification then reaches every script before the engine shuts down.
-void Run(const Options& options) {
-    auto clock = std::make_shared<engine::SteadyClock>();
-    engine::Application application(clock);
-    engine::SceneLoader::LoadScene("App");
-    engine::Log::Info("kestrune started");
+bool ScriptRunning(const std::unique_ptr<engine::InputScriptPlayer>& player) {
+    return !player || player->status() == engine::InputScriptPlayer::Status::Running;
+}
 
+// Frames paced to the target frame rate until the limit is reached, the script ended or a
+// signal asks to quit. Returns the number of frames run.
+long RunFrames(const Options& options, engine::Application& application,
+               const engine::SteadyClock& clock,
+               const std::unique_ptr<engine::InputScriptPlayer>& player) {
     long frames = 0;
-    double last = clock->Now();
+    double last = clock.Now();
     const double started = last;
-    while (!quitRequested) {
+    while (!quitRequested && ScriptRunning(player)) {
         if (options.frames && frames >= *options.frames) break;
-        if (options.seconds && clock->Now() - started >= *options.seconds) break;
+        if (options.seconds && clock.Now() - started >= *options.seconds) break;
 
-        const double frameStart = clock->Now();
+        const double frameStart = clock.Now();
         application.Frame(static_cast<float>(frameStart - last));
         last = frameStart;
         ++frames;
 
         const double period = 1.0 / std::max(1, engine::Time::targetFrameRate());
-        const double remaining = frameStart + period - clock->Now();
+        const double remaining = frameStart + period - clock.Now();
         if (remaining > 0) std::this_thread::sleep_for(std::chrono::duration<double>(remaining));
     }
+    return frames;
+}
 
+void PrintUiDump(const Options& options) {
+    if (!options.dumpUi) return;
+    std::fputs(engine::UiDump::Capture().c_str(), stdout);
+    std::fflush(stdout);
+}
+
+// Runs the session; the quit notification then reaches every script before the engine shuts
+// down. The UI dump comes however the run ends: after a failure it shows what was on screen.
+int Run(const Options& options, std::optional<engine::InputScript> script) {
+    auto clock = std::make_shared<engine::SteadyClock>();
+    engine::Application application(clock);
+    long frames = 0;
+    std::unique_ptr<engine::InputScriptPlayer> player;
+    try {
+        engine::SceneLoader::LoadScene("App");
+        if (script) player = std::make_unique<engine::InputScriptPlayer>(std::move(*script));
+        engine::Log::Info("kestrune started");
+        frames = RunFrames(options, application, *clock, player);
+    } catch (...) {
+        PrintUiDump(options);
+        throw;
+    }
+
+    int exitCode = 0;
+    if (player && player->status() == engine::InputScriptPlayer::Status::Failed) {
+        std::fprintf(stderr, "kestrune: play: %s\n", player->failure().c_str());
+        exitCode = kPlayFailed;
+    }
+    PrintUiDump(options);
     application.Quit();
     engine::PlayerPrefs::Save();
     engine::Log::Info("kestrune quit after " + std::to_string(frames) + " frames");
+    return exitCode;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     Options options;
+    std::optional<engine::InputScript> script;
     try {
         options = ParseOptions(std::vector<std::string_view>(argv + 1, argv + argc));
         if (options.help) {
@@ -171,8 +241,12 @@ int main(int argc, char** argv) {
             return 0;
         }
         CheckFolders(options);
+        script = LoadScript(options);
     } catch (const UsageError& error) {
         std::fprintf(stderr, "kestrune: %s\n%s", error.what(), kUsage);
+        return kUsageError;
+    } catch (const ScriptError& error) {
+        std::fprintf(stderr, "kestrune: %s\n", error.what());
         return kUsageError;
     }
 
@@ -183,10 +257,9 @@ int main(int argc, char** argv) {
         paths.data = std::filesystem::absolute(options.data);
         paths.persistent = std::filesystem::absolute(options.persistent);
         engine::Paths::Set(paths);
-        Run(options);
+        return Run(options, std::move(script));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "kestrune: %s\n", error.what());
         return 1;
     }
-    return 0;
 }

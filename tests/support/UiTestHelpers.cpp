@@ -4,34 +4,19 @@
 #include "platform/engine/EventSystem.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/InputScriptPlayer.h"
+#include "platform/engine/ObjectPath.h"
 #include "platform/engine/RectTransform.h"
-#include "platform/engine/RectTransformUtility.h"
 #include "platform/engine/RenderTexture.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Text.h"
 
 namespace testsupport {
 
-engine::GameObject* FindByPath(std::string_view path) {
-    const std::size_t slash = path.find('/');
-    const std::string_view rootName = path.substr(0, slash);
-    const std::string_view rest =
-        slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-    for (engine::Transform* node : engine::GameObject::FindObjectsOfType<engine::Transform>(true)) {
-        if (node->parent() != nullptr || node->name() != rootName) continue;
-        if (engine::Transform* found = node->Find(rest)) return found->gameObject();
-    }
-    return nullptr;
-}
+engine::GameObject* FindByPath(std::string_view path) { return engine::ObjectPath::Find(path); }
 
 engine::Vector2 ScreenCenterOf(const engine::GameObject& object) {
-    const auto* rect = dynamic_cast<const engine::RectTransform*>(object.transform());
-    if (rect == nullptr) return engine::Vector2(object.transform()->position());
-    const auto corners = rect->GetWorldCorners();
-    const engine::Vector3 center = (corners[0] + corners[2]) * 0.5f;
-    const engine::Canvas* canvas = object.GetComponentInParent<engine::Canvas>(true);
-    const engine::Camera* camera = canvas != nullptr ? canvas->eventCamera() : nullptr;
-    return engine::RectTransformUtility::WorldToScreenPoint(camera, center);
+    return engine::InputScriptPlayer::ScreenPointOf(object);
 }
 
 std::string ReadText(const engine::GameObject& object) {

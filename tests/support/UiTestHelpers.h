@@ -15,9 +15,10 @@ class RectTransform;
 namespace testsupport {
 
 // The object at a path of names from a scene root ("Canvas/Panel/Ok"), inactive ones included;
-// null when there is none.
+// null when there is none (engine::ObjectPath::Find, as input scripts look paths up).
 engine::GameObject* FindByPath(std::string_view path);
-// The screen point at the centre of an object's rect (through its canvas's camera).
+// The screen point at the centre of an object's rect (through its canvas's camera), where input
+// scripts click too.
 engine::Vector2 ScreenCenterOf(const engine::GameObject& object);
 // The visible text of the first label on the object or below it; empty without one.
 std::string ReadText(const engine::GameObject& object);
