@@ -1,6 +1,7 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
 
 namespace json {
 
@@ -8,6 +9,10 @@ namespace json {
 class ParseError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+
+    // The parser's message without its "[json.exception.parse_error.101] " prefix, whose id
+    // means nothing to our readers.
+    static std::string WithoutExceptionId(const char* what);
 };
 
 }  // namespace json

@@ -8,16 +8,6 @@ namespace {
 
 constexpr auto kLenientUtf8 = Value::error_handler_t::replace;
 
-// nlohmann prefixes its messages with "[json.exception.parse_error.101] "; the id means nothing
-// to our readers.
-std::string WithoutExceptionId(const char* what) {
-    std::string_view text(what);
-    if (!text.starts_with("[json.exception.")) return std::string(text);
-    const auto end = text.find("] ");
-    if (end == std::string_view::npos) return std::string(text);
-    return std::string(text.substr(end + 2));
-}
-
 void DumpScalar(std::string& out, const Value& value) {
     out += value.dump(-1, ' ', false, kLenientUtf8);
 }
@@ -59,7 +49,7 @@ Value Parse(std::string_view text) {
     try {
         return Value::parse(text.begin(), text.end());
     } catch (const Value::exception& error) {
-        throw ParseError("invalid JSON: " + WithoutExceptionId(error.what()));
+        throw ParseError("invalid JSON: " + ParseError::WithoutExceptionId(error.what()));
     }
 }
 
