@@ -1,0 +1,25 @@
+#include "core/types/TMonoObject.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+
+namespace vornhald::types {
+
+void TMonoObject::Dispose() {
+    for (ObjectNode* child : Children()) {
+        if (IsChild(child)) child->Dispose();
+    }
+    engine::Object::Destroy(gameObject());
+}
+
+void TMonoObject::Awake() { PerformCreate(); }
+
+void TMonoObject::Start() { PerformPostCreate(); }
+
+void TMonoObject::OnDestroy() {
+    if (Disposed()) return;
+    PerformDispose();
+    MarkDisposed();
+}
+
+}  // namespace vornhald::types
