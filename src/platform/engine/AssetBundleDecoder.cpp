@@ -1,11 +1,13 @@
 #include "platform/engine/AssetBundleDecoder.h"
 
+#include "platform/engine/AnimationClip.h"
 #include "platform/engine/AnimatorController.h"
 #include "platform/engine/AudioClip.h"
 #include "platform/engine/DataAsset.h"
 #include "platform/engine/Font.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Prefab.h"
+#include "platform/engine/Shader.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/SpriteAtlas.h"
 #include "platform/engine/TextAsset.h"
@@ -30,7 +32,7 @@ struct KindInfo {
     const char* name;
 };
 
-constexpr std::array<KindInfo, 11> kKinds{{
+constexpr std::array<KindInfo, 13> kKinds{{
     {Kind::Prefab, "Prefab"},
     {Kind::Sprite, "Sprite"},
     {Kind::Texture2D, "Texture2D"},
@@ -42,6 +44,8 @@ constexpr std::array<KindInfo, 11> kKinds{{
     {Kind::AnimatorController, "AnimatorController"},
     {Kind::TimelineAsset, "TimelineAsset"},
     {Kind::DataAsset, "DataAsset"},
+    {Kind::AnimationClip, "AnimationClip"},
+    {Kind::Shader, "Shader"},
 }};
 
 struct Suffix {
@@ -50,14 +54,16 @@ struct Suffix {
 };
 
 // Longest first, so that "x.prefab.json" is a prefab and not a plain JSON text.
-constexpr std::array<Suffix, 13> kSuffixes{{
+constexpr std::array<Suffix, 15> kSuffixes{{
     {".controller.json", Kind::AnimatorController},
     {".timeline.json", Kind::TimelineAsset},
+    {".shader.json", Kind::Shader},
     {".prefab.json", Kind::Prefab},
     {".sprite.json", Kind::Sprite},
     {".atlas.json", Kind::SpriteAtlas},
     {".audio.json", Kind::AudioClip},
     {".asset.json", Kind::DataAsset},
+    {".anim.json", Kind::AnimationClip},
     {".font.json", Kind::Font},
     {".mat.json", Kind::Material},
     {".jpeg", Kind::Sprite},
@@ -255,18 +261,41 @@ std::shared_ptr<Object> DecodeMaterial(const std::string& bytes, const std::stri
     return material;
 }
 
+std::shared_ptr<Object> DecodeFont(const std::string& bytes, const std::string& path,
+                                   const std::string& name, const AssetLookup& lookup) {
+    const json::Value description = ParseJson(bytes, path);
+    auto font = Font::FromJson(description, name);
+    for (const json::Value& each : description.value("fallbacks", json::Value::array())) {
+        const std::string fallbackName = each.get<std::string>();
+        auto fallback =
+            lookup ? std::dynamic_pointer_cast<Font>(lookup(fallbackName, typeid(Font))) : nullptr;
+        if (!fallback) {
+            throw std::runtime_error(fmt::format(
+                "font '{}' falls back to the font '{}', which does not exist", path, fallbackName));
+        }
+        font->AddFallbackFont(std::move(fallback));
+    }
+    return font;
+}
+
 std::shared_ptr<Object> DecodeOne(const AssetBundleDecoder::Entry& entry, std::string bytes,
                                   const std::string& name, const AssetLookup& lookup) {
     switch (entry.kind) {
         case Kind::Prefab: return Object::Make<Prefab>(ParseJson(bytes, entry.path), name, lookup);
         case Kind::SpriteAtlas: return DecodeAtlas(bytes, entry.path, name, lookup);
-        case Kind::Font: return Font::FromJson(ParseJson(bytes, entry.path), name);
+        case Kind::Font: return DecodeFont(bytes, entry.path, name, lookup);
         case Kind::Material: return DecodeMaterial(bytes, entry.path, name, lookup);
         case Kind::AudioClip:
             return Object::Make<AudioClip>(name,
                                            ParseJson(bytes, entry.path).at("length").get<float>());
         case Kind::AnimatorController:
             return AnimatorController::FromJson(ParseJson(bytes, entry.path), name);
+        case Kind::AnimationClip: {
+            const json::Value description = ParseJson(bytes, entry.path);
+            return Object::Make<AnimationClip>(name, description.at("length").get<float>(),
+                                               description.value("loop", false));
+        }
+        case Kind::Shader: return Object::Make<Shader>(name);
         case Kind::TimelineAsset:
             return TimelineAsset::FromJson(ParseJson(bytes, entry.path), name);
         case Kind::DataAsset: {
@@ -358,6 +387,9 @@ bool AssetBundleDecoder::IsA(const Object& object, const std::type_info& type) {
     if (type == typeid(TimelineAsset))
         return dynamic_cast<const TimelineAsset*>(&object) != nullptr;
     if (type == typeid(DataAsset)) return dynamic_cast<const DataAsset*>(&object) != nullptr;
+    if (type == typeid(AnimationClip))
+        return dynamic_cast<const AnimationClip*>(&object) != nullptr;
+    if (type == typeid(Shader)) return dynamic_cast<const Shader*>(&object) != nullptr;
     return false;
 }
 

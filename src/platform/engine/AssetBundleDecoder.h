@@ -22,7 +22,10 @@ class Object;
 //     *.atlas.json   SpriteAtlas {"sprites": ["name", ...]}   *.font.json  Font
 //     *.mat.json     Material {"shader", "floats", "colors", "vectors", "textures"}
 //     *.audio.json   AudioClip {"length": s}   *.controller.json  AnimatorController
+//     *.anim.json    AnimationClip {"length": s, "loop": false}   *.shader.json  Shader {}
 //     *.timeline.json TimelineAsset   *.asset.json  DataAsset   anything else  TextAsset
+//
+// A font may list "fallbacks": the names of other fonts of the bundle, in order.
 //
 // An asset is named after its file without these suffixes ("icons/coin.png" is "coin"). A
 // picture's options ("pivot", "border", "pixelsPerUnit", "wrapMode", and "sprites" for a sheet
@@ -42,6 +45,8 @@ public:
         AnimatorController,
         TimelineAsset,
         DataAsset,
+        AnimationClip,
+        Shader,
     };
 
     struct Entry {

@@ -41,8 +41,17 @@ bool DownloadHandlerAssetBundle::LoadCached() {
     return false;
 }
 
+bool DownloadHandlerAssetBundle::UseCache() {
+    if (!version_ || uncached_) return false;
+    if (!download_.empty() || Caching::ready()) return true;
+    // The cache lives in the persistent folder: before that is set the bundle still loads,
+    // from memory, and is not kept.
+    uncached_ = true;
+    return false;
+}
+
 bool DownloadHandlerAssetBundle::ReceiveData(std::string_view chunk) {
-    if (!version_) {
+    if (!UseCache()) {
         memory_.append(chunk);
         return true;
     }
@@ -62,7 +71,7 @@ bool DownloadHandlerAssetBundle::Finish(bool transferOk) {
         memory_.clear();
         return true;
     }
-    return version_ ? FinishCached() : FinishInMemory();
+    return UseCache() ? FinishCached() : FinishInMemory();
 }
 
 bool DownloadHandlerAssetBundle::FinishInMemory() {

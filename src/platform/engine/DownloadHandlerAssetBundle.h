@@ -16,8 +16,8 @@ class WebRequest;
 
 // Receives an asset bundle. With a version, the bundle goes through Caching: a cached copy of
 // that version (and CRC) is used without any transfer, and a download enters the cache only
-// whole and with a matching CRC. Without a version it stays in memory. A CRC of 0 is not
-// checked.
+// whole and with a matching CRC. Without a version, or while the cache is not ready, it stays
+// in memory. A CRC of 0 is not checked.
 class DownloadHandlerAssetBundle : public DownloadHandler {
 public:
     DownloadHandlerAssetBundle(std::string url, std::uint32_t crc);
@@ -38,6 +38,8 @@ private:
 
     // Loads the cached copy when there is a good one; a damaged one is cleared.
     bool LoadCached();
+    // Whether this download goes through the cache; decided with its first bytes.
+    bool UseCache();
     bool FinishCached();
     bool FinishInMemory();
     void DropDownload();
@@ -45,6 +47,7 @@ private:
     std::string url_;
     std::string cacheName_;
     std::optional<std::uint32_t> version_;
+    bool uncached_ = false;
     std::uint32_t crc_ = 0;
     std::string memory_;
     std::filesystem::path download_;

@@ -24,6 +24,15 @@ void Graphic::SetColor(Color color) {
     SetVerticesDirty();
 }
 
+const std::shared_ptr<Material>& Graphic::material() const {
+    return material_ ? material_ : defaultMaterial();
+}
+
+const std::shared_ptr<Material>& Graphic::defaultMaterial() {
+    static const std::shared_ptr<Material> material = Object::Make<Material>("UI/Default");
+    return material;
+}
+
 void Graphic::SetMaterial(std::shared_ptr<Material> material) {
     material_ = std::move(material);
     SetVerticesDirty();

@@ -26,9 +26,12 @@ public:
     // Whether masks above clip it.
     bool maskable() const { return maskable_; }
     void SetMaskable(bool value) { maskable_ = value; }
-    // Null draws with the default UI material.
-    const std::shared_ptr<Material>& material() const { return material_; }
+    // The material set, or the default UI material when none is (never null).
+    const std::shared_ptr<Material>& material() const;
+    // Null goes back to the default UI material.
     virtual void SetMaterial(std::shared_ptr<Material> material);
+    // Shared by every graphic without a material of its own ("UI/Default").
+    static const std::shared_ptr<Material>& defaultMaterial();
 
     RectTransform* rectTransform() const;
     // The nearest enabled canvas above (or on) this object.

@@ -61,4 +61,21 @@ void Script::StopAllRoutines() {
     }
 }
 
+void Script::ReceiveMessage(std::string method, MessageHandler handler) {
+    for (auto& [name, existing] : messageHandlers_) {
+        if (name == method) {
+            existing = std::move(handler);
+            return;
+        }
+    }
+    messageHandlers_.emplace_back(std::move(method), std::move(handler));
+}
+
+const Script::MessageHandler* Script::FindMessageHandler(std::string_view method) const {
+    for (const auto& [name, handler] : messageHandlers_) {
+        if (name == method && handler) return &handler;
+    }
+    return nullptr;
+}
+
 }  // namespace engine

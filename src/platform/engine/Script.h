@@ -5,7 +5,11 @@
 #include "platform/engine/RoutineHandle.h"
 
 #include <cstddef>
+#include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -37,6 +41,10 @@ public:
     void StopRoutine(const Routine& routine);
     void StopAllRoutines();
 
+    using MessageHandler = std::function<void(const std::string& text)>;
+    // The handler of a message by method name (see SendMessage); null when there is none.
+    const MessageHandler* FindMessageHandler(std::string_view method) const;
+
 protected:
     Script() = default;
 
@@ -51,6 +59,11 @@ protected:
 
     Script* AsScript() override { return this; }
 
+    // Lets SendMessage(object name, `method`, text) reach `handler`: the way a native plug-in
+    // answers a listener object it knows by name. A second handler for a method replaces the
+    // first.
+    void ReceiveMessage(std::string method, MessageHandler handler);
+
 private:
     friend class Application;
     friend class RectTransform;
@@ -62,6 +75,7 @@ private:
     bool started_ = false;
     std::size_t registryIndex_ = kNotRegistered;
     std::vector<std::weak_ptr<RoutineRun>> runs_;
+    std::vector<std::pair<std::string, MessageHandler>> messageHandlers_;
 };
 
 }  // namespace engine

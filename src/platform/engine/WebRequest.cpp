@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
+#include <cstring>
 #include <stdexcept>
 
 namespace engine {
@@ -155,6 +157,11 @@ void WebRequest::SetTimeout(int seconds) {
     timeout_ = std::max(0, seconds);
 }
 
+void WebRequest::SetChunkedTransfer(bool chunked) {
+    RequireModifiable();
+    chunked_ = chunked;
+}
+
 void WebRequest::SetRequestHeader(const std::string& name, const std::string& value) {
     RequireModifiable();
     if (!IsToken(name)) throw std::invalid_argument("WebRequest: bad header name '" + name + "'");
@@ -265,6 +272,7 @@ void* WebRequest::MakeEasyHandle(void*& headersOut) {
     curl_easy_setopt(easy, CURLOPT_XFERINFODATA, this);
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
 
+    const bool sendsChunked = chunked_ && upload_ && method_ != kGet && method_ != "HEAD";
     if (method_ == kGet) {
         curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
     } else if (method_ == "HEAD") {
@@ -272,10 +280,20 @@ void* WebRequest::MakeEasyHandle(void*& headersOut) {
     } else {
         if (method_ != kPost) curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method_.c_str());
         const std::string& body = upload_ ? upload_->data() : std::string();
-        // The upload handler owns the body for as long as the transfer runs.
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-        curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, body.c_str());
         uploadTotal_ = body.size();
+        if (sendsChunked) {
+            // The upload handler owns the body for as long as the transfer runs.
+            uploadOffset_ = 0;
+            curl_easy_setopt(easy, CURLOPT_POST, 1L);
+            curl_easy_setopt(easy, CURLOPT_READFUNCTION, &WebRequest::CurlRead);
+            curl_easy_setopt(easy, CURLOPT_READDATA, this);
+            curl_easy_setopt(easy, CURLOPT_SEEKFUNCTION, &WebRequest::CurlSeek);
+            curl_easy_setopt(easy, CURLOPT_SEEKDATA, this);
+        } else {
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                             static_cast<curl_off_t>(body.size()));
+            curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, body.c_str());
+        }
     }
 
     curl_slist* headers = nullptr;
@@ -285,6 +303,7 @@ void* WebRequest::MakeEasyHandle(void*& headersOut) {
     if (upload_ && !GetRequestHeader("Content-Type")) {
         headers = curl_slist_append(headers, ("Content-Type: " + upload_->contentType()).c_str());
     }
+    if (sendsChunked) headers = curl_slist_append(headers, "Transfer-Encoding: chunked");
     // No waiting for "100 Continue" before a body.
     headers = curl_slist_append(headers, "Expect:");
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
@@ -330,6 +349,26 @@ std::size_t WebRequest::CurlHeader(char* data, std::size_t size, std::size_t cou
         value.remove_prefix(1);
     request->responseHeaders_.emplace_back(std::string(line.substr(0, colon)), std::string(value));
     return bytes;
+}
+
+std::size_t WebRequest::CurlRead(char* buffer, std::size_t size, std::size_t count, void* self) {
+    auto* request = static_cast<WebRequest*>(self);
+    if (!request->upload_) return 0;
+    const std::string& body = request->upload_->data();
+    const std::size_t offset = std::min(request->uploadOffset_, body.size());
+    const std::size_t bytes = std::min(body.size() - offset, size * count);
+    std::memcpy(buffer, body.data() + offset, bytes);
+    request->uploadOffset_ = offset + bytes;
+    return bytes;
+}
+
+int WebRequest::CurlSeek(void* self, std::int64_t offset, int origin) {
+    auto* request = static_cast<WebRequest*>(self);
+    const std::size_t size = request->upload_ ? request->upload_->data().size() : 0;
+    if (origin != SEEK_SET || offset < 0 || static_cast<std::uint64_t>(offset) > size)
+        return CURL_SEEKFUNC_CANTSEEK;
+    request->uploadOffset_ = static_cast<std::size_t>(offset);
+    return CURL_SEEKFUNC_OK;
 }
 
 int WebRequest::CurlProgress(void* self, std::int64_t downloadTotal, std::int64_t downloaded,

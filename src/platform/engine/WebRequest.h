@@ -66,6 +66,10 @@ public:
     // Whole seconds; 0 waits for ever.
     int timeout() const { return timeout_; }
     void SetTimeout(int seconds);
+    // Sends the body (POST, PUT) with HTTP/1.1 chunked transfer encoding instead of announcing
+    // its length first; off by default. A request without a body is not affected.
+    bool chunkedTransfer() const { return chunked_; }
+    void SetChunkedTransfer(bool chunked);
     // Throws std::invalid_argument for names or values that would break the header block
     // (line breaks, control characters, a colon in the name).
     void SetRequestHeader(const std::string& name, const std::string& value);
@@ -106,6 +110,9 @@ private:
     // curl's callbacks; `self` is the request.
     static std::size_t CurlWrite(char* data, std::size_t size, std::size_t count, void* self);
     static std::size_t CurlHeader(char* data, std::size_t size, std::size_t count, void* self);
+    // The body of a chunked upload, read in pieces; seeking rewinds it for a resend.
+    static std::size_t CurlRead(char* buffer, std::size_t size, std::size_t count, void* self);
+    static int CurlSeek(void* self, std::int64_t offset, int origin);
     static int CurlProgress(void* self, std::int64_t downloadTotal, std::int64_t downloaded,
                             std::int64_t uploadTotal, std::int64_t uploaded);
 
@@ -121,6 +128,7 @@ private:
     std::string url_;
     std::string method_;
     int timeout_ = 0;
+    bool chunked_ = false;
     std::vector<std::pair<std::string, std::string>> requestHeaders_;
     std::vector<std::pair<std::string, std::string>> responseHeaders_;
     std::string statusLine_;
@@ -137,6 +145,7 @@ private:
     std::uint64_t downloadedBytes_ = 0;
     std::uint64_t downloadTotal_ = 0;
     std::uint64_t uploadedBytes_ = 0;
+    std::size_t uploadOffset_ = 0;
     std::uint64_t uploadTotal_ = 0;
 };
 

@@ -1,3 +1,4 @@
+#include "platform/engine/AnimationClip.h"
 #include "platform/engine/AnimatorController.h"
 #include "platform/engine/AssetBundle.h"
 #include "platform/engine/AssetBundleCreateRequest.h"
@@ -12,6 +13,7 @@
 #include "platform/engine/Material.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/Shader.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/SpriteAtlas.h"
 #include "platform/engine/TextAsset.h"
@@ -157,6 +159,53 @@ TEST_F(AssetBundleTest, EveryKindDecodes) {
     EXPECT_FLOAT_EQ(sounds->volume, 0.5f);
     ASSERT_EQ(sounds->clips.size(), 1u);
     EXPECT_EQ(sounds->clips[0], bundle->LoadAsset<engine::AudioClip>("click"));
+}
+
+TEST_F(AssetBundleTest, AnimationClipsAndShadersDecode) {
+    const std::string packed = engine::AssetBundleWriter::Pack(
+        "fx", {{"anim/Start.anim.json", R"({"length": 0.75, "loop": true})"},
+               {"anim/Once.anim.json", R"({"length": 2})"},
+               {"Depth.shader.json", "{}"}});
+    auto bundle = AssetBundle::LoadFromMemory(packed);
+    ASSERT_NE(bundle, nullptr);
+    auto start = bundle->LoadAsset<engine::AnimationClip>("Start");
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->name(), "Start");
+    EXPECT_FLOAT_EQ(start->length(), 0.75f);
+    EXPECT_TRUE(start->isLooping());
+    auto once = bundle->LoadAsset<engine::AnimationClip>("Once");
+    ASSERT_NE(once, nullptr);
+    EXPECT_FALSE(once->isLooping());
+    auto shader = bundle->LoadAsset<engine::Shader>("Depth");
+    ASSERT_NE(shader, nullptr);
+    EXPECT_EQ(shader->name(), "Depth");
+    EXPECT_EQ(bundle->LoadAsset<engine::TextAsset>("Depth"), nullptr);
+}
+
+// A font keeps the fallbacks its bundle lists; what is added at run time goes with the loaded
+// object, so loading the bundle again gives the stored list.
+TEST_F(AssetBundleTest, FontsKeepTheFallbacksTheirBundleLists) {
+    const std::string packed = engine::AssetBundleWriter::Pack(
+        "fonts", {{"Base.font.json", R"({"characters": "a", "fallbacks": ["Symbols"]})"},
+                  {"Symbols.font.json", R"({"characters": "$"})"},
+                  {"kr.font.json", R"({"characters": "한"})"},
+                  {"Broken.font.json", R"({"fallbacks": ["Nowhere"]})"}});
+    auto bundle = AssetBundle::LoadFromMemory(packed);
+    ASSERT_NE(bundle, nullptr);
+    auto base = bundle->LoadAsset<engine::Font>("Base");
+    ASSERT_NE(base, nullptr);
+    ASSERT_EQ(base->fallbackFonts().size(), 1u);
+    EXPECT_EQ(base->fallbackFonts()[0], bundle->LoadAsset<engine::Font>("Symbols"));
+    base->AddFallbackFont(bundle->LoadAsset<engine::Font>("kr"));
+    EXPECT_EQ(base->fallbackFonts().size(), 2u);
+    EXPECT_EQ(bundle->LoadAsset<engine::Font>("Broken"), nullptr);
+
+    bundle->Unload(true);
+    auto again = AssetBundle::LoadFromMemory(packed)->LoadAsset<engine::Font>("Base");
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, base);
+    ASSERT_EQ(again->fallbackFonts().size(), 1u);
+    EXPECT_EQ(again->fallbackFonts()[0]->name(), "Symbols");
 }
 
 TEST_F(AssetBundleTest, LoadAllAssetsFiltersByType) {

@@ -128,6 +128,31 @@ TEST_F(CachingTest, WithoutAVersionNothingIsCached) {
     EXPECT_TRUE(CachedFiles().empty());
 }
 
+// The cache lives in the persistent folder; before that is set, a versioned download still
+// loads its bundle (CRC checked) but keeps nothing.
+TEST_F(CachingTest, BeforeTheCacheIsReadyADownloadLoadsUncached) {
+    struct Case {
+        std::uint32_t crc;
+        Result result;
+    };
+    const Case cases[] = {{crc_, Result::Success}, {crc_ ^ 1u, Result::DataProcessingError}};
+    const engine::PathSettings paths{.data = engine::Paths::dataPath(),
+                                     .persistent = engine::Paths::persistentDataPath(),
+                                     .streamingAssets = engine::Paths::streamingAssetsPath(),
+                                     .temporaryCache = engine::Paths::temporaryCachePath()};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.crc);
+        engine::Paths::Reset();
+        ASSERT_FALSE(Caching::ready());
+        auto request = Fetch(3, c.crc);
+        EXPECT_EQ(request->result(), c.result) << request->error();
+        EXPECT_EQ(engine::DownloadHandlerAssetBundle::GetContent(*request) != nullptr,
+                  c.result == Result::Success);
+        engine::Paths::Set(paths);
+        EXPECT_TRUE(CachedFiles().empty());
+    }
+}
+
 TEST(CachingNames, NameForUrl) {
     struct Case {
         const char* url;

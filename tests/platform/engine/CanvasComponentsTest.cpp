@@ -4,6 +4,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Instantiate.h"
+#include "platform/engine/Material.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/ScrollRect.h"
@@ -143,6 +144,22 @@ TEST_F(CanvasComponentsTest, AnUnknownEnumNameNamesTheField) {
     } catch (const engine::BindError& error) {
         EXPECT_THAT(error.what(), testing::HasSubstr("alignment"));
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CanvasComponentsTest, AGraphicWithoutAMaterialUsesTheDefaultOne) {
+    auto* image = MakeRect(MakeCanvas(), "Picture", {10, 10})->AddComponent<engine::Image>().get();
+    ASSERT_NE(image->material(), nullptr);
+    EXPECT_EQ(image->material(), engine::Graphic::defaultMaterial());
+
+    auto own = engine::Object::Make<engine::Material>(*image->material());
+    image->SetMaterial(own);
+    EXPECT_EQ(image->material(), own);
+    image->SetMaterial(nullptr);
+    EXPECT_EQ(image->material(), engine::Graphic::defaultMaterial());
 }
 
 }  // namespace

@@ -118,6 +118,54 @@ TEST_F(WebRequestTest, PutSendsTheTextBody) {
     EXPECT_EQ(seen.Header("Content-Type"), "application/json");
 }
 
+TEST_F(WebRequestTest, ChunkedTransferSendsTheBodyInChunks) {
+    server.Handle("/chunked", Reply("ok"));
+    engine::WebForm form;
+    form.AddField("method", "battle.create");
+    form.AddField("data", std::string(5000, 'd'));
+    struct Case {
+        const char* name;
+        std::shared_ptr<WebRequest> request;
+        bool chunked;
+        const char* transferEncoding;
+    };
+    const Case cases[] = {
+        {"chunked POST", WebRequest::Post(server.Url("/chunked"), form), true, "chunked"},
+        {"plain POST", WebRequest::Post(server.Url("/chunked"), form), false, nullptr},
+        {"chunked GET", WebRequest::Get(server.Url("/chunked")), true, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.request->SetChunkedTransfer(c.chunked);
+        EXPECT_EQ(c.request->chunkedTransfer(), c.chunked);
+        Send(c.request);
+        ASSERT_EQ(c.request->result(), Result::Success) << c.request->error();
+        const auto seen = server.requests().back();
+        const auto encoding = seen.Header("Transfer-Encoding");
+        EXPECT_EQ(encoding.has_value(), c.transferEncoding != nullptr);
+        if (c.transferEncoding != nullptr) {
+            EXPECT_EQ(*encoding, c.transferEncoding);
+            EXPECT_FALSE(seen.Header("Content-Length").has_value());
+        }
+        EXPECT_EQ(seen.body, c.request->method() == "POST" ? form.data() : "");
+    }
+}
+
+TEST_F(WebRequestTest, ChunkedBodyIsSentAgainAfterARedirectThatKeepsTheMethod) {
+    server.Handle("/target", Reply("ok"));
+    server.Handle("/moved", Reply(307).Header("Location", server.Url("/target")));
+    engine::WebForm form;
+    form.AddField("k", "v");
+    auto request = WebRequest::Post(server.Url("/moved"), form);
+    request->SetChunkedTransfer(true);
+    Send(request);
+    ASSERT_EQ(request->result(), Result::Success) << request->error();
+    const auto seen = server.requests();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[1].path, "/target");
+    EXPECT_EQ(seen[1].body, "k=v");
+}
+
 TEST_F(WebRequestTest, ConnectionRefusedIsAConnectionError) {
     const std::string url = server.Url("/gone");
     server.Stop();
@@ -254,6 +302,7 @@ TEST_F(WebRequestTest, MisuseIsRefused) {
     Send(request);
     EXPECT_THROW(request->SendWebRequest(), std::logic_error);
     EXPECT_THROW(request->SetTimeout(3), std::logic_error);
+    EXPECT_THROW(request->SetChunkedTransfer(true), std::logic_error);
 }
 
 }  // namespace
