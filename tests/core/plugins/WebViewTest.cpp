@@ -1,0 +1,45 @@
+#include "core/logging/FreshProcess.h"
+#include "core/plugins/PluginTest.h"
+#include "core/plugins/letterbox/ILetterbox.h"
+#include "core/plugins/letterbox/Letterbox.h"
+#include "core/plugins/letterbox/LetterboxFactory.h"
+#include "core/plugins/webview/BrowserWebView.h"
+#include "core/plugins/webview/WebView.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace vornhald::plugins {
+namespace {
+
+class WebViewTest : public testsupport_core::PluginTest {};
+
+TEST_F(WebViewTest, APageIsHandedToTheAppOfItsScheme) {
+    BrowserWebView webView;
+    webView.OpenUrl("https://example.com/news?id=3");
+    webView.OpenUrl("market://details?id=com.example");
+    EXPECT_EQ(androidSystem.OpenedUrls(),
+              (std::vector<std::string>{"https://example.com/news?id=3",
+                                        "market://details?id=com.example"}));
+}
+
+TEST_F(WebViewTest, TheFacadeOpensPagesInTheBrowser) {
+    testsupport_core::RunInFreshProcess([&] {
+        WebView::OpenUrl("https://example.com/");
+        EXPECT_EQ(androidSystem.OpenedUrls(), std::vector<std::string>{"https://example.com/"});
+    });
+}
+
+TEST_F(WebViewTest, ThereIsNoLetterboxSoItsOperationsDoNothing) {
+    EXPECT_EQ(LetterboxFactory::Create(), nullptr);
+    testsupport_core::RunInFreshProcess([&] {
+        Letterbox::SetAspectRatio(16.0f, 9.0f);
+        Letterbox::Dispose();
+        EXPECT_TRUE(bridge->Calls().empty());
+    });
+}
+
+}  // namespace
+}  // namespace vornhald::plugins
