@@ -2,6 +2,7 @@
 // frame rate until the run limit, the end of its input script or a quit request, and leaves
 // through the normal quit path.
 
+#include "core/timelines/CustomTimelines.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/InputScript.h"
@@ -208,6 +209,8 @@ int Run(const Options& options, std::optional<engine::InputScript> script) {
     long frames = 0;
     std::unique_ptr<engine::InputScriptPlayer> player;
     try {
+        // The game's own timeline tracks, before any timeline that names them is loaded.
+        vornhald::timelines::CustomTimelines::RegisterTypes();
         engine::SceneLoader::LoadScene("App");
         if (script) player = std::make_unique<engine::InputScriptPlayer>(std::move(*script));
         engine::Log::Info("kestrune started");

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/engine/PlayableBehaviour.h"
+#include "platform/engine/PlayableDirector.h"
+#include "platform/engine/Ref.h"
+
+namespace vornhald::timelines::info {
+
+// The playable of an info clip and the mixer of an info track: it knows the director that plays
+// its graph.
+class TimelineInfoBehaviour : public engine::PlayableBehaviour {
+public:
+    // None when the graph is not played by a director.
+    engine::Ref<engine::PlayableDirector> director;
+
+    void OnPlayableCreate(engine::Playable playable) override;
+};
+
+}  // namespace vornhald::timelines::info
