@@ -1,6 +1,7 @@
 #include "platform/android/RecordingBridge.h"
 
 #include "platform/android/DesktopDeviceInfo.h"
+#include "platform/android/DesktopSystemAnswers.h"
 #include "platform/android/EnginePlayer.h"
 #include "platform/android/JavaException.h"
 #include "platform/engine/PlayerLoop.h"
@@ -45,6 +46,7 @@ void RecordingBridge::InstallDesktopAnswers() {
         return JavaValue();
     });
     DesktopDeviceInfo::Install(*this);
+    DesktopSystemAnswers::Install(*this);
 }
 
 JavaValue RecordingBridge::Invoke(const JavaCall& call) {

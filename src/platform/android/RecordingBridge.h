@@ -21,8 +21,9 @@ namespace android {
 
 // The desktop's Java side. It keeps every call it receives and answers it, in this order:
 //   1. an answer scripted for the class and member (tests register these);
-//   2. the desktop's own answers: the engine player's current activity, its runOnUiThread, and
-//      the device-information plug-in with the values of this machine and package;
+//   2. the desktop's own answers: the engine player's current activity, its runOnUiThread, the
+//      device-information plug-in with the values of this machine and package, and inert
+//      system services and notification plug-in (DesktopSystemAnswers);
 //   3. the stored value of a field set before; a new object for a constructor;
 //   4. nothing for a void method (the call is kept, so an unscripted plug-in is inert);
 //      otherwise a NoSuchMethodError or NoSuchFieldError.
