@@ -1,36 +1,20 @@
 // The plug-in wrappers on the desktop's own bridge, as the client runs them: inert, never failing.
 
+#include "core/plugins/PluginTest.h"
 #include "core/plugins/clipboard/AndroidClipboard.h"
 #include "core/plugins/notifications/AndroidNotification.h"
 #include "core/plugins/notifications/AndroidNotificationCenter.h"
 #include "core/plugins/notifications/AndroidNotificationChannel.h"
-#include "core/plugins/notifications/EImportance.h"
 #include "core/plugins/notifications/AndroidNotificationLog.h"
+#include "core/plugins/notifications/EImportance.h"
 #include "core/plugins/webview/AndroidUrlOpener.h"
-#include "platform/android/Bridge.h"
-#include "platform/android/RecordingBridge.h"
-#include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
-
-#include <memory>
 
 namespace vornhald::plugins {
 namespace {
 
-class DesktopPluginsTest : public testsupport::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        android::Bridge::Install(bridge);
-    }
-    void TearDown() override {
-        android::Bridge::Install(nullptr);
-        EngineTest::TearDown();
-    }
-
-    std::shared_ptr<android::RecordingBridge> bridge = std::make_shared<android::RecordingBridge>();
-};
+class DesktopPluginsTest : public testsupport_core::BridgeTest {};
 
 TEST_F(DesktopPluginsTest, EveryWrapperRunsWithoutAnAndroidSystem) {
     EXPECT_NO_THROW({
@@ -43,7 +27,8 @@ TEST_F(DesktopPluginsTest, EveryWrapperRunsWithoutAnAndroidSystem) {
     AndroidNotificationCenter center;
     EXPECT_NO_THROW({
         center.Initialize();
-        center.RegisterChannel(AndroidNotificationChannel("energy", "Energy", EImportance::Default));
+        center.RegisterChannel(
+            AndroidNotificationChannel("energy", "Energy", EImportance::Default));
         AndroidNotification notification;
         notification.Id = 7;
         notification.ChannelId = "energy";

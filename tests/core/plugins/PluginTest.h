@@ -9,8 +9,8 @@
 
 namespace testsupport_core {
 
-// An engine for the listener objects, and a recording bridge that answers as Android does.
-class PluginTest : public testsupport::EngineTest {
+// An engine for the listener objects, and the desktop's recording bridge installed.
+class BridgeTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
@@ -22,6 +22,11 @@ protected:
     }
 
     std::shared_ptr<android::RecordingBridge> bridge = std::make_shared<android::RecordingBridge>();
+};
+
+// The recording bridge answering as Android does.
+class PluginTest : public BridgeTest {
+protected:
     testsupport::FakeAndroidSystem androidSystem{*bridge};
 };
 
