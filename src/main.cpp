@@ -2,6 +2,8 @@
 // frame rate until the run limit, the end of its input script or a quit request, and leaves
 // through the normal quit path.
 
+#include "content/audio/AppAudio.h"
+#include "content/audio/AudioDatabase.h"
 #include "core/timelines/CustomTimelines.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
@@ -209,8 +211,10 @@ int Run(const Options& options, std::optional<engine::InputScript> script) {
     long frames = 0;
     std::unique_ptr<engine::InputScriptPlayer> player;
     try {
-        // The game's own timeline tracks, before any timeline that names them is loaded.
+        // The game's own asset and component types, before any bundle or scene names them.
         vornhald::timelines::CustomTimelines::RegisterTypes();
+        vornhald::audio::AudioDatabase::RegisterType();
+        kestrune::audio::AppAudio::RegisterComponent();
         engine::SceneLoader::LoadScene("App");
         if (script) player = std::make_unique<engine::InputScriptPlayer>(std::move(*script));
         engine::Log::Info("kestrune started");
