@@ -1,0 +1,234 @@
+#pragma once
+
+#include "core/types/Event.h"
+#include "platform/broker/IPublisher.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Instantiate.h"
+#include "platform/engine/Ref.h"
+#include "platform/tasks/Task.h"
+#include "ui/framework/Window.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Transform;
+}
+
+namespace tween {
+class Tween;
+}
+
+namespace kestrune {
+class AnalyticsService;
+class GameController;
+class GameHudDropController;
+class PlayerController;
+class SettingsController;
+class ShareController;
+class TutorialController;
+class UiScaler;
+enum class EStateType : std::int32_t;
+}  // namespace kestrune
+
+namespace kestrune::ui {
+
+class Hider;
+class IAppContent;
+class IWindowTemplateSource;
+
+// The one popup stack of the client. Windows come from named templates by three routes (the
+// game UI bundle, the built-in resources, templates kept in the scene), are initialised, shown
+// on top of whatever is shown when their load completes (there is no queue), and removed in any
+// order. The dim layer lies directly under the top window that asked for it, fades in while
+// any window is shown and out when the last one goes; a tap on it hides the top window when
+// that window allows it.
+//
+// Every window is opened through one opener method of this class, named Show followed by the
+// window's purpose: it starts a route with the template name, and its load callback calls the
+// window's Preload with the opener's arguments, then ShowWindow.
+//
+// A single object of the application scope; Init comes before any window is opened.
+class WindowsManager {
+public:
+    enum class HiderState : std::int32_t { Showing = 0, Show = 1, Hiding = 2, Hide = 3 };
+    // The reload message: keyed by state type, with a flag.
+    using ReloadPublisher = broker::IPublisher<EStateType, bool>;
+
+    // After a window was shown (loaded, its show animation started).
+    vornhald::Event<Window*> OnWindowShow;
+    // When the last shown window was removed.
+    vornhald::Event<> OnAllWindowsHided;
+
+    static constexpr float HiderDuration = 0.3f;
+    static constexpr float HiderShowAlpha = 0.75f;
+
+    WindowsManager();
+    ~WindowsManager();
+    WindowsManager(const WindowsManager&) = delete;
+    WindowsManager& operator=(const WindowsManager&) = delete;
+
+    // `uiFactory` stands for the UI factory over the game UI asset factory of the assets
+    // controller: the source of the bundle route.
+    void Init(std::shared_ptr<IWindowTemplateSource> uiFactory,
+              std::shared_ptr<IAppContent> appContent,
+              std::shared_ptr<kestrune::PlayerController> playerController,
+              std::shared_ptr<kestrune::SettingsController> settingsController,
+              std::shared_ptr<kestrune::AnalyticsService> analyticsService,
+              std::shared_ptr<ReloadPublisher> reloadPublisher,
+              std::shared_ptr<kestrune::UiScaler> uiScaler);
+
+    // Each controller registers itself from its own constructor.
+    void SetGameController(kestrune::GameController* gameController);
+    void SetTutorialController(kestrune::TutorialController* tutorialController);
+    void SetGameHudDropController(kestrune::GameHudDropController* gameHudDropController);
+    void SetShareController(kestrune::ShareController* shareController);
+
+    // The top shown window, or null.
+    Window* CurrentWindow() const { return _currentWindow.get(); }
+
+    // Removes the window at once, without animation or DetachListeners (Window::Hide has done
+    // both when it calls this), and destroys its object; a window that is not shown is still
+    // destroyed. Recomputes the top window and the dim layer.
+    void HideWindow(Window* window);
+    // Removes at once every shown window that is a T.
+    template <class T>
+    void HideWindow();
+    template <class T>
+    bool IsShowed() const;
+
+    // Ends the dim layer's tap subscription and its fades.
+    void Dispose();
+
+protected:
+    using Loaded = std::function<void(engine::GameObject& object)>;
+
+    // Shows a created, initialised and preloaded window on top: "<window> open" in the
+    // application log, onto the list, the dim layer under it when it asks for one, Load, Show,
+    // then OnWindowShow.
+    void ShowWindow(Window* window);
+
+    // The routes. Each hands the callback the component T of the new object (null when it has
+    // none), after Init when it is a window. The bundle and resources routes return at once and
+    // call back when the load completes; a failed load is logged and never calls back.
+    template <class T>
+    void LoadWindowAsset(std::string name, std::function<void(T*)> callback);
+    template <class T>
+    void LoadWindowAsset(std::string name, engine::Transform* parent,
+                         std::function<void(T*)> callback);
+    // The template "Windows/<name>" of the built-in resources, under the windows parent.
+    template <class T>
+    void LoadWindowAssetFromResources(std::string name, std::function<void(T*)> callback);
+    // A template kept in the scene, under the windows parent; the callback has run when this
+    // returns. A missing template throws std::invalid_argument.
+    template <class T>
+    void LoadWindowAssetFromAppContent(T* windowTemplate, std::function<void(T*)> callback);
+
+private:
+    // Init for every new component that is a window, with the manager's services.
+    template <class T>
+    void InitIfWindow(T* component);
+    template <class T>
+    Loaded Typed(std::function<void(T*)> callback);
+    tasks::Task<void> LoadFromBundle(std::string name, engine::Ref<engine::Transform> parent,
+                                     Loaded onLoaded);
+    tasks::Task<void> LoadFromResources(std::string name, Loaded onLoaded);
+    engine::Transform* WindowsParent() const;
+
+    void RearrangeHider();
+    void TryShowHider();
+    void TryHideHider();
+    void OnHiderClick();
+
+    std::shared_ptr<IWindowTemplateSource> _uiFactory;
+    std::shared_ptr<kestrune::UiScaler> _uiScaler;
+    std::shared_ptr<kestrune::PlayerController> _playerController;
+    std::shared_ptr<kestrune::SettingsController> _settingsController;
+    kestrune::GameController* _gameController = nullptr;
+    kestrune::TutorialController* _tutorialController = nullptr;
+    kestrune::GameHudDropController* _gameHudDropController = nullptr;
+    kestrune::ShareController* _shareController = nullptr;
+    std::shared_ptr<IAppContent> _appContent;
+    std::shared_ptr<kestrune::AnalyticsService> _analyticsService;
+    std::shared_ptr<ReloadPublisher> _reloadPublisher;
+    engine::Ref<Hider> _hider;
+    engine::Ref<engine::Transform> _parent;
+    std::shared_ptr<tween::Tween> _showHiderTween;
+    std::shared_ptr<tween::Tween> _hideHiderTween;
+    HiderState _state = HiderState::Hide;
+    // Shown windows in the order they were shown; the last is the top.
+    std::vector<engine::Ref<Window>> _showed;
+    engine::Ref<Window> _currentWindow;
+    vornhald::Subscription _hiderClickSubscription;
+    // Loads that finish after the manager is gone stop there.
+    std::shared_ptr<WindowsManager*> _lifetime;
+};
+
+template <class T>
+void WindowsManager::HideWindow() {
+    std::vector<engine::Ref<Window>> matching;
+    for (const engine::Ref<Window>& shown : _showed) {
+        if (dynamic_cast<T*>(shown.get()) != nullptr) matching.push_back(shown);
+    }
+    for (const engine::Ref<Window>& window : matching) {
+        if (window) HideWindow(window.get());
+    }
+}
+
+template <class T>
+bool WindowsManager::IsShowed() const {
+    for (const engine::Ref<Window>& shown : _showed) {
+        if (dynamic_cast<T*>(shown.get()) != nullptr) return true;
+    }
+    return false;
+}
+
+template <class T>
+void WindowsManager::LoadWindowAsset(std::string name, std::function<void(T*)> callback) {
+    LoadWindowAsset<T>(std::move(name), WindowsParent(), std::move(callback));
+}
+
+template <class T>
+void WindowsManager::LoadWindowAsset(std::string name, engine::Transform* parent,
+                                     std::function<void(T*)> callback) {
+    LoadFromBundle(std::move(name), parent, Typed<T>(std::move(callback))).Forget();
+}
+
+template <class T>
+void WindowsManager::LoadWindowAssetFromResources(std::string name,
+                                                  std::function<void(T*)> callback) {
+    LoadFromResources(std::move(name), Typed<T>(std::move(callback))).Forget();
+}
+
+template <class T>
+void WindowsManager::LoadWindowAssetFromAppContent(T* windowTemplate,
+                                                   std::function<void(T*)> callback) {
+    if (windowTemplate == nullptr) {
+        throw std::invalid_argument("WindowsManager: the window template of the scene is missing");
+    }
+    T* component = engine::Instantiate(*windowTemplate, WindowsParent());
+    InitIfWindow(component);
+    if (callback) callback(component);
+}
+
+template <class T>
+void WindowsManager::InitIfWindow(T* component) {
+    auto* window = dynamic_cast<Window*>(component);
+    if (window == nullptr) return;
+    window->Init(this, _analyticsService, _playerController, _settingsController);
+}
+
+template <class T>
+WindowsManager::Loaded WindowsManager::Typed(std::function<void(T*)> callback) {
+    return [this, callback = std::move(callback)](engine::GameObject& object) {
+        T* component = object.GetComponent<T>();
+        InitIfWindow(component);
+        if (callback) callback(component);
+    };
+}
+
+}  // namespace kestrune::ui
