@@ -25,6 +25,7 @@
 #include "platform/engine/WebRequest.h"
 #include "support/EngineFixture.h"
 #include "support/HttpsTestServer.h"
+#include "support/KtxFixture.h"
 
 namespace cachetest {
 
@@ -136,39 +137,10 @@ inline std::string PngBytes(int width, int height) {
     return std::string(png.begin(), png.end());
 }
 
-inline void PutU32(std::string& out, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-}
-inline void PutU64(std::string& out, std::uint64_t value) {
-    for (int i = 0; i < 8; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-}
-
 // A KTX 2.0 file of one uncompressed RGBA8 level with a "KTXorientation" entry ("rd", "lu").
 inline std::string KtxBytes(std::uint32_t width, std::uint32_t height,
                             const std::string& orientation) {
-    const std::string pixels(static_cast<std::size_t>(width * height * 4), '\x7f');
-    std::string kvd;
-    const std::string entry = std::string("KTXorientation") + '\0' + orientation + '\0';
-    PutU32(kvd, static_cast<std::uint32_t>(entry.size()));
-    kvd += entry;
-    while (kvd.size() % 4 != 0) kvd.push_back('\0');
-    const std::uint32_t kvdOffset = 80 + 24;
-    const std::uint64_t levelOffset = kvdOffset + kvd.size();
-
-    std::string out("\xABKTX 20\xBB\r\n\x1A\n", 12);
-    for (std::uint32_t value : {37u, 1u, width, height, 0u, 0u, 1u, 1u, 0u}) PutU32(out, value);
-    PutU32(out, 0);
-    PutU32(out, 0);
-    PutU32(out, kvdOffset);
-    PutU32(out, static_cast<std::uint32_t>(kvd.size()));
-    PutU64(out, 0);
-    PutU64(out, 0);
-    PutU64(out, levelOffset);
-    PutU64(out, pixels.size());
-    PutU64(out, pixels.size());
-    out += kvd;
-    out += pixels;
-    return out;
+    return testsupport::MakeKtx(width, height, orientation);
 }
 
 }  // namespace cachetest
