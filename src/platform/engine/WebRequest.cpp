@@ -254,7 +254,9 @@ void* WebRequest::MakeEasyHandle(void*& headersOut) {
     if (easy == nullptr) return nullptr;
     curl_easy_setopt(easy, CURLOPT_URL, ToCurlUrl(url_).c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // A secure request is never redirected to a plain one: its URL and body may carry a session.
+    const bool secure = url_.starts_with("https://");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 32L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);

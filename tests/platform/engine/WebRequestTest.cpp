@@ -166,6 +166,17 @@ TEST_F(WebRequestTest, ChunkedBodyIsSentAgainAfterARedirectThatKeepsTheMethod) {
     EXPECT_EQ(seen[1].body, "k=v");
 }
 
+TEST_F(WebRequestTest, ASecureRequestIsNeverRedirectedToAPlainOne) {
+    const std::string plain = "http://127.0.0.1:" + std::to_string(server.port()) + "/target";
+    server.Handle("/moved", Reply(302).Header("Location", plain));
+    auto request = WebRequest::Get(server.Url("/moved?sid=1"));
+    Send(request);
+    EXPECT_NE(request->result(), Result::Success);
+    // Refused before connecting, as a URL of a protocol it may not use.
+    EXPECT_EQ(request->error(), "Malformed URL");
+    EXPECT_EQ(server.requests().size(), 1u);
+}
+
 TEST_F(WebRequestTest, ConnectionRefusedIsAConnectionError) {
     const std::string url = server.Url("/gone");
     server.Stop();
