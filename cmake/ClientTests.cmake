@@ -1,9 +1,11 @@
 # The executable itself: it runs a bounded session and exits 0, and turns bad arguments away
 # with exit code 2.
+# Each run of the client has a persistent folder of its own: runs in parallel never share
+# their stored preferences.
 set(client_test_persistent "${CMAKE_BINARY_DIR}/client-test-persistent")
 add_test(NAME client.RunsFramesAndQuits
   COMMAND kestrune_client --data "${KESTRUNE_CLIENT_DATA_DIR}"
-          --persistent "${client_test_persistent}" --frames 5)
+          --persistent "${client_test_persistent}/client.RunsFramesAndQuits" --frames 5)
 foreach(bad_args IN ITEMS "--bogus" "--frames;0" "--seconds;abc" "--frames" "--data;/nonexistent/x"
                           "--play" "--play;/nonexistent/x.play")
   string(REPLACE ";" "_" name "${bad_args}")
@@ -30,7 +32,7 @@ foreach(play_case IN LISTS play_cases)
   add_test(NAME client.Play${name}
     COMMAND sh -c "errors=$(\"$0\" \"$@\" 2>&1 >/dev/null); code=$?; printf '%s\\n' \"$errors\"; test $code -eq ${status} && printf '%s' \"$errors\" | grep -qF -- \"${expected}\""
             "$<TARGET_FILE:kestrune_client>" --data "${KESTRUNE_CLIENT_DATA_DIR}"
-            --persistent "${client_test_persistent}" --play "${play_dir}/${script}")
+            --persistent "${client_test_persistent}/client.Play${name}" --play "${play_dir}/${script}")
   set_tests_properties(client.Play${name} PROPERTIES TIMEOUT 30)
 endforeach()
 
@@ -43,6 +45,14 @@ foreach(dump_case IN ITEMS "wait|0" "missing-path|3")
   add_test(NAME client.DumpsUiAtQuit_${script}
     COMMAND sh -c "out=$(\"$0\" \"$@\" 2>/dev/null); code=$?; printf '%s\\n' \"$out\" | grep -Ev '^$|^.+ [[](in)?active(, interactable)?[]]( \".*\")?$' && exit 1; test $code -eq ${status}"
             "$<TARGET_FILE:kestrune_client>" --data "${KESTRUNE_CLIENT_DATA_DIR}"
-            --persistent "${client_test_persistent}" --dump-ui --play "${play_dir}/${script}.play")
+            --persistent "${client_test_persistent}/client.DumpsUiAtQuit_${script}" --dump-ui --play "${play_dir}/${script}.play")
   set_tests_properties(client.DumpsUiAtQuit_${script} PROPERTIES TIMEOUT 30)
 endforeach()
+
+# A secrets file that is no object of texts stops the client before the first frame, and the
+# message never shows a value.
+add_test(NAME client.RefusesABadSecretsFile
+  COMMAND sh -c "errors=$(\"$0\" \"$@\" 2>&1 >/dev/null); code=$?; printf '%s\\n' \"$errors\"; test $code -eq 1 && printf '%s' \"$errors\" | grep -qF not-texts.json && ! printf '%s' \"$errors\" | grep -qF hunter2"
+          "$<TARGET_FILE:kestrune_client>" --data "${KESTRUNE_CLIENT_DATA_DIR}"
+          --persistent "${client_test_persistent}/client.RefusesABadSecretsFile" --frames 1
+          --secrets "${PROJECT_SOURCE_DIR}/tests/data/secrets/not-texts.json")

@@ -4,6 +4,7 @@
 
 #include "content/audio/AppAudio.h"
 #include "content/audio/AudioDatabase.h"
+#include "core/config/Secrets.h"
 #include "core/timelines/CustomTimelines.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
@@ -264,6 +265,7 @@ int main(int argc, char** argv) {
         paths.data = std::filesystem::absolute(options.data);
         paths.persistent = std::filesystem::absolute(options.persistent);
         engine::Paths::Set(paths);
+        if (options.secrets) vornhald::config::Secrets::Load(*options.secrets);
         return Run(options, std::move(script));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "kestrune: %s\n", error.what());
