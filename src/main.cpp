@@ -16,6 +16,7 @@
 #include "platform/engine/SceneLoader.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/UiDump.h"
+#include "ui/UiComponents.h"
 
 #include <atomic>
 #include <charconv>
@@ -216,6 +217,7 @@ int Run(const Options& options, std::optional<engine::InputScript> script) {
         vornhald::timelines::CustomTimelines::RegisterTypes();
         vornhald::audio::AudioDatabase::RegisterType();
         kestrune::audio::AppAudio::RegisterComponent();
+        kestrune::ui::UiComponents::RegisterAll();
         engine::SceneLoader::LoadScene("App");
         if (script) player = std::make_unique<engine::InputScriptPlayer>(std::move(*script));
         engine::Log::Info("kestrune started");
