@@ -10,7 +10,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/tween/UiShortcuts.h"
 #include "ui/framework/Hider.h"
-#include "ui/framework/IAppContent.h"
+#include "app/IAppContent.h"
 #include "ui/framework/IWindowTemplateSource.h"
 
 #include <algorithm>

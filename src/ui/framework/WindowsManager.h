@@ -27,6 +27,7 @@ namespace kestrune {
 class AnalyticsService;
 class GameController;
 class GameHudDropController;
+class IAppContent;
 class PlayerController;
 class SettingsController;
 class ShareController;
@@ -38,7 +39,6 @@ enum class EStateType : std::int32_t;
 namespace kestrune::ui {
 
 class Hider;
-class IAppContent;
 class IWindowTemplateSource;
 
 // The one popup stack of the client. Windows come from named templates by three routes (the

@@ -8,7 +8,7 @@
 #include "platform/json/Value.h"
 #include "support/UiTestHelpers.h"
 #include "ui/framework/Hider.h"
-#include "ui/framework/IAppContent.h"
+#include "app/IAppContent.h"
 #include "ui/framework/IWindowTemplateSource.h"
 #include "ui/framework/Window.h"
 #include "ui/framework/WindowsManager.h"
@@ -73,8 +73,9 @@ private:
     std::map<std::string, Entry> templates_;
 };
 
-class FakeAppContent : public kestrune::ui::IAppContent {
+class FakeAppContent : public kestrune::IAppContent {
 public:
+    engine::Transform* GameParent() const override { return nullptr; }
     engine::Transform* WindowsParent() const override { return parent.get(); }
     kestrune::ui::Hider* WindowsHider() const override { return hider.get(); }
 

@@ -1,0 +1,26 @@
+#pragma once
+
+namespace engine {
+class Transform;
+}
+namespace kestrune::ui {
+class Hider;
+}
+
+namespace kestrune {
+
+// The scene references of the application's scene content, as far as the services built so far
+// read them; the application shell's scene object answers it, tests fix it.
+class IAppContent {
+public:
+    virtual ~IAppContent() = default;
+
+    // Where the "Game" object is created.
+    virtual engine::Transform* GameParent() const = 0;
+    // Parent of every window the windows manager creates.
+    virtual engine::Transform* WindowsParent() const = 0;
+    // The dim layer: a child of WindowsParent, beside the windows.
+    virtual ui::Hider* WindowsHider() const = 0;
+};
+
+}  // namespace kestrune

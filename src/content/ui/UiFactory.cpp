@@ -1,0 +1,167 @@
+#include "content/ui/UiFactory.h"
+
+#include "content/library/BossLibItem.h"
+#include "content/library/DungeonLibItem.h"
+#include "content/library/ModifierLibItem.h"
+#include "content/ui/GameAssetsController.h"
+#include "app/IAppContent.h"
+#include "core/library/BundleLibItem.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/Transform.h"
+#include "platform/tasks/CompletionSource.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+#include <utility>
+
+namespace kestrune::ui {
+namespace {
+
+struct ArenaIcons {
+    const char* sprite;
+    const char* stroke;
+};
+
+ArenaIcons IconsOf(EArenaType arenaType) {
+    switch (arenaType) {
+        case EArenaType::Power: return {"icon_swords_256x256", "icon_swords_128x128_stroke"};
+        case EArenaType::Beauty: return {"icon_bow_256x256", "icon_bow_128x128_stroke"};
+        case EArenaType::Laughs: return {"icon_fun_256x256", "icon_fun_128x128_stroke"};
+        case EArenaType::Fear: return {"icon_ghost_256x256", "icon_ghost_128x128_stroke"};
+    }
+    throw std::out_of_range(
+        fmt::format("arenaType: {0} is not an arena type", static_cast<std::int32_t>(arenaType)));
+}
+
+}  // namespace
+
+void UiFactory::Load(IAppContent* appContent, GameAssetsController* assetsController) {
+    _appContent = appContent;
+    _assetsController = assetsController;
+}
+
+vornhald::assets::IAssetFactory& UiFactory::GameUi() const {
+    if (_assetsController == nullptr || !_assetsController->GameUi())
+        throw std::runtime_error("UiFactory: the game UI bundle is not loaded");
+    return *_assetsController->GameUi();
+}
+
+void UiFactory::LogLoadFromGameUi(const std::string& objectName) {
+    engine::Log::Info("UiFactory.LoadAssetFromGameUi " + objectName);
+}
+
+// --- Game UI ------------------------------------------------------------------------------
+
+tasks::Task<void> UiFactory::LoadGameAssetAsync() {
+    engine::Log::Info("UiFactory.LoadGameAsset");
+    if (_appContent == nullptr) throw std::runtime_error("UiFactory: Load was not called");
+    co_await LoadAssetAsync(GameTemplate, _assetsController->GameUi(), _appContent->GameParent());
+}
+
+tasks::Task<std::shared_ptr<engine::GameObject>> UiFactory::LoadAssetAsync(
+    std::string objectName, Factory assetFactory, engine::Transform* parent) {
+    engine::Log::Info("UiFactory.LoadAssetAsync " + objectName);
+    if (!assetFactory) throw std::runtime_error("UiFactory: the game UI bundle is not loaded");
+    co_return co_await assetFactory->InstantiateObjectAsync(objectName, parent, false);
+}
+
+std::shared_ptr<engine::GameObject> UiFactory::CreateComponent(const std::string& assetName,
+                                                               engine::Transform* parent) {
+    return GameUi().InstantiateObject(assetName, parent, false);
+}
+
+std::shared_ptr<engine::Sprite> UiFactory::GetSprite(const std::string& name) {
+    return GameUi().GetSprite(name, true);
+}
+
+std::shared_ptr<engine::Sprite> UiFactory::GetSpriteArenaByType(EArenaType arenaType,
+                                                                bool isStroke) {
+    const ArenaIcons icons = IconsOf(arenaType);
+    return GetSprite(isStroke ? icons.stroke : icons.sprite);
+}
+
+// --- Art bundles --------------------------------------------------------------------------
+
+void UiFactory::WithPreloadedBundle(vornhald::library::BundleLibItem* bundle, FactoryDone step) {
+    Factory factory = _assetsController->GetAssetFactory(bundle, false);
+    // The factory keeps its waiters: a weak hold avoids a cycle while the bundle loads.
+    std::weak_ptr<vornhald::assets::IAssetFactory> weak = factory;
+    factory->PreloadAllAssets([weak, step = std::move(step)] {
+        if (Factory preloaded = weak.lock()) step(preloaded);
+    });
+}
+
+void UiFactory::GetModifierIcon(ModifierLibItem& libItem, SpriteDone onDone) {
+    if (!onDone) throw std::invalid_argument("onDone");
+    const std::string name = "modifier_" + std::to_string(libItem.id);
+    WithPreloadedBundle(libItem.Bundle(), [name, onDone = std::move(onDone)](const Factory& f) {
+        onDone(f->GetSprite(name, true));
+    });
+}
+
+tasks::Task<void> UiFactory::LoadDungeonBundle(DungeonLibItem& libItem, FactoryDone onDone) {
+    tasks::CompletionSource<> done;
+    WithPreloadedBundle(libItem.Bundle.Value(),
+                        [done, onDone = std::move(onDone)](const Factory& f) {
+                            if (onDone) onDone(f);
+                            done.TrySetResult();
+                        });
+    co_await done.Task();
+}
+
+tasks::Task<void> UiFactory::LoadDungeonBossBundle(BossLibItem& libItem, FactoryDone onDone) {
+    tasks::CompletionSource<> done;
+    WithPreloadedBundle(libItem.Bundle.Value(),
+                        [done, onDone = std::move(onDone)](const Factory& f) {
+                            if (onDone) onDone(f);
+                            done.TrySetResult();
+                        });
+    co_await done.Task();
+}
+
+tasks::Task<std::shared_ptr<engine::GameObject>> UiFactory::GetDungeonMap(
+    DungeonLibItem& libItem, engine::Transform* parent) {
+    tasks::CompletionSource<std::shared_ptr<engine::GameObject>> done;
+    engine::Ref<engine::Transform> parentRef = parent;
+    // Each get completes its own task from the step; the bundle task is left to itself.
+    static_cast<void>(LoadDungeonBundle(libItem, [done, parentRef](const Factory& f) {
+        done.TrySetResult(f->InstantiateObject("Map", parentRef.get(), false));
+    }));
+    co_return co_await done.Task();
+}
+
+tasks::Task<std::shared_ptr<engine::Sprite>> UiFactory::GetDungeonBossIcon(DungeonLibItem& libItem,
+                                                                           BossLibItem& bossLib) {
+    vornhald::library::BundleLibItem* bossBundle = bossLib.Bundle.Value();
+    if (bossBundle == nullptr) throw std::runtime_error("bundleLibItem is null");
+    const std::string name = fmt::format("boss_bundleId_{0}", bossBundle->id);
+    tasks::CompletionSource<std::shared_ptr<engine::Sprite>> done;
+    static_cast<void>(LoadDungeonBundle(
+        libItem, [done, name](const Factory& f) { done.TrySetResult(f->GetSprite(name, false)); }));
+    co_return co_await done.Task();
+}
+
+tasks::Task<std::shared_ptr<engine::GameObject>> UiFactory::GetDungeonBoss(
+    BossLibItem& libItem, engine::Transform* parent) {
+    tasks::CompletionSource<std::shared_ptr<engine::GameObject>> done;
+    engine::Ref<engine::Transform> parentRef = parent;
+    static_cast<void>(LoadDungeonBossBundle(libItem, [done, parentRef](const Factory& f) {
+        done.TrySetResult(f->InstantiateObject("Boss", parentRef.get(), false));
+    }));
+    co_return co_await done.Task();
+}
+
+tasks::Task<std::shared_ptr<engine::Sprite>> UiFactory::GetDungeonBossBackground(
+    BossLibItem& libItem) {
+    tasks::CompletionSource<std::shared_ptr<engine::Sprite>> done;
+    static_cast<void>(LoadDungeonBossBundle(libItem, [done](const Factory& f) {
+        done.TrySetResult(f->GetSprite("Background", false));
+    }));
+    co_return co_await done.Task();
+}
+
+}  // namespace kestrune::ui

@@ -1,0 +1,183 @@
+#include "content/ui/GameAssetsController.h"
+
+#include "UiTestSupport.h"
+#include "content/assets/IAssetFactory.h"
+#include "platform/engine/DataAsset.h"
+#include "platform/engine/Font.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Sprite.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kestrune::ui::testing {
+namespace {
+
+using engine::LogType;
+
+class GameAssetsControllerTest : public PreloadTest {
+protected:
+    // The positions of the lines that contain each text, in log order; -1 for a missing one.
+    std::vector<int> LineIndexes(const std::vector<std::string>& texts) const {
+        std::vector<int> indexes;
+        for (const auto& text : texts) {
+            int found = -1;
+            for (std::size_t i = 0; i < logged().size() && found < 0; ++i) {
+                if (logged()[i].text == text) found = static_cast<int>(i);
+            }
+            indexes.push_back(found);
+        }
+        return indexes;
+    }
+
+    bool DatabaseRegistered() {
+        std::shared_ptr<engine::DataAsset> database;
+        controller->AudioShared()->GetDataAsset(
+            "SharedAudioDatabase",
+            [&](std::shared_ptr<engine::DataAsset> asset) { database = asset; });
+        RunUntil([&] { return database != nullptr; });
+        const int before = CountLogged(LogType::Warning, "target AudioDatabase is exists");
+        vornhald::audio::AudioController::AddDatabase(
+            std::dynamic_pointer_cast<vornhald::audio::AudioDatabase>(database));
+        return CountLogged(LogType::Warning, "target AudioDatabase is exists") == before + 1;
+    }
+};
+
+TEST_F(GameAssetsControllerTest, ShippedBundlesArePreloadedInOrder) {
+    LoadShippedBundles();
+    ASSERT_TRUE(StartUp("en"));
+
+    const std::vector<int> order = LineIndexes(
+        {"GameAssetsController. InitFactories", "GameAssetsController. PreloadEuFonts",
+         "PreloadFonts bundleReady", "GameAssetsController. PreloadGameUi",
+         "PreloadGameUiAssets bundleReady", "GameAssetsController. PreloadAudio",
+         "PreloadAudioAssets bundleReady", "GameAssetsController. PreloadAllGameUiAtlases"});
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        ASSERT_GE(order[i], 0) << "line " << i << " is missing";
+        if (i > 0) {
+            EXPECT_LT(order[i - 1], order[i]) << "line " << i;
+        }
+    }
+    EXPECT_EQ(CountLogged(LogType::Log, "AssetsController.GetLocalAssetFactory: fonts/eu-1"), 1)
+        << "the fonts' factory logs";
+    EXPECT_EQ(CountLogged(LogType::Log, "AssetsController.GetLocalAssetFactory: ui/"), 0);
+    EXPECT_TRUE(server.requests().empty());
+
+    ASSERT_NE(controller->GameUi(), nullptr);
+    EXPECT_EQ(controller->GameUi()->Name(), "bundles_ui_game_ui");
+    ASSERT_NE(controller->GameUi()->GetSprite("chest"), nullptr) << "atlases are preloaded";
+    EXPECT_TRUE(controller->FontEu()->BundleIsReady());
+    EXPECT_TRUE(DatabaseRegistered());
+    EXPECT_EQ(controller->FontCh(), nullptr);
+    EXPECT_EQ(controller->FontJp(), nullptr);
+    EXPECT_EQ(controller->FontKr(), nullptr);
+    RunUntil([&] { return controller->LilitaOneFont() != nullptr; });
+    EXPECT_TRUE(controller->LilitaOneFont()->fallbackFonts().empty());
+
+    // A second pass starts from disposed factories and loads everything again.
+    const auto firstUi = controller->GameUi();
+    ASSERT_TRUE(StartUp("en"));
+    EXPECT_NE(controller->GameUi(), firstUi);
+    EXPECT_NE(controller->GameUi()->GetSprite("chest"), nullptr);
+}
+
+TEST_F(GameAssetsControllerTest, AnAsianLocaleAddsItsFontAsTheLastFallback) {
+    const std::string fonts = FontsEuBytes();
+    const std::string korean = LocaleFontBytes("kr");
+    ServeBundle("bundles/fonts_eu.bundle", fonts);
+    ServeBundle("bundles/fonts_kr.bundle", korean);
+    LoadBundles({Record(2, "bundles/fonts_eu.bundle", fonts), Record(3, "ui/game_ui-1"),
+                 Record(6, "audio/shared-1"), Record(9, "bundles/fonts_kr.bundle", korean)});
+    ASSERT_TRUE(StartUp("kr"));
+    EXPECT_EQ(CountLogged(LogType::Log, "GameAssetController.PreloadFonts: 2 no local"), 1);
+
+    RunUntil([&] {
+        return controller->LilitaOneFont() && !controller->LilitaOneFont()->fallbackFonts().empty();
+    });
+    ASSERT_NE(controller->FontKr(), nullptr);
+    EXPECT_EQ(controller->FontKr()->Name(), "bundle9");
+    EXPECT_EQ(controller->FontCh(), nullptr);
+    EXPECT_EQ(controller->LilitaOneFont()->fallbackFonts().back()->name(), "kr");
+    EXPECT_EQ(controller->FontEu()->Name(), "bundle2") << "downloaded, nothing shipped for it";
+}
+
+TEST_F(GameAssetsControllerTest, WithoutTheRequestControllerGameUiAndAudioComeFromShippedCopies) {
+    probe->created = false;
+    const std::string fonts = FontsEuBytes();
+    ServeBundle("bundles/fonts_eu.bundle", fonts);
+    LoadBundles({Record(2, "bundles/fonts_eu.bundle", fonts), Record(3, "bundles/game_ui.bundle"),
+                 Record(6, "bundles/audio.bundle")});
+    ASSERT_TRUE(StartUp("en"));
+
+    for (const char* line : {"GameAssetController.PreloadGameUi. RequestController == null",
+                             "GameAssetsController.PreloadAudio. RequestController == null"}) {
+        EXPECT_EQ(CountLogged(LogType::Log, line), 1) << line;
+    }
+    ASSERT_EQ(server.requests().size(), 1u) << "only the fonts are downloaded";
+    EXPECT_EQ(controller->GameUi()->Name(), "bundles_ui_game_ui");
+    EXPECT_EQ(controller->AudioShared()->Name(), "bundles_audio_shared");
+    EXPECT_TRUE(DatabaseRegistered());
+}
+
+TEST_F(GameAssetsControllerTest, ARetriedDownloadReplacesTheShippedCopyTakenMeanwhile) {
+    std::atomic<int> calls = 0;
+    const std::string ui = GameUiBytes();
+    server.Handle("/cdn/bundles/game_ui.bundle", [&](const testsupport::RecordedRequest&) {
+        if (calls++ == 0) return testsupport::Reply(500, "busy");
+        return testsupport::Reply(ui).Type("application/octet-stream");
+    });
+    LoadBundles({Record(2, "fonts/eu-1"), Record(3, "bundles/game_ui.bundle", ui),
+                 Record(6, "audio/shared-1")});
+    ASSERT_TRUE(StartUp("en"));
+    EXPECT_EQ(CountLogged(LogType::Log, "GameAssetController.PreloadMainUi: 3 webFactory error"),
+              1);
+
+    RunUntil([&] { return controller->GameUi()->Name() == "bundle3"; });
+    EXPECT_EQ(calls.load(), 2);
+    EXPECT_TRUE(controller->GameUi()->BundleIsReady());
+}
+
+TEST_F(GameAssetsControllerTest, AMissingRecordOrAnUnreadableCopyEndsTheStartUpWithAnError) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> records;
+        const char* error;
+    };
+    const std::vector<Case> cases = {
+        {"no audio record",
+         {Record(2, "fonts/eu-1"), Record(3, "ui/game_ui-1")},
+         "bundle 6 is not in the bundle library"},
+        {"no fonts record",
+         {Record(3, "ui/game_ui-1"), Record(6, "audio/shared-1")},
+         "bundle 2 is not in the bundle library"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadBundles(c.records);
+        std::string error;
+        ASSERT_FALSE(StartUp("en", &error));
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+
+    // Listed, but the file is gone: no retry can bring it.
+    std::filesystem::remove(streamingPath() / "bundles_ui_game_ui");
+    LoadShippedBundles();
+    std::string error;
+    ASSERT_FALSE(StartUp("en", &error));
+    EXPECT_EQ(CountLogged(LogType::Warning, "PreloadGameUiAssets error"), 1);
+    EXPECT_NE(error.find("PreloadGameUiAssets error"), std::string::npos) << error;
+}
+
+TEST_F(GameAssetsControllerTest, PreloadAllGameUiAssetsNeedsTheGameUi) {
+    bool done = false;
+    controller->PreloadAllGameUiAssets([&] { done = true; });
+    RunFrames(2);
+    EXPECT_FALSE(done);
+}
+
+}  // namespace
+}  // namespace kestrune::ui::testing
