@@ -186,21 +186,12 @@ std::shared_ptr<Tweener<Color>> FadeTween(typename P::Target* target, std::strin
                     std::move(info));
 }
 
-Vector3 OnAxis(AxisConstraint axis, float value) {
-    switch (axis) {
-        case AxisConstraint::X: return {value, 0.0f, 0.0f};
-        case AxisConstraint::Y: return {0.0f, value, 0.0f};
-        case AxisConstraint::Z: return {0.0f, 0.0f, value};
-        case AxisConstraint::None: break;
-    }
-    return {value, value, value};
-}
-
 template <class P>
 std::shared_ptr<Tweener<Vector3>> AxisTween(Transform* target, const char* member, std::string info,
                                             AxisConstraint axis, float endValue, float duration,
                                             bool snapping) {
-    return PropertyTween<P>(target, member, std::move(info), OnAxis(axis, endValue), duration)
+    return PropertyTween<P>(target, member, std::move(info), tween::OnAxis(axis, endValue),
+                            duration)
         ->SetAxis(axis)
         ->SetSnapping(snapping);
 }

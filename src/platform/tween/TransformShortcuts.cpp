@@ -41,16 +41,6 @@ std::shared_ptr<Tweener<Vector3>> VectorTween(Transform* target, const char* nam
     return tween;
 }
 
-Vector3 OnAxis(AxisConstraint axis, float value) {
-    switch (axis) {
-        case AxisConstraint::X: return {value, 0.0f, 0.0f};
-        case AxisConstraint::Y: return {0.0f, value, 0.0f};
-        case AxisConstraint::Z: return {0.0f, 0.0f, value};
-        case AxisConstraint::None: break;
-    }
-    return {value, value, value};
-}
-
 std::shared_ptr<Tweener<Vector3>> AxisTween(Transform* target, const char* name,
                                             Getter<Vector3> get, Setter<Vector3> set,
                                             AxisConstraint axis, float endValue, float duration,

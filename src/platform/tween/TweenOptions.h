@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/engine/Vector3.h"
+
 namespace tween {
 
 // How a tween with several loops runs them: each from the start again, or back and forth.
@@ -22,5 +24,17 @@ enum class PathMode { Ignore, Full3D, TopDown2D, Sidescroller2D };
 
 // Restricts a vector tween to one axis; the other axes keep whatever value they have.
 enum class AxisConstraint { None, X, Y, Z };
+
+// The end vector of a single-axis tween to `value`: that axis set, the others 0; without an axis
+// every component is `value`.
+inline engine::Vector3 OnAxis(AxisConstraint axis, float value) {
+    switch (axis) {
+        case AxisConstraint::X: return {value, 0.0f, 0.0f};
+        case AxisConstraint::Y: return {0.0f, value, 0.0f};
+        case AxisConstraint::Z: return {0.0f, 0.0f, value};
+        case AxisConstraint::None: break;
+    }
+    return {value, value, value};
+}
 
 }  // namespace tween
