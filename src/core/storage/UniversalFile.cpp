@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <random>
 #include <system_error>
 #include <utility>
 
@@ -57,9 +58,8 @@ FileDescriptor Open(const std::string& path, int flags, const std::string& repor
 FileDescriptor Open(const std::string& path, int flags) { return Open(path, flags, path); }
 
 // Failures name `reported`, the file the caller asked for.
-void WriteAll(const std::string& path, const char* data, std::size_t size,
-              const std::string& reported, bool sync) {
-    FileDescriptor fd = Open(path, O_WRONLY | O_CREAT | O_TRUNC, reported);
+void WriteAll(const FileDescriptor& fd, const char* data, std::size_t size,
+              const std::string& reported) {
     std::size_t done = 0;
     while (done < size) {
         const ssize_t written = ::write(fd.get(), data + done, size - done);
@@ -69,8 +69,23 @@ void WriteAll(const std::string& path, const char* data, std::size_t size,
         }
         done += static_cast<std::size_t>(written);
     }
-    if (sync && ::fsync(fd.get()) != 0) ThrowLastError("cannot write ", reported);
-    fd.Close(reported);
+}
+
+// A name of our own beside the target, created exclusively: a file or folder that happens to
+// carry a temporary-looking name is never consumed, and a stale one never blocks a save.
+std::pair<FileDescriptor, std::string> CreateTemporaryBeside(const std::string& path) {
+    static constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
+    static std::mt19937 random{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> pick(0, kLetters.size() - 1);
+    constexpr int kAttempts = 100;
+    for (int attempt = 0;; ++attempt) {
+        std::string name = path + ".";
+        for (int i = 0; i < 8; ++i) name += kLetters[pick(random)];
+        name += ".tmp";
+        FileDescriptor fd(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        if (fd.get() >= 0) return {std::move(fd), std::move(name)};
+        if (errno != EEXIST || attempt + 1 == kAttempts) ThrowLastError("cannot open ", path);
+    }
 }
 
 bool IsSpecialFile(const std::string& path) {
@@ -85,12 +100,16 @@ bool IsSpecialFile(const std::string& path) {
 // old one. Devices and pipes cannot be replaced and are written in place.
 void WriteFile(const std::string& path, const char* data, std::size_t size) {
     if (IsSpecialFile(path)) {
-        WriteAll(path, data, size, path, false);
+        FileDescriptor fd = Open(path, O_WRONLY | O_CREAT | O_TRUNC);
+        WriteAll(fd, data, size, path);
+        fd.Close(path);
         return;
     }
-    const std::string temporary = path + ".tmp";
+    auto [fd, temporary] = CreateTemporaryBeside(path);
     try {
-        WriteAll(temporary, data, size, path, true);
+        WriteAll(fd, data, size, path);
+        if (::fsync(fd.get()) != 0) ThrowLastError("cannot write ", path);
+        fd.Close(path);
         if (::rename(temporary.c_str(), path.c_str()) != 0) ThrowLastError("cannot write ", path);
     } catch (...) {
         ::unlink(temporary.c_str());

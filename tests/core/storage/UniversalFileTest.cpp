@@ -5,7 +5,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -122,23 +126,99 @@ TEST_F(UniversalFileTest, OtherWriteFailuresAreErrorsWithTheirCode) {
                                                                 std::to_string(ENOENT)}}));
 }
 
-TEST_F(UniversalFileTest, AFailedSaveLeavesTheOldFileWhole) {
+// Writes beyond a few bytes fail with EFBIG for as long as it lives, as a full disk would
+// half-way through a save (the limit binds root too, unlike a read-only folder).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = saved_;
+        limited.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+// The names in the folder, sorted.
+std::vector<std::string> NamesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(UniversalFileTest, AFailedSaveLeavesTheOldFileWholeAndNoTemporaryFile) {
     const std::string path = PathOf("Library.txt");
     Write(path, "the library as it was");
-    // A folder where the new content would be written makes the write fail.
-    fs::create_directory(path + ".tmp");
-
-    UniversalFile::Save(path, "the new library");
+    {
+        FileSizeLimit limit(4);
+        UniversalFile::Save(path, "the new library");
+    }
     EXPECT_EQ(Read(path), "the library as it was");
+    EXPECT_EQ(NamesIn(persistentPath()), (std::vector<std::string>{"Library.txt"}));
     const std::vector<Line> lines = TakeLines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].type, Type::Error);
-    EXPECT_THAT(lines[0].text, HasSubstr("Save ex message:cannot open " + path));
+    EXPECT_EQ(lines[0].text, "Save ex message:cannot write " + path + ": " +
+                                 std::strerror(EFBIG) + " HResult=" + std::to_string(EFBIG));
 
-    fs::remove(path + ".tmp");
     UniversalFile::Save(path, "the new library");
     EXPECT_EQ(Read(path), "the new library");
-    EXPECT_FALSE(fs::exists(path + ".tmp"));
+    EXPECT_EQ(NamesIn(persistentPath()), (std::vector<std::string>{"Library.txt"}));
+}
+
+TEST_F(UniversalFileTest, AFailedReplaceLeavesNoTemporaryFile) {
+    // A folder cannot be replaced by a file: the content is written whole, then the rename fails.
+    const std::string path = PathOf("Folder");
+    fs::create_directories(path + "/inner");
+
+    UniversalFile::Save(path, "content");
+    EXPECT_TRUE(fs::is_directory(path));
+    EXPECT_EQ(NamesIn(persistentPath()), (std::vector<std::string>{"Folder"}));
+    const std::vector<Line> lines = TakeLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].type, Type::Error);
+    EXPECT_THAT(lines[0].text, HasSubstr("Save ex message:cannot write " + path));
+}
+
+TEST_F(UniversalFileTest, SaveLeavesFilesAndFoldersWithTemporaryLookingNamesAlone) {
+    const std::string path = PathOf("Library.txt");
+    Write(path + ".tmp", "an unrelated file");
+    fs::create_directory(path + ".part");
+    fs::create_directory(path + ".tmp.old");
+
+    for (const char* content : {"first", "second"}) {
+        UniversalFile::Save(path, content);
+        EXPECT_EQ(Read(path), content);
+    }
+    EXPECT_EQ(Read(path + ".tmp"), "an unrelated file");
+    EXPECT_EQ(NamesIn(persistentPath()),
+              (std::vector<std::string>{"Library.txt", "Library.txt.part", "Library.txt.tmp",
+                                        "Library.txt.tmp.old"}));
+    EXPECT_TRUE(TakeLines().empty());
+}
+
+TEST_F(UniversalFileTest, AStaleFolderNamedLikeATemporaryFileNeverBlocksSaves) {
+    const std::string path = PathOf("Library.txt");
+    Write(path, "the library as it was");
+    fs::create_directory(path + ".tmp");
+
+    UniversalFile::Save(path, "the new library");
+    EXPECT_EQ(Read(path), "the new library");
+    EXPECT_TRUE(fs::is_directory(path + ".tmp"));
+    EXPECT_TRUE(TakeLines().empty());
 }
 
 TEST_F(UniversalFileTest, CreateDirectoryMakesTheParentsOrLogsWhy) {
