@@ -189,9 +189,12 @@ void GameAssetsController::StartBundleStep(Stage stage, const tasks::CompletionS
         return;
     }
     const Alive alive = _alive;
-    // Stays subscribed after a failure: a successful second download makes the web factory
-    // the step's factory, even over a shipped copy taken meanwhile.
+    // Stays subscribed after a failure: a second download that succeeds while the step still
+    // waits (on the shipped copy taken meanwhile) makes the web factory the step's factory. Once
+    // the step has ended, the start-up has settled on its factory (the game UI's atlases are
+    // preloaded on it), and a late success changes nothing.
     web->HandleOnBundleReady([alive, stage, web, done] {
+        if (done.Task().IsCompleted()) return;
         if (auto* self = Lock(alive)) self->RunAssetStage(stage, web, done);
     });
     web->HandleOnBundleError([alive, stage, done] {
@@ -232,11 +235,16 @@ void GameAssetsController::RunAssetStage(Stage stage, const Factory& factory,
     // A shipped copy that cannot be read never becomes ready and is not retried: the
     // start-up ends with the failure instead of waiting for ever.
     factory->HandleOnBundleError([stage, done, name = factory->Name()] {
-        const StepTexts& texts = TextsOf(stage);
-        engine::Log::Warning(texts.stageError);
-        done.TrySetException(std::make_exception_ptr(std::runtime_error(fmt::format(
-            "{0}: bundle {1} ({2}) failed to load", texts.stageError, texts.bundleId, name))));
+        FailStage(stage, done, fmt::format("({0}) failed to load", name));
     });
+}
+
+void GameAssetsController::FailStage(Stage stage, const tasks::CompletionSource<>& done,
+                                     const std::string& reason) {
+    const StepTexts& texts = TextsOf(stage);
+    engine::Log::Warning(texts.stageError);
+    done.TrySetException(std::make_exception_ptr(std::runtime_error(
+        fmt::format("{0}: bundle {1} {2}", texts.stageError, texts.bundleId, reason))));
 }
 
 void GameAssetsController::OnStageReady(Stage stage, const tasks::CompletionSource<>& done) {
@@ -251,14 +259,24 @@ void GameAssetsController::OnStageReady(Stage stage, const tasks::CompletionSour
         case Stage::GameUi: signal(); return;
         case Stage::Audio:
             if (!_audioShared) return;
+            // Asked for as optional so that a bundle without the database ends the step with an
+            // error, as a failed bundle does, instead of leaving it waiting for ever.
             _audioShared->GetDataAsset(
                 SharedAudioDatabaseName,
-                [signal](std::shared_ptr<engine::DataAsset> asset) {
-                    vornhald::audio::AudioController::AddDatabase(
-                        std::dynamic_pointer_cast<vornhald::audio::AudioDatabase>(asset));
+                [signal, done,
+                 name = _audioShared->Name()](std::shared_ptr<engine::DataAsset> asset) {
+                    auto database =
+                        std::dynamic_pointer_cast<vornhald::audio::AudioDatabase>(asset);
+                    if (!database) {
+                        FailStage(Stage::Audio, done,
+                                  fmt::format("({0}) has no audio database '{1}'", name,
+                                              SharedAudioDatabaseName));
+                        return;
+                    }
+                    vornhald::audio::AudioController::AddDatabase(database);
                     signal();
                 },
-                false);
+                true);
             return;
     }
 }

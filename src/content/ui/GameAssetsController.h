@@ -85,6 +85,9 @@ private:
     void Fallback(Stage stage, const tasks::CompletionSource<>& done, bool downloadRetried);
     void RunAssetStage(Stage stage, const Factory& factory, const tasks::CompletionSource<>& done);
     void OnStageReady(Stage stage, const tasks::CompletionSource<>& done);
+    // Ends the step with "<stage error>: bundle <id> <reason>".
+    static void FailStage(Stage stage, const tasks::CompletionSource<>& done,
+                          const std::string& reason);
     void ActualizeFontFallbacks(const Signal& onDone);
     void AddLocaleFallback(const Factory& localeFactory, const Signal& onDone);
     void InitAsianFontBundle(const std::string& locale, std::function<void(Factory)> onDone);

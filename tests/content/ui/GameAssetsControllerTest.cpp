@@ -2,6 +2,7 @@
 
 #include "UiTestSupport.h"
 #include "content/assets/IAssetFactory.h"
+#include "platform/engine/AssetBundleWriter.h"
 #include "platform/engine/DataAsset.h"
 #include "platform/engine/Font.h"
 #include "platform/engine/Log.h"
@@ -123,7 +124,7 @@ TEST_F(GameAssetsControllerTest, WithoutTheRequestControllerGameUiAndAudioComeFr
     EXPECT_TRUE(DatabaseRegistered());
 }
 
-TEST_F(GameAssetsControllerTest, ARetriedDownloadReplacesTheShippedCopyTakenMeanwhile) {
+TEST_F(GameAssetsControllerTest, ARetriedDownloadAfterTheStartUpKeepsThePreloadedShippedCopy) {
     std::atomic<int> calls = 0;
     const std::string ui = GameUiBytes();
     server.Handle("/cdn/bundles/game_ui.bundle", [&](const testsupport::RecordedRequest&) {
@@ -135,10 +136,32 @@ TEST_F(GameAssetsControllerTest, ARetriedDownloadReplacesTheShippedCopyTakenMean
     ASSERT_TRUE(StartUp("en"));
     EXPECT_EQ(CountLogged(LogType::Log, "GameAssetController.PreloadMainUi: 3 webFactory error"),
               1);
+    const auto settled = controller->GameUi();
+    ASSERT_NE(settled, nullptr);
+    EXPECT_EQ(settled->Name(), "bundles_ui_game_ui");
 
-    RunUntil([&] { return controller->GameUi()->Name() == "bundle3"; });
+    RunUntil([&] {
+        const auto web = controller->TryGetFactoryInCache(GameAssetsController::GameUIBundle());
+        return web && web->BundleIsReady();
+    });
+    RunFrames(2);
     EXPECT_EQ(calls.load(), 2);
-    EXPECT_TRUE(controller->GameUi()->BundleIsReady());
+    EXPECT_EQ(controller->GameUi(), settled) << "the start-up's factory stays";
+    EXPECT_NE(controller->GameUi()->GetSprite("chest"), nullptr) << "its atlases are preloaded";
+}
+
+TEST_F(GameAssetsControllerTest, AnAudioBundleWithoutItsDatabaseEndsTheStartUpWithAnError) {
+    WriteStreamingFile("bundles_audio_shared",
+                       engine::AssetBundleWriter::Pack(
+                           "audio_shared", {{"click.audio.json", R"({"length": 0.5})"}}));
+    LoadShippedBundles();
+    std::string error;
+    ASSERT_FALSE(StartUp("en", &error));
+    EXPECT_EQ(CountLogged(LogType::Warning, "PreloadAudioAssets error"), 1);
+    EXPECT_EQ(error,
+              "PreloadAudioAssets error: bundle 6 (bundles_audio_shared) has no audio database "
+              "'SharedAudioDatabase'");
+    EXPECT_EQ(CountLogged(LogType::Log, "GameAssetsController. PreloadAllGameUiAtlases"), 0);
 }
 
 TEST_F(GameAssetsControllerTest, AMissingRecordOrAnUnreadableCopyEndsTheStartUpWithAnError) {

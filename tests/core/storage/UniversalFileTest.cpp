@@ -171,8 +171,8 @@ TEST_F(UniversalFileTest, AFailedSaveLeavesTheOldFileWholeAndNoTemporaryFile) {
     const std::vector<Line> lines = TakeLines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].type, Type::Error);
-    EXPECT_EQ(lines[0].text, "Save ex message:cannot write " + path + ": " +
-                                 std::strerror(EFBIG) + " HResult=" + std::to_string(EFBIG));
+    EXPECT_EQ(lines[0].text, "Save ex message:cannot write " + path + ": " + std::strerror(EFBIG) +
+                                 " HResult=" + std::to_string(EFBIG));
 
     UniversalFile::Save(path, "the new library");
     EXPECT_EQ(Read(path), "the new library");
