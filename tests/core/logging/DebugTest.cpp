@@ -1,4 +1,6 @@
-// This source sees the facade with the log switch on, whatever the build says.
+// This source sees the facade with the log switch on, whatever the build says; the facade's
+// own source follows the build, which LogSwitch.h (read before the switch is forced) tells.
+#include "support/LogSwitch.h"
 #ifndef VH_LOG_ENABLE
 #define VH_LOG_ENABLE
 #endif
@@ -38,6 +40,12 @@ protected:
     }
     // The clock starts at 0 with the engine.
     void AdvanceTo(double seconds) { clock().Advance(seconds - clock().Now()); }
+
+    // The lines an informational call writes: none in a build without the switch, where even
+    // a direct call writes nothing.
+    static std::vector<Line> InThisBuild(std::vector<Line> lines) {
+        return testsupport::kFacadeLogLines ? lines : std::vector<Line>{};
+    }
 
 private:
     std::size_t taken_ = 0;
@@ -81,11 +89,10 @@ TEST_F(DebugTest, InformationAndWarningsGoOutAtTheirLevel) {
     VH_LOG_WARNING(message());
     VH_LOG_WARNING("[Drops]", message());
     EXPECT_EQ(evaluated, 4);
-    EXPECT_THAT(TakeLines(),
-                testing::ElementsAre(Line{"[1.50s] hello", engine::LogType::Log},
-                                     Line{"[1.50s] [Network] hello", engine::LogType::Log},
-                                     Line{"[1.50s] hello", engine::LogType::Warning},
-                                     Line{"[1.50s] [Drops] hello", engine::LogType::Warning}));
+    EXPECT_EQ(TakeLines(), InThisBuild({Line{"[1.50s] hello", engine::LogType::Log},
+                                        Line{"[1.50s] [Network] hello", engine::LogType::Log},
+                                        Line{"[1.50s] hello", engine::LogType::Warning},
+                                        Line{"[1.50s] [Drops] hello", engine::LogType::Warning}}));
 }
 
 TEST_F(DebugTest, HighlightedLinesUseTheConsoleMarkupWithoutTimePrefix) {
@@ -106,11 +113,11 @@ TEST_F(DebugTest, HighlightedLinesUseTheConsoleMarkupWithoutTimePrefix) {
     };
     for (const auto& c : cases) {
         VH_LOG_GLT("hi", c.color, c.bold, c.extra);
-        EXPECT_THAT(TakeLines(), testing::ElementsAre(Line{c.line, engine::LogType::Log}));
+        EXPECT_EQ(TakeLines(), InThisBuild({Line{c.line, engine::LogType::Log}}));
     }
     VH_LOG_GLT("hi");
-    EXPECT_THAT(TakeLines(), testing::ElementsAre(Line{"<color=#006666><b>#GLT > hi</b></color>",
-                                                       engine::LogType::Log}));
+    EXPECT_EQ(TakeLines(),
+              InThisBuild({Line{"<color=#006666><b>#GLT > hi</b></color>", engine::LogType::Log}}));
 }
 
 TEST_F(DebugTest, ExceptionsGoToTheEngineLogUnchanged) {

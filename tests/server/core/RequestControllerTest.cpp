@@ -4,6 +4,7 @@
 #include "server/core/AuthData.h"
 #include "server/core/requests/LogRequest.h"
 #include "server/core/requests/PingRequest.h"
+#include "support/LogSwitch.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -120,9 +121,11 @@ TEST_F(RequestControllerTest, FatalErrorStopsEveryRequestButTheRemoteLog) {
     EXPECT_FALSE(refused->IsDone());
     EXPECT_THAT(LinesOf(engine::LogType::Warning),
                 ::testing::Contains(::testing::HasSubstr(
-                    "Request=battle.create aborted by fatal error with code 4")));
+                                        "Request=battle.create aborted by fatal error with code 4"))
+                    .Times(testsupport::FacadeLines(1)));
     EXPECT_THAT(LinesOf(engine::LogType::Warning),
-                ::testing::Contains(::testing::HasSubstr("Request=ping aborted")));
+                ::testing::Contains(::testing::HasSubstr("Request=ping aborted"))
+                    .Times(testsupport::FacadeLines(1)));
     const auto logged = server.requests().back();
     EXPECT_EQ(logged.method, "POST");
     EXPECT_EQ(logged.form, (testsupport::RecordedRequest::Pairs{{"doc", R"({"m":1})"}}));

@@ -1,12 +1,12 @@
 #include "WindowsTestScene.h"
 
-#include "core/logging/Debug.h"
 #include "core/logging/Syslog.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Instantiate.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Transform.h"
 #include "platform/tasks/Waits.h"
@@ -78,7 +78,8 @@ void FakeTemplateSource::Add(const std::string& name, json::Value root, int load
 tasks::Task<std::shared_ptr<engine::GameObject>> FakeTemplateSource::LoadAssetAsync(
     std::string objectName, engine::Transform* parent) {
     requested.push_back(objectName);
-    vornhald::debugging::Debug::Log("UiFactory.LoadAssetAsync " + objectName);
+    // As the UI factory does: straight to the engine log.
+    engine::Log::Info("UiFactory.LoadAssetAsync " + objectName);
     const auto found = templates_.find(objectName);
     if (found == templates_.end()) {
         throw std::runtime_error("AssetFactory 'gameui': asset '" + objectName + "' not found");

@@ -16,6 +16,7 @@
 #include "content/library/provider/LocalLibraryTestSupport.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/json/FieldSerializer.h"
+#include "support/LogSwitch.h"
 
 namespace kestrune::testing {
 namespace {
@@ -67,7 +68,7 @@ protected:
         EXPECT_EQ(ReadText(StoredCopyPath()), ReadText(ShippedPath("Library_en.txt")));
         EXPECT_EQ(StoredUrl(), kShippedUrl);
         EXPECT_EQ(settings_->libVersionCode, Provider::GetAppVersionCode());
-        EXPECT_EQ(CountLogged(kRestoreLine), 1);
+        EXPECT_EQ(CountLogged(kRestoreLine), testsupport::FacadeLines(1));
     }
 
     bool doneInCall = false;
@@ -172,7 +173,7 @@ TEST_F(LocalLibraryProviderTest, AnUpdateReplacesADownloadedCopyWithTheShippedOn
     ASSERT_NE(next.data, nullptr);
     EXPECT_EQ(next.data->version, "server-6");
     EXPECT_EQ(next.source, LibrarySource::Cache);
-    EXPECT_EQ(CountLogged(kRestoreLine), 1);
+    EXPECT_EQ(CountLogged(kRestoreLine), testsupport::FacadeLines(1));
 }
 
 TEST_F(LocalLibraryProviderTest, TheLocaleIsLowerCasedAndAnUnknownOneBecomesTheDefault) {
@@ -209,9 +210,10 @@ TEST_F(LocalLibraryProviderTest, ADefaultLocaleWithoutEntryRestoresTheFileButNoO
     EXPECT_EQ(outcome.source, LibrarySource::Embed);
     EXPECT_EQ(settings_->localeWrites, std::vector<std::string>{"en"});
     EXPECT_EQ(settings_->libVersionCode, Provider::GetAppVersionCode());
-    EXPECT_EQ(CountLogged("file data not found for locale: en"), 1);
-    EXPECT_EQ(CountLogged("failed to get source url for recovered library file"), 1);
-    EXPECT_EQ(CountLogged(kRestoreLine), 1);
+    EXPECT_EQ(CountLogged("file data not found for locale: en"), testsupport::FacadeLines(1));
+    EXPECT_EQ(CountLogged("failed to get source url for recovered library file"),
+              testsupport::FacadeLines(1));
+    EXPECT_EQ(CountLogged(kRestoreLine), testsupport::FacadeLines(1));
 }
 
 TEST_F(LocalLibraryProviderTest, ADamagedShippedCopyFailsTheRestoreUntilAGoodOneIsThere) {
@@ -225,7 +227,7 @@ TEST_F(LocalLibraryProviderTest, ADamagedShippedCopyFailsTheRestoreUntilAGoodOne
     EXPECT_EQ(failed.source, LibrarySource::Embed);
     EXPECT_EQ(settings_->libVersionCode, 0);
     EXPECT_FALSE(engine::PlayerPrefs::HasKey(Provider::LIBRARY_URL_PLAYER_PREFS_KEY));
-    EXPECT_EQ(CountLogged("library file recovering failed"), 1);
+    EXPECT_EQ(CountLogged("library file recovering failed"), testsupport::FacadeLines(1));
 
     ShipSampleLibrary();
     const Outcome next = Run();
@@ -264,9 +266,9 @@ TEST_F(LocalLibraryProviderTest, AnUnreadableShippedListFailsTheRestoreAndChange
             return line.text.find(text) != std::string::npos;
         });
     };
-    EXPECT_EQ(containing("web request error: "), 1);
-    EXPECT_EQ(CountLogged("json parsing failed"), 1);
-    EXPECT_EQ(CountLogged("library file recovering failed"), 2);
+    EXPECT_EQ(containing("web request error: "), testsupport::FacadeLines(1));
+    EXPECT_EQ(CountLogged("json parsing failed"), testsupport::FacadeLines(1));
+    EXPECT_EQ(CountLogged("library file recovering failed"), testsupport::FacadeLines(2));
 }
 
 class ShippedFormatTest
@@ -295,7 +297,7 @@ TEST_F(LocalLibraryProviderTest, AFailedFileCopyIsAFailedRestore) {
         EXPECT_FALSE(std::filesystem::exists(StoredCopyPath()));
         EXPECT_EQ(settings_->libVersionCode, 0);
     }
-    EXPECT_EQ(CountLogged("library file recovering failed"), 2);
+    EXPECT_EQ(CountLogged("library file recovering failed"), testsupport::FacadeLines(2));
 }
 
 TEST_F(LocalLibraryProviderTest, ASavedDocumentIsWhatTheNextStartReads) {
