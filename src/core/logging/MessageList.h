@@ -2,6 +2,7 @@
 
 #include "platform/json/FieldSerializer.h"
 
+#include <concepts>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -16,6 +17,14 @@ struct MessageList {
     MessageList() = default;
     explicit MessageList(const std::deque<TLogForm>& queue)
         : messageList(queue.begin(), queue.end()) {}
+    // The values of a dictionary keyed by text, in the dictionary's own order.
+    template <class Dictionary>
+        requires std::same_as<typename Dictionary::key_type, std::string> &&
+                 std::same_as<typename Dictionary::mapped_type, TLogForm>
+    explicit MessageList(const Dictionary& dictionary) {
+        messageList.reserve(dictionary.size());
+        for (const auto& [key, record] : dictionary) messageList.push_back(record);
+    }
 
     std::string ToJson() const { return ::json::ToJson(*this); }
 

@@ -208,10 +208,11 @@ std::shared_ptr<Tweener<Vector2>> AnchorAxisTween(RectTransform* target, const c
 
 template <class P>
 std::shared_ptr<Tweener<Vector3>> AlongPath(Transform* target, const char* member, std::string info,
-                                            TweenPath path, float duration) {
+                                            TweenPath path, float duration,
+                                            tween::PathMode pathMode) {
     const auto access = AccessOf<P>(target, member, info);
     return Labelled(Tweens::ToPath(access.get, access.set, std::move(path.waypoints), duration,
-                                   path.type, std::max(path.resolution, 1)),
+                                   path.type, std::max(path.resolution, 1), pathMode),
                     target, std::move(info));
 }
 
@@ -407,14 +408,17 @@ std::shared_ptr<Tweener<Vector3>> DebugTweenShortcutExtensions::DOLocalPathDbg(
 }
 
 std::shared_ptr<Tweener<Vector3>> DebugTweenShortcutExtensions::DOPathDbg(
-    Transform* target, std::string info, TweenPath path, float duration, tween::PathMode) {
-    return AlongPath<Position>(target, "DOPath", std::move(info), std::move(path), duration);
+    Transform* target, std::string info, TweenPath path, float duration,
+    tween::PathMode pathMode) {
+    return AlongPath<Position>(target, "DOPath", std::move(info), std::move(path), duration,
+                               pathMode);
 }
 
 std::shared_ptr<Tweener<Vector3>> DebugTweenShortcutExtensions::DOLocalPathDbg(
-    Transform* target, std::string info, TweenPath path, float duration, tween::PathMode) {
+    Transform* target, std::string info, TweenPath path, float duration,
+    tween::PathMode pathMode) {
     return AlongPath<LocalPosition>(target, "DOLocalPath", std::move(info), std::move(path),
-                                    duration);
+                                    duration, pathMode);
 }
 
 std::shared_ptr<Tweener<Color>> DebugTweenShortcutExtensions::DOColorDbg(engine::Graphic* target,

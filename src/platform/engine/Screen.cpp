@@ -14,6 +14,7 @@ struct ScreenState {
     float dpi = 0.0f;
     Rect safeArea{0.0f, 0.0f, static_cast<float>(kDefaultWidth),
                   static_cast<float>(kDefaultHeight)};
+    bool fullScreen = true;
 };
 
 ScreenState& State() {
@@ -27,6 +28,7 @@ int Screen::width() { return State().width; }
 int Screen::height() { return State().height; }
 float Screen::dpi() { return State().dpi; }
 Rect Screen::safeArea() { return State().safeArea; }
+bool Screen::fullScreen() { return State().fullScreen; }
 
 void Screen::SetResolution(int width, int height) {
     ScreenState& state = State();
@@ -38,6 +40,7 @@ void Screen::SetResolution(int width, int height) {
 
 void Screen::SetDpi(float dpi) { State().dpi = std::max(0.0f, dpi); }
 void Screen::SetSafeArea(Rect area) { State().safeArea = area; }
+void Screen::SetFullScreen(bool fullScreen) { State().fullScreen = fullScreen; }
 void Screen::Reset() { State() = ScreenState{}; }
 
 }  // namespace engine

@@ -15,11 +15,15 @@ public:
     // The area free of notches and rounded corners; the whole screen unless the host says
     // otherwise.
     static Rect safeArea();
+    // Whether the client fills the display, as a phone app does; a desktop host in a window
+    // turns it off.
+    static bool fullScreen();
 
     // Sizes below 1 are raised to 1. The safe area becomes the whole screen again.
     static void SetResolution(int width, int height);
     static void SetDpi(float dpi);
     static void SetSafeArea(Rect area);
+    static void SetFullScreen(bool fullScreen);
 
     // Back to the defaults.
     static void Reset();

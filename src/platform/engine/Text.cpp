@@ -200,6 +200,16 @@ void Text::SetLineSpacing(float spacing) {
     Changed();
 }
 
+void Text::SetOutlineColor(Color color) {
+    outlineColor_ = color;
+    SetVerticesDirty();
+}
+
+void Text::SetOutlineDistance(Vector2 distance) {
+    outlineDistance_ = distance;
+    SetVerticesDirty();
+}
+
 void Text::SetSupportRichText(bool value) {
     supportRichText_ = value;
     Changed();
@@ -333,6 +343,8 @@ void Text::RegisterComponent() {
         b.Field("resizeTextForBestFit", text.resizeTextForBestFit_);
         b.Field("resizeTextMinSize", text.resizeTextMinSize_);
         b.Field("resizeTextMaxSize", text.resizeTextMaxSize_);
+        b.Field("outlineColor", text.outlineColor_);
+        b.Field("outlineDistance", text.outlineDistance_);
     });
 }
 

@@ -4,6 +4,7 @@
 #include "platform/engine/Graphic.h"
 #include "platform/engine/ILayoutElement.h"
 #include "platform/engine/Rect.h"
+#include "platform/engine/Vector2.h"
 
 #include <memory>
 #include <string>
@@ -56,6 +57,12 @@ public:
     void SetResizeTextMinSize(int size);
     int resizeTextMaxSize() const { return resizeTextMaxSize_; }
     void SetResizeTextMaxSize(int size);
+    // An outline around the glyphs, drawn offset by the distance (x right, y up); a zero
+    // distance draws none. It never changes the layout.
+    const Color& outlineColor() const { return outlineColor_; }
+    void SetOutlineColor(Color color);
+    Vector2 outlineDistance() const { return outlineDistance_; }
+    void SetOutlineDistance(Vector2 distance);
 
     // The text without markup.
     std::string visibleText() const;
@@ -102,6 +109,8 @@ private:
     bool resizeTextForBestFit_ = false;
     int resizeTextMinSize_ = 10;
     int resizeTextMaxSize_ = 40;
+    Color outlineColor_{0.0f, 0.0f, 0.0f, 1.0f};
+    Vector2 outlineDistance_{0.0f, 0.0f};
 };
 
 }  // namespace engine

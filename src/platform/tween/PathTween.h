@@ -21,6 +21,8 @@ public:
 
     PathType pathType() const { return type_; }
     int resolution() const { return resolution_; }
+    PathMode pathMode() const { return mode_; }
+    void SetPathMode(PathMode mode) { mode_ = mode; }
 
 protected:
     void Startup() override;
@@ -42,6 +44,7 @@ private:
     std::vector<engine::Vector3> waypoints_;
     PathType type_;
     int resolution_;
+    PathMode mode_ = PathMode::Full3D;
     // The points the curve passes through: the start, then each segment's end.
     std::vector<engine::Vector3> nodes_;
     std::vector<Sample> samples_;

@@ -71,10 +71,11 @@ std::shared_ptr<Tweener<Quaternion>> RotateTween(Transform* target, const char* 
 std::shared_ptr<Tweener<Vector3>> PathAlong(Transform* target, const char* name,
                                             Getter<Vector3> get, Setter<Vector3> set,
                                             std::vector<Vector3> path, float duration,
-                                            PathType pathType, int resolution) {
+                                            PathType pathType, PathMode pathMode,
+                                            int resolution) {
     const auto ref = RequireTarget(target, name);
     auto tween = Tweens::ToPath(Reader(ref, name, get), Writer(ref, name, set), std::move(path),
-                                duration, pathType, resolution);
+                                duration, pathType, resolution, pathMode);
     tween->SetTarget(target);
     return tween;
 }
@@ -175,17 +176,17 @@ std::shared_ptr<Tweener<Quaternion>> DOLocalRotate(Transform* target, Vector3 en
 }
 
 std::shared_ptr<Tweener<Vector3>> DOPath(Transform* target, std::vector<Vector3> path,
-                                         float duration, PathType pathType, PathMode,
+                                         float duration, PathType pathType, PathMode pathMode,
                                          int resolution) {
     return PathAlong(target, "DOPath", kPosition, kSetPosition, std::move(path), duration, pathType,
-                     resolution);
+                     pathMode, resolution);
 }
 
 std::shared_ptr<Tweener<Vector3>> DOLocalPath(Transform* target, std::vector<Vector3> path,
-                                              float duration, PathType pathType, PathMode,
-                                              int resolution) {
+                                              float duration, PathType pathType,
+                                              PathMode pathMode, int resolution) {
     return PathAlong(target, "DOLocalPath", kLocalPosition, kSetLocalPosition, std::move(path),
-                     duration, pathType, resolution);
+                     duration, pathType, pathMode, resolution);
 }
 
 std::shared_ptr<Tweener<Vector3>> DOPunchPosition(Transform* target, Vector3 punch, float duration,

@@ -63,8 +63,8 @@ std::shared_ptr<Tweener<engine::Quaternion>> DOLocalRotate(engine::Transform* ta
                                                            engine::Vector3 endValue, float duration,
                                                            RotateMode mode = RotateMode::Fast);
 
-// World and local position along a path from where the transform is (see PathTween). The path
-// mode would only orient the target, which these tweens do not do.
+// World and local position along a path from where the transform is (see PathTween), carrying
+// the path mode.
 std::shared_ptr<Tweener<engine::Vector3>> DOPath(engine::Transform* target,
                                                  std::vector<engine::Vector3> path, float duration,
                                                  PathType pathType = PathType::Linear,

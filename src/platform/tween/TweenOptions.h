@@ -18,8 +18,9 @@ enum class RotateMode { Fast, FastBeyond360, LocalAxisAdd };
 // next to the segment's start, then the one next to its end).
 enum class PathType { Linear, CatmullRom, CubicBezier };
 
-// How a path tween would orient its target. Path tweens move the position only, so every mode
-// moves alike; the mode is kept for callers that name it.
+// How a path tween orients its target along the way. Path tweens here move the position only,
+// so every mode moves alike; the tween carries its mode (PathTween::pathMode) for whoever
+// orients the target.
 enum class PathMode { Ignore, Full3D, TopDown2D, Sidescroller2D };
 
 // Restricts a vector tween to one axis; the other axes keep whatever value they have.

@@ -62,9 +62,12 @@ std::shared_ptr<Tweener<engine::Quaternion>> Tweens::ToRotation(
 
 std::shared_ptr<Tweener<engine::Vector3>> Tweens::ToPath(
     std::function<engine::Vector3()> getter, std::function<void(engine::Vector3)> setter,
-    std::vector<engine::Vector3> waypoints, float duration, PathType type, int resolution) {
-    return Make<PathTween>(std::move(getter), std::move(setter), std::move(waypoints), duration,
-                           type, resolution);
+    std::vector<engine::Vector3> waypoints, float duration, PathType type, int resolution,
+    PathMode mode) {
+    auto tween = Make<PathTween>(std::move(getter), std::move(setter), std::move(waypoints),
+                                 duration, type, resolution);
+    tween->SetPathMode(mode);
+    return tween;
 }
 
 std::shared_ptr<Tweener<engine::Vector3>> Tweens::Punch(std::function<engine::Vector3()> getter,

@@ -55,7 +55,7 @@ public:
     static std::shared_ptr<Tweener<engine::Vector3>> ToPath(
         std::function<engine::Vector3()> getter, std::function<void(engine::Vector3)> setter,
         std::vector<engine::Vector3> waypoints, float duration, PathType type = PathType::Linear,
-        int resolution = 10);
+        int resolution = 10, PathMode mode = PathMode::Full3D);
     // A shake around the current value that ends where it began (see PunchTween).
     static std::shared_ptr<Tweener<engine::Vector3>> Punch(
         std::function<engine::Vector3()> getter, std::function<void(engine::Vector3)> setter,

@@ -90,6 +90,7 @@ void MysticItem::SetDesign(const DataRaritySettings& record, bool showOtherIcons
     if (record.Glow) record.Glow->gameObject()->SetActive(true);
     if (record.FX) record.FX->SetActive(true);
     _currentGlowRect = record.Glow;
+    _title->SetOutlineColor(record.Color);
     SetUnderlayColor(record.Color);
 }
 

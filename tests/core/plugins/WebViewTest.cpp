@@ -5,6 +5,7 @@
 #include "core/plugins/letterbox/LetterboxFactory.h"
 #include "core/plugins/webview/BrowserWebView.h"
 #include "core/plugins/webview/WebView.h"
+#include "platform/engine/Screen.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,15 @@ TEST_F(WebViewTest, ThereIsNoLetterboxSoItsOperationsDoNothing) {
         Letterbox::Dispose();
         EXPECT_TRUE(bridge->Calls().empty());
     });
+}
+
+TEST_F(WebViewTest, FullScreenModeIsTheScreensOwn) {
+    EXPECT_TRUE(WebView::WebGl::IsFullscreenMode("canvas")) << "a phone fills its display";
+    engine::Screen::SetFullScreen(false);
+    EXPECT_FALSE(WebView::WebGl::IsFullscreenMode("canvas"));
+    engine::Screen::SetFullScreen(true);
+    EXPECT_TRUE(WebView::WebGl::IsFullscreenMode("canvas"));
+    engine::Screen::Reset();
 }
 
 }  // namespace

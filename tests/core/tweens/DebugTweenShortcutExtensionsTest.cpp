@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vornhald::debugging::tweens {
@@ -331,6 +332,45 @@ TEST_F(DebugTweenShortcutExtensionsTest, PathResolutionIsAtLeastOne) {
         EXPECT_EQ(built->resolution(), c.built);
         EXPECT_EQ(built->pathType(), tween::PathType::CatmullRom);
     }
+}
+
+TEST_F(DebugTweenShortcutExtensionsTest, PathTweensCarryTheirPathMode) {
+    auto* t = MakeObject("Hand").transform();
+    TweenPath prepared;
+    prepared.waypoints = {{1, 2, 0}, {3, 0, 0}};
+    using Make = std::function<std::shared_ptr<tween::Tweener<Vector3>>(tween::PathMode)>;
+    const std::vector<std::pair<const char*, Make>> shortcuts = {
+        {"DOPathDbg points",
+         [&](tween::PathMode mode) {
+             return Shortcuts::DOPathDbg(t, "Hand :: Move", {{1, 2, 0}}, 1.0f,
+                                         tween::PathType::Linear, mode);
+         }},
+        {"DOLocalPathDbg points",
+         [&](tween::PathMode mode) {
+             return Shortcuts::DOLocalPathDbg(t, "Hand :: Move", {{1, 2, 0}}, 1.0f,
+                                              tween::PathType::Linear, mode);
+         }},
+        {"DOPathDbg prepared",
+         [&](tween::PathMode mode) {
+             return Shortcuts::DOPathDbg(t, "Hand :: Move", prepared, 1.0f, mode);
+         }},
+        {"DOLocalPathDbg prepared",
+         [&](tween::PathMode mode) {
+             return Shortcuts::DOLocalPathDbg(t, "Hand :: Move", prepared, 1.0f, mode);
+         }},
+    };
+    for (const auto& [name, make] : shortcuts) {
+        for (const tween::PathMode mode : {tween::PathMode::Ignore, tween::PathMode::TopDown2D,
+                                           tween::PathMode::Sidescroller2D}) {
+            auto* built = dynamic_cast<tween::PathTween*>(make(mode).get());
+            ASSERT_NE(built, nullptr) << name;
+            EXPECT_EQ(built->pathMode(), mode) << name;
+        }
+    }
+    auto* byDefault = dynamic_cast<tween::PathTween*>(
+        Shortcuts::DOLocalPathDbg(t, "Hand :: Move", prepared, 1.0f).get());
+    ASSERT_NE(byDefault, nullptr);
+    EXPECT_EQ(byDefault->pathMode(), tween::PathMode::Full3D);
 }
 
 TEST_F(DebugTweenShortcutExtensionsTest, PathsEndAtTheLastPointInTheirSpace) {

@@ -123,6 +123,27 @@ TEST_F(CanvasComponentsTest, TemplatesBuildWorkingUi) {
     EXPECT_NEAR(scroll->content()->anchoredPosition().y, 600.0f, 1e-3f);
 }
 
+TEST_F(CanvasComponentsTest, ATextOutlineComesFromTheTemplateAndStaysInCopies) {
+    auto screen = Make(R"({"name": "Title", "components": [{"type": "Text", "text": "Mystery",
+        "outlineColor": "#FF800040", "outlineDistance": [2, -1.5]}]})");
+    auto copy = engine::Instantiate(*screen);
+    for (GameObject* object : {screen.get(), copy.get()}) {
+        const auto* title = object->GetComponent<engine::Text>();
+        EXPECT_EQ(title->outlineColor(),
+                  (engine::Color{1.0f, 128.0f / 255.0f, 0.0f, 64.0f / 255.0f}))
+            << object->name();
+        EXPECT_EQ(title->outlineDistance(), (engine::Vector2{2.0f, -1.5f})) << object->name();
+    }
+
+    auto plain = Make(R"({"name": "Plain", "components": [{"type": "Text", "text": "Plain"}]})");
+    const auto* text = plain->GetComponent<engine::Text>();
+    EXPECT_EQ(text->outlineDistance(), engine::Vector2::zero()) << "no outline unless asked";
+    const std::vector<std::string> lines = text->GetLines();
+    auto* outlined = screen->GetComponent<engine::Text>();
+    outlined->SetText("Plain");
+    EXPECT_EQ(outlined->GetLines(), lines) << "the outline leaves the layout alone";
+}
+
 TEST_F(CanvasComponentsTest, CopiesOfLiveUiKeepTheirProperties) {
     auto screen = Make(kScreen);
     auto copy = engine::Instantiate(*screen);

@@ -2,6 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/tween/PathTween.h"
 #include "platform/tween/TransformShortcuts.h"
 
 #include <gtest/gtest.h>
@@ -213,6 +214,24 @@ TEST_F(TransformShortcutsTest, PathRejectsBezierWaypointsOutOfGroupsOfThree) {
                                    tween::PathMode::Full3D, 0);
     RunFor(1.0);
     ExpectNear(node()->localPosition(), {1, 0, 0});
+}
+
+TEST_F(TransformShortcutsTest, PathsCarryTheirPathModeAndMoveAlikeInEveryMode) {
+    for (const tween::PathMode mode : {tween::PathMode::Ignore, tween::PathMode::Full3D,
+                                       tween::PathMode::TopDown2D,
+                                       tween::PathMode::Sidescroller2D}) {
+        node()->SetLocalPosition({0, 0, 0});
+        auto local = tween::DOLocalPath(node(), {{1, 2, 3}}, 1.0f, PathType::Linear, mode);
+        auto world = tween::DOPath(node(), {{1, 2, 3}}, 1.0f, PathType::Linear, mode);
+        for (const auto& path : {local, world}) {
+            auto* built = dynamic_cast<tween::PathTween*>(path.get());
+            ASSERT_NE(built, nullptr);
+            EXPECT_EQ(built->pathMode(), mode);
+        }
+        world->Kill();
+        RunFor(1.1);
+        ExpectNear(node()->localPosition(), {1, 2, 3});
+    }
 }
 
 TEST_F(TransformShortcutsTest, PunchSwingsBothWaysAndEndsWhereItBegan) {

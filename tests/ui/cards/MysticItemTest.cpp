@@ -118,6 +118,13 @@ TEST_F(MysticItemTest, RarityPicksTheDesignAndShowsTheExtraIconsAboveCommon) {
     EXPECT_NEAR(material->GetColor("_UnderlayColor").g, 128.0f / 255.0f, 1e-5);
 }
 
+TEST_F(MysticItemTest, TheDesignColoursTheTitleOutline) {
+    auto* title = Node("Item/Title")->GetComponent<engine::Text>();
+    title->SetOutlineColor(engine::Color::black());
+    item->SetRarity(ECharacterRarityType::Legendary);
+    EXPECT_EQ(title->outlineColor(), (engine::Color{1.0f, 128.0f / 255.0f, 0.0f, 64.0f / 255.0f}));
+}
+
 TEST_F(MysticItemTest, AnUnknownRarityOnlyHidesTheEffects) {
     item->SetRarity(ECharacterRarityType::Epic);
     item->SetRarity(static_cast<ECharacterRarityType>(6));

@@ -2,6 +2,7 @@
 
 #include "core/plugins/webview/IWebView.h"
 #include "core/plugins/webview/WebViewFactory.h"
+#include "platform/engine/Screen.h"
 
 #include <memory>
 
@@ -23,8 +24,7 @@ void WebView::OpenUrl(const std::string& url) {
 
 bool WebView::WebGl::IsFullscreenMode(const std::string& nodeName) {
     (void)nodeName;
-    // The headless screen has no windowed mode to report: the game fills the display.
-    return true;
+    return engine::Screen::fullScreen();
 }
 
 }  // namespace vornhald::plugins

@@ -40,7 +40,7 @@ public:
         static void UnregisterVisibilityCallback(const std::function<void(bool)>& callback) {
             (void)callback;
         }
-        // Whether the screen shows the game full-screen; a phone build always does.
+        // Whether the engine's screen shows the game full-screen.
         static bool IsFullscreenMode(const std::string& nodeName);
         static void RequestFullscreen(const std::string& elementId) { (void)elementId; }
         static void ExitFullscreen() {}
