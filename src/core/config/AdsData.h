@@ -29,18 +29,18 @@ public:
 
         // Bit flags of the ad networks.
         std::int32_t NetworkFlags() const { return _networkFlags; }
-        Event<>& OnApply() { return onApply_; }
-        Event<>& OnRemove() { return onRemove_; }
-        void DispatchApply() { onApply_.Raise(); }
-        void DispatchRemove() { onRemove_.Raise(); }
+        Event<>& OnApply() { return _onApply; }
+        Event<>& OnRemove() { return _onRemove; }
+        void DispatchApply() { _onApply.Raise(); }
+        void DispatchRemove() { _onRemove.Raise(); }
 
         std::string Name;
         std::string Guid;
 
     private:
         std::int32_t _networkFlags = 0;
-        Event<> onApply_;
-        Event<> onRemove_;
+        Event<> _onApply;
+        Event<> _onRemove;
     };
 
     AdsData() = default;

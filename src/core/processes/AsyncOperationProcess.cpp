@@ -12,11 +12,11 @@ void AsyncOperationProcess::PerformExecute() {
         SetComplete();
         return;
     }
-    completed_ = _asyncOperation->SubscribeCompleted(CompletionCallback());
+    _completed = _asyncOperation->SubscribeCompleted(CompletionCallback());
 }
 
 void AsyncOperationProcess::PerformCleanup() {
-    completed_.Dispose();
+    _completed.Dispose();
     _asyncOperationCreationMethod = nullptr;
 }
 

@@ -26,7 +26,7 @@ protected:
 private:
     CreationMethod _asyncOperationCreationMethod;
     std::shared_ptr<IAsyncOperation> _asyncOperation;
-    Subscription completed_;
+    Subscription _completed;
 };
 
 }  // namespace vornhald::processes

@@ -84,8 +84,8 @@ protected:
                      std::string stampColor)
         : _perfDebugEnabled(perfDebugEnabled),
           _debugTag(std::move(debugTag)),
-          stampPrefix_(std::move(stampPrefix)),
-          stampColor_(std::move(stampColor)) {}
+          _stampPrefix(std::move(stampPrefix)),
+          _stampColor(std::move(stampColor)) {}
 
     // A child completion reported after its Execute returned.
     virtual void OnAsyncItemComplete(TItem& item) = 0;
@@ -120,8 +120,8 @@ protected:
     utils::PerfStamp LogPerfDebugStamp(const std::string& message,
                                        const std::optional<utils::PerfStamp>& since = {}) {
         if (!_perfDebugEnabled) return {};
-        return utils::PerfDebugUtil::LogStamp(stampPrefix_ + _debugTag + ") " + message,
-                                              stampColor_, since);
+        return utils::PerfDebugUtil::LogStamp(_stampPrefix + _debugTag + ") " + message,
+                                              _stampColor, since);
     }
 
     // The weighted mean of the children's progress. The total weight is taken at the first
@@ -182,8 +182,8 @@ private:
         return "Item (" + item.DebugTag + ") " + what;
     }
 
-    std::string stampPrefix_;
-    std::string stampColor_;
+    std::string _stampPrefix;
+    std::string _stampColor;
 };
 
 }  // namespace vornhald::processes

@@ -23,22 +23,22 @@ Process::~Process() = default;
 
 void Process::Execute(std::function<void()> onDone) {
     const auto alive = KeepAlive();
-    currentState_ = State::InProgress;
+    _currentState = State::InProgress;
     PerformExecute();
-    if (currentState_ == State::InProgress) {
+    if (_currentState == State::InProgress) {
         _onDone = std::move(onDone);
         return;
     }
-    if (currentState_ == State::Complete && onDone && !skipExecutionCallbackIfCompletedInstantly) {
+    if (_currentState == State::Complete && onDone && !skipExecutionCallbackIfCompletedInstantly) {
         onDone();
     }
 }
 
 void Process::SetComplete() {
-    if (currentState_ == State::Aborted) return;
+    if (_currentState == State::Aborted) return;
     const auto alive = KeepAlive();
     auto onDone = std::exchange(_onDone, nullptr);
-    currentState_ = State::Complete;
+    _currentState = State::Complete;
     if (onDone) onDone();
     PerformCleanup();
     _onDone = nullptr;
@@ -46,10 +46,10 @@ void Process::SetComplete() {
 }
 
 void Process::KillIfIncomplete() {
-    if (currentState_ == State::Complete || currentState_ == State::Aborted) return;
+    if (_currentState == State::Complete || _currentState == State::Aborted) return;
     const auto alive = KeepAlive();
-    const State previous = currentState_;
-    currentState_ = State::Aborted;
+    const State previous = _currentState;
+    _currentState = State::Aborted;
     if (previous == State::InProgress) PerformProgressionAbort();
     OnKill.Raise();
     PerformCleanup();
@@ -58,7 +58,7 @@ void Process::KillIfIncomplete() {
 }
 
 float Process::GetProgress() {
-    switch (currentState_) {
+    switch (_currentState) {
         case State::Standby: return 0.0f;
         case State::InProgress: return _lastProgress = PerformGetInProgressRatio();
         case State::Complete: return 1.0f;
@@ -69,7 +69,7 @@ float Process::GetProgress() {
 
 std::vector<std::string> Process::EnumerateDebugInfoTextLines() const {
     std::vector<std::string> lines;
-    lines.push_back(fmt::format("{} > Process \"{}\"", ToString(currentState_), _title));
+    lines.push_back(fmt::format("{} > Process \"{}\"", ToString(_currentState), _title));
     for (const auto& line : EnumerateDebugInfoExtraTextLines()) lines.push_back("    " + line);
     return lines;
 }

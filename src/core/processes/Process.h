@@ -33,7 +33,7 @@ public:
     // 0 in Standby, the work's ratio while in progress, 1 when complete, the last ratio read
     // while in progress when aborted.
     float GetProgress();
-    State CurrentState() const { return currentState_; }
+    State CurrentState() const { return _currentState; }
 
     // One head line, then the extra lines of the subclass indented by four spaces.
     std::vector<std::string> EnumerateDebugInfoTextLines() const;
@@ -52,7 +52,7 @@ protected:
     // it (once the process is gone it does nothing).
     std::function<void()> CompletionCallback();
     // Expires with the process, for subclasses' callbacks that must not outlive it.
-    std::weak_ptr<void> LifeToken() const { return lifeToken_; }
+    std::weak_ptr<void> LifeToken() const { return _lifeToken; }
 
     virtual void PerformExecute() = 0;
     // Drops what the process holds; runs when it ends, completed or aborted.
@@ -66,12 +66,12 @@ private:
     // Keeps the process alive for the rest of a call that may run callbacks dropping its owner.
     std::shared_ptr<Process> KeepAlive();
 
-    State currentState_ = State::Standby;
+    State _currentState = State::Standby;
     // Shown in the debug text; nothing sets it, so it is always empty there.
     std::string _title;
     float _lastProgress = 0.0f;
     std::function<void()> _onDone;
-    std::shared_ptr<int> lifeToken_ = std::make_shared<int>(0);
+    std::shared_ptr<int> _lifeToken = std::make_shared<int>(0);
 };
 
 const char* ToString(Process::State state);

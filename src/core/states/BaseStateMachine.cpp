@@ -1,6 +1,7 @@
 #include "core/states/BaseStateMachine.h"
 
 #include "core/juggler/Juggler.h"
+#include "core/utils/FailureText.h"
 
 #include <cxxabi.h>
 
@@ -12,21 +13,10 @@
 namespace vornhald::states {
 namespace {
 
-std::string MessageOf(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& caught) {
-        return caught.what();
-    } catch (...) {
-        return "unknown error";
-    }
-}
-
-// C++ exceptions carry no stack trace, so the report's stack part stays empty.
 [[noreturn]] void ThrowStepFailure(const std::string& type, const char* step,
                                    const std::exception_ptr& error) {
-    throw std::runtime_error("State(" + type + ")." + step + " failed due error: msg=" +
-                             MessageOf(error) + ", stack=" + " stackEnd");
+    throw std::runtime_error("State(" + type + ")." + step +
+                             " failed due error: " + utils::FailureText::Of(error));
 }
 
 template <class Step>
@@ -115,7 +105,7 @@ void BaseStateMachine::SwitchToState(std::shared_ptr<BaseState> targetState,
     // An error out of the continuation (called inside PrepareToEnter) is the continuation's
     // own report and passes on unchanged.
     auto continuationFailed = std::make_shared<bool>(false);
-    std::weak_ptr<const bool> alive = lifetime_;
+    std::weak_ptr<const bool> alive = _lifetime;
     auto continuation = [this, alive, targetState, onDone = std::move(onDone), continuationFailed] {
         if (alive.expired()) return;
         try {

@@ -94,7 +94,7 @@ private:
     std::shared_ptr<BaseState> _transitionTargetState;
     std::string _name;
     // A state may call back after the machine is gone; its continuation then does nothing.
-    std::shared_ptr<const bool> lifetime_ = std::make_shared<const bool>(true);
+    std::shared_ptr<const bool> _lifetime = std::make_shared<const bool>(true);
 };
 
 }  // namespace vornhald::states

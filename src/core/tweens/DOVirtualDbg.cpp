@@ -1,5 +1,7 @@
 #include "core/tweens/DOVirtualDbg.h"
 
+#include "core/utils/FailureText.h"
+
 #include <exception>
 #include <stdexcept>
 #include <utility>
@@ -7,21 +9,14 @@
 namespace vornhald::debugging::tweens {
 namespace {
 
-// C++ exceptions carry no stack trace, so the report's stack part stays empty.
-std::string Failure(const std::string& info, const std::string& message) {
-    return "DelayedCall callback fail! info:" + info + ", msg=" + message +
-           ", stack=" + " stackEnd";
-}
-
 std::function<void()> Wrapped(std::string info, std::function<void()> callback) {
     return [info = std::move(info), callback = std::move(callback)] {
         if (!callback) return;
         try {
             callback();
-        } catch (const std::exception& error) {
-            throw std::runtime_error(Failure(info, error.what()));
         } catch (...) {
-            throw std::runtime_error(Failure(info, "unknown error"));
+            throw std::runtime_error("DelayedCall callback fail! info:" + info + ", " +
+                                     utils::FailureText::Of(std::current_exception()));
         }
     };
 }

@@ -3,9 +3,9 @@
 namespace vornhald::types {
 
 ObjectNode::~ObjectNode() {
-    for (ObjectNode* parent : listedBy_) parent->_children.erase(this);
+    for (ObjectNode* parent : _listedBy) parent->_children.erase(this);
     for (ObjectNode* child : _children) {
-        child->listedBy_.erase(this);
+        child->_listedBy.erase(this);
         if (child->_parent == this) child->_parent = nullptr;
     }
 }
@@ -26,13 +26,13 @@ std::vector<ObjectNode*> ObjectNode::Children() const {
 void ObjectNode::AddChild(ObjectNode* child) {
     if (_children.contains(child)) return;
     _children.insert(child);
-    child->listedBy_.insert(this);
+    child->_listedBy.insert(this);
 }
 
 void ObjectNode::RemoveChild(ObjectNode* child) {
     if (!_children.contains(child)) return;
     _children.erase(child);
-    child->listedBy_.erase(this);
+    child->_listedBy.erase(this);
 }
 
 }  // namespace vornhald::types

@@ -24,7 +24,7 @@ public:
 
     IObject* Parent() const final { return _parent; }
     void SetParent(IObject* value);
-    bool Disposed() const final { return disposed_; }
+    bool Disposed() const final { return _disposed; }
 
 protected:
     ObjectNode() = default;
@@ -32,7 +32,7 @@ protected:
     // The children as listed now, for disposing them: a child's disposal may change the list.
     std::vector<ObjectNode*> Children() const;
     bool IsChild(ObjectNode* child) const { return _children.contains(child); }
-    void MarkDisposed() { disposed_ = true; }
+    void MarkDisposed() { _disposed = true; }
 
 private:
     void AddChild(ObjectNode* child);
@@ -40,9 +40,9 @@ private:
 
     std::unordered_set<ObjectNode*> _children;
     IObject* _parent = nullptr;
-    bool disposed_ = false;
+    bool _disposed = false;
     // The nodes whose children list holds this one.
-    std::unordered_set<ObjectNode*> listedBy_;
+    std::unordered_set<ObjectNode*> _listedBy;
 };
 
 }  // namespace vornhald::types

@@ -6,20 +6,17 @@
 #include <algorithm>
 
 namespace vornhald::utils {
-namespace {
 
-std::vector<std::string> Split(const std::string& path, char separator) {
+std::vector<std::string> Extensions::SplitPath(const std::string& path) {
     std::vector<std::string> segments;
-    size_t start = 0;
+    std::size_t start = 0;
     for (;;) {
-        const size_t end = path.find(separator, start);
+        const std::size_t end = path.find('/', start);
         segments.push_back(path.substr(start, end - start));
         if (end == std::string::npos) return segments;
         start = end + 1;
     }
 }
-
-}  // namespace
 
 std::string Extensions::GetScenePath(const engine::GameObject& go) {
     std::string path = go.name();
@@ -32,7 +29,7 @@ std::string Extensions::GetScenePath(const engine::GameObject& go) {
 
 std::optional<std::vector<engine::Transform*>> Extensions::FindTransformInScene(
     const std::string& objectScenePath) {
-    const std::vector<std::string> segments = Split(objectScenePath, '/');
+    const std::vector<std::string> segments = SplitPath(objectScenePath);
     const std::string nameFilter = After(objectScenePath, "*");
     if (segments.size() < 2) return std::nullopt;
 

@@ -24,6 +24,10 @@ public:
     static std::optional<std::vector<engine::Transform*>> FindTransformInScene(
         const std::string& objectScenePath);
 
+    // The segments between the slashes, empty ones included: "a//b" gives "a", "", "b", and a
+    // path without a slash is one segment.
+    static std::vector<std::string> SplitPath(const std::string& path);
+
     // The part of `value` after the last `a`; empty when `a` does not occur or ends `value`.
     static std::string After(const std::string& value, const std::string& a);
 };

@@ -1,24 +1,18 @@
 #include "core/plugins/clipboard/Clipboard.h"
 
+#include "core/plugins/PlatformFacade.h"
 #include "core/plugins/clipboard/ClipboardFactory.h"
 #include "core/plugins/clipboard/IClipboard.h"
-
-#include <memory>
 
 namespace vornhald::plugins {
 namespace {
 
-IClipboard* Implementation() {
-    static const std::unique_ptr<IClipboard> s_clipboard = ClipboardFactory::Create();
-    return s_clipboard.get();
-}
+using Facade = PlatformFacade<IClipboard, ClipboardFactory>;
 
 }  // namespace
 
 void Clipboard::Push(const std::string& message) {
-    IClipboard* clipboard = Implementation();
-    if (!clipboard) return;
-    clipboard->Push(message);
+    Facade::With([&](IClipboard& clipboard) { clipboard.Push(message); });
 }
 
 }  // namespace vornhald::plugins

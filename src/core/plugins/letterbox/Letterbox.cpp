@@ -1,30 +1,22 @@
 #include "core/plugins/letterbox/Letterbox.h"
 
+#include "core/plugins/PlatformFacade.h"
 #include "core/plugins/letterbox/ILetterbox.h"
 #include "core/plugins/letterbox/LetterboxFactory.h"
-
-#include <memory>
 
 namespace vornhald::plugins {
 namespace {
 
-ILetterbox* Implementation() {
-    static const std::unique_ptr<ILetterbox> s_letterbox = LetterboxFactory::Create();
-    return s_letterbox.get();
-}
+using Facade = PlatformFacade<ILetterbox, LetterboxFactory>;
 
 }  // namespace
 
 void Letterbox::SetAspectRatio(float x, float y) {
-    ILetterbox* letterbox = Implementation();
-    if (!letterbox) return;
-    letterbox->SetAspectRatio(x, y);
+    Facade::With([&](ILetterbox& letterbox) { letterbox.SetAspectRatio(x, y); });
 }
 
 void Letterbox::Dispose() {
-    ILetterbox* letterbox = Implementation();
-    if (!letterbox) return;
-    letterbox->Destroy();
+    Facade::With([](ILetterbox& letterbox) { letterbox.Destroy(); });
 }
 
 }  // namespace vornhald::plugins

@@ -38,7 +38,7 @@ void EventBus::CheckListener(const std::string& requestKey, const std::string& r
                                  head.Request->Key());
     }
     head.State = RequestState::Finished;
-    const std::weak_ptr<int> alive = lifeToken_;
+    const std::weak_ptr<int> alive = _lifeToken;
     head.Request->CheckListener(result);
     // The answer may have disposed the bus.
     if (alive.expired()) return;

@@ -36,7 +36,7 @@ private:
 
     std::deque<RequestInfo> _requests;
     // Tells a running answer whether the bus survived it.
-    std::shared_ptr<int> lifeToken_ = std::make_shared<int>(0);
+    std::shared_ptr<int> _lifeToken = std::make_shared<int>(0);
 };
 
 }  // namespace vornhald::social::restapi

@@ -8,19 +8,19 @@ ResponseHandler::ResponseHandler(std::string requestKey) : _requestKey(std::move
 
 void ResponseHandler::Parse(const std::string& result) {
     if (result.empty()) {
-        valid_ = true;
-        isEmpty_ = true;
+        _valid = true;
+        _isEmpty = true;
         return;
     }
-    isEmpty_ = false;
+    _isEmpty = false;
     const auto separator = result.find('#');
     if (separator == std::string::npos) {
-        valid_ = false;
+        _valid = false;
         return;
     }
-    valid_ = true;
-    code_ = result.substr(0, separator);
-    content_ = result.substr(separator + 1);
+    _valid = true;
+    _code = result.substr(0, separator);
+    _content = result.substr(separator + 1);
 }
 
 }  // namespace vornhald::social::restapi

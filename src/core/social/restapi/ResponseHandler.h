@@ -13,11 +13,11 @@ public:
 
     // Whether the last answer could be read: false for a text without "#", whose code and
     // content are unknown (both are left as they were).
-    bool Valid() const { return valid_; }
+    bool Valid() const { return _valid; }
     // True until an answer with text arrives, and again after an empty one.
-    bool IsEmpty() const { return isEmpty_; }
-    const std::string& Code() const { return code_; }
-    const std::string& Content() const { return content_; }
+    bool IsEmpty() const { return _isEmpty; }
+    const std::string& Code() const { return _code; }
+    const std::string& Content() const { return _content; }
 
     virtual std::string SuccessCode() const = 0;
     virtual std::string ErrorCode() const = 0;
@@ -31,10 +31,10 @@ protected:
     std::string _requestKey;
 
 private:
-    bool valid_ = false;
-    bool isEmpty_ = true;
-    std::string code_;
-    std::string content_;
+    bool _valid = false;
+    bool _isEmpty = true;
+    std::string _code;
+    std::string _content;
 };
 
 }  // namespace vornhald::social::restapi

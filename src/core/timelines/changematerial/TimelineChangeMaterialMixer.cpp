@@ -57,11 +57,11 @@ TimelineChangeMaterialMixer::TimelineChangeMaterialMixer(const TimelineChangeMat
       _cachedRender(other._cachedRender) {}
 
 TimelineChangeMaterialMixer::~TimelineChangeMaterialMixer() {
-    if (!subscription_) return;
-    subscription_->mixer = nullptr;
-    subscription_->getOriginal = GetOriginalMaterial;
-    subscription_->hasOriginal = HasOriginalMaterial;
-    subscription_->renderer = _cachedRender;
+    if (!_subscription) return;
+    _subscription->mixer = nullptr;
+    _subscription->getOriginal = GetOriginalMaterial;
+    _subscription->hasOriginal = HasOriginalMaterial;
+    _subscription->renderer = _cachedRender;
 }
 
 void TimelineChangeMaterialMixer::ProcessFrame(engine::Playable playable, const engine::FrameData&,
@@ -95,11 +95,11 @@ void TimelineChangeMaterialMixer::SubscribeToDirectorStop(engine::PlayableDirect
             subscription->Release();
             Restore(subscription->getOriginal, subscription->hasOriginal, subscription->renderer);
         });
-    subscription_ = std::move(subscription);
+    _subscription = std::move(subscription);
 }
 
 void TimelineChangeMaterialMixer::OnDirectorStopped(engine::PlayableDirector& director) {
-    if (subscription_ && subscription_->director.get() == &director) Unsubscribe();
+    if (_subscription && _subscription->director.get() == &director) Unsubscribe();
     Restore(GetOriginalMaterial, HasOriginalMaterial, _cachedRender);
 }
 
@@ -108,10 +108,10 @@ bool TimelineChangeMaterialMixer::Remembered() const {
 }
 
 void TimelineChangeMaterialMixer::Unsubscribe() {
-    if (!subscription_) return;
-    subscription_->Release();
-    subscription_->mixer = nullptr;
-    subscription_.reset();
+    if (!_subscription) return;
+    _subscription->Release();
+    _subscription->mixer = nullptr;
+    _subscription.reset();
 }
 
 }  // namespace vornhald::timelines::changematerial

@@ -50,7 +50,7 @@ private:
 
     // The director tells of its stop after it destroyed its graph, and this mixer with it, so
     // the subscription outlives the mixer with what the restore needs.
-    std::shared_ptr<StopSubscription> subscription_;
+    std::shared_ptr<StopSubscription> _subscription;
 };
 
 }  // namespace vornhald::timelines::changematerial

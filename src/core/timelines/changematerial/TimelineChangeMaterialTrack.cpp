@@ -21,10 +21,10 @@ engine::Playable TimelineChangeMaterialTrack::CreateTrackMixer(engine::PlayableG
     behaviour.SetOriginalMaterial = [self](std::shared_ptr<engine::Material> material) {
         if (!self) return;
         self->_originalMaterial = std::move(material);
-        self->originalTaken_ = true;
+        self->_originalTaken = true;
     };
     behaviour.HasOriginalMaterial = [self] {
-        return self && (self->originalTaken_ || self->_originalMaterial != nullptr);
+        return self && (self->_originalTaken || self->_originalMaterial != nullptr);
     };
     behaviour.SubscribeToDirectorStop(graph.GetResolver());
     return mixer;

@@ -25,7 +25,7 @@ public:
 
 private:
     // Set once a renderer's material was taken, also when it had none.
-    bool originalTaken_ = false;
+    bool _originalTaken = false;
 };
 
 }  // namespace vornhald::timelines::changematerial

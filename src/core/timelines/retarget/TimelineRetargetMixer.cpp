@@ -2,6 +2,7 @@
 
 #include "core/timelines/TimelinePlayMode.h"
 #include "core/timelines/retarget/TimelineRetargetData.h"
+#include "core/utils/Extensions.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectPath.h"
@@ -13,17 +14,6 @@
 
 namespace vornhald::timelines::retarget {
 namespace {
-
-std::vector<std::string> Split(const std::string& path) {
-    std::vector<std::string> pieces;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = path.find('/', start);
-        pieces.push_back(path.substr(start, end - start));
-        if (end == std::string::npos) return pieces;
-        start = end + 1;
-    }
-}
 
 std::string Join(const std::vector<std::string>& pieces) {
     std::string path;
@@ -58,7 +48,7 @@ void TimelineRetargetMixer::Retarget(TimelineRetargetData& data) {
 }
 
 void TimelineRetargetMixer::RedirectToShownCharacter(TimelineRetargetData& data) {
-    std::vector<std::string> pieces = Split(data.parentObjPath);
+    std::vector<std::string> pieces = vornhald::utils::Extensions::SplitPath(data.parentObjPath);
     // A path too short to name a character, or a container that is not there, stays as it is.
     if (pieces.size() < 3) return;
     const engine::GameObject* container = engine::GameObject::Find(pieces[1]);
