@@ -42,6 +42,8 @@ TEST(InputScriptTest, ReadsEachActionWithItsArgumentsAndDefaults) {
          ""},
         {"drag Canvas/List 12.5 40 1", Kind::Drag, "Canvas/List", 10, 1, KeyCode::None, 12.5f, 40,
          ""},
+        {"drag Canvas/List -1e38 1e38", Kind::Drag, "Canvas/List", 10, 0.25, KeyCode::None, -1e38f,
+         1e38f, ""},
         {"screenshot shots/login.png", Kind::Screenshot, "", 0, 0, KeyCode::None, 0, 0,
          "shots/login.png"},
         {"screenshot \"my shots/a.png\"", Kind::Screenshot, "", 0, 0, KeyCode::None, 0, 0,
@@ -102,6 +104,9 @@ TEST(InputScriptTest, BadLinesNameTheirLineAndTheProblem) {
         {"drag Canvas/List 10", "line 1: drag needs DX and DY in pixels"},
         {"drag Canvas/List 10 up", "line 1: drag needs DX and DY in pixels, got 'up'"},
         {"drag Canvas/List 0 10 -1", "line 1: drag needs a duration in seconds, got '-1'"},
+        {"drag Canvas/List 1e39 0", "line 1: drag needs DX and DY in pixels, got '1e39' (too large)"},
+        {"drag Canvas/List 0 -1e39", "line 1: drag needs DX and DY in pixels, got '-1e39' (too large)"},
+        {"drag Canvas/List 0 inf", "line 1: drag needs DX and DY in pixels, got 'inf'"},
         {"screenshot", "line 1: screenshot needs a file name"},
         {"screenshot \"\"", "line 1: screenshot needs a file name"},
     };
