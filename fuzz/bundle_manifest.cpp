@@ -9,10 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Application.h"
 #include "platform/engine/AssetBundle.h"
-#include "platform/engine/Clock.h"
 #include "platform/engine/ZipWriter.h"
+#include "support/FuzzEngine.h"
 #include "support/FuzzInput.h"
 
 namespace {
@@ -22,38 +21,30 @@ struct File {
     std::string bytes;
 };
 
-struct World {
-    World() : app(std::make_shared<engine::ManualClock>()) {
-        fuzz::QuietLog();
-        const std::filesystem::path folder =
-            std::filesystem::path(KESTRUNE_SOURCE_DIR) / "tests/data/engine/bundles/ui";
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-            if (!entry.is_regular_file()) continue;
-            std::ifstream in(entry.path(), std::ios::binary);
-            std::ostringstream bytes;
-            bytes << in.rdbuf();
-            files.push_back({entry.path().lexically_relative(folder).generic_string(), bytes.str()});
-        }
-        if (files.empty()) fuzz::Fail("the sample bundle's files are missing");
-    }
-
-    engine::Application app;
+std::vector<File> ReadSampleFiles() {
+    fuzz::FuzzEngine::Instance();
+    const std::filesystem::path folder =
+        std::filesystem::path(KESTRUNE_SOURCE_DIR) / "tests/data/engine/bundles/ui";
     std::vector<File> files;
-};
-
-World& TheWorld() {
-    static World world;
-    return world;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        files.push_back({entry.path().lexically_relative(folder).generic_string(), bytes.str()});
+    }
+    if (files.empty()) fuzz::Fail("the sample bundle's files are missing");
+    return files;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    World& world = TheWorld();
+    static const std::vector<File> files = ReadSampleFiles();
     const std::string manifest(fuzz::AsText(data, size));
     engine::ZipWriter zip;
     zip.Add("manifest.json", manifest);
-    for (const File& file : world.files) zip.Add(file.path, file.bytes);
+    for (const File& file : files) zip.Add(file.path, file.bytes);
     const auto bundle = engine::AssetBundle::LoadFromMemory(zip.Finish());
     if (bundle == nullptr) return 0;
     for (const std::string& name : bundle->GetAllAssetNames()) {
@@ -61,6 +52,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     (void)bundle->LoadAllAssets();
     bundle->Unload(true);
-    world.app.Frame(1.0f / 60.0f);
+    fuzz::FuzzEngine::Instance().Frame();
     return 0;
 }

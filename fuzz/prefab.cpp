@@ -7,15 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Application.h"
 #include "platform/engine/Binder.h"
-#include "platform/engine/Clock.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Instantiate.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Script.h"
 #include "platform/engine/Sprite.h"
 #include "platform/json/ParseError.h"
+#include "support/FuzzEngine.h"
 #include "support/FuzzInput.h"
 
 namespace {
@@ -48,26 +47,17 @@ public:
     std::shared_ptr<engine::Sprite> icon;
 };
 
-struct World {
-    World() : app(std::make_shared<engine::ManualClock>()) {
-        fuzz::QuietLog();
-        engine::ComponentRegistry::Register<FuzzPanel>("FuzzPanel");
-        star = engine::Sprite::CreatePlaceholder("star", {4, 4}, engine::Color::yellow());
-    }
-
-    engine::Application app;
-    std::shared_ptr<engine::Sprite> star;
-};
-
-World& TheWorld() {
-    static World world;
-    return world;
+// The asset that templates may name ("icon": "star").
+std::shared_ptr<engine::Sprite> SetUp() {
+    fuzz::FuzzEngine::Instance();
+    engine::ComponentRegistry::Register<FuzzPanel>("FuzzPanel");
+    return engine::Sprite::CreatePlaceholder("star", {4, 4}, engine::Color::yellow());
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    World& world = TheWorld();
+    static const std::shared_ptr<engine::Sprite> star = SetUp();
     json::Value root;
     try {
         root = json::Parse(fuzz::AsText(data, size));
@@ -75,11 +65,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     if (!root.is_object()) return 0;
-    auto star = world.star;
     const auto prefab = engine::Object::Make<engine::Prefab>(
         std::move(root), "FuzzPrefab",
-        [star](std::string_view name, const std::type_info& type) -> std::shared_ptr<engine::Object> {
-            if (name == "star" && (type == typeid(engine::Sprite) || type == typeid(engine::Object)))
+        [](std::string_view name, const std::type_info& type) -> std::shared_ptr<engine::Object> {
+            if (name == "star" &&
+                (type == typeid(engine::Sprite) || type == typeid(engine::Object)))
                 return star;
             return nullptr;
         });
@@ -90,6 +80,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         engine::Object::Destroy(copy);
     } catch (const engine::BindError&) {
     }
-    world.app.Frame(1.0f / 60.0f);
+    fuzz::FuzzEngine::Instance().Frame();
     return 0;
 }

@@ -44,7 +44,6 @@ std::string ReadAll(const fs::path& file) {
     return bytes.str();
 }
 
-
 }  // namespace
 
 std::string AssetBundleWriter::Pack(const std::string& name, std::vector<File> files) {

@@ -57,9 +57,8 @@ TEST(Base64, RefusesOtherSpellingsOfTheSameBytes) {
         const char* other;
     };
     const Case cases[] = {
-        {"aGVsbG8=", "aGVsbG7="}, {"aGVsbG8=", "aGVsbG9="}, {"Zm8=", "Zm9="},
-        {"Zg==", "Zh=="},         {"Zg==", "Zv=="},         {"QQ==", "QR=="},
-        {"AA==", "A/=="},         {"AAA=", "AAB="},
+        {"aGVsbG8=", "aGVsbG7="}, {"aGVsbG8=", "aGVsbG9="}, {"Zm8=", "Zm9="}, {"Zg==", "Zh=="},
+        {"Zg==", "Zv=="},         {"QQ==", "QR=="},         {"AA==", "A/=="}, {"AAA=", "AAB="},
     };
     for (const auto& c : cases) {
         EXPECT_NO_THROW(crypto::Base64Decode(c.canonical)) << c.canonical;

@@ -77,8 +77,8 @@ TEST(JsonValue, NestingDeeperThanTheLimitRaisesParseErrorInTextAndCbor) {
         EXPECT_THROW(json::FromCbor(cbor(c.depth)), json::ParseError);
     }
     // Objects count as levels too, and closing a level makes room again.
-    const std::string wide = "[" + text(json::kMaxNestingDepth - 1) + "," +
-                             text(json::kMaxNestingDepth - 1) + "]";
+    const std::string wide =
+        "[" + text(json::kMaxNestingDepth - 1) + "," + text(json::kMaxNestingDepth - 1) + "]";
     EXPECT_NO_THROW(json::Parse(wide));
     std::string objects;
     for (std::size_t i = 0; i <= json::kMaxNestingDepth; ++i) objects += R"({"a":)";
