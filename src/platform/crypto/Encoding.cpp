@@ -14,6 +14,13 @@ namespace {
 constexpr std::size_t kPlainChunk = 3 * 1024 * 1024;
 constexpr std::size_t kTextChunk = kPlainChunk / 3 * 4;
 
+int Base64DigitValue(char c) {
+    if (c >= 'A' && c <= 'Z') return c - 'A';
+    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+    if (c >= '0' && c <= '9') return c - '0' + 52;
+    return c == '+' ? 62 : 63;
+}
+
 bool IsBase64Digit(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' ||
            c == '/';
@@ -34,6 +41,16 @@ std::size_t CheckBase64(std::string_view text) {
     if (bad != digits.end()) {
         throw CryptoError("invalid Base64: unexpected character at position " +
                           std::to_string(bad - digits.begin()));
+    }
+    // Before padding, the last digit carries bits beyond the data (4 of them before "==", 2
+    // before "="). The encoder writes them as zero; text with any set is another spelling of
+    // the same bytes.
+    if (padding > 0) {
+        const int unusedBits = padding == 2 ? 0x0f : 0x03;
+        if ((Base64DigitValue(digits.back()) & unusedBits) != 0) {
+            throw CryptoError("invalid Base64: non-zero padding bits at position " +
+                              std::to_string(digits.size() - 1));
+        }
     }
     return padding;
 }

@@ -74,7 +74,9 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
     if (!IsAlive()) {
         throw std::logic_error("AddComponent: the GameObject '" + name() + "' is destroyed");
     }
-    if (typeid(*replacement) == typeid(Transform) || typeid(*transform_) != typeid(Transform)) {
+    const Transform& incoming = *replacement;
+    const Transform& current = *transform_;
+    if (typeid(incoming) == typeid(Transform) || typeid(current) != typeid(Transform)) {
         throw std::logic_error("AddComponent: the GameObject '" + name() +
                                "' has a transform already");
     }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -85,6 +86,17 @@ public:
         const std::optional<std::string> word = Next();
         if (!word) Fail(fmt::format("{} needs {}", action, what));
         return Convert(*word, action, what, allowNegative);
+    }
+
+    // A required distance in pixels, held as a float: one that no float holds is refused.
+    float Pixels(std::string_view action, std::string_view what) {
+        const std::optional<std::string> word = Next();
+        if (!word) Fail(fmt::format("{} needs {}", action, what));
+        const double value = Convert(*word, action, what, true);
+        if (std::fabs(value) > std::numeric_limits<float>::max()) {
+            Fail(fmt::format("{} needs {}, got '{}' (too large)", action, what, *word));
+        }
+        return static_cast<float>(value);
     }
 
     double OptionalSeconds(std::string_view action, std::string_view what, double fallback) {
@@ -172,8 +184,8 @@ InputScript::Action ParseAction(LineReader& reader, int line) {
     if (name == "drag") {
         action.kind = Kind::Drag;
         action.path = reader.Path(name);
-        action.delta.x = static_cast<float>(reader.Number(name, "DX and DY in pixels", true));
-        action.delta.y = static_cast<float>(reader.Number(name, "DX and DY in pixels", true));
+        action.delta.x = reader.Pixels(name, "DX and DY in pixels");
+        action.delta.y = reader.Pixels(name, "DX and DY in pixels");
         action.seconds =
             reader.OptionalSeconds(name, "a duration in seconds", InputScript::kDefaultDragSeconds);
         action.limit = InputScript::kDefaultLimit;

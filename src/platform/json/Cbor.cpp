@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/json/NestingLimitedBuilder.h"
 #include "platform/json/ParseError.h"
 
 namespace json {
@@ -10,8 +11,11 @@ std::vector<std::uint8_t> ToCbor(const Value& value) { return Value::to_cbor(val
 
 Value FromCbor(std::span<const std::uint8_t> bytes) {
     try {
-        return Value::from_cbor(bytes.begin(), bytes.end(), true, true,
-                                Value::cbor_tag_handler_t::error);
+        // Tags are refused: the reader's default tag handling raises on them.
+        Value document;
+        detail::NestingLimitedBuilder builder(document, "CBOR");
+        Value::sax_parse(bytes.begin(), bytes.end(), &builder, Value::input_format_t::cbor, true);
+        return document;
     } catch (const Value::exception& error) {
         throw ParseError("invalid CBOR: " + ParseError::WithoutExceptionId(error.what()));
     }

@@ -16,7 +16,8 @@ namespace json {
 
 std::vector<std::uint8_t> ToCbor(const Value& value);
 
-// Exactly one CBOR item, nothing after it; tags are refused. Raises ParseError.
+// Exactly one CBOR item, nothing after it; tags and nesting deeper than kMaxNestingDepth are
+// refused. Raises ParseError.
 Value FromCbor(std::span<const std::uint8_t> bytes);
 
 // A record declared with JSON_FIELDS, with the field rules of the text form.

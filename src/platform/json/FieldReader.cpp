@@ -1,6 +1,8 @@
 #include "platform/json/FieldReader.h"
 
 #include <cmath>
+#include <limits>
+#include <string>
 
 #include "platform/json/TypeError.h"
 
@@ -14,9 +16,19 @@ namespace {
                     value.type_name());
 }
 
+// The number as the message shows it; the writer would show infinity and NaN as null.
+std::string NumberText(const Value& value) {
+    if (value.is_number_float()) {
+        const double number = value.get<double>();
+        if (std::isnan(number)) return "NaN";
+        if (std::isinf(number)) return number > 0 ? "inf" : "-inf";
+    }
+    return value.dump();
+}
+
 [[noreturn]] void ThrowOutOfRange(const FieldPath& path, const Value& value,
                                   std::string_view typeName) {
-    throw TypeError(path.ToString() + ": number " + value.dump() + " is out of range for " +
+    throw TypeError(path.ToString() + ": number " + NumberText(value) + " is out of range for " +
                     std::string(typeName));
 }
 
@@ -91,7 +103,20 @@ std::uint64_t ReadUnsigned(const Value& value, const FieldPath& path, std::uint6
 
 double ReadNumber(const Value& value, const FieldPath& path) {
     if (!value.is_number()) ThrowMismatch(path, "number", value);
-    return value.get<double>();
+    const double number = value.get<double>();
+    if (!std::isfinite(number)) ThrowOutOfRange(path, value, "double");
+    return number;
+}
+
+float ReadFloat(const Value& value, const FieldPath& path) {
+    // Halfway between the largest float (0x1.fffffep+127) and the next power of two: anything
+    // below rounds to a finite float, so the largest float's own shortest text (3.4028235e38)
+    // still reads.
+    constexpr double kLimit = 0x1.ffffffp+127;
+    if (!value.is_number()) ThrowMismatch(path, "number", value);
+    const double number = value.get<double>();
+    if (!(std::fabs(number) < kLimit)) ThrowOutOfRange(path, value, "float");
+    return static_cast<float>(number);
 }
 
 void ReadString(const Value& value, const FieldPath& path, std::string& out) {

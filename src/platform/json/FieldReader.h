@@ -48,7 +48,10 @@ std::int64_t ReadSigned(const Value& value, const FieldPath& path, std::int64_t 
                         std::int64_t max, std::string_view typeName);
 std::uint64_t ReadUnsigned(const Value& value, const FieldPath& path, std::uint64_t max,
                            std::string_view typeName);
+// A finite number; infinity and NaN (which CBOR can hold) would be written back as null.
 double ReadNumber(const Value& value, const FieldPath& path);
+// A finite number that rounds to a finite float: 1e39 is out of range, as 3e9 is for an int32.
+float ReadFloat(const Value& value, const FieldPath& path);
 // JSON null reads as the empty text.
 void ReadString(const Value& value, const FieldPath& path, std::string& out);
 void ExpectObject(const Value& value, const FieldPath& path);
@@ -113,8 +116,10 @@ void ReadField(const Value& value, T& out, const FieldPath& path) {
     } else if constexpr (std::is_integral_v<T>) {
         out = static_cast<T>(
             ReadUnsigned(value, path, std::numeric_limits<T>::max(), IntegerTypeName<T>()));
-    } else if constexpr (std::is_floating_point_v<T>) {
-        out = static_cast<T>(ReadNumber(value, path));
+    } else if constexpr (std::is_same_v<T, float>) {
+        out = ReadFloat(value, path);
+    } else if constexpr (std::is_same_v<T, double>) {
+        out = ReadNumber(value, path);
     } else if constexpr (std::is_same_v<T, std::string>) {
         ReadString(value, path, out);
     } else if constexpr (kIsOptional<T>) {
@@ -122,7 +127,10 @@ void ReadField(const Value& value, T& out, const FieldPath& path) {
             out.reset();
             return;
         }
-        if (!out) out.emplace();
+        // Not emplace(): a record nested in its owner, with default member initialisers, is
+        // not default-constructible to clang while the owner is still being defined, and the
+        // optional keeps that answer.
+        if (!out) out = typename T::value_type{};
         ReadField(value, *out, path);
     } else if constexpr (kIsVector<T>) {
         ReadVector(value, out, path);

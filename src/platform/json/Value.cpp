@@ -1,5 +1,6 @@
 #include "platform/json/Value.h"
 
+#include "platform/json/NestingLimitedBuilder.h"
 #include "platform/json/ParseError.h"
 
 namespace json {
@@ -47,7 +48,10 @@ void DumpWithFloats(std::string& out, const Value& value, const FloatWriter& wri
 
 Value Parse(std::string_view text) {
     try {
-        return Value::parse(text.begin(), text.end());
+        Value document;
+        detail::NestingLimitedBuilder builder(document, "JSON");
+        Value::sax_parse(text.begin(), text.end(), &builder);
+        return document;
     } catch (const Value::exception& error) {
         throw ParseError("invalid JSON: " + ParseError::WithoutExceptionId(error.what()));
     }

@@ -18,7 +18,8 @@ using Value = nlohmann::ordered_json;
 // number form than the default shortest round-trip one. The text must be a valid JSON number.
 using FloatWriter = std::function<std::string(double)>;
 
-// Parses one JSON value; anything but whitespace after it is an error. Raises ParseError.
+// Parses one JSON value; anything but whitespace after it is an error, and so is nesting deeper
+// than kMaxNestingDepth (NestingLimitedBuilder.h). Raises ParseError.
 Value Parse(std::string_view text);
 
 // Compact text (no spaces or line breaks). Ill-formed UTF-8 in strings is written as U+FFFD.

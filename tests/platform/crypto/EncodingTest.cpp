@@ -49,6 +49,23 @@ TEST(Base64, InvalidTextRaises) {
     }
 }
 
+TEST(Base64, RefusesOtherSpellingsOfTheSameBytes) {
+    // The last digit before padding carries bits beyond the data; only the encoder's zero bits
+    // are accepted, so each byte string has one spelling.
+    struct Case {
+        const char* canonical;
+        const char* other;
+    };
+    const Case cases[] = {
+        {"aGVsbG8=", "aGVsbG7="}, {"aGVsbG8=", "aGVsbG9="}, {"Zm8=", "Zm9="}, {"Zg==", "Zh=="},
+        {"Zg==", "Zv=="},         {"QQ==", "QR=="},         {"AA==", "A/=="}, {"AAA=", "AAB="},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NO_THROW(crypto::Base64Decode(c.canonical)) << c.canonical;
+        EXPECT_THROW(crypto::Base64Decode(c.other), crypto::CryptoError) << c.other;
+    }
+}
+
 TEST(HexEncode, WritesTwoLowerCaseDigitsPerByte) {
     const crypto::Bytes data{0x00, 0x0f, 0xa0, 0xff};
     EXPECT_EQ(crypto::HexEncode(data), "000fa0ff");

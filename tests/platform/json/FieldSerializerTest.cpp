@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/json/Cbor.h"
 #include "platform/json/JsonUtility.h"
 
 namespace records {
@@ -276,6 +277,68 @@ TEST(FieldSerializer, FloatsAreWrittenInTheirShortestRoundTripForm) {
         const auto back = json::FromJson<ArenaLibItem>(text);
         EXPECT_EQ(back.speed, c.speed);
         EXPECT_EQ(back.ratio, c.ratio);
+    }
+}
+
+TEST(FieldSerializer, FloatsOutOfRangeRaiseTypeErrorAsIntegersDo) {
+    struct Case {
+        const char* text;
+        const char* message;  // nullptr: reads
+        float speed;
+    };
+    const Case cases[] = {
+        {R"({"speed":1e39})", "ArenaLibItem.speed: number 1e+39 is out of range for float", 0},
+        {R"({"speed":-1e39})", "ArenaLibItem.speed: number -1e+39 is out of range for float", 0},
+        {R"({"speed":3.5e38})", "ArenaLibItem.speed: number 3.5e+38 is out of range for float", 0},
+        {R"({"speed":1e38})", nullptr, 1e38f},
+        {R"({"speed":-1e38})", nullptr, -1e38f},
+        // The largest float as the writer spells it; the double it reads as lies above it.
+        {R"({"speed":3.4028235e38})", nullptr, std::numeric_limits<float>::max()},
+        {R"({"speed":1e-50})", nullptr, 0.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        if (c.message == nullptr) {
+            const auto item = json::FromJson<ArenaLibItem>(c.text);
+            EXPECT_EQ(item.speed, c.speed);
+            EXPECT_EQ(json::FromJson<ArenaLibItem>(json::ToJson(item)).speed, c.speed);
+            continue;
+        }
+        try {
+            json::FromJson<ArenaLibItem>(c.text);
+            ADD_FAILURE() << "no error";
+        } catch (const json::TypeError& error) {
+            EXPECT_STREQ(error.what(), c.message);
+        }
+    }
+}
+
+TEST(FieldSerializer, NonFiniteNumbersFromCborRaiseTypeError) {
+    // CBOR holds infinity and NaN, which the text form would write back as null.
+    struct Case {
+        const char* key;
+        double number;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"ratio", std::numeric_limits<double>::infinity(),
+         "ArenaLibItem.ratio: number inf is out of range for double"},
+        {"ratio", -std::numeric_limits<double>::infinity(),
+         "ArenaLibItem.ratio: number -inf is out of range for double"},
+        {"speed", std::numeric_limits<double>::quiet_NaN(),
+         "ArenaLibItem.speed: number NaN is out of range for float"},
+        {"speed", 1e39, "ArenaLibItem.speed: number 1e+39 is out of range for float"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        json::Value document;
+        document[c.key] = c.number;
+        try {
+            json::FromCbor<ArenaLibItem>(json::ToCbor(document));
+            ADD_FAILURE() << "no error";
+        } catch (const json::TypeError& error) {
+            EXPECT_STREQ(error.what(), c.message);
+        }
     }
 }
 

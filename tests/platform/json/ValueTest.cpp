@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "platform/json/Cbor.h"
 #include "platform/json/FieldSerializer.h"
+#include "platform/json/NestingLimitedBuilder.h"
 
 namespace general {
 
@@ -38,6 +41,49 @@ TEST(JsonValue, ParseRaisesParseErrorForMalformedText) {
     for (const char* text : cases) {
         EXPECT_THROW(json::Parse(text), json::ParseError) << text;
     }
+}
+
+TEST(JsonValue, NestingDeeperThanTheLimitRaisesParseErrorInTextAndCbor) {
+    // Arrays of one element inside each other, as text and as CBOR bytes (0x81: an array of one
+    // item; 0x00: the number 0 at the bottom).
+    const auto text = [](std::size_t depth) {
+        return std::string(depth, '[') + "0" + std::string(depth, ']');
+    };
+    const auto cbor = [](std::size_t depth) {
+        std::vector<std::uint8_t> bytes(depth, 0x81);
+        bytes.push_back(0x00);
+        return bytes;
+    };
+    struct Case {
+        std::size_t depth;
+        bool reads;
+    };
+    const Case cases[] = {
+        {1, true},
+        {json::kMaxNestingDepth, true},
+        {json::kMaxNestingDepth + 1, false},
+        {3000, false},
+        {200000, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.depth);
+        if (c.reads) {
+            const auto fromText = json::Parse(text(c.depth));
+            EXPECT_EQ(json::Dump(fromText), text(c.depth));
+            EXPECT_EQ(json::FromCbor(cbor(c.depth)), fromText);
+            continue;
+        }
+        EXPECT_THROW(json::Parse(text(c.depth)), json::ParseError);
+        EXPECT_THROW(json::FromCbor(cbor(c.depth)), json::ParseError);
+    }
+    // Objects count as levels too, and closing a level makes room again.
+    const std::string wide =
+        "[" + text(json::kMaxNestingDepth - 1) + "," + text(json::kMaxNestingDepth - 1) + "]";
+    EXPECT_NO_THROW(json::Parse(wide));
+    std::string objects;
+    for (std::size_t i = 0; i <= json::kMaxNestingDepth; ++i) objects += R"({"a":)";
+    objects += "0" + std::string(json::kMaxNestingDepth + 1, '}');
+    EXPECT_THROW(json::Parse(objects), json::ParseError);
 }
 
 TEST(JsonValue, DumpReplacesIllFormedUtf8InsteadOfFailing) {
