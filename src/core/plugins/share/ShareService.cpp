@@ -9,9 +9,15 @@
 namespace vornhald::plugins {
 namespace {
 
+std::unique_ptr<ISharesheet>& Slot() {
+    static std::unique_ptr<ISharesheet> _sharesheet;
+    return _sharesheet;
+}
+
 ISharesheet* Sharesheet() {
-    static const std::unique_ptr<ISharesheet> _sharesheet = SharesheetFactory::Create();
-    return _sharesheet.get();
+    auto& slot = Slot();
+    if (!slot) slot = SharesheetFactory::Create();
+    return slot.get();
 }
 
 }  // namespace
@@ -23,5 +29,7 @@ void ShareService::SendBinaryContent(const std::string& filePath, const std::str
     if (!sharesheet) return;
     sharesheet->SendBinaryContent(filePath, mimeType, message, std::move(callback));
 }
+
+void ShareService::Reset() { Slot().reset(); }
 
 }  // namespace vornhald::plugins
