@@ -75,9 +75,9 @@ void ResetPlatformState() {
     net::ConnectivityMonitor::Stop();
     android::Bridge::Install(nullptr);
     tween::Tweens::SetErrorHandler(nullptr);
-    engine::PlayerPrefs::SetSaveHook(nullptr);
+    engine::PlayerPrefs::Reset();
     engine::WebRequest::SetDefaultCaBundle({});
-    engine::RenderTexture::SetActive(nullptr);
+    engine::RenderTexture::ResetClassState();
     engine::Input::Reset();
     engine::Screen::Reset();
     // Hooks hold the run state of the libraries beside the engine (tasks, tweens, downloads,
