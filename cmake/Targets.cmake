@@ -64,15 +64,19 @@ endfunction()
 
 # One test executable per top folder of tests/ (core, content, ...), and one per platform library
 # under tests/platform/, as the platform libraries are targets of their own. CTest runs each test
-# in its own process, so class-wide state never leaks between tests.
+# in its own process, and each binary once more whole and shuffled (<target>.whole): the main in
+# tests/support resets every class-wide state around each test, so the tests of a binary pass in
+# one process and in any order.
 function(_add_test_executable target folder)
   _collect_sources(sources "${folder}")
   if(NOT sources)
     return()
   endif()
   add_executable(${target} ${sources})
-  target_link_libraries(${target} PRIVATE test_support GTest::gtest_main)
+  target_link_libraries(${target} PRIVATE test_support)
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  add_test(NAME ${target}.whole COMMAND ${target} --gtest_shuffle)
+  set_tests_properties(${target}.whole PROPERTIES TIMEOUT 600)
 endfunction()
 
 function(add_test_suites)

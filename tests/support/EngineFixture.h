@@ -21,7 +21,9 @@ struct LoggedLine {
 
 // A fresh engine per test: a manual clock, a new engine::Application, the log's default sink
 // off (every line is kept in logged() instead), and fresh temporary persistent and streaming
-// folders that engine::Paths points at (data is the repository's data/ folder).
+// folders that engine::Paths points at (data is the repository's data/ folder). The class-wide
+// state of the engine and the game is reset around every test by the test main
+// (ClassWideStateReset), before this fixture is made and after it is gone.
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override;

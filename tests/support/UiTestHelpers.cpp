@@ -7,8 +7,6 @@
 #include "platform/engine/InputScriptPlayer.h"
 #include "platform/engine/ObjectPath.h"
 #include "platform/engine/RectTransform.h"
-#include "platform/engine/RenderTexture.h"
-#include "platform/engine/Screen.h"
 #include "platform/engine/Text.h"
 
 namespace testsupport {
@@ -26,16 +24,7 @@ std::string ReadText(const engine::GameObject& object) {
 
 void UiTest::SetUp() {
     EngineTest::SetUp();
-    engine::Screen::Reset();
-    engine::Input::Reset();
-    engine::RenderTexture::SetActive(nullptr);
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-}
-
-void UiTest::TearDown() {
-    EngineTest::TearDown();
-    engine::Screen::Reset();
-    engine::Input::Reset();
 }
 
 engine::GameObject* UiTest::MakeCanvas(const std::string& name) {

@@ -29,7 +29,6 @@ std::string ReadText(const engine::GameObject& object);
 class UiTest : public EngineTest {
 public:
     void SetUp() override;
-    void TearDown() override;
 
     // A screen-space overlay root canvas of the screen's size.
     engine::GameObject* MakeCanvas(const std::string& name = "Canvas");

@@ -41,6 +41,11 @@ void AssetsHelper::OnListLoaded(const std::optional<std::string>& text,
     if (onDone) onDone();
 }
 
+void AssetsHelper::Reset() {
+    _initCalled = false;
+    _cacheInfo.reset();
+}
+
 void AssetsHelper::CheckReady() {
     if (!_cacheInfo) throw std::runtime_error("AssetsHelper must be initialized before usage!");
 }

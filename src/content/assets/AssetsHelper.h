@@ -26,6 +26,8 @@ public:
     // The text at `url`, or nullopt on a network or HTTP error.
     static void LoadTextFile(const std::string& url,
                              std::function<void(std::optional<std::string>)> onDone);
+    // Forgets the list and the Init call, for the whole process: as before the first Init.
+    static void Reset();
 
     static constexpr const char* FILE_NAME = "BundlesCacheInfo.txt";
 

@@ -86,6 +86,15 @@ void WebAssetBundleLoadingManager::SetMaxActiveProcessCount(int value) {
     _maxActiveProcessCount = value <= 0 ? DEFAULT_MAX_ACTIVE_PROCESS_COUNT : value;
 }
 
+void WebAssetBundleLoadingManager::Reset() {
+    // Dropped only once the queue is empty again: the loaders they hold may add requests as
+    // they go.
+    std::deque<Request> dropped = std::exchange(_requests, {});
+    _activeProcessCount = 0;
+    _waitingForCachingIsInProgress = false;
+    _maxActiveProcessCount = DEFAULT_MAX_ACTIVE_PROCESS_COUNT;
+}
+
 void WebAssetBundleLoadingManager::TryProcessNextRequest() {
     if (!engine::Caching::ready() && !_waitingForCachingIsInProgress) StartWaitingForCaching();
     // Downloads still start while the cache is not ready: they are then kept in memory.

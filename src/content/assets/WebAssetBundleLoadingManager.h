@@ -55,6 +55,11 @@ public:
     static int ActiveProcessCount() { return _activeProcessCount; }
     static std::size_t QueuedRequestCount() { return _requests.size(); }
 
+    // Forgets the queue and the count of running downloads for the whole process, and restores
+    // the default limit. Waiting requests are dropped without an answer; downloads under way are
+    // not stopped: meant for after the engine has ended.
+    static void Reset();
+
 private:
     static void TryProcessNextRequest();
     static void StartWaitingForCaching();

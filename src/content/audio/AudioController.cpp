@@ -4,6 +4,7 @@
 #include "core/juggler/Juggler.h"
 #include "core/settings/BaseSettingsController.h"
 #include "core/types/Event.h"
+#include "core/utils/ResettableState.h"
 #include "platform/di/TypeName.h"
 #include "platform/engine/AudioClip.h"
 #include "platform/engine/AudioSource.h"
@@ -52,10 +53,12 @@ struct AudioState {
     std::vector<engine::RoutineHandle> fadeOutRoutines;
 };
 
-AudioState& State() {
-    static AudioState state;
-    return state;
+ResettableState<AudioState>& Holder() {
+    static ResettableState<AudioState> holder;
+    return holder;
 }
+
+AudioState& State() { return Holder().Get(); }
 
 // The class name without namespaces or enclosing classes: what names a shared source.
 std::string ClassNameOf(const engine::Component& owner) {
@@ -190,6 +193,8 @@ void AudioController::Dispose() {
     state._playerSettings.reset();
     state._isInitialized = false;
 }
+
+void AudioController::Reset() { Holder().Reset(); }
 
 void AudioController::AddDatabase(const std::shared_ptr<AudioDatabase>& database) {
     auto& catalog = State()._audioDatabaseCatalog;

@@ -41,6 +41,10 @@ public:
     static void Init(std::shared_ptr<settings::BaseSettingsController> settings);
     // Stops everything, unloads and forgets the catalogs and the settings. Shared sources stay.
     static void Dispose();
+    // Forgets everything the class holds for the whole process (catalogs, settings, shared
+    // sources, fades), as before the first Init. Stops, unloads and destroys nothing: meant for
+    // after the engine has ended.
+    static void Reset();
 
     static void AddDatabase(const std::shared_ptr<AudioDatabase>& database);
     static void RemoveDatabase(std::string_view audiobaseName);

@@ -76,4 +76,6 @@ ConfigurationData& ConfigurationData::Instance() {
     return *s_instance;
 }
 
+void ConfigurationData::Unload() { s_instance.reset(); }
+
 }  // namespace vornhald::config

@@ -22,6 +22,8 @@ public:
     // Throws "Can't load game configuration asset" when the resource is missing or unreadable;
     // a later access tries again.
     static ConfigurationData& Instance();
+    // Forgets the settings read, for the whole process: the next Instance() reads them again.
+    static void Unload();
 
     const AdsData& Ads() const { return _ads; }
     const LibraryData& Library() const { return _library; }

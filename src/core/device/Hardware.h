@@ -8,6 +8,9 @@ namespace vornhald::device {
 class Hardware {
 public:
     static std::string UsedRamMemory();
+    // Forgets the platform object for the whole process: the next read makes a new one (for
+    // the bridge then in place).
+    static void Reset();
 };
 
 }  // namespace vornhald::device

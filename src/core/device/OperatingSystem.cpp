@@ -12,9 +12,15 @@ namespace {
 constexpr const char* ADVERTISING_ID_CLIENT =
     "com.google.android.gms.ads.identifier.AdvertisingIdClient";
 
+std::unique_ptr<OSInfo>& Slot() {
+    static std::unique_ptr<OSInfo> s_info;
+    return s_info;
+}
+
 const OSInfo& Info() {
-    static const std::unique_ptr<OSInfo> s_info = OSInfoFactory::Create();
-    return *s_info;
+    auto& slot = Slot();
+    if (!slot) slot = OSInfoFactory::Create();
+    return *slot;
 }
 
 }  // namespace
@@ -32,6 +38,8 @@ std::string OperatingSystem::DeviceModel() { return Info().DeviceModel(); }
 std::string OperatingSystem::Resolution() { return Info().Resolution(); }
 std::string OperatingSystem::EngineVersion() { return Info().EngineVersion(); }
 std::string OperatingSystem::GameVersion() { return Info().GameVersion(); }
+
+void OperatingSystem::Reset() { Slot().reset(); }
 
 std::string OperatingSystem::Android::RequestAdvertisingIdentifier() {
     try {

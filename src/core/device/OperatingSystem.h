@@ -26,6 +26,9 @@ public:
     static std::string EngineVersion();
     // Bundle version, a point and the version code.
     static std::string GameVersion();
+    // Forgets the platform object for the whole process: the next read makes a new one (for
+    // the bridge then in place).
+    static void Reset();
 
     class Android {
     public:

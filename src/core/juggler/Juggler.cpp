@@ -1,5 +1,6 @@
 #include "core/juggler/Juggler.h"
 
+#include "core/utils/ResettableState.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/WaitInstructions.h"
@@ -31,10 +32,12 @@ struct JugglerState {
     std::deque<std::function<void()>> _mainThreadExecutionQueue;
 };
 
-JugglerState& State() {
-    static JugglerState state;
-    return state;
+ResettableState<JugglerState>& Holder() {
+    static ResettableState<JugglerState> holder;
+    return holder;
 }
+
+JugglerState& State() { return Holder().Get(); }
 
 engine::Routine DelayedCall(float delay, std::function<void()> method) {
     co_yield engine::WaitForSeconds(delay);
@@ -54,6 +57,8 @@ engine::Routine ActionRoutine(std::function<void()> action) {
 }  // namespace
 
 void Juggler::Execute() { State()._isStarted = true; }
+
+void Juggler::ResetClassState() { Holder().Reset(); }
 
 void Juggler::AddUpdateHandler(IUpdateHandler* updateHandler) {
     State()._updateBlock.AddHandler(updateHandler);

@@ -39,6 +39,10 @@ public:
     // Allows routines, delayed calls and the queue's routine starts; called once by the loading
     // state.
     static void Execute();
+    // Forgets everything the hub holds for the whole process (handlers, the registered hub,
+    // the started and destroyed flags, queued work), as at the start of the process. Stops
+    // nothing: meant for after the engine has ended.
+    static void ResetClassState();
 
     // Registration never checks for duplicates, for Execute or for the hub's destruction.
     static void AddUpdateHandler(IUpdateHandler* updateHandler);

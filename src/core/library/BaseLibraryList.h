@@ -22,9 +22,13 @@ public:
 
     // The list, created with all its libraries on first access and kept for the process.
     static TSelf& Instance() {
-        static const std::unique_ptr<TSelf> instance = Create();
-        return *instance;
+        std::unique_ptr<TSelf>& slot = Slot();
+        if (!slot) slot = Create();
+        return *slot;
     }
+    // Destroys the list and its libraries (if made), for the whole process: the next Instance()
+    // makes new ones, and library objects of the same classes may be made apart meanwhile.
+    static void ResetClassState() { std::unique_ptr<TSelf> old = std::move(Slot()); }
 
     void LoadData(const std::shared_ptr<BaseLibrariesData>& data) {
         for (auto& library : _items) library->Load(data);
@@ -61,6 +65,11 @@ protected:
     virtual std::vector<std::unique_ptr<BaseLibrary>> CreateLibraries() = 0;
 
 private:
+    static std::unique_ptr<TSelf>& Slot() {
+        static std::unique_ptr<TSelf> instance;
+        return instance;
+    }
+
     static std::unique_ptr<TSelf> Create() {
         auto list = std::make_unique<TSelf>();
         BaseLibraryList& base = *list;

@@ -105,6 +105,8 @@ void Syslog::LogResponse(int id, const RequestView* request, bool hasWebRequestE
               LogType::Request);
 }
 
+void Syslog::Reset() { State() = SyslogState{}; }
+
 void Syslog::UpdateLogsLimit(int appLogsLimit, int requestsLogsLimit) {
     auto& state = State();
     if (appLogsLimit > 0) state.s_appLogsLimit = appLogsLimit;

@@ -58,6 +58,8 @@ public:
 
     // A limit of 0 or less leaves that log's limit as it is.
     static void UpdateLogsLimit(int appLogsLimit, int requestsLogsLimit);
+    // Forgets both logs, the app state and the limits for the whole process, as at its start.
+    static void Reset();
 
     // The URL with the value of every secret argument of its query replaced.
     static std::string RedactUrl(std::string_view url);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace vornhald::plugins {
@@ -13,9 +14,13 @@ class PlatformFacade {
 public:
     // Null where the platform has no such service.
     static TInterface* Implementation() {
-        static const std::unique_ptr<TInterface> s_implementation = TFactory::Create();
-        return s_implementation.get();
+        auto& slot = Slot();
+        if (!slot) slot = TFactory::Create();
+        return slot->get();
     }
+
+    // Forgets the implementation, so that the next use picks it again.
+    static void Reset() { Slot().reset(); }
 
     // Runs `action` on the implementation when there is one.
     template <class Action>
@@ -23,6 +28,13 @@ public:
         if (TInterface* implementation = Implementation()) {
             std::forward<Action>(action)(*implementation);
         }
+    }
+
+private:
+    // Empty until the first pick; a pick may hold null (no such service here).
+    static std::optional<std::unique_ptr<TInterface>>& Slot() {
+        static std::optional<std::unique_ptr<TInterface>> slot;
+        return slot;
     }
 };
 

@@ -11,4 +11,6 @@ bool InternetChecker::IsConnectionAvailable() {
 
 void InternetChecker::ToggleDebugInternetConnection() { DebugInternetIsOn = !DebugInternetIsOn; }
 
+void InternetChecker::Reset() { DebugInternetIsOn = true; }
+
 }  // namespace vornhald::utils

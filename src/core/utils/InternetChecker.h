@@ -10,6 +10,8 @@ public:
     // switch is on. Never fails: no connectivity check counts as no connection.
     static bool IsConnectionAvailable();
     static void ToggleDebugInternetConnection();
+    // Forgets the debug switch for the whole process: back on.
+    static void Reset();
 
 private:
     static inline bool DebugInternetIsOn = true;

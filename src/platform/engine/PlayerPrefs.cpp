@@ -296,4 +296,6 @@ void PlayerPrefs::Reload() { Load(CurrentFile()); }
 
 void PlayerPrefs::SetSaveHook(SaveHook hook) { State().hook = std::move(hook); }
 
+void PlayerPrefs::Reset() { State() = PrefsState{}; }
+
 }  // namespace engine

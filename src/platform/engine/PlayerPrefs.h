@@ -44,6 +44,11 @@ public:
     enum class SaveStep { TempWritten, TempSynced, Replaced };
     using SaveHook = std::function<void(SaveStep)>;
     static void SetSaveHook(SaveHook hook);
+
+    // Forgets the values in memory (unsaved changes included), the file they came from and the
+    // save hook, for the whole process: the next access reads the file of the persistent path
+    // then set. Nothing on disk changes.
+    static void Reset();
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -127,5 +128,7 @@ std::shared_ptr<RenderTexture> RenderTexture::active() { return State().active; 
 void RenderTexture::SetActive(std::shared_ptr<RenderTexture> texture) {
     State().active = std::move(texture);
 }
+
+void RenderTexture::ResetClassState() { Pool old = std::exchange(State(), Pool{}); }
 
 }  // namespace engine

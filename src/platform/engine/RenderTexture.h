@@ -59,6 +59,10 @@ public:
     static std::shared_ptr<RenderTexture> active();
     static void SetActive(std::shared_ptr<RenderTexture> texture);
 
+    // Forgets the pool of temporary textures and the active one for the whole process, as at
+    // its start. Textures still held elsewhere stay whole.
+    static void ResetClassState();
+
 private:
     int width_;
     int height_;

@@ -1,6 +1,7 @@
 #include "server/core/RequestController.h"
 
 #include "core/logging/Debug.h"
+#include "core/utils/ResettableState.h"
 #include "server/core/AuthData.h"
 #include "server/core/IRequestProcess.h"
 #include "server/core/RequestErrorCode.h"
@@ -22,10 +23,12 @@ struct ControllerState {
     SendRequestInfo lastSendRequestInfo;
 };
 
-ControllerState& State() {
-    static ControllerState state;
-    return state;
+ResettableState<ControllerState>& Holder() {
+    static ResettableState<ControllerState> holder;
+    return holder;
 }
+
+ControllerState& State() { return Holder().Get(); }
 
 }  // namespace
 
@@ -38,6 +41,8 @@ bool RequestController::IsExistsFatalError() { return State().isExistsFatalError
 void RequestController::SetIsExistsFatalError(bool value) { State().isExistsFatalError = value; }
 
 SendRequestInfo& RequestController::LastSendRequestInfo() { return State().lastSendRequestInfo; }
+
+void RequestController::ResetClassState() { Holder().Reset(); }
 
 void RequestController::DispatchFatalError(int errorCode) {
     auto& event = OnGetFatalError();

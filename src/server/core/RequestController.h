@@ -43,6 +43,9 @@ public:
     static SendRequestInfo& LastSendRequestInfo();
     // Raises OnGetFatalError with the code.
     static void DispatchFatalError(int errorCode);
+    // Forgets everything the class holds for the whole process: the instance, the fatal error
+    // flag and its subscribers, the last request. Stops and disposes nothing.
+    static void ResetClassState();
 
     RequestController(const RequestController&) = delete;
     RequestController& operator=(const RequestController&) = delete;

@@ -1,5 +1,6 @@
 #include "ui/widgets/SwipeManager.h"
 
+#include "core/utils/ResettableState.h"
 #include "platform/engine/Binder.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Input.h"
@@ -25,16 +26,20 @@ struct Shared {
     engine::Ref<SwipeManager> instance;
 };
 
-Shared& State() {
-    static Shared shared;
-    return shared;
+vornhald::ResettableState<Shared>& Holder() {
+    static vornhald::ResettableState<Shared> holder;
+    return holder;
 }
+
+Shared& State() { return Holder().Get(); }
 
 }  // namespace
 
 void SwipeManager::RegisterComponent() {
     engine::ComponentRegistry::Register<SwipeManager>("SwipeManager");
 }
+
+void SwipeManager::ResetClassState() { Holder().Reset(); }
 
 void SwipeManager::Awake() {
     Shared& state = State();

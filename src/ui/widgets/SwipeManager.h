@@ -63,6 +63,9 @@ public:
     static float dpcm();
     static bool autoDetectSwipes();
     static SwipeManager* instance();
+    // Forgets the state every detector shares, for the whole process: listeners, the swipe under
+    // way, the density and the detector, as at the start of the process.
+    static void ResetClassState();
 
     float minSwipeLength = 0.5f;
     bool triggerSwipeAtMinLength = false;

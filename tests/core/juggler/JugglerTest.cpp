@@ -426,6 +426,22 @@ TEST_F(JugglerTest, RoutineOperationsAfterTheHubIsDestroyedDoNothing) {
     }
 }
 
+TEST_F(JugglerTest, ResetClassStateForgetsHandlersTheDestroyedHubAndTheStart) {
+    Juggler::Execute();
+    Make("A");
+    Juggler::AddUpdateHandler(&R("A"));
+    engine::Object::DestroyImmediate(hubObject);
+
+    Juggler::ResetClassState();
+    hubObject = engine::GameObject::Create("Juggler");
+    hubObject->AddComponent<Juggler>();
+    EXPECT_FALSE(Logged("There must be only one Juggler!"));
+    EXPECT_EQ(Frame(), Names{});
+    EXPECT_THROW(Juggler::StartRoutine(Idle()), std::runtime_error);
+    Juggler::Execute();
+    EXPECT_TRUE(Juggler::StartRoutine(Idle()).IsRunning());
+}
+
 TEST_F(JugglerTest, StartedRoutinesRunOnTheHubAndStopByHandleOrRoutine) {
     Juggler::Execute();
     struct Ticks {

@@ -141,5 +141,21 @@ TEST_F(BaseLibraryListTest, IsDataValidPassesWhenEveryLibraryPassesWithoutLoadin
     EXPECT_EQ(FirstLibrary::Instance()->GetItem(4), nullptr);
 }
 
+TEST_F(BaseLibraryListTest, ResetDestroysTheListSoThatItsLibrariesMayBeMadeApart) {
+    list_->LoadData(ParseListDocument(R"({"a":[],"b":[],"c":[{"id":1}]})"));
+
+    TestLibraryList::ResetClassState();
+    EXPECT_EQ(FirstLibrary::Instance(), nullptr);
+    EXPECT_EQ(ThirdLibrary::Instance(), nullptr);
+    {
+        FirstLibrary apart("a");
+        EXPECT_EQ(FirstLibrary::Instance(), &apart);
+    }
+
+    TestLibraryList::Instance();
+    ASSERT_NE(ThirdLibrary::Instance(), nullptr);
+    EXPECT_EQ(ThirdLibrary::Instance()->ItemCount(), 0);
+}
+
 }  // namespace
 }  // namespace vornhald::library::testing

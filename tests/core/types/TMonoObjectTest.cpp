@@ -43,6 +43,12 @@ private:
 
 class TMonoObjectTest : public testsupport::EngineTest {
 protected:
+    // The test before may have left the disposals of its objects' ends.
+    void SetUp() override {
+        EngineTest::SetUp();
+        TheLog().clear();
+    }
+
     Mono& Make(const char* name) {
         objects_.push_back(engine::GameObject::Create(name));
         return *objects_.back()->AddComponent<Mono>();

@@ -39,6 +39,8 @@ void AndroidNotificationCenter::Initialize() {
         notificationCenter.CallStatic<android::JavaObject>("InitializeImpl", activity);
 }
 
+void AndroidNotificationCenter::ResetClassState() { _javaNotificationCenter = {}; }
+
 void AndroidNotificationCenter::RegisterChannel(const AndroidNotificationChannel& channel) {
     if (channel.Id.empty()) {
         throw std::runtime_error("Cannot register notification channel, the channel Id is not set");

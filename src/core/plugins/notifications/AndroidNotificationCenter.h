@@ -38,6 +38,9 @@ public:
     // even), as Android takes colours.
     static std::int32_t ToArgb(engine::Color color);
 
+    // Forgets the center object for the whole process, as before the first Initialize.
+    static void ResetClassState();
+
 private:
     inline static android::JavaObject _javaNotificationCenter;
 };

@@ -21,4 +21,6 @@ void ShareService::SendBinaryContent(const std::string& filePath, const std::str
     });
 }
 
+void ShareService::Reset() { Facade::Reset(); }
+
 }  // namespace vornhald::plugins

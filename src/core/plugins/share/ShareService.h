@@ -12,6 +12,9 @@ public:
     static void SendBinaryContent(const std::string& filePath, const std::string& mimeType,
                                   const std::string& message,
                                   std::function<void(const std::string&)> callback);
+    // Forgets the implementation for the whole process (it holds objects of the Java side): the
+    // next use asks the factory again.
+    static void Reset();
 };
 
 }  // namespace vornhald::plugins

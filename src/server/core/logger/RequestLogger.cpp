@@ -12,6 +12,8 @@ namespace vornhald::server::logger {
 
 int RequestLogger::s_requestNumber = 0;
 
+void RequestLogger::ResetClassState() { s_requestNumber = 0; }
+
 int RequestLogger::RequestNumber() const { return s_requestNumber; }
 
 void RequestLogger::LogRequestUrl(const std::string& url) {

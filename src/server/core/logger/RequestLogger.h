@@ -19,6 +19,9 @@ public:
     void LogRequestError(IRequestProcess& process, const RequestError& error) override;
     void LogRequestAborted(IRequestProcess& process) override;
 
+    // Forgets the shared request number for the whole process: counting starts again at 0.
+    static void ResetClassState();
+
 protected:
     RequestLogger() = default;
 
