@@ -5,6 +5,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/PlayerLoop.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/RoutineRunner.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Script.h"
@@ -48,6 +49,7 @@ Application::Application(std::shared_ptr<Clock> clock)
       routines_(std::make_unique<RoutineRunner>(*this)) {
     current = this;
     Time::Reset(clock_);
+    Random::SetSeed(Random::kDefaultSeed);
     Log::BindMainThread();
     SceneManager::Startup();
 }
