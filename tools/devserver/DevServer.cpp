@@ -98,17 +98,11 @@ void NumbersToTexts(json::Value& value) {
     }
 }
 
-void SetCut(httplib::Response& response, std::string body, const char* type) {
-    const std::size_t cut = body.size() / 2;
-    response.set_content_provider(
-        body.size(), type,
-        [body = std::move(body), cut](std::size_t offset, std::size_t length,
-                                      httplib::DataSink& sink) {
-            if (offset >= cut) return false;
-            const std::size_t send = std::min(length, cut - offset);
-            sink.write(body.data() + offset, send);
-            return offset + send < cut;
-        });
+// The whole length announced, half of the body sent, and the connection closed.
+void SetCut(httplib::Response& response, const std::string& body, const char* type) {
+    response.set_header("Connection", "close");
+    response.set_header("Content-Length", std::to_string(body.size()));
+    response.set_content(body.substr(0, body.size() / 2), type);
 }
 
 }  // namespace
@@ -189,7 +183,7 @@ struct DevServer::Impl {
                 response.status = fault->value;
                 response.set_content("fault", "text/plain");
             } else if (fault->kind == Fault::Kind::CutBody) {
-                SetCut(response, std::move(file.body), file.contentType.c_str());
+                SetCut(response, file.body, file.contentType.c_str());
             } else {
                 response.set_content("{\"version\": [,", "application/json");
             }
