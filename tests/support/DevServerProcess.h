@@ -16,6 +16,7 @@ namespace testsupport {
 // The real kestrune-devserver process for tests: started on a free port of 127.0.0.1 with a
 // state folder (a fresh temporary one unless given, removed at the end), a secrets file of its
 // own and a fixed start time. Start returns once the process printed its port line (no sleeps);
+// the process ends with the thread that started it, should the test die first.
 // Stop ends it with SIGTERM and waits for it. Restart keeps the state folder, so players
 // survive.
 class DevServerProcess {

@@ -27,6 +27,7 @@
 #include <random>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 namespace kestrune::devserver {
 namespace {
@@ -130,6 +131,14 @@ struct DevServer::Impl {
         };
         server.Get(".*", serve);
         server.Post(".*", serve);
+        // Requests refused before a handler ran (a body over the limit) are logged here.
+        server.set_logger([this](const httplib::Request& request, const httplib::Response& response) {
+            if (std::exchange(handledHere, false)) return;
+            log.Write({{"time", clock.NowMilliseconds()},
+                       {"path", request.path},
+                       {"outcome", "refused"},
+                       {"status", response.status}});
+        });
         server.set_exception_handler(
             [](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
                 response.status = 500;
@@ -152,6 +161,7 @@ struct DevServer::Impl {
     }
 
     void Serve(const httplib::Request& http, httplib::Response& response) {
+        handledHere = true;
         json::Value entry = {{"time", clock.NowMilliseconds()}, {"path", http.path}};
         try {
             if (http.path.starts_with("/static/")) {
@@ -311,6 +321,9 @@ struct DevServer::Impl {
             throw MethodError(ErrorCode::SESSION, "the session has ended");
     }
 
+    // Set on a worker thread while Serve handles its request, for the logger that follows.
+    static thread_local bool handledHere;
+
     DevServerOptions options;
     std::string project;
     std::string serverKey;
@@ -329,6 +342,8 @@ struct DevServer::Impl {
     std::condition_variable stopping;
     bool stopped = false;
 };
+
+thread_local bool DevServer::Impl::handledHere = false;
 
 DevServer::DevServer(DevServerOptions options)
     : _impl(std::make_unique<Impl>(std::move(options))) {}

@@ -230,6 +230,12 @@ TEST_F(DevServerTest, RefusesBadInputAndKeepsServing) {
     }
     EXPECT_EQ(client.Call("ping").ErrorCode(), 0);
     EXPECT_TRUE(server.IsRunning());
+    // Each was logged, the one refused before it was read too.
+    const auto entries = server.LogEntries();
+    EXPECT_EQ(entries.size(), 1 + cases.size() + 1);
+    int refused = 0;
+    for (const auto& entry : entries) refused += entry["status"] == 413 ? 1 : 0;
+    EXPECT_EQ(refused, 1);
 }
 
 TEST_F(DevServerTest, AnswersWithTheFaultsSwitchedOn) {

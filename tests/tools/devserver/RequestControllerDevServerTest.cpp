@@ -82,6 +82,16 @@ TEST_F(RequestControllerDevServerTest, PingsAndFollowsARedirectToTheServersProce
     ASSERT_TRUE(moved.isSuccess) << Why(moved);
     EXPECT_EQ(controller->AuthData().pid, std::to_string(moved.system.pid));
     EXPECT_EQ(systems.size(), 2u);
+
+    // A form goes as a POST in chunks, as the client sends every form.
+    auto log = std::make_shared<TestRequest>("log");
+    log->AddArgument("index", "errors");
+    log->AddWWWArgument("doc", R"({"message":"a b & c = d ü"})");
+    const auto posted = Await(log->PerformSend(nullptr, 10, false));
+    EXPECT_TRUE(posted.isSuccess) << Why(posted);
+    const auto entries = server.LogEntries();
+    ASSERT_FALSE(entries.empty());
+    EXPECT_EQ(entries.back()["form"][0][1], R"({"message":"a b & c = d ü"})");
 }
 
 TEST_F(RequestControllerDevServerTest, GetsTheServersErrorCodes) {
