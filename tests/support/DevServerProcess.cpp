@@ -46,7 +46,7 @@ DevServerProcess::~DevServerProcess() {
     fs::remove_all(_folder, ignored);
 }
 
-void DevServerProcess::Start() {
+void DevServerProcess::Start(const std::vector<std::string>& extraArgs) {
     if (IsRunning()) return;
     std::vector<std::string> args{KESTRUNE_DEVSERVER, "--state", _state.string(), "--port", "0",
                                   "--secrets", _secrets.string(), "--data",
@@ -56,6 +56,7 @@ void DevServerProcess::Start() {
         args.push_back(std::to_string(*_options.time));
     }
     args.insert(args.end(), _options.extraArgs.begin(), _options.extraArgs.end());
+    args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     std::vector<char*> argv;
     for (auto& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
@@ -122,9 +123,9 @@ int DevServerProcess::Stop() {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-void DevServerProcess::Restart() {
+void DevServerProcess::Restart(const std::vector<std::string>& extraArgs) {
     Stop();
-    Start();
+    Start(extraArgs);
 }
 
 void DevServerProcess::SetFaults(const std::map<std::string, std::string>& faults) const {

@@ -39,10 +39,12 @@ public:
     DevServerProcess(const DevServerProcess&) = delete;
     DevServerProcess& operator=(const DevServerProcess&) = delete;
 
-    void Start();
+    void Start() { Start({}); }
     // Returns the exit status (-1 when it was not running).
     int Stop();
-    void Restart();
+    // Stops and starts again on the same state folder; `extraArgs` count for this start only
+    // (such as "--reset").
+    void Restart(const std::vector<std::string>& extraArgs = {});
     bool IsRunning() const { return _pid > 0; }
 
     int port() const { return _port; }
@@ -60,6 +62,8 @@ public:
     std::vector<json::Value> LogEntries() const;
 
 private:
+    void Start(const std::vector<std::string>& extraArgs);
+
     Options _options;
     std::filesystem::path _folder;
     std::filesystem::path _state;

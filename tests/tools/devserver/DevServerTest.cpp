@@ -170,6 +170,28 @@ TEST_F(DevServerTest, KeepsThePlayerAcrossARestart) {
     EXPECT_EQ(got.Response()["game"]["syncData"]["Kept"], true) << got.body;
 }
 
+TEST_F(DevServerTest, ForgetsThePlayersOnReset) {
+    client.Register();
+    ASSERT_EQ(client.Call("sync.setData", {}, {{"game", R"({"syncData":{}})"}}).ErrorCode(), 0);
+    server.Restart({"--reset"});
+    client.pid.clear();
+    EXPECT_EQ(client.Call("sync.getData").ErrorCode(), 1);
+    EXPECT_TRUE(server.LogEntries().size() == 1);
+}
+
+TEST(DevServerSeedTest, MakesTheSameRunFromTheSameSeed) {
+    DevServerProcess::Options options;
+    options.extraArgs = {"--seed", "42"};
+    DevServerProcess first(options);
+    DevServerProcess second(options);
+    DevServerClient a(first);
+    DevServerClient b(second);
+    a.Register();
+    b.Register();
+    EXPECT_EQ(a.platformId, b.platformId);
+    EXPECT_EQ(a.userId, b.userId);
+}
+
 TEST_F(DevServerTest, RefusesBadInputAndKeepsServing) {
     client.Register();
     const std::string good = client.Target("user.sync", {{"stamp", "1"}});
