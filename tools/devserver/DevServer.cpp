@@ -387,7 +387,12 @@ int DevServer::Run(std::FILE* announce, bool handleSignals) {
     }
     if (handleSignals) {
         // Wakes the waiting thread when the server ended some other way.
-        if (!impl.stopped) pthread_kill(signalThread.native_handle(), SIGTERM);
+        bool stopped = false;
+        {
+            std::lock_guard lock(impl.stopMutex);
+            stopped = impl.stopped;
+        }
+        if (!stopped) pthread_kill(signalThread.native_handle(), SIGTERM);
         signalThread.join();
     }
     return status;
