@@ -39,7 +39,7 @@ TEST_F(DevServerTest, StartsANewPlayer) {
     EXPECT_EQ(taken.Response()["drop"][0]["currency1"], 50);
     EXPECT_EQ(client.Call("takeRewards", {{"ids", "[1]"}}).ErrorCode(), 104);
 
-    const auto my = client.Call("user.my", {{"pid", std::to_string(client.userId)}});
+    const auto my = client.Call("user.my", {{"pid", client.platformId}});
     ASSERT_EQ(my.ErrorCode(), 0) << my.body;
     EXPECT_EQ(Currency1(my.Response()["user"]), 60);
     EXPECT_EQ(my.Response()["user"]["sessionId"], 1);
@@ -64,11 +64,12 @@ TEST_F(DevServerTest, AuthorizeOpensANewSessionAndEndsTheOld) {
     EXPECT_EQ(user["geoIp"]["country"], "US");
     EXPECT_EQ(user["type"], "User");
 
-    const std::string pid = std::to_string(client.userId);
+    const std::string pid = client.platformId;
     EXPECT_EQ(client.Call("user.my", {{"pid", pid}}).ErrorCode(), 6);
     client.sid = "2";
     EXPECT_EQ(client.Call("user.my", {{"pid", pid}}).ErrorCode(), 0);
-    EXPECT_EQ(client.Call("user.my", {{"pid", "999999"}}).ErrorCode(), 1);
+    EXPECT_EQ(client.Call("user.my", {{"pid", std::to_string(client.userId)}}).ErrorCode(), 0);
+    EXPECT_EQ(client.Call("user.my", {{"pid", "someone-else"}}).ErrorCode(), 1);
 }
 
 TEST_F(DevServerTest, KeepsAnUploadedLocalRecord) {
@@ -118,7 +119,7 @@ TEST_F(DevServerTest, AnswersTheGameMethods) {
              EXPECT_EQ(e["response"]["events"][0]["status"], 2);
              EXPECT_EQ(e["response"]["drop"], json::Value::array());
              EXPECT_EQ(e["response"]["user"]["currency"]["currency2"], 600);
-             const auto my = c.Call("user.my", {{"pid", std::to_string(c.userId)}});
+             const auto my = c.Call("user.my", {{"pid", c.platformId}});
              EXPECT_TRUE(my.Response()["events"].empty());
          }},
         {"news.complete", {{"newsIds", "[1,2]"}}, {}, [](const json::Value& e, DevServerClient&) {
@@ -285,7 +286,7 @@ TEST_F(DevServerTest, AnswersWithTheFaultsSwitchedOn) {
              EXPECT_TRUE(a.envelope["response"].contains("user"));
          }},
     };
-    const std::string pid = std::to_string(client.userId);
+    const std::string pid = client.platformId;
     for (const auto& row : cases) {
         SCOPED_TRACE(row.fault);
         server.SetFaults({{"user.my", row.fault}});

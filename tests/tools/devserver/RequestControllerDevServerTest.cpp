@@ -101,7 +101,7 @@ TEST_F(RequestControllerDevServerTest, GetsTheServersErrorCodes) {
     controller->AuthData().pid = player.pid;
 
     const auto ok = Await(TestRequest::Send(
-        "user.my", {{"pid", std::to_string(player.userId)}, {"sid", "1"}}));
+        "user.my", {{"pid", player.platformId}, {"sid", "1"}}));
     EXPECT_TRUE(ok.isSuccess) << Why(ok);
 
     const auto stale = Await(TestRequest::Send("user.my", {{"pid", "1"}, {"sid", "7"}}));
