@@ -37,7 +37,11 @@ TEST_F(DevServerTest, StartsANewPlayer) {
     ASSERT_EQ(taken.ErrorCode(), 0) << taken.body;
     EXPECT_EQ(taken.Response()["validRewards"], json::Value::array({1}));
     EXPECT_EQ(taken.Response()["drop"][0]["currency1"], 50);
-    EXPECT_EQ(client.Call("takeRewards", {{"ids", "[1]"}}).ErrorCode(), 104);
+    // Taken once only: the second time nothing is valid and nothing dropped.
+    const auto again = client.Call("takeRewards", {{"ids", "[1]"}});
+    ASSERT_EQ(again.ErrorCode(), 0) << again.body;
+    EXPECT_TRUE(again.Response()["validRewards"].empty());
+    EXPECT_TRUE(again.Response()["drop"].empty());
 
     const auto my = client.Call("user.my", {{"pid", client.platformId}});
     ASSERT_EQ(my.ErrorCode(), 0) << my.body;
@@ -303,7 +307,8 @@ TEST_F(DevServerTest, AnswersWithTheFaultsSwitchedOn) {
     server.SetFaults({{"static", "http:502"}});
     EXPECT_EQ(client.Send("/static/files/sample.txt").status, 502);
     server.SetFaults({});
-    EXPECT_EQ(client.Call("takeRewards", {{"ids", "[1]"}}).ErrorCode(), 0);
+    EXPECT_EQ(client.Call("takeRewards", {{"ids", "[1]"}}).Response()["validRewards"],
+              json::Value::array({1}));
 }
 
 TEST(DevServerFaultFlagTest, AppliesAFaultOfTheCommandLineToEveryMethod) {
