@@ -28,9 +28,8 @@ constexpr std::uint32_t kDate = 0x21;
 
 }  // namespace
 
-void StoredZip::LocalHeader(std::string& out, const Entry& entry) {
-    Put32(out, 0x04034b50);
-    Put16(out, kVersion);
+// What a local header and a directory entry both say of an entry, in the same order.
+void StoredZip::Description(std::string& out, const Entry& entry) {
     Put16(out, kUtf8Names);
     Put16(out, 0);  // stored
     Put16(out, 0);
@@ -39,6 +38,12 @@ void StoredZip::LocalHeader(std::string& out, const Entry& entry) {
     Put32(out, entry.size);
     Put32(out, entry.size);
     Put16(out, static_cast<std::uint32_t>(entry.path.size()));
+}
+
+void StoredZip::LocalHeader(std::string& out, const Entry& entry) {
+    Put32(out, 0x04034b50);
+    Put16(out, kVersion);
+    Description(out, entry);
     Put16(out, 0);
     out += entry.path;
 }
@@ -47,19 +52,12 @@ void StoredZip::DirectoryEntry(std::string& out, const Entry& entry) {
     Put32(out, 0x02014b50);
     Put16(out, kVersion);
     Put16(out, kVersion);
-    Put16(out, kUtf8Names);
-    Put16(out, 0);
-    Put16(out, 0);
-    Put16(out, kDate);
-    Put32(out, entry.crc);
-    Put32(out, entry.size);
-    Put32(out, entry.size);
-    Put16(out, static_cast<std::uint32_t>(entry.path.size()));
-    Put16(out, 0);
-    Put16(out, 0);
-    Put16(out, 0);
-    Put16(out, 0);
-    Put32(out, 0);
+    Description(out, entry);
+    Put16(out, 0);  // extra field
+    Put16(out, 0);  // comment
+    Put16(out, 0);  // disk
+    Put16(out, 0);  // internal attributes
+    Put32(out, 0);  // external attributes
     Put32(out, entry.offset);
     out += entry.path;
 }

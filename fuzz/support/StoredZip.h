@@ -24,6 +24,7 @@ private:
         std::uint32_t offset = 0;
     };
 
+    static void Description(std::string& out, const Entry& entry);
     static void LocalHeader(std::string& out, const Entry& entry);
     static void DirectoryEntry(std::string& out, const Entry& entry);
 
