@@ -195,7 +195,7 @@ TEST_F(InstantiateTest, BrokenTemplatesFailNamingTemplateAndField) {
         {"negative integer out of range",
          R"({"name": "W", "components": [{"type": "Panel", "close": null, "content": "@",
              "items": [], "count": -3e9}]})",
-         "field 'count' has a number out of range: -3e+09"},
+         "field 'count' has a number out of range: -3000000000.0"},
         {"list element out of range",
          R"({"name": "W", "components": [{"type": "Panel", "close": null, "content": "@",
              "items": [], "slots": [1, 1e19]}]})",
