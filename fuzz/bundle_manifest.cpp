@@ -7,45 +7,38 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <vector>
 
 #include "platform/engine/AssetBundle.h"
-#include "platform/engine/ZipWriter.h"
 #include "support/FuzzEngine.h"
 #include "support/FuzzInput.h"
+#include "support/StoredZip.h"
 
 namespace {
 
-struct File {
-    std::string path;
-    std::string bytes;
-};
-
-std::vector<File> ReadSampleFiles() {
+fuzz::StoredZip ReadSampleFiles() {
     fuzz::FuzzEngine::Instance();
     const std::filesystem::path folder =
         std::filesystem::path(KESTRUNE_SOURCE_DIR) / "tests/data/engine/bundles/ui";
-    std::vector<File> files;
+    fuzz::StoredZip zip;
+    bool found = false;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         if (!entry.is_regular_file()) continue;
         std::ifstream in(entry.path(), std::ios::binary);
         std::ostringstream bytes;
         bytes << in.rdbuf();
-        files.push_back({entry.path().lexically_relative(folder).generic_string(), bytes.str()});
+        zip.Add(entry.path().lexically_relative(folder).generic_string(), bytes.str());
+        found = true;
     }
-    if (files.empty()) fuzz::Fail("the sample bundle's files are missing");
-    return files;
+    if (!found) fuzz::Fail("the sample bundle's files are missing");
+    return zip;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::vector<File> files = ReadSampleFiles();
-    const std::string manifest(fuzz::AsText(data, size));
-    engine::ZipWriter zip;
-    zip.Add("manifest.json", manifest);
-    for (const File& file : files) zip.Add(file.path, file.bytes);
-    const auto bundle = engine::AssetBundle::LoadFromMemory(zip.Finish());
+    static const fuzz::StoredZip files = ReadSampleFiles();
+    const auto bundle =
+        engine::AssetBundle::LoadFromMemory(files.With("manifest.json", fuzz::AsText(data, size)));
     if (bundle == nullptr) return 0;
     for (const std::string& name : bundle->GetAllAssetNames()) {
         (void)bundle->LoadAssetWithSubAssets(name, typeid(engine::Object));

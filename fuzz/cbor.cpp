@@ -6,6 +6,7 @@
 #include <span>
 
 #include "platform/json/Cbor.h"
+#include "platform/json/FieldSerializer.h"
 #include "platform/json/ParseError.h"
 #include "platform/json/TypeError.h"
 #include "support/FuzzInput.h"

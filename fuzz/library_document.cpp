@@ -12,6 +12,8 @@
 #include "support/FuzzInput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const bool quiet = (fuzz::QuietLog(), true);
+    (void)quiet;
     std::shared_ptr<kestrune::LibrariesData> document;
     try {
         document = kestrune::LibrariesData::Parse(fuzz::AsText(data, size));

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/utils/JsonUtility.h"
+#include "server/core/RequestError.h"
 #include "server/core/RequestSendCore.h"
 #include "server/core/Response.h"
 #include "server/core/responses/StatResponse.h"
@@ -39,6 +40,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)quiet;
     const std::string answer(fuzz::AsText(data, size));
     ReadEnvelope<vornhald::server::Response>(answer);
-    ReadEnvelope<vornhald::server::StatResponse>(answer);
+    ReadEnvelope<vornhald::server::responses::StatResponse>(answer);
     return 0;
 }

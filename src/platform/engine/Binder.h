@@ -10,6 +10,7 @@
 #include "platform/json/Value.h"
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -140,6 +141,39 @@ void from_json(const json::Value& in, Color& c);
 void to_json(json::Value& out, const Quaternion& q);
 void from_json(const json::Value& in, Quaternion& q);
 
+namespace detail {
+
+template <class T>
+inline constexpr bool kIsList = false;
+template <class T, class Allocator>
+inline constexpr bool kIsList<std::vector<T, Allocator>> = true;
+
+// Whether a JSON number converts to the integer or enumeration type T, or a list of them,
+// without leaving T's range: the JSON library casts a float to an integer plainly, which is
+// undefined for 1e39 into an int. Other types and values are the converters' business.
+template <class T>
+bool FitsIntegers(const json::Value& value) {
+    if constexpr (std::is_enum_v<T>) {
+        return FitsIntegers<std::underlying_type_t<T>>(value);
+    } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+        if (!value.is_number_float()) return true;
+        const double number = value.get<double>();
+        // One past the maximum is exact as a double for every integer type.
+        return number >= static_cast<double>(std::numeric_limits<T>::min()) &&
+               number < static_cast<double>(std::numeric_limits<T>::max()) + 1.0;
+    } else if constexpr (kIsList<T>) {
+        if (!value.is_array()) return true;
+        for (const json::Value& element : value) {
+            if (!FitsIntegers<typename T::value_type>(element)) return false;
+        }
+        return true;
+    } else {
+        return true;
+    }
+}
+
+}  // namespace detail
+
 template <class T>
 void Binder::Field(std::string_view key, T& value) {
     if (!reading()) {
@@ -148,6 +182,9 @@ void Binder::Field(std::string_view key, T& value) {
     }
     const json::Value* found = Find(key);
     if (found == nullptr) return;
+    if (!detail::FitsIntegers<T>(*found)) {
+        Fail(key, "has a number out of range: " + found->dump());
+    }
     try {
         T read = found->template get<T>();
         value = std::move(read);

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <charconv>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <system_error>
 
@@ -46,7 +47,14 @@ std::optional<std::uint32_t> ReadCrc(const fs::path& info) {
     text << in.rdbuf();
     try {
         const json::Value parsed = json::Parse(text.str());
-        return parsed.at("crc").get<std::uint32_t>();
+        // Only the number as Store writes it: a float, a negative or a wider number would be
+        // cut to 32 bits (or, for a float out of range, be undefined) and could match by chance.
+        const json::Value& crc = parsed.at("crc");
+        if (!crc.is_number_unsigned() ||
+            crc.get<std::uint64_t>() > std::numeric_limits<std::uint32_t>::max()) {
+            return std::nullopt;
+        }
+        return static_cast<std::uint32_t>(crc.get<std::uint64_t>());
     } catch (const std::exception&) {
         return std::nullopt;
     }

@@ -7,7 +7,10 @@
 #include "platform/engine/Paths.h"
 #include "platform/engine/TextAsset.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 namespace {
 
@@ -118,6 +121,25 @@ TEST_F(CachingTest, ACachedCopyWithAnotherCrcIsFetchedAgain) {
     auto bundle = engine::DownloadHandlerAssetBundle::GetContent(*request);
     EXPECT_EQ(bundle->LoadAsset<engine::TextAsset>("hello")->text(), "new");
     EXPECT_EQ(server.requests().size(), 2u);
+}
+
+TEST_F(CachingTest, ADamagedCrcInTheCacheInfoNeverMatches) {
+    ASSERT_EQ(Fetch(5, crc_)->result(), Result::Success);
+    const fs::path info = fs::path(Caching::cachePath()) / "cards" / "00000005" / "__info";
+    ASSERT_TRUE(fs::exists(info));
+    ASSERT_TRUE(Caching::FindCached("cards", 5, crc_).has_value());
+    // Each would read as crc_ if cut to 32 bits; a float out of range is undefined to convert.
+    const std::string damaged[] = {
+        std::to_string(static_cast<std::uint64_t>(crc_) + (std::uint64_t{1} << 32)),
+        std::to_string(crc_) + ".5",
+        std::to_string(static_cast<std::int64_t>(crc_) - (std::int64_t{1} << 32)),
+        "1e39",
+    };
+    for (const std::string& crc : damaged) {
+        SCOPED_TRACE(crc);
+        std::ofstream(info, std::ios::trunc) << R"({"crc":)" << crc << "}";
+        EXPECT_FALSE(Caching::FindCached("cards", 5, crc_).has_value());
+    }
 }
 
 TEST_F(CachingTest, WithoutAVersionNothingIsCached) {

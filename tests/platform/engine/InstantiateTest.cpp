@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace {
 
 using engine::BindError;
@@ -24,6 +26,8 @@ public:
     void Bind(engine::Binder& b) {
         b.Field("title", title);
         b.Field("speed", speed);
+        b.Field("count", count);
+        b.Field("slots", slots);
         b.Reference("close", close);
         b.Reference("content", content);
         b.References("items", items);
@@ -32,6 +36,8 @@ public:
 
     std::string title = "untitled";
     float speed = 1.0f;
+    int count = 0;
+    std::vector<std::int64_t> slots;
     engine::Ref<Panel> close;
     engine::Ref<engine::Transform> content;
     std::vector<engine::Ref<GameObject>> items;
@@ -181,6 +187,19 @@ TEST_F(InstantiateTest, BrokenTemplatesFailNamingTemplateAndField) {
          R"({"name": "W", "components": [{"type": "Panel", "close": null, "content": "@",
              "items": [], "speed": "fast"}]})",
          "field 'speed' has an unreadable value"},
+        // A float cast to an integer type out of its range is undefined: refused instead.
+        {"integer out of range",
+         R"({"name": "W", "components": [{"type": "Panel", "close": null, "content": "@",
+             "items": [], "count": 1e39}]})",
+         "field 'count' has a number out of range: 1e+39"},
+        {"negative integer out of range",
+         R"({"name": "W", "components": [{"type": "Panel", "close": null, "content": "@",
+             "items": [], "count": -3e9}]})",
+         "field 'count' has a number out of range: -3000000000.0"},
+        {"list element out of range",
+         R"({"name": "W", "components": [{"type": "Panel", "close": null, "content": "@",
+             "items": [], "slots": [1, 1e19]}]})",
+         "field 'slots' has a number out of range: [1,1e+19]"},
         {"unknown component type",
          R"({"name": "W", "children": [{"name": "C", "components": [{"type": "Nope"}]}]})",
          "template 'WindowPrefab', node 'W/C': unknown component type 'Nope'"},
