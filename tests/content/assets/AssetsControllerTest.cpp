@@ -146,7 +146,7 @@ TEST_F(AssetsControllerTest, ALibrarySwitchDuringADownloadLosesNothing) {
     auto factory = controller->GetAssetFactory(bundles.GetItem(4), false);
     bundles.Load(kestrune::testing::ParseContentDocument(R"({"bundle": []})"));
 
-    RunUntil([&] { return factory->BundleIsReady() || factory->BundleIsError(); });
+    RunUntil([&] { return factory->BundleIsReady(); });
     EXPECT_TRUE(factory->BundleIsReady());
     EXPECT_EQ(calls.load(), 2);
     EXPECT_EQ(CountLogged(engine::LogType::Error,
