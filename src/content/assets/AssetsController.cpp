@@ -147,42 +147,43 @@ std::shared_ptr<IAssetFactory> AssetsController::GetWebAssetFactory(
         std::weak_ptr<WebAssetBundleLoader> weakLoader = loader;
         const IAssetFactory* key = factory.get();
         auto attempts = std::make_shared<int>(0);
-        loader->HandleOnError([self, weakLoader, key, bundleLibItem, attempts](const std::string&) {
+        loader->HandleOnError([self, weakLoader, key, id,
+                               binary = bundleLibItem->bundleFile().binary,
+                               attempts](const std::string&) {
             auto controller = self.lock();
             auto issuing = weakLoader.lock();
             if (!controller || *controller == nullptr || !issuing) return;
-            (*controller)->OnWebDownloadFailed(bundleLibItem, key, *issuing, ++*attempts);
+            (*controller)->OnWebDownloadFailed(id, binary, key, *issuing, ++*attempts);
         });
         loader->ProcessRequest(true);
         _webFactoriesByBundleLibItem[id] = factory;
-        _bundleLibItemsByFactory[factory.get()] = bundleLibItem;
+        _bundleIdsByFactory[factory.get()] = id;
         text = "<color=black>AssetsController.GetWebAssetFactory: {0} loaded</color>";
     }
     LogInfo(logsEnabled, fmt::format(fmt::runtime(text), id));
     return factory;
 }
 
-void AssetsController::OnWebDownloadFailed(library::BundleLibItem* bundleLibItem,
+void AssetsController::OnWebDownloadFailed(std::int32_t bundleId, const std::string& binary,
                                            const IAssetFactory* factory,
                                            WebAssetBundleLoader& loader, int attempt) {
     if (utils::InternetChecker::IsConnectionAvailable()) {
-        engine::Log::Error(fmt::format("Download error: uri={0}, bundle id={1}",
-                                       bundleLibItem->bundleFile().binary, bundleLibItem->id));
+        engine::Log::Error(fmt::format("Download error: uri={0}, bundle id={1}", binary, bundleId));
     }
     if (attempt <= 1) {
         loader.ProcessRequest(true);
         return;
     }
-    engine::Log::Error(fmt::format("{0} attempts were used to download bundle id={1}", attempt,
-                                   bundleLibItem->id));
-    ForgetWebFactory(bundleLibItem->id, factory);
+    engine::Log::Error(
+        fmt::format("{0} attempts were used to download bundle id={1}", attempt, bundleId));
+    ForgetWebFactory(bundleId, factory);
 }
 
 void AssetsController::ForgetWebFactory(std::int32_t bundleId, const IAssetFactory* factory) {
     auto found = _webFactoriesByBundleLibItem.find(bundleId);
     if (found != _webFactoriesByBundleLibItem.end() && found->second.get() == factory)
         _webFactoriesByBundleLibItem.erase(found);
-    _bundleLibItemsByFactory.erase(factory);
+    _bundleIdsByFactory.erase(factory);
 }
 
 void AssetsController::DestroyLocalAssetFactory(const std::string& localBundleName,
@@ -198,20 +199,24 @@ void AssetsController::DestroyLocalAssetFactory(const std::string& localBundleNa
 void AssetsController::DestroyWebAssetFactory(library::BundleLibItem* bundleLibItem,
                                               bool unloadAllLoadedObjects) {
     if (bundleLibItem == nullptr) return;
-    auto found = _webFactoriesByBundleLibItem.find(bundleLibItem->id);
+    DestroyWebAssetFactory(bundleLibItem->id, unloadAllLoadedObjects);
+}
+
+void AssetsController::DestroyWebAssetFactory(std::int32_t bundleId, bool unloadAllLoadedObjects) {
+    auto found = _webFactoriesByBundleLibItem.find(bundleId);
     if (found == _webFactoriesByBundleLibItem.end()) return;
     std::shared_ptr<AssetFactory> factory = found->second;
     factory->Dispose(unloadAllLoadedObjects);
-    _webFactoriesByBundleLibItem.erase(bundleLibItem->id);
-    _bundleLibItemsByFactory.erase(factory.get());
+    _webFactoriesByBundleLibItem.erase(bundleId);
+    _bundleIdsByFactory.erase(factory.get());
 }
 
 void AssetsController::DestroyAssetFactory(const std::shared_ptr<IAssetFactory>& factory,
                                            bool unloadAllLoadedObjects) {
     if (!factory) return;
-    if (auto web = _bundleLibItemsByFactory.find(factory.get());
-        web != _bundleLibItemsByFactory.end()) {
-        DestroyWebAssetFactory(web->second, unloadAllLoadedObjects);
+    if (auto web = _bundleIdsByFactory.find(factory.get()); web != _bundleIdsByFactory.end()) {
+        const std::int32_t bundleId = web->second;
+        DestroyWebAssetFactory(bundleId, unloadAllLoadedObjects);
         return;
     }
     if (auto local = _localBundleNamesByFactory.find(factory.get());
@@ -225,7 +230,7 @@ void AssetsController::CleanUp() {
     for (const auto& [id, factory] : _webFactoriesByBundleLibItem) factory->Dispose(true);
     for (const auto& [name, factory] : _localFactoriesByBundleName) factory->Dispose(true);
     _webFactoriesByBundleLibItem.clear();
-    _bundleLibItemsByFactory.clear();
+    _bundleIdsByFactory.clear();
     _localFactoriesByBundleName.clear();
     _localBundleNamesByFactory.clear();
     for (const auto& [name, info] : _spriteAtlasInfosByName) {

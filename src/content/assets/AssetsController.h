@@ -53,7 +53,8 @@ public:
     tasks::Task<void> CreateInitProcess();
 
     // Throws "bundleLibItem is null" without a record. The record belongs to the loaded
-    // library document.
+    // library document and is read during the call only: what a download needs later is
+    // copied, so the document may be replaced while it runs.
     std::shared_ptr<IAssetFactory> GetAssetFactory(library::BundleLibItem* bundleLibItem,
                                                    bool logsEnabled);
     std::shared_ptr<IAssetFactory> TryGetFactoryInCache(library::BundleLibItem* bundleLibItem);
@@ -98,14 +99,16 @@ private:
     void OnAtlasRequested(const std::string& tag, engine::SpriteAtlas::Answer callback);
     // Issues the download again after a first failure; after the second the factory leaves the
     // controller (holders keep it, failed).
-    void OnWebDownloadFailed(library::BundleLibItem* bundleLibItem, const IAssetFactory* factory,
-                             WebAssetBundleLoader& loader, int attempt);
+    void OnWebDownloadFailed(std::int32_t bundleId, const std::string& binary,
+                             const IAssetFactory* factory, WebAssetBundleLoader& loader,
+                             int attempt);
     void ForgetWebFactory(std::int32_t bundleId, const IAssetFactory* factory);
+    void DestroyWebAssetFactory(std::int32_t bundleId, bool unloadAllLoadedObjects);
     void StopAnsweringAtlasRequests();
 
     std::map<std::string, SpriteAtlasInfo> _spriteAtlasInfosByName;
     std::map<std::int32_t, std::shared_ptr<AssetFactory>> _webFactoriesByBundleLibItem;
-    std::map<const IAssetFactory*, library::BundleLibItem*> _bundleLibItemsByFactory;
+    std::map<const IAssetFactory*, std::int32_t> _bundleIdsByFactory;
     std::map<std::string, std::shared_ptr<AssetFactory>> _localFactoriesByBundleName;
     std::map<const IAssetFactory*, std::string> _localBundleNamesByFactory;
     engine::SpriteAtlas::ListenerId _atlasRequestListener = 0;

@@ -19,17 +19,18 @@ std::shared_ptr<const IStaticUrlSource>& Source() {
 
 }  // namespace
 
-WebAssetBundleLoader::WebAssetBundleLoader(library::BundleLibItem* bundleLibItem)
-    : _bundleLibItem(bundleLibItem) {}
+WebAssetBundleLoader::WebAssetBundleLoader(library::BundleLibItem* bundleLibItem) {
+    if (bundleLibItem != nullptr) _bundleLibItem = *bundleLibItem;
+}
 
 WebAssetBundleLoader::~WebAssetBundleLoader() = default;
 
 void WebAssetBundleLoader::ProcessRequest(bool needGetContent) {
-    const std::string uri = GetAssetBundleUrl(_bundleLibItem);
-    const std::int32_t bundleId = _bundleLibItem != nullptr ? _bundleLibItem->id : 0;
-    const std::uint32_t version =
-        _bundleLibItem != nullptr ? _bundleLibItem->bundleFile().version : 0;
-    const std::uint32_t crc = _bundleLibItem != nullptr ? _bundleLibItem->crc : 0;
+    library::BundleLibItem* record = _bundleLibItem ? &*_bundleLibItem : nullptr;
+    const std::string uri = GetAssetBundleUrl(record);
+    const std::int32_t bundleId = record != nullptr ? record->id : 0;
+    const std::uint32_t version = record != nullptr ? record->bundleFile().version : 0;
+    const std::uint32_t crc = record != nullptr ? record->crc : 0;
 
     // The queue keeps the loader alive until its download has answered.
     auto self = std::static_pointer_cast<WebAssetBundleLoader>(shared_from_this());
@@ -54,12 +55,12 @@ void WebAssetBundleLoader::ProcessRequest(bool needGetContent) {
 }
 
 std::string WebAssetBundleLoader::GetBundleName() const {
-    return _bundleLibItem != nullptr ? _bundleLibItem->title : std::string();
+    return _bundleLibItem ? _bundleLibItem->title : std::string();
 }
 
 void WebAssetBundleLoader::Dispose() {
     _disposed = true;
-    _bundleLibItem = nullptr;
+    _bundleLibItem.reset();
     AssetBundleLoader::Dispose();
 }
 
@@ -114,9 +115,8 @@ void WebAssetBundleLoader::OnBundleDownloaded(bool success, const std::string& e
     SetError(error);
 }
 
-void WebAssetBundleLoader::LogDownloadError() const {
-    const std::string name =
-        _bundleLibItem != nullptr ? _bundleLibItem->bundleFile().binary : std::string();
+void WebAssetBundleLoader::LogDownloadError() {
+    const std::string name = _bundleLibItem ? _bundleLibItem->bundleFile().binary : std::string();
     engine::Log::Warning("Bundle '" + name + "' download error!");
 }
 

@@ -1,13 +1,11 @@
 #pragma once
 
 #include "content/assets/AssetBundleLoader.h"
+#include "core/library/BundleLibItem.h"
 
 #include <memory>
+#include <optional>
 #include <string>
-
-namespace vornhald::library {
-class BundleLibItem;
-}
 
 namespace vornhald::assets {
 
@@ -15,8 +13,8 @@ class IStaticUrlSource;
 
 // Downloads a bundle of the game library from the content delivery endpoint through the
 // engine's versioned bundle cache, queued in WebAssetBundleLoadingManager. Nothing happens
-// until ProcessRequest; it may be called again after a failure. The record belongs to the
-// loaded library document and must outlive the loader (or its Dispose).
+// until ProcessRequest; it may be called again after a failure. The loader keeps its own copy of
+// the record: the library document it came from may be replaced while a download runs.
 class WebAssetBundleLoader : public AssetBundleLoader {
 public:
     explicit WebAssetBundleLoader(library::BundleLibItem* bundleLibItem);
@@ -43,9 +41,10 @@ private:
     void OnBundleLoaded(const std::shared_ptr<engine::AssetBundle>& bundle,
                         const std::string& error);
     void OnBundleDownloaded(bool success, const std::string& error);
-    void LogDownloadError() const;
+    void LogDownloadError();
 
-    library::BundleLibItem* _bundleLibItem = nullptr;
+    // Empty without a record and once disposed.
+    std::optional<library::BundleLibItem> _bundleLibItem;
     bool _disposed = false;
 };
 

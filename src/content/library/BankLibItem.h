@@ -7,6 +7,7 @@
 
 #include "content/drops/Drop.h"
 #include "content/drops/DropData.h"
+#include "content/library/LibBundleResolver.h"
 #include "core/library/BaseLibItem.h"
 #include "platform/json/Fields.h"
 #include "server/responses/ResponseTargeting.h"
@@ -79,7 +80,7 @@ public:
     }
 
 private:
-    vornhald::library::BundleLibItem* _bundle = nullptr;
+    LibBundleResolver::Cache _bundle;
 };
 
 JSON_FIELDS(BankLibItem::LevelShowRange, min, max)

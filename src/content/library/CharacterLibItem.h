@@ -5,6 +5,7 @@
 
 #include "content/library/ECharType.h"
 #include "content/library/ECharacterRarityType.h"
+#include "content/library/LibBundleResolver.h"
 #include "core/library/BaseLibItem.h"
 #include "platform/json/Fields.h"
 
@@ -35,7 +36,7 @@ public:
     vornhald::library::BundleLibItem* Bundle();
 
 private:
-    vornhald::library::BundleLibItem* _bundle = nullptr;
+    LibBundleResolver::Cache _bundle;
 };
 
 JSON_FIELDS_DERIVED(CharacterLibItem, vornhald::library::BaseLibItem, startSlots, type, rarity,

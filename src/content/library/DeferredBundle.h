@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 namespace vornhald::library {
 class BundleLibItem;
@@ -11,7 +12,9 @@ namespace kestrune {
 // The bundle record of a dungeon or boss, looked up in the bundle library the first time it is
 // read. The answer, null included, is kept for the record's lifetime: a record is loaded before
 // the bundle library of its document, so the lookup must wait for the first read, and once
-// made it is not repeated.
+// made it is not repeated, unless the found record's document has been freed since (the record
+// is held weakly, as it may live in the same document as its holder): then it is looked up
+// again.
 class DeferredBundle {
 public:
     // Unset: reads give null and remember nothing.
@@ -25,7 +28,8 @@ private:
     std::int32_t bundleId_ = 0;
     bool armed_ = false;
     bool created_ = false;
-    vornhald::library::BundleLibItem* value_ = nullptr;
+    bool found_ = false;
+    std::weak_ptr<vornhald::library::BundleLibItem> value_;
 };
 
 }  // namespace kestrune

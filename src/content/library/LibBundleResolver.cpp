@@ -4,13 +4,13 @@
 
 namespace kestrune {
 
-vornhald::library::BundleLibItem* LibBundleResolver::Resolve(
-    std::int32_t bundleId, vornhald::library::BundleLibItem*& cache) {
-    if (cache != nullptr) return cache;
+vornhald::library::BundleLibItem* LibBundleResolver::Resolve(std::int32_t bundleId, Cache& cache) {
+    if (const auto cached = cache.lock()) return cached.get();
     auto* library = vornhald::library::BundleLibrary::Instance();
     if (library == nullptr) return nullptr;
-    cache = library->GetItem(bundleId);
-    return cache;
+    const auto found = library->GetSharedItem(bundleId);
+    cache = found;
+    return found.get();
 }
 
 }  // namespace kestrune

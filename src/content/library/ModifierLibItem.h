@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/library/EModifierRarityType.h"
+#include "content/library/LibBundleResolver.h"
 #include "core/library/BaseLibItem.h"
 #include "platform/json/Fields.h"
 
@@ -29,7 +30,7 @@ public:
     vornhald::library::BundleLibItem* Bundle();
 
 private:
-    vornhald::library::BundleLibItem* _bundle = nullptr;
+    LibBundleResolver::Cache _bundle;
 };
 
 JSON_FIELDS_DERIVED(ModifierLibItem, vornhald::library::BaseLibItem, title, description, parts,

@@ -42,6 +42,14 @@ public:
         return found == _itemsById->end() ? nullptr : found->second;
     }
 
+    // The record with `id` as GetItem finds it, sharing ownership of its document: it stays valid
+    // after the library has moved on to another document. Null when there is no such record.
+    std::shared_ptr<TLibItem> GetSharedItem(std::int32_t id) {
+        TLibItem* item = GetItem(id);
+        if (item == nullptr) return nullptr;
+        return std::shared_ptr<TLibItem>(_items, item);
+    }
+
     // True only if every record is valid; every record is tested, so that each invalid one
     // gets reported.
     virtual bool TestItemsAreValid(std::vector<TLibItem>& items) {

@@ -158,9 +158,10 @@ private:
     std::shared_ptr<ILogRequestClient> _requestClient;
     std::optional<engine::Log::Handle> _logListener;
 
-    // One set per record type.
-    static inline int _autoSyncTime = 0;
-    static inline engine::RoutineHandle _timerRoutine;
+    // Each logger has its own timer: one that is gone leaves a new logger free to start its own.
+    int _autoSyncTime = 0;
+    engine::RoutineHandle _timerRoutine;
+    // One registered logger per record type.
     static inline engine::Ref<DebugLogger> _instance;
 };
 
@@ -267,6 +268,7 @@ void DebugLogger<TLogForm>::OnDisable() {
 
 template <class TLogForm>
 void DebugLogger<TLogForm>::OnDestroy() {
+    DeactivateAutoSync();
     if (!_initialized) return;
     _instance.reset();
 }
@@ -277,8 +279,9 @@ engine::Routine DebugLogger<TLogForm>::TimerRoutine(engine::Ref<DebugLogger> log
     while (logger) {
         // Chosen before sending, so the tick that finishes the previous run's records still
         // waits the short time.
-        const float wait = logger->_prevSessionsErrorsSyncing ? PREV_SESSION_SYNC_TIME
-                                                              : static_cast<float>(_autoSyncTime);
+        const float wait = logger->_prevSessionsErrorsSyncing
+                               ? PREV_SESSION_SYNC_TIME
+                               : static_cast<float>(logger->_autoSyncTime);
         logger->Tick();
         if (wait <= 0.0f) {
             co_yield nullptr;

@@ -1,5 +1,7 @@
 #include "core/processes/LazyProcess.h"
 
+#include <stdexcept>
+
 namespace vornhald::processes {
 
 LazyProcess::LazyProcess(CreationMethod innerProcessCreationMethod)
@@ -9,7 +11,11 @@ void LazyProcess::PerformExecute() {
     auto create = std::move(_innerProcessCreationMethod);
     _innerProcessCreationMethod = nullptr;
     _innerProcess = create ? create() : nullptr;
-    if (!_innerProcess) return;
+    if (!_innerProcess) {
+        // Nothing would ever complete it: it ends aborted and the caller hears why.
+        KillIfIncomplete();
+        throw std::runtime_error("LazyProcess: the creation method returned no process");
+    }
     // Held for the call: completing this process clears the member.
     const auto inner = _innerProcess;
     inner->skipExecutionCallbackIfCompletedInstantly = true;

@@ -7,7 +7,9 @@
 
 namespace vornhald::processes {
 
-// Creates its inner process only when executed, then runs it and completes with it.
+// Creates its inner process only when executed, then runs it and completes with it. A creation
+// method that gives no process ends it aborted, and Execute throws std::runtime_error
+// "LazyProcess: the creation method returned no process".
 class LazyProcess : public Process {
 public:
     using CreationMethod = std::function<std::shared_ptr<Process>()>;

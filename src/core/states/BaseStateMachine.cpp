@@ -106,10 +106,15 @@ void BaseStateMachine::SwitchToState(std::shared_ptr<BaseState> targetState,
     // own report and passes on unchanged.
     auto continuationFailed = std::make_shared<bool>(false);
     std::weak_ptr<const bool> alive = _lifetime;
-    auto continuation = [this, alive, targetState, onDone = std::move(onDone), continuationFailed] {
+    // The target is held by the machine while the switch runs; the continuation, which the
+    // target may keep, holds it weakly so that the two never own each other.
+    std::weak_ptr<BaseState> target = targetState;
+    auto continuation = [this, alive, target, onDone = std::move(onDone), continuationFailed] {
         if (alive.expired()) return;
+        const std::shared_ptr<BaseState> state = target.lock();
+        if (!state) return;
         try {
-            CompleteSwitch(targetState, onDone);
+            CompleteSwitch(state, onDone);
         } catch (...) {
             *continuationFailed = true;
             throw;

@@ -1,5 +1,6 @@
 #include "platform/engine/Font.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace engine {
@@ -54,7 +55,9 @@ bool Font::HasCharacter(char32_t character) const {
 const Font* Font::FontFor(char32_t character, int depth) const {
     if (HasCharacter(character)) return this;
     if (depth >= kMaxFallbackDepth) return nullptr;
-    for (const auto& fallback : fallbacks_) {
+    for (const auto& entry : fallbacks_) {
+        const auto fallback = entry.font.lock();
+        if (!fallback) continue;
         if (const Font* found = fallback->FontFor(character, depth + 1)) return found;
     }
     return nullptr;
@@ -75,8 +78,25 @@ float Font::MeasureLine(std::string_view utf8, float fontSize) const {
     return width;
 }
 
-void Font::AddFallbackFont(std::shared_ptr<Font> font) {
-    if (font) fallbacks_.push_back(std::move(font));
+std::vector<std::shared_ptr<Font>> Font::fallbackFonts() const {
+    std::vector<std::shared_ptr<Font>> alive;
+    for (const auto& entry : fallbacks_) {
+        if (auto fallback = entry.font.lock()) alive.push_back(std::move(fallback));
+    }
+    return alive;
+}
+
+void Font::AddFallbackFont(const std::shared_ptr<Font>& font) {
+    if (!font) return;
+    // Owned links never form a cycle, so this walk ends.
+    fallbacks_.push_back({font, font->Owns(this) ? nullptr : font});
+}
+
+bool Font::Owns(const Font* target) const {
+    if (this == target) return true;
+    return std::any_of(fallbacks_.begin(), fallbacks_.end(), [target](const Fallback& entry) {
+        return entry.owned && entry.owned->Owns(target);
+    });
 }
 
 std::u32string Font::DecodeUtf8(std::string_view utf8) {

@@ -15,6 +15,10 @@ namespace engine {
 // the metrics given in ems (fractions of the font size); each character advances by its own
 // width or the default one. A character the font lacks comes from the first fallback font that
 // has it, else it takes the default advance.
+//
+// A font owns its fallbacks, except a fallback that would own the font back (directly or
+// through its own fallbacks): that one is held weakly, so that fonts falling back on each other
+// never keep each other alive. A weakly held fallback that is gone is skipped.
 class Font : public Object {
 public:
     struct Metrics {
@@ -47,17 +51,26 @@ public:
     // The width of one line of UTF-8 text (line breaks are not looked at).
     float MeasureLine(std::string_view utf8, float fontSize) const;
 
-    const std::vector<std::shared_ptr<Font>>& fallbackFonts() const { return fallbacks_; }
-    void AddFallbackFont(std::shared_ptr<Font> font);
+    // The fallbacks that are still alive, in the order they were added.
+    std::vector<std::shared_ptr<Font>> fallbackFonts() const;
+    void AddFallbackFont(const std::shared_ptr<Font>& font);
 
     // UTF-8 to code points; ill-formed bytes become U+FFFD.
     static std::u32string DecodeUtf8(std::string_view utf8);
 
 private:
+    struct Fallback {
+        std::weak_ptr<Font> font;
+        // Null for a fallback held weakly.
+        std::shared_ptr<Font> owned;
+    };
+
     const Font* FontFor(char32_t character, int depth) const;
+    // Whether `target` is this font or one this font owns through its fallbacks.
+    bool Owns(const Font* target) const;
 
     Metrics metrics_;
-    std::vector<std::shared_ptr<Font>> fallbacks_;
+    std::vector<Fallback> fallbacks_;
 };
 
 }  // namespace engine

@@ -27,6 +27,9 @@ namespace engine {
 //
 // Beware of coroutine lambdas with captures: the captures live in the lambda object, not in the
 // coroutine frame. Pass what the routine needs as parameters, which are copied into the frame.
+// Build a wait instruction whose predicate captures anything that counts references (shared or
+// weak pointers) in a local first and yield the local: g++ 12 releases such captures once too
+// often when the instruction is a temporary of the co_yield operand.
 //
 // Timing. A routine runs its first step inside StartRoutine, up to its first yield. Passes of
 // the frame resume it, in the order the routines were started:

@@ -25,11 +25,18 @@
 namespace vornhald::server {
 namespace {
 
+// Looks at the transfer once a frame; the routine holds only its own weak reference. No wait
+// instruction with a capturing predicate is built inside the co_yield: g++ 12 releases the
+// captures of such a temporary once too often, which freed the operation's control block while
+// the process that owned the routine still referred to it.
 engine::Routine WaitForTransfer(std::weak_ptr<engine::WebRequestAsyncOperation> operation) {
-    co_yield engine::WaitUntil([operation] {
-        const auto alive = operation.lock();
-        return !alive || alive->isDone();
-    });
+    while (true) {
+        {
+            const auto alive = operation.lock();
+            if (!alive || alive->isDone()) co_return;
+        }
+        co_yield nullptr;
+    }
 }
 
 engine::Routine WaitForSeconds(float seconds) { co_yield engine::WaitForSeconds(seconds); }

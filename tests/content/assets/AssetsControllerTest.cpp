@@ -5,6 +5,8 @@
 #include "content/assets/AssetFactory.h"
 #include "content/assets/AssetsHelper.h"
 #include "content/assets/IAssetFactory.h"
+#include "content/library/ContentTestDocument.h"
+#include "core/library/BundleLibrary.h"
 #include "platform/engine/Caching.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/SpriteAtlas.h"
@@ -127,6 +129,33 @@ TEST_F(AssetsControllerTest, AFailedDownloadIsIssuedOnceMore) {
                           "Download error: uri=bundles/flaky.bundle, bundle id=3"),
               1);
     EXPECT_EQ(controller->GetAssetFactory(record.get(), false), factory);
+}
+
+// The game library switches to a new document, freeing the old one and its bundle records,
+// while a download of one of them runs and then has to be issued again.
+TEST_F(AssetsControllerTest, ALibrarySwitchDuringADownloadLosesNothing) {
+    std::atomic<int> calls = 0;
+    server.Handle("/cdn/bundles/switch.bundle", [&calls](const testsupport::RecordedRequest&) {
+        if (calls++ == 0) return testsupport::Reply(500, "busy");
+        return testsupport::Reply(UiBundleBytes()).Type("application/octet-stream");
+    });
+    library::BundleLibrary bundles;
+    bundles.Load(kestrune::testing::ParseContentDocument(R"({"bundle": [{"id": 4,
+        "title": "switching", "file": {"binary": "bundles/switch.bundle", "version": 1,
+        "crc": "undefined"}}]})"));
+    auto factory = controller->GetAssetFactory(bundles.GetItem(4), false);
+    bundles.Load(kestrune::testing::ParseContentDocument(R"({"bundle": []})"));
+
+    RunUntil([&] { return factory->BundleIsReady(); });
+    EXPECT_TRUE(factory->BundleIsReady());
+    EXPECT_EQ(calls.load(), 2);
+    EXPECT_EQ(CountLogged(engine::LogType::Error,
+                          "Download error: uri=bundles/switch.bundle, bundle id=4"),
+              1);
+    EXPECT_EQ(factory->Name(), "switching");
+    controller->DestroyAssetFactory(factory, true);
+    const auto sameId = BundleRecord(4, "bundles/switch.bundle");
+    EXPECT_EQ(controller->TryGetFactoryInCache(sameId.get()), nullptr);
 }
 
 TEST_F(AssetsControllerTest, AfterTwoFailedDownloadsTheFactoryLeavesTheController) {

@@ -166,5 +166,15 @@ TEST_F(DeferredBundleTest, KeepsAnAnswerOfNone) {
     EXPECT_EQ(boss.Bundle.Value(), nullptr);
 }
 
+// The bundle library moved on and freed the document of the found record.
+TEST_F(DeferredBundleTest, LooksAgainWhenTheFoundRecordIsGone) {
+    auto& boss = *bosses_.GetItem(1);
+    bundles_.Load(LibrariesData::Parse(R"({"bundle":[{"id":21,"title":"old"}]})"));
+    ASSERT_EQ(boss.Bundle.Value()->title, "old");
+    bundles_.Load(LibrariesData::Parse(R"({"bundle":[{"id":21,"title":"new"}]})"));
+    ASSERT_NE(boss.Bundle.Value(), nullptr);
+    EXPECT_EQ(boss.Bundle.Value()->title, "new");
+}
+
 }  // namespace
 }  // namespace kestrune::testing

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -45,6 +46,31 @@ TEST(RecordBundles, AnUnknownBundleIsAskedForAgainUntilTheBundleLibraryHasIt) {
     // A found bundle is remembered by the record.
     bundles.Load(ParseContentDocument(R"({"bundle":[]})"));
     EXPECT_EQ(bank.GetItem(1)->Bundle()->title, "a");
+}
+
+// The bundle library moved on and freed the document of the remembered record.
+TEST(RecordBundles, ARememberedBundleWhoseDocumentIsGoneIsAskedForAgain) {
+    BankLibrary bank;
+    CharacterLibrary characters;
+    ModifierLibrary modifiers;
+    auto document = ParseContentDocument(R"({"bank":[{"id":1,"bundle":11}],
+        "char":[{"id":2,"bundle":11}], "modifier":[{"id":3,"bundle":11}]})");
+    bank.Load(document);
+    characters.Load(document);
+    modifiers.Load(document);
+    vornhald::library::BundleLibrary bundles;
+    using Lookup = std::function<vornhald::library::BundleLibItem*()>;
+    const std::vector<Lookup> bundleOf = {[&] { return bank.GetItem(1)->Bundle(); },
+                                          [&] { return characters.GetItem(2)->Bundle(); },
+                                          [&] { return modifiers.GetItem(3)->Bundle(); }};
+
+    bundles.Load(ParseContentDocument(R"({"bundle":[{"id":11,"title":"old"}]})"));
+    for (const auto& bundle : bundleOf) ASSERT_EQ(bundle()->title, "old");
+    bundles.Load(ParseContentDocument(R"({"bundle":[{"id":11,"title":"new"}]})"));
+    for (const auto& bundle : bundleOf) {
+        ASSERT_NE(bundle(), nullptr);
+        EXPECT_EQ(bundle()->title, "new");
+    }
 }
 
 TEST(CharacterLibItem, TypeRarityAndPrompt) {

@@ -254,6 +254,19 @@ TEST_F(DebugLoggerTest, DeactivationStopsTheTimerAndAllowsANewOne) {
     EXPECT_EQ(client->sent.size(), 1u);
 }
 
+TEST_F(DebugLoggerTest, ALoggerMadeWhileAGoneOnesTimerStillWaitsRunsItsOwnTimer) {
+    logger->ActivateAutoSync(40);
+    DestroyLogger();
+    auto* next = MakeLogger<TestLogger>("NextLogger");
+    engine::Log::Error("a");
+    next->ActivateAutoSync(5);
+    EXPECT_THAT(SentMessages(), ElementsAre("a")) << "the first tick runs at once";
+    client->CompleteLast(true);
+    engine::Log::Error("b");
+    RunFor(5);
+    EXPECT_THAT(SentMessages(), ElementsAre("a", "b"));
+}
+
 TEST_F(DebugLoggerTest, ADevelopmentBuildCollectsButNeitherSendsOnItsOwnNorStores) {
     logger->developmentBuild = true;
     engine::Log::Error("a");

@@ -3,6 +3,7 @@
 #include "core/processes/Process.h"
 #include "core/processes/ProcessFactory.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -213,6 +214,21 @@ TEST_F(ProcessTest, LazyProcessCreatesItsInnerProcessOnlyWhenExecuted) {
     EXPECT_EQ(created, 1);
     EXPECT_EQ(lazy->CurrentState(), State::Complete);
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(ProcessTest, ALazyProcessWithoutAnInnerProcessFailsInsteadOfWaitingForEver) {
+    for (LazyProcess::CreationMethod create :
+         {LazyProcess::CreationMethod([] { return std::shared_ptr<Process>(); }),
+          LazyProcess::CreationMethod()}) {
+        auto lazy = ProcessFactory::CreateLazy(create);
+        auto killed = lazy->OnKill.Subscribe(Logging("killed"));
+        EXPECT_THAT([&] { lazy->Execute(Logging("done")); },
+                    ::testing::ThrowsMessage<std::runtime_error>(
+                        ::testing::StrEq("LazyProcess: the creation method returned no process")));
+        EXPECT_EQ(lazy->CurrentState(), State::Aborted);
+        EXPECT_EQ(log, std::vector<std::string>{"killed"});
+        log.clear();
+    }
 }
 
 TEST_F(ProcessTest, KillingALazyProcessAbortsItsInnerProcessFirst) {

@@ -292,5 +292,27 @@ TEST_F(BaseStateMachineTest, MachineThatIsGoneIsNeitherUpdatedNorFinished) {
     EXPECT_TRUE(Take().empty());
 }
 
+// A target that keeps its continuation is kept by the machine while the switch runs, and by
+// nothing once the machine is gone.
+TEST_F(BaseStateMachineTest, AHeldContinuationDoesNotKeepItsStateAlive) {
+    std::weak_ptr<LoggingState> alive;
+    {
+        const auto held = State("Held");
+        held->hold = true;
+        Switch(held);
+        alive = held;
+    }
+    ASSERT_FALSE(alive.expired()) << "the switch still runs";
+    alive.lock()->held();
+    EXPECT_EQ(machine_->CurrentState(), alive.lock());
+
+    const auto waiting = State("Waiting");
+    waiting->hold = true;
+    alive = waiting;
+    Switch(waiting);
+    machine_.reset();
+    EXPECT_EQ(alive.use_count(), 1) << "only the test holds the state";
+}
+
 }  // namespace
 }  // namespace vornhald::states

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 using engine::Font;
@@ -26,6 +28,39 @@ TEST(FontTest, MissingCharactersComeFromTheFallbacks) {
     // A font that falls back on itself does not loop.
     asian->AddFallbackFont(latin);
     EXPECT_FLOAT_EQ(latin->Advance(U'z', 10), 5.0f);
+}
+
+// A font keeps a chain of fallbacks alive, but fonts that fall back on each other (or a font on
+// itself) do not keep each other alive.
+TEST(FontTest, FallbacksAreOwnedUnlessTheyWouldOwnTheFontBack) {
+    std::weak_ptr<Font> symbolsAlive;
+    auto base = Font::FromJson(json::Parse(R"({"characters": "a"})"), "Base");
+    {
+        auto symbols =
+            Font::FromJson(json::Parse(R"({"characters": "$", "advance": 1.0})"), "Symbols");
+        symbolsAlive = symbols;
+        base->AddFallbackFont(symbols);
+    }
+    ASSERT_FALSE(symbolsAlive.expired()) << "the chain owns its fallback";
+    EXPECT_FLOAT_EQ(base->Advance(U'$', 10), 10.0f);
+
+    std::weak_ptr<Font> latinAlive;
+    std::weak_ptr<Font> asianAlive;
+    {
+        auto latin = Font::FromJson(json::Parse(R"({"characters": "ab"})"), "Latin");
+        auto asian =
+            Font::FromJson(json::Parse(R"({"characters": "漢", "advance": 1.0})"), "Asian");
+        latin->AddFallbackFont(asian);
+        asian->AddFallbackFont(latin);
+        latin->AddFallbackFont(latin);
+        latinAlive = latin;
+        asianAlive = asian;
+        EXPECT_FLOAT_EQ(latin->Advance(U'漢', 10), 10.0f);
+        ASSERT_EQ(asian->fallbackFonts().size(), 1u);
+        EXPECT_EQ(asian->fallbackFonts()[0], latin);
+    }
+    EXPECT_TRUE(latinAlive.expired());
+    EXPECT_TRUE(asianAlive.expired());
 }
 
 TEST(FontTest, DecodesUtf8AndReplacesBadBytes) {
