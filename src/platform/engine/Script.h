@@ -3,8 +3,10 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/RoutineHandle.h"
+#include "platform/engine/ScriptHooks.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -68,12 +70,18 @@ private:
     friend class Application;
     friend class RectTransform;
     friend class RoutineRunner;
+    friend class ScriptHooks;
     friend class ScriptRegistry;
 
-    static constexpr std::size_t kNotRegistered = static_cast<std::size_t>(-1);
+    static constexpr std::uint32_t kNotRegistered = static_cast<std::uint32_t>(-1);
 
     bool started_ = false;
-    std::size_t registryIndex_ = kNotRegistered;
+    // The hooks of ScriptHooks that this script's type overrides; set when it is added.
+    std::uint8_t hooks_ = ScriptHooks::kAll;
+    // Places in the registry's lists: every script, and the Update and LateUpdate steps.
+    std::uint32_t registryIndex_ = kNotRegistered;
+    std::uint32_t updateIndex_ = kNotRegistered;
+    std::uint32_t lateUpdateIndex_ = kNotRegistered;
     std::vector<std::weak_ptr<RoutineRun>> runs_;
     std::vector<std::pair<std::string, MessageHandler>> messageHandlers_;
 };
