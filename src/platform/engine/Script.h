@@ -3,12 +3,14 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/RoutineHandle.h"
+#include "platform/engine/ScriptArena.h"
 #include "platform/engine/ScriptHooks.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -31,6 +33,19 @@ namespace engine {
 class Script : public Behaviour {
 public:
     ~Script() override;
+
+    // Scripts live in the ScriptArena; over-aligned ones on the global heap.
+    static void* operator new(std::size_t size) { return ScriptArena::Allocate(size); }
+    static void* operator new(std::size_t size, std::align_val_t alignment) {
+        return ::operator new(size, alignment);
+    }
+    static void operator delete(void* memory, std::size_t size) noexcept {
+        ScriptArena::Free(memory, size);
+    }
+    static void operator delete(void* memory, std::size_t size,
+                                std::align_val_t alignment) noexcept {
+        ::operator delete(memory, size, alignment);
+    }
 
     // Runs the routine's first step now and returns its handle. Refused (an error is logged and
     // the handle is empty) when the script is destroyed or its GameObject is inactive; an empty
