@@ -2,9 +2,9 @@
 //
 // Anchor: a bare loop making the same number of virtual calls through a vector of interface
 // pointers, to handlers whose hook is compiled apart (as the hub's handlers are), so that the
-// loop cannot skip the call. BM_JugglerUpdate reports its time as a multiple of that loop ("x_bare_loop",
-// measured in the same run) and the heap allocations per frame in steady state
-// ("allocs_per_frame"), which must be 0: the dispatch walks its list in place.
+// loop cannot skip the call. BM_JugglerUpdate reports its time as a multiple of that loop
+// ("x_bare_loop", measured in the same run) and the heap allocations per frame in steady state
+// ("allocs_per_frame"), which must be 0: the dispatch walks its array in place.
 
 #include "AnchoredRun.h"
 #include "CountingHandler.h"

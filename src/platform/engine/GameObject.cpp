@@ -65,7 +65,8 @@ Component& GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t
     attached.BindSelf(std::shared_ptr<Object>(SharedSelf(), static_cast<Object*>(&attached)));
     if (transform_ == nullptr) transform_ = dynamic_cast<Transform*>(&attached);
     components_.push_back(std::move(component));
-    if (Script* script = attached.AsScript()) RequireApplication().scripts().Add(*script, scriptHooks);
+    if (Script* script = attached.AsScript())
+        RequireApplication().scripts().Add(*script, scriptHooks);
     if (activeInHierarchy_) AwakeAndEnable(attached);
     return attached;
 }
