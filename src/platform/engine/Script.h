@@ -97,8 +97,15 @@ private:
     std::uint32_t registryIndex_ = kNotRegistered;
     std::uint32_t updateIndex_ = kNotRegistered;
     std::uint32_t lateUpdateIndex_ = kNotRegistered;
-    std::vector<std::weak_ptr<RoutineRun>> runs_;
-    std::vector<std::pair<std::string, MessageHandler>> messageHandlers_;
+
+    // What only some scripts use, kept apart so that a script stays small for the frame's walks.
+    struct Extras {
+        std::vector<std::weak_ptr<RoutineRun>> runs;
+        std::vector<std::pair<std::string, MessageHandler>> messageHandlers;
+    };
+    // Made on first use.
+    Extras& extras();
+    std::unique_ptr<Extras> extras_;
 };
 
 }  // namespace engine
