@@ -18,7 +18,7 @@ void ScriptRegistry::Add(Script& script, std::uint8_t hooks) {
 
 void ScriptRegistry::Join(StepList& step, Script& script, std::uint32_t& index) {
     index = static_cast<std::uint32_t>(step.entries.size());
-    step.entries.push_back({&script, false});
+    step.entries.emplace_back(&script);
 }
 
 void ScriptRegistry::Remove(Script& script) {
@@ -42,9 +42,9 @@ void ScriptRegistry::Leave(StepList& step, std::uint32_t& index) {
 void ScriptRegistry::Refresh(Script& script) {
     const bool called = script.started_ && script.live_;
     if (script.updateIndex_ != Script::kNotRegistered)
-        update_.entries[script.updateIndex_].called = called;
+        update_.entries[script.updateIndex_].SetCalled(called);
     if (script.lateUpdateIndex_ != Script::kNotRegistered)
-        lateUpdate_.entries[script.lateUpdateIndex_].called = called;
+        lateUpdate_.entries[script.lateUpdateIndex_].SetCalled(called);
 }
 
 void ScriptRegistry::RunStart() {
@@ -72,11 +72,12 @@ void ScriptRegistry::RunStep(StepList& step, const char* hook, Call&& call) {
     for (std::size_t i = 0; i < count; ++i) {
         // Read afresh each time: a call may add scripts and so move the list.
         const Entry entry = step.entries[i];
-        if (!entry.called) continue;
+        if (!entry.called()) continue;
+        Script* script = entry.script();
         try {
-            call(*entry.script);
+            call(*script);
         } catch (...) {
-            CallbackGuard::Report(std::current_exception(), hook, entry.script);
+            CallbackGuard::Report(std::current_exception(), hook, script);
         }
     }
     --passDepth_;
@@ -103,9 +104,9 @@ void ScriptRegistry::ForEachAwake(const std::function<void(Script&)>& visit) {
 
 void ScriptRegistry::CompactStep(StepList& step, std::uint32_t Script::*index) {
     if (step.holes == 0) return;
-    std::erase_if(step.entries, [](const Entry& entry) { return entry.script == nullptr; });
+    std::erase_if(step.entries, [](const Entry& entry) { return entry.script() == nullptr; });
     for (std::size_t i = 0; i < step.entries.size(); ++i)
-        step.entries[i].script->*index = static_cast<std::uint32_t>(i);
+        step.entries[i].script()->*index = static_cast<std::uint32_t>(i);
     step.holes = 0;
 }
 

@@ -31,11 +31,20 @@ public:
     void Compact();
 
 private:
-    // Whether the step calls the script is kept beside the pointer, so that a step touches no
-    // script that it does not call.
-    struct Entry {
-        Script* script = nullptr;
-        bool called = false;
+    // The script's address with, in its lowest bit (always clear in an address of a script),
+    // whether the step calls it: the flag sits with the pointer, so that a step touches no
+    // script that it does not call. 0 is a hole.
+    class Entry {
+    public:
+        Entry() = default;
+        explicit Entry(Script* script) : word_(reinterpret_cast<std::uintptr_t>(script)) {}
+        Script* script() const { return reinterpret_cast<Script*>(word_ & ~kCalled); }
+        bool called() const { return (word_ & kCalled) != 0; }
+        void SetCalled(bool called) { word_ = called ? word_ | kCalled : word_ & ~kCalled; }
+
+    private:
+        static constexpr std::uintptr_t kCalled = 1;
+        std::uintptr_t word_ = 0;
     };
     // One step's scripts; `holes` counts the entries of removed scripts.
     struct StepList {
