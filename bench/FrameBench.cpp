@@ -14,6 +14,7 @@
 #include "platform/engine/Clock.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/PlayerLoop.h"
 #include "platform/engine/Script.h"
 
 #include <benchmark/benchmark.h>
@@ -75,6 +76,39 @@ void BM_EngineFrame(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_EngineFrame)->Arg(10)->Arg(1000)->Arg(100000);
+
+// The same frame with one player-loop hook per phase, each holding a shared token the way the
+// engine's libraries register theirs: reports that the hooks' passes allocate nothing either.
+void BM_EngineFrameWithLoopHooks(benchmark::State& state) {
+    engine::Log::SetDefaultSinkEnabled(false);
+    auto clock = std::make_shared<engine::ManualClock>();
+    engine::Application app(clock);
+    std::int64_t total = 0;
+    const auto count = static_cast<std::size_t>(state.range(0));
+    for (std::size_t i = 0; i < count; ++i)
+        engine::GameObject::Create("Counter")->AddComponent<Counter>(&total);
+    auto token = std::make_shared<std::int64_t>(0);
+    for (auto phase :
+         {engine::LoopPhase::PreUpdate, engine::LoopPhase::Update, engine::LoopPhase::Tweens,
+          engine::LoopPhase::Layout, engine::LoopPhase::EndOfFrame}) {
+        engine::PlayerLoop::Add(phase, [token] { ++*token; });
+    }
+    app.Frame(1.0f / 60.0f);
+
+    std::int64_t bareTotal = 0;
+    BareLoop bare(count, &bareTotal);
+    benchsupport::RunAgainstAnchor(
+        state,
+        [&] {
+            clock->Advance(1.0 / 60.0);
+            app.Frame(1.0f / 60.0f);
+        },
+        [&] { bare.Step(); });
+    if (*token != 5 * (static_cast<std::int64_t>(state.iterations()) + 1))
+        state.SkipWithError("a hook missed a frame");
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_EngineFrameWithLoopHooks)->Arg(1000);
 
 void BM_EngineFrameAnchorVirtualLoop(benchmark::State& state) {
     std::int64_t total = 0;
