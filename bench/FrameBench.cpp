@@ -51,7 +51,10 @@ private:
     std::vector<std::unique_ptr<benchsupport::Tickable>> objects_;
 };
 
-void BM_EngineFrame(benchmark::State& state) {
+// Times frames of an engine with N scripts against the bare loop. `withHooks` adds one
+// player-loop hook per phase, each holding a shared token the way the engine's libraries
+// register theirs.
+void RunEngineFrames(benchmark::State& state, bool withHooks) {
     engine::Log::SetDefaultSinkEnabled(false);
     auto clock = std::make_shared<engine::ManualClock>();
     engine::Application app(clock);
@@ -59,6 +62,14 @@ void BM_EngineFrame(benchmark::State& state) {
     const auto count = static_cast<std::size_t>(state.range(0));
     for (std::size_t i = 0; i < count; ++i)
         engine::GameObject::Create("Counter")->AddComponent<Counter>(&total);
+    auto token = std::make_shared<std::int64_t>(0);
+    if (withHooks) {
+        for (auto phase :
+             {engine::LoopPhase::PreUpdate, engine::LoopPhase::Update, engine::LoopPhase::Tweens,
+              engine::LoopPhase::Layout, engine::LoopPhase::EndOfFrame}) {
+            engine::PlayerLoop::Add(phase, [token] { ++*token; });
+        }
+    }
     app.Frame(1.0f / 60.0f);  // the Start step of every script, outside the measurement
 
     std::int64_t bareTotal = 0;
@@ -73,41 +84,16 @@ void BM_EngineFrame(benchmark::State& state) {
     // Both did every call.
     if (total != bareTotal + static_cast<std::int64_t>(count))
         state.SkipWithError("the engine and the anchor made different numbers of calls");
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-BENCHMARK(BM_EngineFrame)->Arg(10)->Arg(1000)->Arg(100000);
-
-// The same frame with one player-loop hook per phase, each holding a shared token the way the
-// engine's libraries register theirs: reports that the hooks' passes allocate nothing either.
-void BM_EngineFrameWithLoopHooks(benchmark::State& state) {
-    engine::Log::SetDefaultSinkEnabled(false);
-    auto clock = std::make_shared<engine::ManualClock>();
-    engine::Application app(clock);
-    std::int64_t total = 0;
-    const auto count = static_cast<std::size_t>(state.range(0));
-    for (std::size_t i = 0; i < count; ++i)
-        engine::GameObject::Create("Counter")->AddComponent<Counter>(&total);
-    auto token = std::make_shared<std::int64_t>(0);
-    for (auto phase :
-         {engine::LoopPhase::PreUpdate, engine::LoopPhase::Update, engine::LoopPhase::Tweens,
-          engine::LoopPhase::Layout, engine::LoopPhase::EndOfFrame}) {
-        engine::PlayerLoop::Add(phase, [token] { ++*token; });
-    }
-    app.Frame(1.0f / 60.0f);
-
-    std::int64_t bareTotal = 0;
-    BareLoop bare(count, &bareTotal);
-    benchsupport::RunAgainstAnchor(
-        state,
-        [&] {
-            clock->Advance(1.0 / 60.0);
-            app.Frame(1.0f / 60.0f);
-        },
-        [&] { bare.Step(); });
-    if (*token != 5 * (static_cast<std::int64_t>(state.iterations()) + 1))
+    if (withHooks && *token != 5 * (static_cast<std::int64_t>(state.iterations()) + 1))
         state.SkipWithError("a hook missed a frame");
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
+
+void BM_EngineFrame(benchmark::State& state) { RunEngineFrames(state, false); }
+BENCHMARK(BM_EngineFrame)->Arg(10)->Arg(1000)->Arg(100000);
+
+// Reports that the hooks' passes allocate nothing either.
+void BM_EngineFrameWithLoopHooks(benchmark::State& state) { RunEngineFrames(state, true); }
 BENCHMARK(BM_EngineFrameWithLoopHooks)->Arg(1000);
 
 void BM_EngineFrameAnchorVirtualLoop(benchmark::State& state) {
