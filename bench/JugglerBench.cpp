@@ -1,11 +1,13 @@
 // The frame-loop hub's per-frame dispatch of update handlers.
 //
 // Anchor: a bare loop making the same number of virtual calls through a vector of interface
-// pointers. BM_JugglerUpdate reports its time as a multiple of that loop ("x_bare_loop",
-// measured in the same run) and the heap allocations per frame in steady state
-// ("allocs_per_frame"), which must be 0: the dispatch walks its list in place.
+// pointers, to handlers whose hook is compiled apart (as the hub's handlers are), so that the
+// loop cannot skip the call. BM_JugglerUpdate reports its time as a multiple of that loop
+// ("x_bare_loop", measured in the same run) and the heap allocations per frame in steady state
+// ("allocs_per_frame"), which must be 0: the dispatch walks its array in place.
 
 #include "AnchoredRun.h"
+#include "CountingHandler.h"
 #include "core/juggler/IUpdateHandler.h"
 #include "core/juggler/Juggler.h"
 #include "platform/engine/Application.h"
@@ -15,17 +17,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
 namespace {
 
-class CountingHandler final : public vornhald::IUpdateHandler {
-public:
-    void OnUpdate() override { ++calls; }
-    std::uint64_t calls = 0;
-};
+using benchsupport::CountingHandler;
 
 // Gives the benchmark the hub's update step without the rest of the engine's frame.
 class BenchHub final : public vornhald::Juggler {

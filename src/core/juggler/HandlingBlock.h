@@ -1,7 +1,7 @@
 #pragma once
 
 #include <algorithm>
-#include <list>
+#include <cstddef>
 #include <vector>
 
 namespace vornhald {
@@ -11,15 +11,16 @@ namespace vornhald {
 // pointers: registering does not transfer ownership, and a handler unregisters itself before
 // it goes away.
 //
-// During a dispatch the block remembers the node it will call next, so that a handler may
-// remove itself or any other handler; handlers registered meanwhile wait in a pending list and
-// join at the start of the next dispatch. A dispatch walks the list in place and allocates
-// nothing.
+// The handlers stand in one dense array that a dispatch walks by index. A removal leaves a hole
+// (a null entry) that is closed when no dispatch runs, at the start and the end of a dispatch,
+// so that a handler may remove itself or any other handler while the block dispatches. During a
+// dispatch the block remembers the entry it will call next; handlers registered meanwhile wait
+// in a pending list and join at the start of the next dispatch. A dispatch allocates nothing
+// once the arrays have grown to their size.
 template <class THandler>
 class HandlingBlock {
 public:
     HandlingBlock() = default;
-    // The remembered node points into this block's own list.
     HandlingBlock(const HandlingBlock&) = delete;
     HandlingBlock& operator=(const HandlingBlock&) = delete;
 
@@ -33,15 +34,17 @@ public:
         _pendingHandlers.push_back(handler);
     }
 
-    // Takes away one registration; an unknown handler changes nothing.
+    // Takes away one registration: the one due next in a dispatch, else the first one, else a
+    // pending one. An unknown handler changes nothing.
     void RemoveHandler(THandler* handler) {
-        if (HasNextForDispatch() && *nextHandlerNodeForDispatch == handler) {
-            nextHandlerNodeForDispatch = handlers.erase(nextHandlerNodeForDispatch);
+        if (HasNextForDispatch() && handlers[nextForDispatch] == handler) {
+            MarkRemoved(nextForDispatch);
+            nextForDispatch = NextLive(nextForDispatch + 1);
             return;
         }
-        const auto node = std::find(handlers.begin(), handlers.end(), handler);
-        if (node != handlers.end()) {
-            handlers.erase(node);
+        const auto entry = std::find(handlers.begin(), handlers.end(), handler);
+        if (entry != handlers.end()) {
+            MarkRemoved(static_cast<std::size_t>(entry - handlers.begin()));
             return;
         }
         const auto pending = std::find(_pendingHandlers.begin(), _pendingHandlers.end(), handler);
@@ -54,30 +57,70 @@ public:
         _pendingHandlers.clear();
     }
 
-    bool HasHandlers() const { return !handlers.empty(); }
+    bool HasHandlers() const { return handlers.size() > holes; }
 
-    // Calls `call(handler)` for every handler. The next node is read again after each call,
+    // Calls `call(handler)` for every handler. The next entry is read again after each call,
     // so removals made by the call are honoured. An exception leaves at once and keeps the next
-    // node set, so that registrations made before the next dispatch wait in the pending list;
+    // entry set, so that registrations made before the next dispatch wait in the pending list;
     // the next dispatch starts again from the first handler.
     template <class Call>
     void Dispatch(Call&& call) {
         ConcatPendingHandlers();
-        auto node = handlers.begin();
-        while (node != handlers.end()) {
-            nextHandlerNodeForDispatch = std::next(node);
-            call(**node);
-            node = nextHandlerNodeForDispatch;
+        if (dispatchDepth == 0) {
+            nextForDispatch = kNone;
+            CloseHoles();
         }
+        ++dispatchDepth;
+        DepthScope scope{dispatchDepth};
+        // Entries appended during the dispatch (by a registration while the last handler runs)
+        // wait for the next one.
+        dispatchEnd = handlers.size();
+        std::size_t index = NextLive(0);
+        while (index != kNone) {
+            nextForDispatch = NextLive(index + 1);
+            call(*handlers[index]);
+            index = nextForDispatch;
+        }
+        if (dispatchDepth == 1) CloseHoles();
     }
 
 private:
-    // "None" is the end of the list: the last node is being dispatched, or no dispatch runs.
-    bool HasNextForDispatch() const { return nextHandlerNodeForDispatch != handlers.end(); }
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
-    std::list<THandler*> handlers;
+    struct DepthScope {
+        int& depth;
+        ~DepthScope() { --depth; }
+    };
+
+    // "None": the last entry is being dispatched, or no dispatch runs.
+    bool HasNextForDispatch() const { return nextForDispatch != kNone; }
+
+    // The first entry at or after `index` that still holds a handler, within the dispatch.
+    std::size_t NextLive(std::size_t index) const {
+        while (index < dispatchEnd) {
+            if (handlers[index] != nullptr) return index;
+            ++index;
+        }
+        return kNone;
+    }
+
+    void MarkRemoved(std::size_t index) {
+        handlers[index] = nullptr;
+        ++holes;
+    }
+
+    void CloseHoles() {
+        if (holes == 0) return;
+        std::erase(handlers, nullptr);
+        holes = 0;
+    }
+
+    std::vector<THandler*> handlers;
     std::vector<THandler*> _pendingHandlers;
-    typename std::list<THandler*>::iterator nextHandlerNodeForDispatch = handlers.end();
+    std::size_t holes = 0;
+    std::size_t nextForDispatch = kNone;
+    std::size_t dispatchEnd = 0;
+    int dispatchDepth = 0;
 };
 
 }  // namespace vornhald

@@ -56,7 +56,7 @@ void GameObject::SetActive(bool active) {
     RefreshActive();
 }
 
-Component& GameObject::Attach(std::unique_ptr<Component> component) {
+Component& GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t scriptHooks) {
     if (!IsAlive()) {
         throw std::logic_error("AddComponent: the GameObject '" + name() + "' is destroyed");
     }
@@ -65,7 +65,8 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
     attached.BindSelf(std::shared_ptr<Object>(SharedSelf(), static_cast<Object*>(&attached)));
     if (transform_ == nullptr) transform_ = dynamic_cast<Transform*>(&attached);
     components_.push_back(std::move(component));
-    if (Script* script = attached.AsScript()) RequireApplication().scripts().Add(*script);
+    if (Script* script = attached.AsScript())
+        RequireApplication().scripts().Add(*script, scriptHooks);
     if (activeInHierarchy_) AwakeAndEnable(attached);
     return attached;
 }

@@ -3,8 +3,10 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/ScriptHooks.h"
 #include "platform/engine/Transform.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -74,7 +76,9 @@ private:
     friend class Transform;
 
     std::shared_ptr<GameObject> SharedGameObject() const;
-    Component& Attach(std::unique_ptr<Component> component);
+    // `scriptHooks`: for a script, the ScriptHooks its type overrides.
+    Component& Attach(std::unique_ptr<Component> component,
+                      std::uint8_t scriptHooks = ScriptHooks::kAll);
     void ReplaceTransform(std::unique_ptr<Transform> replacement);
     void DetachComponent(Component& component);
     void AwakeAndEnable(Component& component);
@@ -116,7 +120,7 @@ std::shared_ptr<T> GameObject::AddComponent(Args&&... args) {
     if constexpr (std::is_base_of_v<Transform, T>) {
         ReplaceTransform(std::move(component));
     } else {
-        Attach(std::move(component));
+        Attach(std::move(component), ScriptHooks::Of<T>());
     }
     return std::shared_ptr<T>(std::move(self), raw);
 }

@@ -3,19 +3,31 @@
 #include "platform/engine/Log.h"
 
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace engine {
 namespace {
 
+// Each hook has a place of its own that outlives the growth of its phase's list, so that a hook
+// may add hooks while it runs.
 struct Hook {
     PlayerLoop::Handle handle;
     std::function<void()> run;
+    bool removed = false;
+};
+
+// A phase's hooks in registration order. A hook removed while a pass runs is marked and leaves
+// the list when no pass runs any more, so that a running hook is never destroyed under itself.
+struct Phase {
+    std::vector<std::unique_ptr<Hook>> hooks;
+    bool hasRemoved = false;
 };
 
 struct LoopState {
-    std::array<std::vector<Hook>, 5> phases;
+    std::array<Phase, 5> phases;
     PlayerLoop::Handle nextHandle = 1;
+    int passDepth = 0;
 };
 
 LoopState& State() {
@@ -23,46 +35,76 @@ LoopState& State() {
     return state;
 }
 
-std::vector<Hook>& HooksOf(LoopPhase phase) { return State().phases[static_cast<size_t>(phase)]; }
+Phase& PhaseOf(LoopPhase phase) { return State().phases[static_cast<size_t>(phase)]; }
+
+void DropRemoved(Phase& phase) {
+    if (!phase.hasRemoved) return;
+    std::erase_if(phase.hooks, [](const std::unique_ptr<Hook>& hook) { return hook->removed; });
+    phase.hasRemoved = false;
+}
+
+// Counts a running pass, exceptions included.
+class PassScope {
+public:
+    PassScope() { ++State().passDepth; }
+    ~PassScope() { --State().passDepth; }
+    PassScope(const PassScope&) = delete;
+    PassScope& operator=(const PassScope&) = delete;
+};
 
 }  // namespace
 
 PlayerLoop::Handle PlayerLoop::Add(LoopPhase phase, std::function<void()> hook) {
     const Handle handle = State().nextHandle++;
-    HooksOf(phase).push_back({handle, std::move(hook)});
+    PhaseOf(phase).hooks.push_back(std::make_unique<Hook>(Hook{handle, std::move(hook)}));
     return handle;
 }
 
 void PlayerLoop::Remove(Handle handle) {
-    for (auto& hooks : State().phases) {
-        std::erase_if(hooks, [handle](const Hook& hook) { return hook.handle == handle; });
+    auto& state = State();
+    for (auto& phase : state.phases) {
+        for (auto& hook : phase.hooks) {
+            if (hook->handle != handle || hook->removed) continue;
+            hook->removed = true;
+            phase.hasRemoved = true;
+        }
+        if (state.passDepth == 0) DropRemoved(phase);
     }
 }
 
 void PlayerLoop::Run(LoopPhase phase) {
-    // Run over a snapshot of handles: hooks added during the pass wait for the next one, and a
-    // hook removed during the pass is skipped.
-    std::vector<Handle> handles;
-    for (const auto& hook : HooksOf(phase)) handles.push_back(hook.handle);
-    for (Handle handle : handles) {
-        std::function<void()> run;
-        for (const auto& hook : HooksOf(phase)) {
-            if (hook.handle == handle) {
-                run = hook.run;
-                break;
+    Phase& hooks = PhaseOf(phase);
+    {
+        PassScope scope;
+        // Hooks added during the pass stand behind `count` and wait for the next one.
+        const std::size_t count = hooks.hooks.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            Hook& hook = *hooks.hooks[i];
+            if (hook.removed || !hook.run) continue;
+            try {
+                hook.run();
+            } catch (...) {
+                Log::Exception(std::current_exception(), "PlayerLoop");
             }
         }
-        if (!run) continue;
-        try {
-            run();
-        } catch (...) {
-            Log::Exception(std::current_exception(), "PlayerLoop");
-        }
+    }
+    if (State().passDepth == 0) {
+        for (auto& each : State().phases) DropRemoved(each);
     }
 }
 
 void PlayerLoop::Clear() {
-    for (auto& hooks : State().phases) hooks.clear();
+    auto& state = State();
+    for (auto& phase : state.phases) {
+        if (state.passDepth == 0) {
+            phase.hooks.clear();
+            phase.hasRemoved = false;
+            continue;
+        }
+        // Called from a hook: the running one stays until its pass ends.
+        for (auto& hook : phase.hooks) hook->removed = true;
+        phase.hasRemoved = !phase.hooks.empty();
+    }
 }
 
 }  // namespace engine

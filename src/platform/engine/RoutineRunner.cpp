@@ -36,7 +36,7 @@ RoutineHandle RoutineRunner::Start(Script& owner, Routine routine) {
     run->root = routine.frame_.get();
     run->stack.push_back(std::move(routine));
     runs_.push_back(run);
-    owner.runs_.push_back(run);
+    owner.extras().runs.push_back(run);
     Advance(run);
     return RoutineHandle(run);
 }

@@ -13,6 +13,11 @@ namespace engine {
 
 Script::~Script() = default;
 
+Script::Extras& Script::extras() {
+    if (!extras_) extras_ = std::make_unique<Extras>();
+    return *extras_;
+}
+
 RoutineHandle Script::StartRoutine(Routine routine) {
     if (!routine.valid()) throw std::invalid_argument("StartRoutine: the routine is empty");
     if (RoutineRunner::IsStarted(routine)) {
@@ -26,10 +31,12 @@ RoutineHandle Script::StartRoutine(Routine routine) {
             name()));
         return {};
     }
-    std::erase_if(runs_, [](const std::weak_ptr<RoutineRun>& weak) {
-        const auto run = weak.lock();
-        return !run || run->ended;
-    });
+    if (extras_) {
+        std::erase_if(extras_->runs, [](const std::weak_ptr<RoutineRun>& weak) {
+            const auto run = weak.lock();
+            return !run || run->ended;
+        });
+    }
     return app->routines().Start(*this, std::move(routine));
 }
 
@@ -41,8 +48,8 @@ void Script::StopRoutine(const RoutineHandle& handle) {
 
 void Script::StopRoutine(const Routine& routine) {
     Application* app = Application::Current();
-    if (app == nullptr) return;
-    for (const auto& weak : runs_) {
+    if (app == nullptr || !extras_) return;
+    for (const auto& weak : extras_->runs) {
         const std::shared_ptr<RoutineRun> run = weak.lock();
         if (run && !run->ended && RoutineRunner::IsRootOf(*run, routine)) {
             app->routines().Stop(*run);
@@ -52,8 +59,9 @@ void Script::StopRoutine(const Routine& routine) {
 }
 
 void Script::StopAllRoutines() {
-    std::vector<std::weak_ptr<RoutineRun>> runs = std::move(runs_);
-    runs_.clear();
+    if (!extras_) return;
+    std::vector<std::weak_ptr<RoutineRun>> runs = std::move(extras_->runs);
+    extras_->runs.clear();
     Application* app = Application::Current();
     if (app == nullptr) return;
     for (const auto& weak : runs) {
@@ -62,17 +70,19 @@ void Script::StopAllRoutines() {
 }
 
 void Script::ReceiveMessage(std::string method, MessageHandler handler) {
-    for (auto& [name, existing] : messageHandlers_) {
+    auto& handlers = extras().messageHandlers;
+    for (auto& [name, existing] : handlers) {
         if (name == method) {
             existing = std::move(handler);
             return;
         }
     }
-    messageHandlers_.emplace_back(std::move(method), std::move(handler));
+    handlers.emplace_back(std::move(method), std::move(handler));
 }
 
 const Script::MessageHandler* Script::FindMessageHandler(std::string_view method) const {
-    for (const auto& [name, handler] : messageHandlers_) {
+    if (!extras_) return nullptr;
+    for (const auto& [name, handler] : extras_->messageHandlers) {
         if (name == method && handler) return &handler;
     }
     return nullptr;

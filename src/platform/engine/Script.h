@@ -3,10 +3,14 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/RoutineHandle.h"
+#include "platform/engine/ScriptArena.h"
+#include "platform/engine/ScriptHooks.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,6 +33,19 @@ namespace engine {
 class Script : public Behaviour {
 public:
     ~Script() override;
+
+    // Scripts live in the ScriptArena; over-aligned ones on the global heap.
+    static void* operator new(std::size_t size) { return ScriptArena::Allocate(size); }
+    static void* operator new(std::size_t size, std::align_val_t alignment) {
+        return ::operator new(size, alignment);
+    }
+    static void operator delete(void* memory, std::size_t size) noexcept {
+        ScriptArena::Free(memory, size);
+    }
+    static void operator delete(void* memory, std::size_t size,
+                                std::align_val_t alignment) noexcept {
+        ::operator delete(memory, size, alignment);
+    }
 
     // Runs the routine's first step now and returns its handle. Refused (an error is logged and
     // the handle is empty) when the script is destroyed or its GameObject is inactive; an empty
@@ -68,14 +85,27 @@ private:
     friend class Application;
     friend class RectTransform;
     friend class RoutineRunner;
+    friend class ScriptHooks;
     friend class ScriptRegistry;
 
-    static constexpr std::size_t kNotRegistered = static_cast<std::size_t>(-1);
+    static constexpr std::uint32_t kNotRegistered = static_cast<std::uint32_t>(-1);
 
     bool started_ = false;
-    std::size_t registryIndex_ = kNotRegistered;
-    std::vector<std::weak_ptr<RoutineRun>> runs_;
-    std::vector<std::pair<std::string, MessageHandler>> messageHandlers_;
+    // The hooks of ScriptHooks that this script's type overrides; set when it is added.
+    std::uint8_t hooks_ = ScriptHooks::kAll;
+    // Places in the registry's lists: every script, and the Update and LateUpdate steps.
+    std::uint32_t registryIndex_ = kNotRegistered;
+    std::uint32_t updateIndex_ = kNotRegistered;
+    std::uint32_t lateUpdateIndex_ = kNotRegistered;
+
+    // What only some scripts use, kept apart so that a script stays small for the frame's walks.
+    struct Extras {
+        std::vector<std::weak_ptr<RoutineRun>> runs;
+        std::vector<std::pair<std::string, MessageHandler>> messageHandlers;
+    };
+    // Made on first use.
+    Extras& extras();
+    std::unique_ptr<Extras> extras_;
 };
 
 }  // namespace engine

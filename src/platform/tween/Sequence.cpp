@@ -54,6 +54,7 @@ std::shared_ptr<Sequence> Sequence::Insert(float atTime, const std::shared_ptr<T
     if (!tween) return SharedSelf();
     Adopt(*tween);
     tween->parent_ = this;
+    Tweens::NoteLeaving();
     if (tween->loops_ < 0) tween->loops_ = 1;
     // The nested tween's delay becomes part of its place on the timeline.
     const double start = atTime + tween->delay_;

@@ -216,6 +216,7 @@ void Tween::KillNow() {
     if (!active_) return;
     active_ = false;
     playing_ = false;
+    Tweens::NoteLeaving();
     ++generation_;
     OnKilled();
     try {

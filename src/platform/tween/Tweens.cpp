@@ -20,6 +20,8 @@ struct ManagerState {
     std::weak_ptr<void> hookAlive;
     Tweens::ErrorHandler handler;
     int updating = 0;
+    // Some tween in the list was killed or nested since the last compaction.
+    bool leaving = false;
 };
 
 ManagerState& State() {
@@ -229,9 +231,12 @@ void Tweens::Update() {
     Compact();
 }
 
+void Tweens::NoteLeaving() { State().leaving = true; }
+
 void Tweens::Compact() {
     auto& state = State();
-    if (state.updating > 0) return;
+    if (state.updating > 0 || !state.leaving) return;
+    state.leaving = false;
     const auto keep = [](const std::shared_ptr<Tween>& tween) {
         return tween->active_ && tween->parent_ == nullptr;
     };

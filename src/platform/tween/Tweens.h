@@ -98,6 +98,7 @@ public:
     }
 
 private:
+    friend class Sequence;
     friend class Tween;
     template <class T>
     friend class Tweener;
@@ -106,6 +107,9 @@ private:
     static void Report(const std::string& label, std::exception_ptr error);
     // Runs `body` on behalf of `root`: a failure is reported and kills the root.
     static void Guard(Tween& root, const std::function<void()>& body);
+    // A root tween was killed or went into a sequence: the next Compact has work to do.
+    static void NoteLeaving();
+    // Drops the tweens that left the per-frame update; walks the list only after NoteLeaving.
     static void Compact();
 };
 

@@ -7,6 +7,12 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
 namespace {
 
 using engine::GameObject;
@@ -15,6 +21,7 @@ using engine::PlayerLoop;
 using enginetest::Journal;
 using enginetest::RecordingScript;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 
 engine::Routine Stepper(Journal* journal) {
     journal->push_back("routine.first step");
@@ -56,6 +63,74 @@ TEST_F(FrameOrderTest, AFrameRunsItsStepsInTheDocumentedOrder) {
                 ElementsAre("loop.PreUpdate", "S.Update", "routine.next frame", "loop.Update",
                             "loop.Tweens", "S.LateUpdate", "loop.Layout", "routine.end of frame",
                             "loop.EndOfFrame", "S.OnDisable", "S.OnDestroy"));
+}
+
+TEST_F(FrameOrderTest, HooksChangedDuringAPassFollowThePassRules) {
+    struct Case {
+        const char* name;
+        // Registers hooks of the Update phase; they write into the journal.
+        std::function<void(Journal&)> arrange;
+        Journal firstFrame;
+        Journal secondFrame;
+    };
+    const auto hook = [](Journal& j, const char* label, std::function<void()> also = {}) {
+        return PlayerLoop::Add(LoopPhase::Update, [&j, label, also = std::move(also)] {
+            j.push_back(label);
+            if (also) also();
+        });
+    };
+    const std::vector<Case> cases = {
+        {"a hook removes a later one",
+         [hook](Journal& j) {
+             auto later = std::make_shared<PlayerLoop::Handle>();
+             hook(j, "A", [later] { PlayerLoop::Remove(*later); });
+             *later = hook(j, "B");
+             hook(j, "C");
+         },
+         {"A", "C"},
+         {"A", "C"}},
+        {"a hook removes itself: it finishes this run",
+         [hook](Journal& j) {
+             auto self = std::make_shared<PlayerLoop::Handle>();
+             *self = hook(j, "A", [self, &j] {
+                 PlayerLoop::Remove(*self);
+                 j.push_back("A still running");
+             });
+             hook(j, "B");
+         },
+         {"A", "A still running", "B"},
+         {"B"}},
+        {"a hook added during a pass runs from the next one",
+         [hook](Journal& j) {
+             auto added = std::make_shared<bool>(false);
+             hook(j, "A", [hook, added, &j] {
+                 if (std::exchange(*added, true)) return;
+                 hook(j, "D");
+             });
+             hook(j, "B");
+         },
+         {"A", "B"},
+         {"A", "B", "D"}},
+        {"a throwing hook is logged and the pass goes on",
+         [hook](Journal& j) {
+             hook(j, "A", [] { throw std::runtime_error("hook failed"); });
+             hook(j, "B");
+         },
+         {"A", "B"},
+         {"A", "B"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerLoop::Clear();
+        c.arrange(journal);
+        journal.clear();
+        RunFrames(1);
+        EXPECT_THAT(journal, ElementsAreArray(c.firstFrame));
+        journal.clear();
+        RunFrames(1);
+        EXPECT_THAT(journal, ElementsAreArray(c.secondFrame));
+    }
+    PlayerLoop::Clear();
 }
 
 }  // namespace

@@ -1,0 +1,7 @@
+#include "CountingHandler.h"
+
+namespace benchsupport {
+
+void CountingHandler::OnUpdate() { ++calls; }
+
+}  // namespace benchsupport

@@ -1,0 +1,7 @@
+#include "TickCounter.h"
+
+namespace benchsupport {
+
+void TickCounter::Tick() { ++*total_; }
+
+}  // namespace benchsupport
