@@ -10,12 +10,12 @@
 
 #include "AnchoredRun.h"
 #include "TickCounter.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/Clock.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/PlayerLoop.h"
-#include "platform/engine/Script.h"
+#include "platform/engine/core/Application.h"
+#include "platform/engine/core/Clock.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/PlayerLoop.h"
+#include "platform/engine/core/Script.h"
 
 #include <benchmark/benchmark.h>
 

@@ -10,10 +10,10 @@
 #include "CountingHandler.h"
 #include "core/juggler/IUpdateHandler.h"
 #include "core/juggler/Juggler.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/Clock.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Application.h"
+#include "platform/engine/core/Clock.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Log.h"
 
 #include <benchmark/benchmark.h>
 

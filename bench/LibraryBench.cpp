@@ -15,7 +15,7 @@
 #include "AllocationCounter.h"
 #include "content/library/LibrariesData.h"
 #include "content/library/LibraryList.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 #include "platform/json/Value.h"
 
 #include <benchmark/benchmark.h>

@@ -7,10 +7,10 @@
 // 0: the update walks its list in place and the values go through the tweens' own setters.
 
 #include "AnchoredRun.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/Clock.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/core/Application.h"
+#include "platform/engine/core/Clock.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Time.h"
 #include "platform/tween/Easing.h"
 #include "platform/tween/Tweens.h"
 

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/engine/AssetBundle.h"
+#include "platform/engine/assets/AssetBundle.h"
 #include "support/FuzzEngine.h"
 #include "support/FuzzInput.h"
 #include "support/StoredZip.h"

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "platform/engine/Paths.h"
-#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/core/Paths.h"
+#include "platform/engine/core/PlayerPrefs.h"
 #include "support/FuzzInput.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "support/FuzzEngine.h"
 
-#include "platform/engine/Application.h"
-#include "platform/engine/Clock.h"
+#include "platform/engine/core/Application.h"
+#include "platform/engine/core/Clock.h"
 #include "support/FuzzInput.h"
 
 namespace fuzz {

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 
 namespace fuzz {
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/Random.h"
+#include "platform/engine/core/Random.h"
 
 namespace kestrune {
 

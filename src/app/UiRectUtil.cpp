@@ -1,9 +1,9 @@
 #include "app/UiRectUtil.h"
 
-#include "platform/engine/Camera.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/RectTransform.h"
-#include "platform/engine/Screen.h"
+#include "platform/engine/render/Camera.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/render/Screen.h"
 
 namespace kestrune {
 

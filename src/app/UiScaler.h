@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/types/Event.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Script.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/core/Script.h"
 
 namespace engine {
 class Binder;

@@ -4,7 +4,7 @@
 #include "core/utils/InternetChecker.h"
 #include "core/utils/TimeUtil.h"
 #include "debug/IGameRequestSource.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/core/Time.h"
 
 #include <unistd.h>
 

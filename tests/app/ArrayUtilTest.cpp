@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Random.h"
+#include "platform/engine/core/Random.h"
 
 namespace kestrune {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "content/library/LibrariesData.h"
 #include "content/library/LocaleLibrary.h"
-#include "platform/engine/SystemClock.h"
+#include "platform/engine/core/SystemClock.h"
 
 namespace kestrune {
 namespace {

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "app/TimeUtil.h"
-#include "platform/engine/SystemClock.h"
+#include "platform/engine/core/SystemClock.h"
 #include "player/CharactersData.h"
 
 namespace kestrune {

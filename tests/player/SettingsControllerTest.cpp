@@ -8,7 +8,7 @@
 
 #include "app/storage/GamePrefsStorage.h"
 #include "app/storage/GameStorageController.h"
-#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/core/PlayerPrefs.h"
 #include "platform/json/FieldSerializer.h"
 #include "support/EngineFixture.h"
 

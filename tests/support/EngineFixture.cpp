@@ -1,7 +1,7 @@
 #include "support/EngineFixture.h"
 
-#include "platform/engine/Paths.h"
-#include "platform/engine/SystemClock.h"
+#include "platform/engine/core/Paths.h"
+#include "platform/engine/core/SystemClock.h"
 
 #include <stdlib.h>
 

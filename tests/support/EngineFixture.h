@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/engine/Application.h"
-#include "platform/engine/Clock.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Application.h"
+#include "platform/engine/core/Clock.h"
+#include "platform/engine/core/Log.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "support/PluginMessages.h"
 
-#include "platform/engine/SendMessage.h"
+#include "platform/engine/core/SendMessage.h"
 
 #include <stdexcept>
 

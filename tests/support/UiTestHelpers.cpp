@@ -1,13 +1,13 @@
 #include "support/UiTestHelpers.h"
 
-#include "platform/engine/Canvas.h"
-#include "platform/engine/EventSystem.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Input.h"
-#include "platform/engine/InputScriptPlayer.h"
-#include "platform/engine/ObjectPath.h"
-#include "platform/engine/RectTransform.h"
-#include "platform/engine/Text.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/EventSystem.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/ui/InputScriptPlayer.h"
+#include "platform/engine/core/ObjectPath.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
 
 namespace testsupport {
 

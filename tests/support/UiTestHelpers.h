@@ -2,7 +2,7 @@
 
 #include "support/EngineFixture.h"
 
-#include "platform/engine/Vector2.h"
+#include "platform/engine/math/Vector2.h"
 
 #include <string>
 #include <string_view>

@@ -1,8 +1,8 @@
 // The bundle packer as the build runs it: a separate program, judged by its exit code and the
 // files it leaves.
 
-#include "platform/engine/AssetBundle.h"
-#include "platform/engine/AssetBundleWriter.h"
+#include "platform/engine/assets/AssetBundle.h"
+#include "platform/engine/assets/AssetBundleWriter.h"
 #include "platform/json/Value.h"
 #include "support/EngineFixture.h"
 

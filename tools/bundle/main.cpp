@@ -6,8 +6,8 @@
 // of <source> when none is. Beside each bundle it writes <name>.bundle.json with its name and
 // CRC-32, which the game library's bundle records carry.
 
-#include "platform/engine/AssetBundle.h"
-#include "platform/engine/AssetBundleWriter.h"
+#include "platform/engine/assets/AssetBundle.h"
+#include "platform/engine/assets/AssetBundleWriter.h"
 #include "platform/json/Value.h"
 
 #include <filesystem>

@@ -1,7 +1,7 @@
 #include "content/assets/AssetBundleLoader.h"
 
-#include "platform/engine/AssetBundle.h"
-#include "platform/engine/WebRequest.h"
+#include "platform/engine/assets/AssetBundle.h"
+#include "platform/engine/web/WebRequest.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/assets/IAssetFactory.h"
-#include "platform/engine/AsyncOperation.h"
+#include "platform/engine/core/AsyncOperation.h"
 #include "platform/tasks/Task.h"
 
 #include <cstdint>

@@ -6,10 +6,10 @@
 #include "content/assets/WebAssetBundleLoader.h"
 #include "core/library/BundleLibItem.h"
 #include "core/utils/InternetChecker.h"
-#include "platform/engine/Caching.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Object.h"
-#include "platform/engine/Sprite.h"
+#include "platform/engine/assets/Caching.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Object.h"
+#include "platform/engine/assets/Sprite.h"
 
 #include <cxxabi.h>
 #include <fmt/format.h>

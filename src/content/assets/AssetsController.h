@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/SpriteAtlas.h"
+#include "platform/engine/assets/SpriteAtlas.h"
 #include "platform/tasks/Task.h"
 
 #include <cstdint>

@@ -1,10 +1,10 @@
 #include "content/assets/AssetsHelper.h"
 
 #include "core/utils/JsonUtility.h"
-#include "platform/engine/DownloadHandler.h"
-#include "platform/engine/Paths.h"
-#include "platform/engine/WebRequest.h"
-#include "platform/engine/WebRequestAsyncOperation.h"
+#include "platform/engine/web/DownloadHandler.h"
+#include "platform/engine/core/Paths.h"
+#include "platform/engine/web/WebRequest.h"
+#include "platform/engine/web/WebRequestAsyncOperation.h"
 
 #include <memory>
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/tasks/Task.h"
 
 #include <functional>

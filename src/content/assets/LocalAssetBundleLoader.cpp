@@ -1,9 +1,9 @@
 #include "content/assets/LocalAssetBundleLoader.h"
 
 #include "core/logging/Debug.h"
-#include "platform/engine/AssetBundle.h"
-#include "platform/engine/AssetBundleCreateRequest.h"
-#include "platform/engine/Paths.h"
+#include "platform/engine/assets/AssetBundle.h"
+#include "platform/engine/assets/AssetBundleCreateRequest.h"
+#include "platform/engine/core/Paths.h"
 
 #include <filesystem>
 #include <stdexcept>

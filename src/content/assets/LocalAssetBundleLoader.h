@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/assets/AssetBundleLoader.h"
-#include "platform/engine/AsyncOperation.h"
+#include "platform/engine/core/AsyncOperation.h"
 
 #include <memory>
 #include <string>

@@ -1,8 +1,8 @@
 #include "content/assets/LocalTempAssetBundleLoader.h"
 
-#include "platform/engine/AssetBundle.h"
-#include "platform/engine/AssetBundleCreateRequest.h"
-#include "platform/engine/Paths.h"
+#include "platform/engine/assets/AssetBundle.h"
+#include "platform/engine/assets/AssetBundleCreateRequest.h"
+#include "platform/engine/core/Paths.h"
 
 #include <filesystem>
 #include <utility>

@@ -3,8 +3,8 @@
 #include "content/assets/IStaticUrlSource.h"
 #include "content/assets/WebAssetBundleLoadingManager.h"
 #include "core/library/BundleLibItem.h"
-#include "platform/engine/AssetBundle.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/assets/AssetBundle.h"
+#include "platform/engine/core/Log.h"
 
 #include <stdexcept>
 #include <utility>

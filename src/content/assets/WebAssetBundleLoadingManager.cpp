@@ -2,12 +2,12 @@
 
 #include "core/juggler/Juggler.h"
 #include "core/logging/Debug.h"
-#include "platform/engine/AssetBundle.h"
-#include "platform/engine/Caching.h"
-#include "platform/engine/DownloadHandlerAssetBundle.h"
-#include "platform/engine/Routine.h"
-#include "platform/engine/WebRequest.h"
-#include "platform/engine/WebRequestAsyncOperation.h"
+#include "platform/engine/assets/AssetBundle.h"
+#include "platform/engine/assets/Caching.h"
+#include "platform/engine/web/DownloadHandlerAssetBundle.h"
+#include "platform/engine/core/Routine.h"
+#include "platform/engine/web/WebRequest.h"
+#include "platform/engine/web/WebRequestAsyncOperation.h"
 
 #include <fmt/format.h>
 

@@ -1,7 +1,7 @@
 #include "content/audio/AppAudio.h"
 
 #include "content/audio/GameAudioController.h"
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/core/ComponentRegistry.h"
 
 namespace kestrune::audio {
 

@@ -6,14 +6,14 @@
 #include "core/types/Event.h"
 #include "core/utils/ResettableState.h"
 #include "platform/di/TypeName.h"
-#include "platform/engine/AudioClip.h"
-#include "platform/engine/AudioSource.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Routine.h"
-#include "platform/engine/RoutineHandle.h"
-#include "platform/engine/Transform.h"
-#include "platform/engine/WaitInstructions.h"
+#include "platform/engine/assets/AudioClip.h"
+#include "platform/engine/audio/AudioSource.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Routine.h"
+#include "platform/engine/core/RoutineHandle.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/core/WaitInstructions.h"
 
 #include <fmt/format.h>
 

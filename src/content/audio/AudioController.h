@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/Ref.h"
+#include "platform/engine/core/Ref.h"
 
 #include <cstdint>
 #include <memory>

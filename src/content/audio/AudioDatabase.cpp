@@ -1,7 +1,7 @@
 #include "content/audio/AudioDatabase.h"
 
-#include "platform/engine/AudioClip.h"
-#include "platform/engine/Binder.h"
+#include "platform/engine/assets/AudioClip.h"
+#include "platform/engine/core/Binder.h"
 
 namespace vornhald::audio {
 

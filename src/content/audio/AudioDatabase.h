@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/DataAsset.h"
+#include "platform/engine/assets/DataAsset.h"
 
 #include <memory>
 #include <string_view>

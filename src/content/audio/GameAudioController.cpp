@@ -1,7 +1,7 @@
 #include "content/audio/GameAudioController.h"
 
-#include "platform/engine/AudioSource.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/audio/AudioSource.h"
+#include "platform/engine/core/Ref.h"
 #include "platform/tween/Tweens.h"
 
 #include <stdexcept>

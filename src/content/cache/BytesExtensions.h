@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/Texture2D.h"
+#include "platform/engine/assets/Texture2D.h"
 
 namespace engine {
 class Sprite;

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/engine/Paths.h"
+#include "platform/engine/core/Paths.h"
 
 namespace kestrune::caching {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/engine/Binder.h"
-#include "platform/engine/Image.h"
+#include "platform/engine/core/Binder.h"
+#include "platform/engine/ui/Image.h"
 
 namespace kestrune::caching {
 

@@ -1,7 +1,7 @@
 #include "content/cache/CachingSingleRequest.h"
 
-#include "platform/engine/Binder.h"
-#include "platform/engine/Image.h"
+#include "platform/engine/core/Binder.h"
+#include "platform/engine/ui/Image.h"
 
 namespace kestrune::caching {
 

@@ -6,7 +6,7 @@
 #include "content/cache/FileCache.h"
 #include "content/cache/FileCacheLayer.h"
 #include "content/cache/KeyPath.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 #include "platform/json/JsonUtility.h"
 
 namespace kestrune::caching {

@@ -11,7 +11,7 @@
 #include "content/cache/FileTimes.h"
 #include "content/cache/KeyPath.h"
 #include "core/storage/UniversalFile.h"
-#include "platform/engine/SystemClock.h"
+#include "platform/engine/core/SystemClock.h"
 
 namespace kestrune::caching {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/engine/Texture2D.h"
+#include "platform/engine/assets/Texture2D.h"
 
 namespace engine {
 class Image;

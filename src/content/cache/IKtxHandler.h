@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/Texture2D.h"
+#include "platform/engine/assets/Texture2D.h"
 
 namespace engine {
 class Image;

@@ -1,8 +1,8 @@
 #include "content/cache/JpgSpriteHandler.h"
 
 #include "content/cache/BytesExtensions.h"
-#include "platform/engine/Image.h"
-#include "platform/engine/Sprite.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/assets/Sprite.h"
 
 namespace kestrune::caching {
 

@@ -9,11 +9,11 @@
 #include "content/cache/FileCacheLayer.h"
 #include "content/cache/IContextHandler.h"
 #include "content/cache/IKtxHandler.h"
-#include "platform/engine/Image.h"
-#include "platform/engine/KtxLoadOperation.h"
-#include "platform/engine/KtxLoader.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/assets/KtxLoadOperation.h"
+#include "platform/engine/assets/KtxLoader.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Ref.h"
 
 namespace kestrune::caching {
 namespace {

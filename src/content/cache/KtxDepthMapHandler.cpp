@@ -2,9 +2,9 @@
 
 #include "content/cache/JpgDepthMapHandler.h"
 #include "content/cache/KtxSpriteHandler.h"
-#include "platform/engine/Image.h"
-#include "platform/engine/KtxLoadOperation.h"
-#include "platform/engine/Material.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/assets/KtxLoadOperation.h"
+#include "platform/engine/assets/Material.h"
 
 namespace kestrune::caching {
 

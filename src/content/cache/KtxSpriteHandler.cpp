@@ -1,11 +1,11 @@
 #include "content/cache/KtxSpriteHandler.h"
 
 #include "content/cache/KeyPath.h"
-#include "platform/engine/Image.h"
-#include "platform/engine/KtxLoadOperation.h"
-#include "platform/engine/KtxLoader.h"
-#include "platform/engine/Rect.h"
-#include "platform/engine/Sprite.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/assets/KtxLoadOperation.h"
+#include "platform/engine/assets/KtxLoader.h"
+#include "platform/engine/math/Rect.h"
+#include "platform/engine/assets/Sprite.h"
 
 namespace kestrune::caching {
 

@@ -1,7 +1,7 @@
 #include "content/cache/LastWritePolicy.h"
 
 #include "content/cache/FileTimes.h"
-#include "platform/engine/SystemClock.h"
+#include "platform/engine/core/SystemClock.h"
 
 namespace kestrune::caching {
 

@@ -7,11 +7,11 @@
 #include <utility>
 
 #include "content/cache/KeyPath.h"
-#include "platform/engine/AsyncOperation.h"
-#include "platform/engine/DownloadHandler.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/WebRequest.h"
-#include "platform/engine/WebRequestAsyncOperation.h"
+#include "platform/engine/core/AsyncOperation.h"
+#include "platform/engine/web/DownloadHandler.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/web/WebRequest.h"
+#include "platform/engine/web/WebRequestAsyncOperation.h"
 
 namespace kestrune::caching {
 namespace {

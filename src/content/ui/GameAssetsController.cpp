@@ -7,9 +7,9 @@
 #include "content/ui/IGameRequestControllerProbe.h"
 #include "core/library/BundleLibItem.h"
 #include "core/library/BundleLibrary.h"
-#include "platform/engine/DataAsset.h"
-#include "platform/engine/Font.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/assets/DataAsset.h"
+#include "platform/engine/assets/Font.h"
+#include "platform/engine/core/Log.h"
 
 #include <fmt/format.h>
 

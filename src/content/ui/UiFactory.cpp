@@ -6,11 +6,11 @@
 #include "content/ui/GameAssetsController.h"
 #include "app/IAppContent.h"
 #include "core/library/BundleLibItem.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Sprite.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/assets/Sprite.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/tasks/CompletionSource.h"
 
 #include <fmt/format.h>

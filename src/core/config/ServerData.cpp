@@ -1,6 +1,6 @@
 #include "core/config/ServerData.h"
 
-#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/core/PlayerPrefs.h"
 
 namespace vornhald::config {
 

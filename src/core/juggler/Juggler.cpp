@@ -1,9 +1,9 @@
 #include "core/juggler/Juggler.h"
 
 #include "core/utils/ResettableState.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/WaitInstructions.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/core/Time.h"
+#include "platform/engine/core/WaitInstructions.h"
 
 #include <deque>
 #include <mutex>

@@ -7,9 +7,9 @@
 #include "core/juggler/IPauseHandler.h"
 #include "core/juggler/IQuitHandler.h"
 #include "core/juggler/IUpdateHandler.h"
-#include "platform/engine/Routine.h"
-#include "platform/engine/RoutineHandle.h"
-#include "platform/engine/Script.h"
+#include "platform/engine/core/Routine.h"
+#include "platform/engine/core/RoutineHandle.h"
+#include "platform/engine/core/Script.h"
 
 #include <functional>
 #include <utility>

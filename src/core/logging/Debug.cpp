@@ -1,8 +1,8 @@
 #include "core/logging/Debug.h"
 
-#include "platform/engine/Log.h"
-#include "platform/engine/Object.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Object.h"
+#include "platform/engine/core/Time.h"
 
 #include <fmt/format.h>
 

@@ -1,8 +1,8 @@
 #include "core/logging/Syslog.h"
 
 #include "core/logging/RequestView.h"
-#include "platform/engine/SystemClock.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/core/SystemClock.h"
+#include "platform/engine/core/Time.h"
 #include "platform/json/JsonUtility.h"
 
 #include <fmt/format.h>

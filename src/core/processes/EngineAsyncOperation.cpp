@@ -1,6 +1,6 @@
 #include "core/processes/EngineAsyncOperation.h"
 
-#include "platform/engine/AsyncOperation.h"
+#include "platform/engine/core/AsyncOperation.h"
 
 namespace vornhald::processes {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/processes/Process.h"
-#include "platform/engine/Routine.h"
-#include "platform/engine/RoutineHandle.h"
+#include "platform/engine/core/Routine.h"
+#include "platform/engine/core/RoutineHandle.h"
 
 #include <functional>
 

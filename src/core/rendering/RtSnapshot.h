@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/Ref.h"
-#include "platform/engine/Routine.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/core/Routine.h"
 
 #include <functional>
 #include <memory>

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 
 namespace vornhald::storage {
 

@@ -6,8 +6,8 @@
 #include "core/logging/Debug.h"
 #include "core/storage/ICrypter.h"
 #include "core/storage/ISerializableData.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/PlayerPrefs.h"
 #include "platform/tasks/CompletionSource.h"
 
 namespace vornhald::storage {

@@ -10,7 +10,7 @@
 #include <system_error>
 #include <utility>
 
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 
 namespace vornhald::storage {
 namespace {

@@ -9,7 +9,7 @@
 #include "core/timelines/timemachine/TimeMachineClip.h"
 #include "core/timelines/timemachine/TimeMachineTrack.h"
 
-#include "platform/engine/TimelineTypeRegistry.h"
+#include "platform/engine/timeline/TimelineTypeRegistry.h"
 
 #include <memory>
 

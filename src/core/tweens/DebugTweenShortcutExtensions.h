@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/tweens/TweenPath.h"
-#include "platform/engine/Color.h"
-#include "platform/engine/Quaternion.h"
-#include "platform/engine/Vector2.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Quaternion.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TweenOptions.h"
 #include "platform/tween/Tweener.h"

@@ -1,7 +1,7 @@
 #include "core/types/TMonoObject.h"
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Object.h"
 
 namespace vornhald::types {
 

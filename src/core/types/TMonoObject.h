@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/types/ObjectNode.h"
-#include "platform/engine/Script.h"
+#include "platform/engine/core/Script.h"
 
 #include <string>
 

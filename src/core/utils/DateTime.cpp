@@ -1,6 +1,6 @@
 #include "core/utils/DateTime.h"
 
-#include "platform/engine/SystemClock.h"
+#include "platform/engine/core/SystemClock.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "core/utils/Extensions.h"
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Transform.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "platform/android/DesktopSystemAnswers.h"
 #include "platform/android/EnginePlayer.h"
 #include "platform/android/JavaException.h"
-#include "platform/engine/PlayerLoop.h"
+#include "platform/engine/core/PlayerLoop.h"
 
 namespace android {
 namespace {

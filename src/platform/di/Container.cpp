@@ -4,7 +4,7 @@
 #include "platform/di/ResolveError.h"
 #include "platform/di/TypeName.h"
 #include "platform/di/detail/Registration.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 
 #include <algorithm>
 #include <stdexcept>

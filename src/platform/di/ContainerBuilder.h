@@ -11,7 +11,7 @@
 #include "platform/di/detail/AsyncEntry.h"
 #include "platform/di/detail/Injection.h"
 #include "platform/di/detail/Registration.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
 
 #include <memory>
 #include <stdexcept>

@@ -1,7 +1,7 @@
 #include "platform/net/ConnectivityMonitor.h"
 
-#include "platform/engine/PlayerLoop.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/core/PlayerLoop.h"
+#include "platform/engine/core/Time.h"
 #include "platform/net/TcpProbe.h"
 
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #include "platform/tasks/Waits.h"
 
-#include "platform/engine/Time.h"
+#include "platform/engine/core/Time.h"
 #include "platform/tasks/detail/FrameScheduler.h"
 
 #include <stdexcept>

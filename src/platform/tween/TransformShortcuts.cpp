@@ -1,6 +1,6 @@
 #include "platform/tween/TransformShortcuts.h"
 
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/tween/Tweens.h"
 #include "platform/tween/detail/TargetAccess.h"
 

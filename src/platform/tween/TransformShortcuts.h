@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/Quaternion.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/math/Quaternion.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/tween/TweenOptions.h"
 #include "platform/tween/Tweener.h"
 

@@ -1,7 +1,7 @@
 #include "platform/tween/Tween.h"
 
-#include "platform/engine/Object.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/core/Object.h"
+#include "platform/engine/core/Time.h"
 #include "platform/tween/Easing.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tweens.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/engine/Color.h"
-#include "platform/engine/Quaternion.h"
-#include "platform/engine/Vector2.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Quaternion.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/tween/TweenOf.h"
 
 #include <functional>

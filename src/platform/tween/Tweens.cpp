@@ -1,9 +1,9 @@
 #include "platform/tween/Tweens.h"
 
-#include "platform/engine/Log.h"
-#include "platform/engine/Object.h"
-#include "platform/engine/PlayerLoop.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Object.h"
+#include "platform/engine/core/PlayerLoop.h"
+#include "platform/engine/core/Time.h"
 #include "platform/tween/PathTween.h"
 #include "platform/tween/PunchTween.h"
 #include "platform/tween/RotationTween.h"

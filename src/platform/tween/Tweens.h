@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/engine/Color.h"
-#include "platform/engine/Quaternion.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Quaternion.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TweenOptions.h"
 #include "platform/tween/Tweener.h"

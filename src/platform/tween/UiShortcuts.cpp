@@ -1,11 +1,11 @@
 #include "platform/tween/UiShortcuts.h"
 
-#include "platform/engine/CanvasGroup.h"
-#include "platform/engine/Graphic.h"
-#include "platform/engine/Image.h"
-#include "platform/engine/RectTransform.h"
-#include "platform/engine/ScrollRect.h"
-#include "platform/engine/Slider.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/Graphic.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/ScrollRect.h"
+#include "platform/engine/ui/Slider.h"
 #include "platform/tween/Tweens.h"
 #include "platform/tween/detail/TargetAccess.h"
 

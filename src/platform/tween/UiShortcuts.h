@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/Color.h"
-#include "platform/engine/Vector2.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Vector2.h"
 #include "platform/tween/Tweener.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/WebForm.h"
+#include "platform/engine/web/WebForm.h"
 
 #include <memory>
 #include <string>

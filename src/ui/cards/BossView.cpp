@@ -1,10 +1,10 @@
 #include "ui/cards/BossView.h"
 
 #include "core/tweens/DOVirtualDbg.h"
-#include "platform/engine/Animator.h"
-#include "platform/engine/Binder.h"
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/animation/Animator.h"
+#include "platform/engine/core/Binder.h"
+#include "platform/engine/core/ComponentRegistry.h"
+#include "platform/engine/render/SpriteRenderer.h"
 #include "platform/tween/Sequence.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "content/library/ECharacterRarityType.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Script.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/core/Script.h"
 
 #include <memory>
 #include <optional>

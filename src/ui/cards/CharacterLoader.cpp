@@ -1,11 +1,11 @@
 #include "ui/cards/CharacterLoader.h"
 
 #include "core/tweens/DebugTweenShortcutExtensions.h"
-#include "platform/engine/Animator.h"
-#include "platform/engine/Binder.h"
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Image.h"
+#include "platform/engine/animation/Animator.h"
+#include "platform/engine/core/Binder.h"
+#include "platform/engine/core/ComponentRegistry.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/ui/Image.h"
 
 namespace kestrune::ui {
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "content/library/ECharacterRarityType.h"
-#include "platform/engine/Color.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Script.h"
-#include "platform/engine/UIEvent.h"
-#include "platform/engine/Vector2.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/core/Script.h"
+#include "platform/engine/core/UIEvent.h"
+#include "platform/engine/math/Vector2.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,8 +1,8 @@
 #include "ui/framework/Hider.h"
 
-#include "platform/engine/Binder.h"
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/Image.h"
+#include "platform/engine/core/Binder.h"
+#include "platform/engine/core/ComponentRegistry.h"
+#include "platform/engine/ui/Image.h"
 
 namespace kestrune::ui {
 

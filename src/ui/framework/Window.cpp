@@ -1,11 +1,11 @@
 #include "ui/framework/Window.h"
 
 #include "core/tweens/DebugTweenShortcutExtensions.h"
-#include "platform/engine/Binder.h"
-#include "platform/engine/CanvasGroup.h"
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/RectTransform.h"
+#include "platform/engine/core/Binder.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/core/ComponentRegistry.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/tween/Sequence.h"
 #include "ui/framework/WindowsManager.h"
 

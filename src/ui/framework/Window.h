@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/Ref.h"
-#include "platform/engine/Script.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/core/Script.h"
 #include "ui/framework/Swipe.h"
 
 #include <functional>

@@ -1,10 +1,10 @@
 #include "ui/widgets/FrameRun.h"
 
 #include "core/tweens/DebugTweenShortcutExtensions.h"
-#include "platform/engine/Binder.h"
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/RectTransform.h"
+#include "platform/engine/core/Binder.h"
+#include "platform/engine/core/ComponentRegistry.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/ui/RectTransform.h"
 
 namespace kestrune::ui {
 

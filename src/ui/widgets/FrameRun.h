@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/engine/Ref.h"
-#include "platform/engine/Script.h"
-#include "platform/engine/Vector2.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/core/Script.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/tween/Tweener.h"
 
 #include <array>

@@ -1,10 +1,10 @@
 #include "ui/widgets/LikePanel.h"
 
-#include "platform/engine/Binder.h"
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/Image.h"
-#include "platform/engine/Sprite.h"
-#include "platform/engine/Text.h"
+#include "platform/engine/core/Binder.h"
+#include "platform/engine/core/ComponentRegistry.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/assets/Sprite.h"
+#include "platform/engine/ui/Text.h"
 
 #include <string>
 

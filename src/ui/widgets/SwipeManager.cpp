@@ -1,11 +1,11 @@
 #include "ui/widgets/SwipeManager.h"
 
 #include "core/utils/ResettableState.h"
-#include "platform/engine/Binder.h"
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/Input.h"
-#include "platform/engine/Screen.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/core/Binder.h"
+#include "platform/engine/core/ComponentRegistry.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/render/Screen.h"
+#include "platform/engine/core/Time.h"
 
 namespace kestrune::ui {
 namespace {

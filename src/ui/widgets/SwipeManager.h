@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/types/Event.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Script.h"
-#include "platform/engine/Vector2.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/core/Script.h"
+#include "platform/engine/math/Vector2.h"
 #include "ui/framework/Swipe.h"
 
 #include <functional>

@@ -1,14 +1,14 @@
 #include "ui/widgets/UiTab.h"
 
 #include "core/tweens/DebugTweenShortcutExtensions.h"
-#include "platform/engine/Binder.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Material.h"
-#include "platform/engine/RectTransform.h"
-#include "platform/engine/Screen.h"
-#include "platform/engine/Text.h"
+#include "platform/engine/core/Binder.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/core/ComponentRegistry.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/assets/Material.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/render/Screen.h"
+#include "platform/engine/ui/Text.h"
 #include "platform/tween/Sequence.h"
 
 namespace kestrune::ui {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/engine/Ref.h"
-#include "platform/engine/Script.h"
-#include "platform/engine/UIEvent.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/core/Script.h"
+#include "platform/engine/core/UIEvent.h"
 #include "ui/widgets/SlideDirection.h"
 
 #include <functional>

@@ -1,10 +1,10 @@
 #include "ui/widgets/WinnerAnimation.h"
 
 #include "core/tweens/DebugTweenShortcutExtensions.h"
-#include "platform/engine/Binder.h"
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Text.h"
+#include "platform/engine/core/Binder.h"
+#include "platform/engine/core/ComponentRegistry.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/ui/Text.h"
 #include "platform/tween/Sequence.h"
 #include "ui/widgets/Constants.h"
 

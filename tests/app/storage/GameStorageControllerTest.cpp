@@ -11,7 +11,7 @@
 
 #include "app/storage/GamePrefsStorage.h"
 #include "core/config/Secrets.h"
-#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/core/PlayerPrefs.h"
 #include "support/EngineFixture.h"
 
 namespace kestrune {

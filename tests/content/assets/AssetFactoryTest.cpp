@@ -2,15 +2,15 @@
 
 #include "AssetsTestSupport.h"
 #include "content/assets/AssetBundleLoader.h"
-#include "platform/engine/AnimatorController.h"
-#include "platform/engine/Font.h"
-#include "platform/engine/Material.h"
-#include "platform/engine/Prefab.h"
-#include "platform/engine/RectTransform.h"
-#include "platform/engine/Sprite.h"
-#include "platform/engine/SpriteAtlas.h"
-#include "platform/engine/TimelineAsset.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/assets/AnimatorController.h"
+#include "platform/engine/assets/Font.h"
+#include "platform/engine/assets/Material.h"
+#include "platform/engine/assets/Prefab.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/assets/Sprite.h"
+#include "platform/engine/assets/SpriteAtlas.h"
+#include "platform/engine/assets/TimelineAsset.h"
+#include "platform/engine/core/Transform.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

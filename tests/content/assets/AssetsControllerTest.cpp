@@ -7,9 +7,9 @@
 #include "content/assets/IAssetFactory.h"
 #include "content/library/ContentTestDocument.h"
 #include "core/library/BundleLibrary.h"
-#include "platform/engine/Caching.h"
-#include "platform/engine/Sprite.h"
-#include "platform/engine/SpriteAtlas.h"
+#include "platform/engine/assets/Caching.h"
+#include "platform/engine/assets/Sprite.h"
+#include "platform/engine/assets/SpriteAtlas.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "content/assets/LocalAssetBundleLoader.h"
 
 #include "AssetsTestSupport.h"
-#include "platform/engine/TextAsset.h"
+#include "platform/engine/assets/TextAsset.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "content/assets/LocalTempAssetBundleLoader.h"
 
 #include "AssetsTestSupport.h"
-#include "platform/engine/Paths.h"
+#include "platform/engine/core/Paths.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "AssetsTestSupport.h"
 #include "BundleRecords.h"
 #include "content/assets/WebAssetBundleLoadingManager.h"
-#include "platform/engine/Caching.h"
+#include "platform/engine/assets/Caching.h"
 
 #include <gtest/gtest.h>
 

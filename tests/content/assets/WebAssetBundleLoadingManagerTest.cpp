@@ -1,9 +1,9 @@
 #include "content/assets/WebAssetBundleLoadingManager.h"
 
 #include "AssetsTestSupport.h"
-#include "platform/engine/Caching.h"
-#include "platform/engine/Paths.h"
-#include "platform/engine/TextAsset.h"
+#include "platform/engine/assets/Caching.h"
+#include "platform/engine/core/Paths.h"
+#include "platform/engine/assets/TextAsset.h"
 
 #include <gtest/gtest.h>
 

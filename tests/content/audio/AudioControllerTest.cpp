@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "content/audio/AudioTestSupport.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 
 namespace audiotest {
 namespace {

@@ -10,7 +10,7 @@
 #include "content/library/MockTargetingService.h"
 #include "content/library/ShopLibrary.h"
 #include "content/library/ShopTypeLibrary.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 
 namespace kestrune::testing {
 namespace {

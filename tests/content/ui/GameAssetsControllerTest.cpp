@@ -2,11 +2,11 @@
 
 #include "UiTestSupport.h"
 #include "content/assets/IAssetFactory.h"
-#include "platform/engine/AssetBundleWriter.h"
-#include "platform/engine/DataAsset.h"
-#include "platform/engine/Font.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Sprite.h"
+#include "platform/engine/assets/AssetBundleWriter.h"
+#include "platform/engine/assets/DataAsset.h"
+#include "platform/engine/assets/Font.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/assets/Sprite.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 #include "content/library/DungeonLibItem.h"
 #include "content/library/ModifierLibItem.h"
 #include "app/IAppContent.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Sprite.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/assets/Sprite.h"
+#include "platform/engine/core/Transform.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include "content/ui/GameAssetsController.h"
 #include "content/ui/IGameRequestControllerProbe.h"
 #include "core/library/BundleLibrary.h"
-#include "platform/engine/AssetBundle.h"
-#include "platform/engine/AssetBundleWriter.h"
+#include "platform/engine/assets/AssetBundle.h"
+#include "platform/engine/assets/AssetBundleWriter.h"
 #include "platform/tasks/Task.h"
 
 #include <fmt/format.h>

@@ -2,8 +2,8 @@
 #include "core/config/ConfigurationData.h"
 #include "core/logging/FreshProcess.h"
 
-#include "platform/engine/Paths.h"
-#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/core/Paths.h"
+#include "platform/engine/core/PlayerPrefs.h"
 #include "platform/json/JsonUtility.h"
 #include "support/EngineFixture.h"
 

@@ -9,7 +9,7 @@
 #include "platform/android/EnginePlayer.h"
 #include "platform/android/JavaException.h"
 #include "platform/android/RecordingBridge.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 #include "support/EngineFixture.h"
 
 #include <gmock/gmock.h>

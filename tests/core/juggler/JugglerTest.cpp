@@ -1,8 +1,8 @@
 #include "core/juggler/Juggler.h"
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Object.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Object.h"
+#include "platform/engine/core/Time.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/library/BaseLibrariesData.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 #include "platform/json/FieldSerializer.h"
 
 namespace vornhald::library {

@@ -2,11 +2,11 @@
 
 #include "core/logging/DebugLoggerTestSupport.h"
 #include "core/logging/LogForm.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Object.h"
-#include "platform/engine/PlayerPrefs.h"
-#include "platform/engine/Scene.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Object.h"
+#include "platform/engine/core/PlayerPrefs.h"
+#include "platform/engine/core/Scene.h"
 #include "platform/json/Value.h"
 
 #include <gmock/gmock.h>

@@ -2,7 +2,7 @@
 
 #include "core/juggler/Juggler.h"
 #include "core/logging/ILogRequestClient.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/json/Value.h"
 #include "platform/net/ConnectivityMonitor.h"
 #include "support/EngineFixture.h"

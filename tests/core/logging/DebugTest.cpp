@@ -7,7 +7,7 @@
 #include "core/logging/Debug.h"
 
 #include "core/logging/LogTag.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 #include "support/EngineFixture.h"
 
 #include <gmock/gmock.h>

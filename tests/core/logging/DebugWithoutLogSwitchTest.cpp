@@ -2,7 +2,7 @@
 #undef VH_LOG_ENABLE
 #include "core/logging/Debug.h"
 
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 
 #include <gtest/gtest.h>
 

@@ -9,8 +9,8 @@
 #include "core/utils/InternetChecker.h"
 #include "debug/GameLogForm.h"
 #include "debug/IGameRequestSource.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/SystemClock.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/SystemClock.h"
 #include "platform/json/Value.h"
 
 #include <gmock/gmock.h>

@@ -2,7 +2,7 @@
 
 #include "core/logging/FreshProcess.h"
 #include "core/logging/RequestView.h"
-#include "platform/engine/SystemClock.h"
+#include "platform/engine/core/SystemClock.h"
 #include "support/EngineFixture.h"
 
 #include <gmock/gmock.h>

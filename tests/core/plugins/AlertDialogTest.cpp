@@ -4,7 +4,7 @@
 #include "core/plugins/dialog/AndroidAlertDialog.h"
 #include "core/plugins/dialog/AndroidAlertDialogListener.h"
 #include "platform/android/JavaException.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
 #include "support/PluginMessages.h"
 
 #include <gtest/gtest.h>

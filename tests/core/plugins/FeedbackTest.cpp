@@ -1,7 +1,7 @@
 #include "core/device/EngineSystemInfo.h"
 #include "core/plugins/PluginTest.h"
 #include "core/plugins/feedback/Feedback.h"
-#include "platform/engine/WebForm.h"
+#include "platform/engine/web/WebForm.h"
 
 #include <gtest/gtest.h>
 

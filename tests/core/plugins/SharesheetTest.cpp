@@ -3,7 +3,7 @@
 #include "core/plugins/share/AndroidSharesheet.h"
 #include "core/plugins/share/AndroidSharesheetListener.h"
 #include "core/plugins/share/ShareService.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
 #include "support/PluginMessages.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "core/plugins/review/AndroidStoreReview.h"
 #include "core/plugins/review/AndroidStoreReviewListener.h"
 #include "core/plugins/review/StoreReview.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
 #include "support/PluginMessages.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "core/plugins/letterbox/LetterboxFactory.h"
 #include "core/plugins/webview/BrowserWebView.h"
 #include "core/plugins/webview/WebView.h"
-#include "platform/engine/Screen.h"
+#include "platform/engine/render/Screen.h"
 
 #include <gtest/gtest.h>
 

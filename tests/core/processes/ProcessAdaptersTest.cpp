@@ -1,7 +1,7 @@
 // Processes over the real tween sequence and engine operation, as the game builds them.
 
 #include "core/processes/ProcessFactory.h"
-#include "platform/engine/AsyncOperation.h"
+#include "platform/engine/core/AsyncOperation.h"
 #include "platform/tween/Sequence.h"
 #include "support/EngineFixture.h"
 

@@ -2,8 +2,8 @@
 #include "core/processes/ProcessFactory.h"
 #include "core/processes/SerialProcess.h"
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Object.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "core/social/restapi/ApiListener.h"
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>

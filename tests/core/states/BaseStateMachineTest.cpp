@@ -2,7 +2,7 @@
 
 #include "core/juggler/IUpdateHandler.h"
 #include "core/juggler/Juggler.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>

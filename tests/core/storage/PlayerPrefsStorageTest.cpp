@@ -4,7 +4,7 @@
 #include "core/storage/Aes.h"
 #include "core/storage/ISerializableData.h"
 #include "core/storage/StorageTest.h"
-#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/core/PlayerPrefs.h"
 
 #include <gtest/gtest.h>
 

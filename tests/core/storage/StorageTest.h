@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 #include "support/EngineFixture.h"
 
 #include <string>

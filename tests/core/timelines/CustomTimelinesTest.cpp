@@ -8,9 +8,9 @@
 #include "core/timelines/timemachine/TimeMachineClip.h"
 #include "core/timelines/timemachine/TimeMachineTrack.h"
 
-#include "platform/engine/AssetBundle.h"
-#include "platform/engine/AssetBundleWriter.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/assets/AssetBundle.h"
+#include "platform/engine/assets/AssetBundleWriter.h"
+#include "platform/engine/core/Log.h"
 #include "platform/json/TypeError.h"
 
 #include <gmock/gmock.h>

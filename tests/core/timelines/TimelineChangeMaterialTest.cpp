@@ -3,8 +3,8 @@
 #include "core/timelines/changematerial/TimelineChangeMaterialMixer.h"
 #include "core/timelines/changematerial/TimelineChangeMaterialTrack.h"
 
-#include "platform/engine/Material.h"
-#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/assets/Material.h"
+#include "platform/engine/render/SpriteRenderer.h"
 
 #include <gtest/gtest.h>
 

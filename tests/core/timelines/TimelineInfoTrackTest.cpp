@@ -2,7 +2,7 @@
 #include "core/timelines/info/TimelineInfoBehaviour.h"
 #include "core/timelines/info/TimelineInfoTrack.h"
 
-#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/render/SpriteRenderer.h"
 
 #include <gtest/gtest.h>
 

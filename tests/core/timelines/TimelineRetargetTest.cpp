@@ -3,7 +3,7 @@
 #include "core/timelines/retarget/TimelineRetargetData.h"
 #include "core/timelines/retarget/TimelineRetargetTrack.h"
 
-#include "platform/engine/ObjectPath.h"
+#include "platform/engine/core/ObjectPath.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "core/tweens/DOVirtualDbg.h"
 
 #include "LabelledTweenTest.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/core/Time.h"
 
 #include <gtest/gtest.h>
 

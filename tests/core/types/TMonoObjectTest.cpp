@@ -1,8 +1,8 @@
 #include "core/types/TMonoObject.h"
 
 #include "core/types/TObject.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Object.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>

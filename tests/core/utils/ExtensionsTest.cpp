@@ -1,10 +1,10 @@
 #include "core/utils/ComponentUtility.h"
 #include "core/utils/Extensions.h"
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/SceneManager.h"
-#include "platform/engine/Script.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/SceneManager.h"
+#include "platform/engine/core/Script.h"
+#include "platform/engine/core/Transform.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>

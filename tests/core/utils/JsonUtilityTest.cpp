@@ -1,6 +1,6 @@
 #include "core/utils/JsonUtility.h"
 
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 #include "platform/json/Fields.h"
 
 #include <gtest/gtest.h>

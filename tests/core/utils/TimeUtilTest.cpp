@@ -1,6 +1,6 @@
 #include "core/utils/TimeUtil.h"
 
-#include "platform/engine/SystemClock.h"
+#include "platform/engine/core/SystemClock.h"
 
 #include <gtest/gtest.h>
 

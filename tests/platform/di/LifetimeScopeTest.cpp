@@ -2,8 +2,8 @@
 
 #include "platform/di/IInstaller.h"
 #include "platform/di/LifetimeScope.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Script.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Script.h"
 
 #include <gtest/gtest.h>
 

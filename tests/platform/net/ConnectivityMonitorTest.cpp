@@ -1,8 +1,8 @@
 #include "platform/net/ConnectivityMonitor.h"
 
-#include "platform/engine/Clock.h"
-#include "platform/engine/PlayerLoop.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/core/Clock.h"
+#include "platform/engine/core/PlayerLoop.h"
+#include "platform/engine/core/Time.h"
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>

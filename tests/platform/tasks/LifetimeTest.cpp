@@ -1,7 +1,7 @@
 #include "TaskTestSupport.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/Clock.h"
-#include "platform/engine/PlayerLoop.h"
+#include "platform/engine/core/Application.h"
+#include "platform/engine/core/Clock.h"
+#include "platform/engine/core/PlayerLoop.h"
 #include "platform/tasks/Task.h"
 #include "platform/tasks/Waits.h"
 

@@ -1,7 +1,7 @@
 #include "platform/tasks/Waits.h"
 
 #include "TaskTestSupport.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/core/Time.h"
 #include "platform/tasks/CancellationTokenSource.h"
 #include "platform/tasks/OperationCanceledException.h"
 

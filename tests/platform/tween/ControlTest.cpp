@@ -1,6 +1,6 @@
 #include "TweenTestSupport.h"
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/tasks/Until.h"
 
 #include <gtest/gtest.h>

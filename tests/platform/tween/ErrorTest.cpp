@@ -1,9 +1,9 @@
 #include "TweenTestSupport.h"
 
-#include "platform/engine/Application.h"
-#include "platform/engine/Clock.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Application.h"
+#include "platform/engine/core/Clock.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Log.h"
 #include "platform/tween/TransformShortcuts.h"
 
 #include <gtest/gtest.h>

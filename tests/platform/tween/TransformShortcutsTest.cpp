@@ -1,7 +1,7 @@
 #include "TweenTestSupport.h"
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/tween/PathTween.h"
 #include "platform/tween/TransformShortcuts.h"
 

@@ -1,7 +1,7 @@
 #include "TweenTestSupport.h"
 
-#include "platform/engine/PlayerLoop.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/core/PlayerLoop.h"
+#include "platform/engine/core/Time.h"
 
 #include <gtest/gtest.h>
 

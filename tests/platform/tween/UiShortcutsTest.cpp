@@ -1,11 +1,11 @@
 #include "TweenTestSupport.h"
 
-#include "platform/engine/CanvasGroup.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Image.h"
-#include "platform/engine/RectTransform.h"
-#include "platform/engine/Slider.h"
-#include "platform/engine/Text.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Slider.h"
+#include "platform/engine/ui/Text.h"
 #include "platform/tween/UiShortcuts.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/juggler/Juggler.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/WebRequest.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/web/WebRequest.h"
 #include "platform/json/Fields.h"
 #include "server/core/Request.h"
 #include "server/core/RequestController.h"

@@ -2,11 +2,11 @@
 
 #include "support/UiTestHelpers.h"
 
-#include "platform/engine/Animator.h"
-#include "platform/engine/AnimatorController.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/SpriteRenderer.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/animation/Animator.h"
+#include "platform/engine/assets/AnimatorController.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/render/SpriteRenderer.h"
+#include "platform/engine/core/Time.h"
 
 #include "ui/widgets/WidgetTemplate.h"
 

@@ -2,9 +2,9 @@
 
 #include "support/UiTestHelpers.h"
 
-#include "platform/engine/Animator.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Image.h"
+#include "platform/engine/animation/Animator.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/ui/Image.h"
 
 #include "ui/widgets/WidgetTemplate.h"
 

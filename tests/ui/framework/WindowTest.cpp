@@ -1,8 +1,8 @@
 #include "WindowsTestScene.h"
 
-#include "platform/engine/CanvasGroup.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/RectTransform.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/engine/Button.h"
-#include "platform/engine/CanvasGroup.h"
-#include "platform/engine/RectTransform.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/UIEvent.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/core/UIEvent.h"
 #include "platform/json/Value.h"
 #include "support/UiTestHelpers.h"
 #include "ui/framework/Hider.h"

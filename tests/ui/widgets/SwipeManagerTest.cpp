@@ -2,9 +2,9 @@
 
 #include "support/UiTestHelpers.h"
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Input.h"
-#include "platform/engine/Screen.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/render/Screen.h"
 
 #include <gtest/gtest.h>
 

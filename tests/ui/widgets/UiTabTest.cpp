@@ -2,10 +2,10 @@
 
 #include "support/UiTestHelpers.h"
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Material.h"
-#include "platform/engine/RectTransform.h"
-#include "platform/engine/Text.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/assets/Material.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
 
 #include "WidgetTemplate.h"
 

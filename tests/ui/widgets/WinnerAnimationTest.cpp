@@ -2,8 +2,8 @@
 
 #include "support/UiTestHelpers.h"
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Text.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/ui/Text.h"
 
 #include "WidgetTemplate.h"
 

@@ -18,12 +18,12 @@
 #include "core/logging/Debug.h"
 #include "core/storage/UniversalFile.h"
 #include "platform/crypto/Gzip.h"
-#include "platform/engine/DownloadHandler.h"
-#include "platform/engine/DownloadHandlerFile.h"
-#include "platform/engine/Paths.h"
-#include "platform/engine/PlayerPrefs.h"
-#include "platform/engine/WebRequest.h"
-#include "platform/engine/WebRequestAsyncOperation.h"
+#include "platform/engine/web/DownloadHandler.h"
+#include "platform/engine/web/DownloadHandlerFile.h"
+#include "platform/engine/core/Paths.h"
+#include "platform/engine/core/PlayerPrefs.h"
+#include "platform/engine/web/WebRequest.h"
+#include "platform/engine/web/WebRequestAsyncOperation.h"
 #include "platform/json/FieldSerializer.h"
 
 namespace kestrune::library::provider {

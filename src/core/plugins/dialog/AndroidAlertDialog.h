@@ -3,7 +3,7 @@
 #include "core/plugins/dialog/AndroidAlertDialogListener.h"
 #include "core/plugins/dialog/IAlertDialog.h"
 #include "platform/android/JavaClass.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/core/Ref.h"
 
 namespace vornhald::plugins {
 

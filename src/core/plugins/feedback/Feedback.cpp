@@ -2,7 +2,7 @@
 
 #include "core/device/EngineSystemInfo.h"
 #include "core/plugins/webview/AndroidUrlOpener.h"
-#include "platform/engine/WebForm.h"
+#include "platform/engine/web/WebForm.h"
 
 #include <array>
 #include <cstddef>

@@ -2,7 +2,7 @@
 
 #include "platform/android/JavaObject.h"
 #include "platform/android/JavaValue.h"
-#include "platform/engine/Color.h"
+#include "platform/engine/math/Color.h"
 
 #include <cstdint>
 #include <string>

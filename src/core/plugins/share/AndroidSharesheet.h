@@ -3,7 +3,7 @@
 #include "core/plugins/share/AndroidSharesheetListener.h"
 #include "core/plugins/share/ISharesheet.h"
 #include "platform/android/JavaObject.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/core/Ref.h"
 
 namespace vornhald::plugins {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/Script.h"
+#include "platform/engine/core/Script.h"
 
 #include <functional>
 #include <string>

@@ -3,7 +3,7 @@
 #include "core/plugins/PlatformFacade.h"
 #include "core/plugins/webview/IWebView.h"
 #include "core/plugins/webview/WebViewFactory.h"
-#include "platform/engine/Screen.h"
+#include "platform/engine/render/Screen.h"
 
 namespace vornhald::plugins {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Script.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Script.h"
 
 #include <memory>
 #include <type_traits>

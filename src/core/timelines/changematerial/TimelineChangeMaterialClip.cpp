@@ -1,6 +1,6 @@
 #include "core/timelines/changematerial/TimelineChangeMaterialClip.h"
 
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 
 #include "core/timelines/changematerial/TimelineChangeMaterialData.h"
 
-#include "platform/engine/PlayableAsset.h"
+#include "platform/engine/timeline/PlayableAsset.h"
 #include "platform/json/Value.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/PlayableBehaviour.h"
+#include "platform/engine/timeline/PlayableBehaviour.h"
 
 #include <memory>
 

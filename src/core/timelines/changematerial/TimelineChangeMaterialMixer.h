@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/engine/PlayableBehaviour.h"
-#include "platform/engine/PlayableDirector.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/timeline/PlayableBehaviour.h"
+#include "platform/engine/timeline/PlayableDirector.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/render/SpriteRenderer.h"
 
 #include <functional>
 #include <memory>

@@ -2,9 +2,9 @@
 
 #include "core/timelines/changematerial/TimelineChangeMaterialMixer.h"
 
-#include "platform/engine/Material.h"
-#include "platform/engine/PlayableGraph.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/assets/Material.h"
+#include "platform/engine/timeline/PlayableGraph.h"
+#include "platform/engine/core/Ref.h"
 
 namespace vornhald::timelines::changematerial {
 

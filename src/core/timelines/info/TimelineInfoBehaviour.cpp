@@ -1,7 +1,7 @@
 #include "core/timelines/info/TimelineInfoBehaviour.h"
 
-#include "platform/engine/Playable.h"
-#include "platform/engine/PlayableGraph.h"
+#include "platform/engine/timeline/Playable.h"
+#include "platform/engine/timeline/PlayableGraph.h"
 
 namespace vornhald::timelines::info {
 

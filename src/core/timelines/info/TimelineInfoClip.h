@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/PlayableAsset.h"
+#include "platform/engine/timeline/PlayableAsset.h"
 
 namespace vornhald::timelines::info {
 

@@ -4,9 +4,9 @@
 #include "core/timelines/info/TimelineInfoBehaviour.h"
 #include "core/utils/Extensions.h"
 
-#include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/TimelineInstance.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/timeline/TimelineInstance.h"
 
 #include <algorithm>
 #include <memory>

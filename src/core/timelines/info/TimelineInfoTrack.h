@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/engine/PlayableDirector.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/TimelineTrack.h"
+#include "platform/engine/timeline/PlayableDirector.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/timeline/TimelineTrack.h"
 
 #include <string>
 #include <vector>

@@ -4,10 +4,10 @@
 #include "core/timelines/retarget/TimelineRetargetData.h"
 #include "core/utils/Extensions.h"
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/ObjectPath.h"
-#include "platform/engine/Playable.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/ObjectPath.h"
+#include "platform/engine/timeline/Playable.h"
+#include "platform/engine/core/Transform.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/TimelineTrack.h"
+#include "platform/engine/timeline/TimelineTrack.h"
 
 namespace vornhald::timelines::retarget {
 

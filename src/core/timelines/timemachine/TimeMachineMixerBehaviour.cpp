@@ -3,8 +3,8 @@
 #include "core/timelines/TimelinePlayMode.h"
 #include "core/timelines/timemachine/TimeMachineBehaviour.h"
 
-#include "platform/engine/Playable.h"
-#include "platform/engine/PlayableGraph.h"
+#include "platform/engine/timeline/Playable.h"
+#include "platform/engine/timeline/PlayableGraph.h"
 
 namespace vornhald::timelines::timemachine {
 namespace {

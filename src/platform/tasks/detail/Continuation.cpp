@@ -1,6 +1,6 @@
 #include "platform/tasks/detail/Continuation.h"
 
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 
 #include <utility>
 

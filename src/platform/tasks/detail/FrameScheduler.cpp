@@ -1,6 +1,6 @@
 #include "platform/tasks/detail/FrameScheduler.h"
 
-#include "platform/engine/PlayerLoop.h"
+#include "platform/engine/core/PlayerLoop.h"
 
 #include <iterator>
 #include <memory>

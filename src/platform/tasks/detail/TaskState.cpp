@@ -1,6 +1,6 @@
 #include "platform/tasks/detail/TaskState.h"
 
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 #include "platform/tasks/OperationCanceledException.h"
 
 #include <stdexcept>

@@ -20,7 +20,7 @@
 #include "content/library/UserLevelLibrary.h"
 #include "content/library/document/SampleDocument.h"
 #include "core/library/BundleLibrary.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 #include "platform/json/Value.h"
 
 namespace kestrune::testing {

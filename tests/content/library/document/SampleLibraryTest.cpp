@@ -49,7 +49,7 @@
 #include "content/library/document/SampleDocument.h"
 #include "core/library/BundleLibrary.h"
 #include "platform/crypto/Gzip.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 #include "platform/json/FieldSerializer.h"
 #include "platform/json/Value.h"
 #include "player/targeting/ITargetingService.h"

@@ -14,7 +14,7 @@
 
 #include "content/library/LibrariesData.h"
 #include "content/library/provider/LocalLibraryTestSupport.h"
-#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/core/PlayerPrefs.h"
 #include "platform/json/FieldSerializer.h"
 #include "support/LogSwitch.h"
 

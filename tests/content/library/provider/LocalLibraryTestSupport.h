@@ -16,7 +16,7 @@
 #include "content/library/ILibrarySettings.h"
 #include "content/library/LibrariesData.h"
 #include "content/library/provider/LocalLibraryProvider.h"
-#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/core/PlayerPrefs.h"
 #include "support/EngineFixture.h"
 
 namespace kestrune::testing {

@@ -1,9 +1,0 @@
-#include "platform/engine/PlayableAsset.h"
-
-namespace engine {
-
-Playable PlayableAsset::CreatePlayable(PlayableGraph& graph, GameObject*) {
-    return Playable::Create(graph);
-}
-
-}  // namespace engine

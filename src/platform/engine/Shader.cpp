@@ -1,7 +1,0 @@
-#include "platform/engine/Shader.h"
-
-namespace engine {
-
-Shader::Shader(std::string name) : Object(std::move(name)) {}
-
-}  // namespace engine

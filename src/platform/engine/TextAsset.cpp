@@ -1,8 +1,0 @@
-#include "platform/engine/TextAsset.h"
-
-namespace engine {
-
-TextAsset::TextAsset(std::string bytes, std::string name)
-    : Object(std::move(name)), bytes_(std::move(bytes)) {}
-
-}  // namespace engine

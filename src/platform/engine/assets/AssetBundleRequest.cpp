@@ -1,0 +1,10 @@
+#include "platform/engine/assets/AssetBundleRequest.h"
+
+namespace engine {
+
+void AssetBundleRequest::Finish(std::vector<std::shared_ptr<Object>> assets) {
+    assets_ = std::move(assets);
+    Complete();
+}
+
+}  // namespace engine

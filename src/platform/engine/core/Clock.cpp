@@ -1,0 +1,10 @@
+#include "platform/engine/core/Clock.h"
+
+namespace engine {
+
+double SteadyClock::Now() const {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/engine/math/Color.h"
+#include "platform/engine/core/Script.h"
+#include "platform/engine/math/Vector2.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Material;
+class Sprite;
+
+// A sprite drawn in the world at its transform, sorted by sorting layer and order. Sliced and
+// tiled draw modes stretch or repeat it over `size` (world units); Simple draws it at its own
+// size.
+class SpriteRenderer : public Script {
+public:
+    enum class DrawMode { Simple = 0, Sliced = 1, Tiled = 2 };
+
+    const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
+    void SetSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
+    Color color() const { return color_; }
+    void SetColor(Color color) { color_ = color; }
+    int sortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    const std::string& sortingLayerName() const { return sortingLayerName_; }
+    void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
+    DrawMode drawMode() const { return drawMode_; }
+    void SetDrawMode(DrawMode mode) { drawMode_ = mode; }
+    // The drawn size in world units: the sprite's own size in Simple mode.
+    Vector2 size() const;
+    void SetSize(Vector2 size) { size_ = size; }
+    bool flipX() const { return flipX_; }
+    void SetFlipX(bool value) { flipX_ = value; }
+    bool flipY() const { return flipY_; }
+    void SetFlipY(bool value) { flipY_ = value; }
+    const std::shared_ptr<Material>& sharedMaterial() const { return material_; }
+    void SetSharedMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
+
+    static void RegisterComponent();
+
+private:
+    std::shared_ptr<Sprite> sprite_;
+    Color color_ = Color::white();
+    int sortingOrder_ = 0;
+    std::string sortingLayerName_ = "Default";
+    DrawMode drawMode_ = DrawMode::Simple;
+    Vector2 size_{1.0f, 1.0f};
+    bool flipX_ = false;
+    bool flipY_ = false;
+    std::shared_ptr<Material> material_;
+};
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/engine/ui/layout/HorizontalOrVerticalLayoutGroup.h"
+
+namespace engine {
+
+class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+public:
+    void CalculateLayoutInputHorizontal() override;
+    void CalculateLayoutInputVertical() override;
+    void SetLayoutHorizontal() override;
+    void SetLayoutVertical() override;
+
+    static void RegisterComponent();
+};
+
+}  // namespace engine

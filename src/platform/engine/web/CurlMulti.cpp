@@ -1,0 +1,116 @@
+#include "platform/engine/web/CurlMulti.h"
+
+#include "platform/engine/core/PlayerLoop.h"
+#include "platform/engine/web/WebRequest.h"
+
+#include <curl/curl.h>
+
+#include <vector>
+
+namespace engine {
+
+struct CurlMulti::Transfer {
+    std::shared_ptr<WebRequest> request;
+    CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+
+    ~Transfer() {
+        if (easy != nullptr) curl_easy_cleanup(easy);
+        if (headers != nullptr) curl_slist_free_all(headers);
+    }
+};
+
+// Lives inside the PlayerLoop hook; the engine's end drops it, and with it the transfers.
+struct CurlMulti::HookToken {
+    HookToken() = default;
+    HookToken(const HookToken&) = delete;
+    HookToken& operator=(const HookToken&) = delete;
+    ~HookToken() { CurlMulti::Instance().DropAll(); }
+};
+
+CurlMulti& CurlMulti::Instance() {
+    static CurlMulti instance;
+    return instance;
+}
+
+CurlMulti::CurlMulti() {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    multi_ = curl_multi_init();
+}
+
+CurlMulti::~CurlMulti() {
+    transfers_.clear();
+    curl_multi_cleanup(static_cast<CURLM*>(multi_));
+    curl_global_cleanup();
+}
+
+void CurlMulti::EnsureHooked() {
+    if (hooked_) return;
+    hooked_ = true;
+    auto token = std::make_shared<HookToken>();
+    PlayerLoop::Add(LoopPhase::PreUpdate, [token] { CurlMulti::Instance().Poll(); });
+}
+
+void CurlMulti::Add(std::shared_ptr<WebRequest> request, void* easy, void* headers) {
+    auto transfer = std::make_unique<Transfer>();
+    transfer->request = std::move(request);
+    transfer->easy = static_cast<CURL*>(easy);
+    transfer->headers = static_cast<curl_slist*>(headers);
+    curl_multi_add_handle(static_cast<CURLM*>(multi_), transfer->easy);
+    transfers_.emplace(easy, std::move(transfer));
+    EnsureHooked();
+}
+
+std::unique_ptr<CurlMulti::Transfer> CurlMulti::Take(void* easy) {
+    const auto found = transfers_.find(easy);
+    if (found == transfers_.end()) return nullptr;
+    std::unique_ptr<Transfer> transfer = std::move(found->second);
+    transfers_.erase(found);
+    curl_multi_remove_handle(static_cast<CURLM*>(multi_), transfer->easy);
+    return transfer;
+}
+
+void CurlMulti::Cancel(const WebRequest& request) {
+    for (const auto& [easy, transfer] : transfers_) {
+        if (transfer->request.get() != &request) continue;
+        Take(easy);
+        return;
+    }
+}
+
+void CurlMulti::DropAll() {
+    hooked_ = false;
+    std::vector<void*> running;
+    for (const auto& [easy, transfer] : transfers_) running.push_back(easy);
+    for (void* easy : running) {
+        std::unique_ptr<Transfer> transfer = Take(easy);
+        if (transfer) transfer->request->OnDropped();
+    }
+    // A fresh handle for the next engine; this closes the connections kept open for reuse.
+    curl_multi_cleanup(static_cast<CURLM*>(multi_));
+    multi_ = curl_multi_init();
+}
+
+void CurlMulti::Poll() {
+    if (transfers_.empty()) return;
+    int running = 0;
+    curl_multi_perform(static_cast<CURLM*>(multi_), &running);
+    // Ended transfers first, then their requests: a completion may start or cancel others.
+    std::vector<std::pair<void*, CURLcode>> ended;
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(static_cast<CURLM*>(multi_), &queued)) {
+        if (message->msg == CURLMSG_DONE)
+            ended.emplace_back(message->easy_handle, message->data.result);
+    }
+    for (const auto& [easy, code] : ended) {
+        std::unique_ptr<Transfer> transfer = Take(easy);
+        if (!transfer) continue;
+        long status = 0;
+        curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
+        std::shared_ptr<WebRequest> request = transfer->request;
+        transfer.reset();
+        request->OnTransferEnded(static_cast<int>(code), status);
+    }
+}
+
+}  // namespace engine

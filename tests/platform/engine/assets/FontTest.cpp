@@ -1,0 +1,89 @@
+#include "platform/engine/assets/Font.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using engine::Font;
+
+TEST(FontTest, MetricsScaleWithTheSize) {
+    auto font = Font::FromJson(json::Parse(R"({"lineHeight": 1.5, "advance": 0.5,
+        "advances": {"W": 1.0, "é": 0.25}})"),
+                               "Body");
+    EXPECT_FLOAT_EQ(font->LineHeight(20), 30.0f);
+    EXPECT_FLOAT_EQ(font->Advance(U'a', 20), 10.0f);
+    EXPECT_FLOAT_EQ(font->Advance(U'W', 20), 20.0f);
+    EXPECT_FLOAT_EQ(font->MeasureLine("Wé a", 10), 10 + 2.5f + 5 + 5);
+}
+
+TEST(FontTest, MissingCharactersComeFromTheFallbacks) {
+    auto latin = Font::FromJson(json::Parse(R"({"characters": "ab", "advance": 0.5})"), "Latin");
+    auto asian = Font::FromJson(json::Parse(R"({"characters": "漢", "advance": 1.0})"), "Asian");
+    EXPECT_FLOAT_EQ(latin->Advance(U'漢', 10), 5.0f);
+    latin->AddFallbackFont(asian);
+    EXPECT_FALSE(latin->HasCharacter(U'漢'));
+    EXPECT_FLOAT_EQ(latin->Advance(U'漢', 10), 10.0f);
+    // A font that falls back on itself does not loop.
+    asian->AddFallbackFont(latin);
+    EXPECT_FLOAT_EQ(latin->Advance(U'z', 10), 5.0f);
+}
+
+// A font keeps a chain of fallbacks alive, but fonts that fall back on each other (or a font on
+// itself) do not keep each other alive.
+TEST(FontTest, FallbacksAreOwnedUnlessTheyWouldOwnTheFontBack) {
+    std::weak_ptr<Font> symbolsAlive;
+    auto base = Font::FromJson(json::Parse(R"({"characters": "a"})"), "Base");
+    {
+        auto symbols =
+            Font::FromJson(json::Parse(R"({"characters": "$", "advance": 1.0})"), "Symbols");
+        symbolsAlive = symbols;
+        base->AddFallbackFont(symbols);
+    }
+    ASSERT_FALSE(symbolsAlive.expired()) << "the chain owns its fallback";
+    EXPECT_FLOAT_EQ(base->Advance(U'$', 10), 10.0f);
+
+    std::weak_ptr<Font> latinAlive;
+    std::weak_ptr<Font> asianAlive;
+    {
+        auto latin = Font::FromJson(json::Parse(R"({"characters": "ab"})"), "Latin");
+        auto asian =
+            Font::FromJson(json::Parse(R"({"characters": "漢", "advance": 1.0})"), "Asian");
+        latin->AddFallbackFont(asian);
+        asian->AddFallbackFont(latin);
+        latin->AddFallbackFont(latin);
+        latinAlive = latin;
+        asianAlive = asian;
+        EXPECT_FLOAT_EQ(latin->Advance(U'漢', 10), 10.0f);
+        ASSERT_EQ(asian->fallbackFonts().size(), 1u);
+        EXPECT_EQ(asian->fallbackFonts()[0], latin);
+    }
+    EXPECT_TRUE(latinAlive.expired());
+    EXPECT_TRUE(asianAlive.expired());
+}
+
+TEST(FontTest, DecodesUtf8AndReplacesBadBytes) {
+    struct Case {
+        std::string text;
+        std::u32string codes;
+    };
+    const Case cases[] = {
+        {"aé漢😀", U"aé漢😀"},
+        {"a\xFF"
+         "b",
+         U"a\uFFFDb"},
+        {"\xE6\xBC", U"\uFFFD"},
+        {"\xC3(", U"\uFFFD("},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Font::DecodeUtf8(c.text), c.codes);
+}
+
+TEST(FontTest, MalformedDescriptionsAreRefused) {
+    for (const char* text : {R"([])", R"({"advance": "wide"})", R"({"advances": {"ab": 1}})",
+                             R"({"characters": 5})"}) {
+        EXPECT_THROW(Font::FromJson(json::Parse(text), "Bad"), std::invalid_argument) << text;
+    }
+}
+
+}  // namespace
