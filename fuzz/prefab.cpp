@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/assets/Prefab.h"
+#include "platform/engine/assets/Sprite.h"
 #include "platform/engine/core/Binder.h"
 #include "platform/engine/core/ComponentRegistry.h"
-#include "platform/engine/prefabs/Instantiate.h"
-#include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/Script.h"
-#include "platform/engine/assets/Sprite.h"
+#include "platform/engine/prefabs/Instantiate.h"
 #include "platform/json/ParseError.h"
 #include "support/FuzzEngine.h"
 #include "support/FuzzInput.h"

@@ -7,13 +7,13 @@
 #include "core/juggler/Juggler.h"
 #include "core/logging/Debug.h"
 #include "core/plugins/share/ShareService.h"
-#include "platform/engine/render/Camera.h"
-#include "platform/engine/core/Paths.h"
-#include "platform/engine/math/Rect.h"
-#include "platform/engine/core/Ref.h"
 #include "platform/engine/assets/RenderTexture.h"
-#include "platform/engine/core/Routine.h"
 #include "platform/engine/assets/Texture2D.h"
+#include "platform/engine/core/Paths.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/core/Routine.h"
+#include "platform/engine/math/Rect.h"
+#include "platform/engine/render/Camera.h"
 
 namespace kestrune {
 

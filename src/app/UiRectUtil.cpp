@@ -1,9 +1,9 @@
 #include "app/UiRectUtil.h"
 
-#include "platform/engine/render/Camera.h"
 #include "platform/engine/core/GameObject.h"
-#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/render/Camera.h"
 #include "platform/engine/render/Screen.h"
+#include "platform/engine/ui/RectTransform.h"
 
 namespace kestrune {
 

@@ -1,8 +1,8 @@
 #include "app/UiScaler.h"
 
-#include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/core/ComponentRegistry.h"
 #include "platform/engine/render/Screen.h"
+#include "platform/engine/ui/CanvasScaler.h"
 
 namespace kestrune {
 

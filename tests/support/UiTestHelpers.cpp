@@ -1,11 +1,11 @@
 #include "support/UiTestHelpers.h"
 
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/ObjectPath.h"
+#include "platform/engine/input/Input.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/EventSystem.h"
-#include "platform/engine/core/GameObject.h"
-#include "platform/engine/input/Input.h"
 #include "platform/engine/ui/InputScriptPlayer.h"
-#include "platform/engine/core/ObjectPath.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 

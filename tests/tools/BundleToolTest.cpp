@@ -35,8 +35,8 @@ protected:
     // wrote to its error stream.
     int Run(const std::string& arguments) {
         const fs::path errors = persistentPath() / "errors.txt";
-        const std::string command = Quoted(KESTRUNE_BUNDLE_TOOL) + " " + arguments + " >/dev/null 2>" +
-                                    Quoted(errors.string());
+        const std::string command = Quoted(KESTRUNE_BUNDLE_TOOL) + " " + arguments +
+                                    " >/dev/null 2>" + Quoted(errors.string());
         const int status = std::system(command.c_str());
         errors_ = ReadFile(errors);
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

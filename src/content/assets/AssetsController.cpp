@@ -7,9 +7,9 @@
 #include "core/library/BundleLibItem.h"
 #include "core/utils/InternetChecker.h"
 #include "platform/engine/assets/Caching.h"
+#include "platform/engine/assets/Sprite.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Object.h"
-#include "platform/engine/assets/Sprite.h"
 
 #include <cxxabi.h>
 #include <fmt/format.h>

@@ -1,8 +1,8 @@
 #include "content/assets/AssetsHelper.h"
 
 #include "core/utils/JsonUtility.h"
-#include "platform/engine/web/DownloadHandler.h"
 #include "platform/engine/core/Paths.h"
+#include "platform/engine/web/DownloadHandler.h"
 #include "platform/engine/web/WebRequest.h"
 #include "platform/engine/web/WebRequestAsyncOperation.h"
 

@@ -4,8 +4,8 @@
 #include "core/logging/Debug.h"
 #include "platform/engine/assets/AssetBundle.h"
 #include "platform/engine/assets/Caching.h"
-#include "platform/engine/web/DownloadHandlerAssetBundle.h"
 #include "platform/engine/core/Routine.h"
+#include "platform/engine/web/DownloadHandlerAssetBundle.h"
 #include "platform/engine/web/WebRequest.h"
 #include "platform/engine/web/WebRequestAsyncOperation.h"
 

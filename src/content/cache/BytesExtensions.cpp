@@ -1,7 +1,7 @@
 #include "content/cache/BytesExtensions.h"
 
-#include "platform/engine/math/Rect.h"
 #include "platform/engine/assets/Sprite.h"
+#include "platform/engine/math/Rect.h"
 
 namespace kestrune::caching {
 

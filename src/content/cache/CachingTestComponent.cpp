@@ -6,9 +6,9 @@
 #include "content/cache/FileCache.h"
 #include "content/cache/MemoryCache.h"
 #include "content/cache/WebDownloadHandler.h"
+#include "platform/engine/assets/Sprite.h"
 #include "platform/engine/core/Binder.h"
 #include "platform/engine/ui/Image.h"
-#include "platform/engine/assets/Sprite.h"
 
 namespace kestrune::caching {
 

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "content/cache/ICacheable.h"
-#include "platform/engine/ui/Button.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Script.h"
 #include "platform/engine/core/UIEvent.h"
+#include "platform/engine/ui/Button.h"
 
 namespace engine {
 class Binder;

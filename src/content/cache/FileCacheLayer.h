@@ -11,9 +11,9 @@
 #include "content/cache/ContextType.h"
 #include "content/cache/IImageLoader.h"
 #include "content/cache/ITextLoader.h"
-#include "platform/engine/ui/Image.h"
-#include "platform/engine/core/Ref.h"
 #include "platform/engine/assets/Texture2D.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/ui/Image.h"
 
 namespace kestrune::caching {
 

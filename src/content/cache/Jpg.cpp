@@ -8,8 +8,8 @@
 #include "content/cache/FileCacheLayer.h"
 #include "content/cache/IContextHandler.h"
 #include "content/cache/IJpgHandler.h"
-#include "platform/engine/ui/Image.h"
 #include "platform/engine/core/Log.h"
+#include "platform/engine/ui/Image.h"
 
 namespace kestrune::caching {
 

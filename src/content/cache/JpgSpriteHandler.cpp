@@ -1,8 +1,8 @@
 #include "content/cache/JpgSpriteHandler.h"
 
 #include "content/cache/BytesExtensions.h"
-#include "platform/engine/ui/Image.h"
 #include "platform/engine/assets/Sprite.h"
+#include "platform/engine/ui/Image.h"
 
 namespace kestrune::caching {
 

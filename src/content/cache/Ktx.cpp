@@ -9,11 +9,11 @@
 #include "content/cache/FileCacheLayer.h"
 #include "content/cache/IContextHandler.h"
 #include "content/cache/IKtxHandler.h"
-#include "platform/engine/ui/Image.h"
 #include "platform/engine/assets/KtxLoadOperation.h"
 #include "platform/engine/assets/KtxLoader.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Ref.h"
+#include "platform/engine/ui/Image.h"
 
 namespace kestrune::caching {
 namespace {

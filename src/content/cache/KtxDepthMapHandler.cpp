@@ -2,9 +2,9 @@
 
 #include "content/cache/JpgDepthMapHandler.h"
 #include "content/cache/KtxSpriteHandler.h"
-#include "platform/engine/ui/Image.h"
 #include "platform/engine/assets/KtxLoadOperation.h"
 #include "platform/engine/assets/Material.h"
+#include "platform/engine/ui/Image.h"
 
 namespace kestrune::caching {
 

@@ -1,11 +1,11 @@
 #include "content/cache/KtxSpriteHandler.h"
 
 #include "content/cache/KeyPath.h"
-#include "platform/engine/ui/Image.h"
 #include "platform/engine/assets/KtxLoadOperation.h"
 #include "platform/engine/assets/KtxLoader.h"
-#include "platform/engine/math/Rect.h"
 #include "platform/engine/assets/Sprite.h"
+#include "platform/engine/math/Rect.h"
+#include "platform/engine/ui/Image.h"
 
 namespace kestrune::caching {
 

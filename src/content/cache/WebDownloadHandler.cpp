@@ -8,8 +8,8 @@
 
 #include "content/cache/KeyPath.h"
 #include "platform/engine/core/AsyncOperation.h"
-#include "platform/engine/web/DownloadHandler.h"
 #include "platform/engine/core/Log.h"
+#include "platform/engine/web/DownloadHandler.h"
 #include "platform/engine/web/WebRequest.h"
 #include "platform/engine/web/WebRequestAsyncOperation.h"
 

@@ -1,15 +1,15 @@
 #include "content/ui/UiFactory.h"
 
+#include "app/IAppContent.h"
 #include "content/library/BossLibItem.h"
 #include "content/library/DungeonLibItem.h"
 #include "content/library/ModifierLibItem.h"
 #include "content/ui/GameAssetsController.h"
-#include "app/IAppContent.h"
 #include "core/library/BundleLibItem.h"
+#include "platform/engine/assets/Sprite.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Ref.h"
-#include "platform/engine/assets/Sprite.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/tasks/CompletionSource.h"
 

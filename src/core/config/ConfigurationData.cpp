@@ -1,7 +1,7 @@
 #include "core/config/ConfigurationData.h"
 
-#include "platform/engine/core/Log.h"
 #include "platform/engine/assets/Resources.h"
+#include "platform/engine/core/Log.h"
 #include "platform/json/JsonUtility.h"
 
 #include <optional>

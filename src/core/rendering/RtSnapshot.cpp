@@ -1,10 +1,10 @@
 #include "core/rendering/RtSnapshot.h"
 
 #include "core/juggler/Juggler.h"
+#include "platform/engine/assets/RenderTexture.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/ui/RawImage.h"
 #include "platform/engine/ui/RectTransform.h"
-#include "platform/engine/assets/RenderTexture.h"
 
 #include <utility>
 

@@ -1,15 +1,15 @@
 #include "core/tweens/DebugTweenShortcutExtensions.h"
 
+#include "platform/engine/assets/Material.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/engine/render/Camera.h"
+#include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/Image.h"
-#include "platform/engine/assets/Material.h"
 #include "platform/engine/ui/RectTransform.h"
-#include "platform/engine/core/Ref.h"
 #include "platform/engine/ui/ScrollRect.h"
-#include "platform/engine/render/SpriteRenderer.h"
-#include "platform/engine/core/Transform.h"
 #include "platform/tween/Easing.h"
 #include "platform/tween/Tweens.h"
 
@@ -408,15 +408,13 @@ std::shared_ptr<Tweener<Vector3>> DebugTweenShortcutExtensions::DOLocalPathDbg(
 }
 
 std::shared_ptr<Tweener<Vector3>> DebugTweenShortcutExtensions::DOPathDbg(
-    Transform* target, std::string info, TweenPath path, float duration,
-    tween::PathMode pathMode) {
+    Transform* target, std::string info, TweenPath path, float duration, tween::PathMode pathMode) {
     return AlongPath<Position>(target, "DOPath", std::move(info), std::move(path), duration,
                                pathMode);
 }
 
 std::shared_ptr<Tweener<Vector3>> DebugTweenShortcutExtensions::DOLocalPathDbg(
-    Transform* target, std::string info, TweenPath path, float duration,
-    tween::PathMode pathMode) {
+    Transform* target, std::string info, TweenPath path, float duration, tween::PathMode pathMode) {
     return AlongPath<LocalPosition>(target, "DOLocalPath", std::move(info), std::move(path),
                                     duration, pathMode);
 }

@@ -71,8 +71,7 @@ std::shared_ptr<Tweener<Quaternion>> RotateTween(Transform* target, const char* 
 std::shared_ptr<Tweener<Vector3>> PathAlong(Transform* target, const char* name,
                                             Getter<Vector3> get, Setter<Vector3> set,
                                             std::vector<Vector3> path, float duration,
-                                            PathType pathType, PathMode pathMode,
-                                            int resolution) {
+                                            PathType pathType, PathMode pathMode, int resolution) {
     const auto ref = RequireTarget(target, name);
     auto tween = Tweens::ToPath(Reader(ref, name, get), Writer(ref, name, set), std::move(path),
                                 duration, pathType, resolution, pathMode);
@@ -183,8 +182,8 @@ std::shared_ptr<Tweener<Vector3>> DOPath(Transform* target, std::vector<Vector3>
 }
 
 std::shared_ptr<Tweener<Vector3>> DOLocalPath(Transform* target, std::vector<Vector3> path,
-                                              float duration, PathType pathType,
-                                              PathMode pathMode, int resolution) {
+                                              float duration, PathType pathType, PathMode pathMode,
+                                              int resolution) {
     return PathAlong(target, "DOLocalPath", kLocalPosition, kSetLocalPosition, std::move(path),
                      duration, pathType, pathMode, resolution);
 }

@@ -1,11 +1,11 @@
 #include "ui/cards/CharacterLevel.h"
 
 #include "core/tweens/DebugTweenShortcutExtensions.h"
+#include "platform/engine/assets/Sprite.h"
 #include "platform/engine/core/Binder.h"
 #include "platform/engine/core/ComponentRegistry.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/ui/Image.h"
-#include "platform/engine/assets/Sprite.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/tween/Sequence.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "content/library/ECharacterRarityType.h"
-#include "platform/engine/math/Color.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Script.h"
 #include "platform/engine/core/UIEvent.h"
+#include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector2.h"
 
 #include <cstdint>

@@ -2,10 +2,10 @@
 
 #include "content/library/CharRarityLibItem.h"
 #include "content/library/ModifierRarityLibItem.h"
+#include "platform/engine/assets/Sprite.h"
 #include "platform/engine/core/Binder.h"
 #include "platform/engine/core/ComponentRegistry.h"
 #include "platform/engine/ui/Image.h"
-#include "platform/engine/assets/Sprite.h"
 #include "platform/engine/ui/Text.h"
 
 namespace kestrune::ui {

@@ -1,10 +1,10 @@
 #include "ui/cards/XpProgressbar.h"
 
+#include "platform/engine/assets/Sprite.h"
 #include "platform/engine/core/Binder.h"
 #include "platform/engine/core/ComponentRegistry.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Slider.h"
-#include "platform/engine/assets/Sprite.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/tween/UiShortcuts.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/types/Event.h"
-#include "platform/engine/input/EventInterfaces.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Script.h"
+#include "platform/engine/input/EventInterfaces.h"
 
 namespace engine {
 class Binder;

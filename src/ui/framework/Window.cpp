@@ -2,9 +2,9 @@
 
 #include "core/tweens/DebugTweenShortcutExtensions.h"
 #include "platform/engine/core/Binder.h"
-#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/core/ComponentRegistry.h"
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/tween/Sequence.h"
 #include "ui/framework/WindowsManager.h"

@@ -1,16 +1,16 @@
 #include "ui/framework/WindowsManager.h"
 
+#include "app/IAppContent.h"
 #include "core/logging/Syslog.h"
 #include "platform/di/TypeName.h"
-#include "platform/engine/ui/Image.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/tasks/Waits.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/UiShortcuts.h"
 #include "ui/framework/Hider.h"
-#include "app/IAppContent.h"
 #include "ui/framework/IWindowTemplateSource.h"
 
 #include <algorithm>

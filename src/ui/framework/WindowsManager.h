@@ -3,8 +3,8 @@
 #include "core/types/Event.h"
 #include "platform/broker/IPublisher.h"
 #include "platform/engine/core/GameObject.h"
-#include "platform/engine/prefabs/Instantiate.h"
 #include "platform/engine/core/Ref.h"
+#include "platform/engine/prefabs/Instantiate.h"
 #include "platform/tasks/Task.h"
 #include "ui/framework/Window.h"
 

@@ -1,10 +1,10 @@
 #include "ui/widgets/ImageDOCrossfade.h"
 
+#include "platform/engine/assets/Sprite.h"
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Ref.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
-#include "platform/engine/core/Ref.h"
-#include "platform/engine/assets/Sprite.h"
 #include "platform/tween/Tweens.h"
 
 #include <fmt/format.h>

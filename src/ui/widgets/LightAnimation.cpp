@@ -1,12 +1,12 @@
 #include "ui/widgets/LightAnimation.h"
 
 #include "core/tweens/DebugTweenShortcutExtensions.h"
+#include "platform/engine/assets/Sprite.h"
 #include "platform/engine/core/Binder.h"
 #include "platform/engine/core/ComponentRegistry.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
-#include "platform/engine/assets/Sprite.h"
 #include "platform/tween/Sequence.h"
 #include "ui/widgets/ImageDOCrossfade.h"
 

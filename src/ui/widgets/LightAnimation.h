@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/engine/math/Color.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Script.h"
+#include "platform/engine/math/Color.h"
 
 #include <memory>
 

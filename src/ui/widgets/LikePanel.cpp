@@ -1,9 +1,9 @@
 #include "ui/widgets/LikePanel.h"
 
+#include "platform/engine/assets/Sprite.h"
 #include "platform/engine/core/Binder.h"
 #include "platform/engine/core/ComponentRegistry.h"
 #include "platform/engine/ui/Image.h"
-#include "platform/engine/assets/Sprite.h"
 #include "platform/engine/ui/Text.h"
 
 #include <string>

@@ -3,9 +3,9 @@
 #include "core/utils/ResettableState.h"
 #include "platform/engine/core/Binder.h"
 #include "platform/engine/core/ComponentRegistry.h"
+#include "platform/engine/core/Time.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/render/Screen.h"
-#include "platform/engine/core/Time.h"
 
 namespace kestrune::ui {
 namespace {

@@ -1,13 +1,13 @@
 #include "ui/widgets/UiTab.h"
 
 #include "core/tweens/DebugTweenShortcutExtensions.h"
+#include "platform/engine/assets/Material.h"
 #include "platform/engine/core/Binder.h"
-#include "platform/engine/ui/Button.h"
 #include "platform/engine/core/ComponentRegistry.h"
 #include "platform/engine/core/GameObject.h"
-#include "platform/engine/assets/Material.h"
-#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/render/Screen.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/tween/Sequence.h"
 

@@ -6,11 +6,11 @@
 #include "platform/engine/assets/Font.h"
 #include "platform/engine/assets/Material.h"
 #include "platform/engine/assets/Prefab.h"
-#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/assets/Sprite.h"
 #include "platform/engine/assets/SpriteAtlas.h"
 #include "platform/engine/assets/TimelineAsset.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/ui/RectTransform.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

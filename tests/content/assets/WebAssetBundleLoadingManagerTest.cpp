@@ -2,8 +2,8 @@
 
 #include "AssetsTestSupport.h"
 #include "platform/engine/assets/Caching.h"
-#include "platform/engine/core/Paths.h"
 #include "platform/engine/assets/TextAsset.h"
+#include "platform/engine/core/Paths.h"
 
 #include <gtest/gtest.h>
 

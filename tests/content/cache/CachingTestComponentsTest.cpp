@@ -8,14 +8,14 @@
 #include "content/cache/CachingImageExtension.h"
 #include "content/cache/CachingMultipleRequests.h"
 #include "content/cache/CachingSingleRequest.h"
-#include "platform/engine/ui/Button.h"
-#include "platform/engine/core/ComponentRegistry.h"
-#include "platform/engine/core/GameObject.h"
-#include "platform/engine/ui/Image.h"
-#include "platform/engine/prefabs/Instantiate.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/assets/Sprite.h"
+#include "platform/engine/core/ComponentRegistry.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/prefabs/Instantiate.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Image.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include "content/cache/Jpg.h"
 #include "content/cache/Ktx.h"
 #include "content/cache/KtxDepthMapHandler.h"
-#include "platform/engine/core/GameObject.h"
-#include "platform/engine/ui/Image.h"
 #include "platform/engine/assets/Material.h"
 #include "platform/engine/assets/Sprite.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/ui/Image.h"
 
 namespace {
 

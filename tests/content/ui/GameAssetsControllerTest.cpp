@@ -5,8 +5,8 @@
 #include "platform/engine/assets/AssetBundleWriter.h"
 #include "platform/engine/assets/DataAsset.h"
 #include "platform/engine/assets/Font.h"
-#include "platform/engine/core/Log.h"
 #include "platform/engine/assets/Sprite.h"
+#include "platform/engine/core/Log.h"
 
 #include <gtest/gtest.h>
 

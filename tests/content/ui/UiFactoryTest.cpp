@@ -1,12 +1,12 @@
 #include "content/ui/UiFactory.h"
 
 #include "UiTestSupport.h"
+#include "app/IAppContent.h"
 #include "content/library/BossLibItem.h"
 #include "content/library/DungeonLibItem.h"
 #include "content/library/ModifierLibItem.h"
-#include "app/IAppContent.h"
-#include "platform/engine/core/GameObject.h"
 #include "platform/engine/assets/Sprite.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
 
 #include <gtest/gtest.h>

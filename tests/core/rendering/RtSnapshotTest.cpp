@@ -1,10 +1,10 @@
 #include "core/juggler/Juggler.h"
 #include "core/rendering/RtSnapshot.h"
 
-#include "platform/engine/render/Camera.h"
-#include "platform/engine/core/GameObject.h"
-#include "platform/engine/ui/RawImage.h"
 #include "platform/engine/assets/RenderTexture.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/render/Camera.h"
+#include "platform/engine/ui/RawImage.h"
 #include "support/UiTestHelpers.h"
 
 #include <gtest/gtest.h>

@@ -3,13 +3,13 @@
 #include "core/timelines/CustomTimelines.h"
 #include "core/timelines/TimelinePlayMode.h"
 
+#include "platform/engine/assets/TimelineAsset.h"
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/engine/timeline/PlayableDirector.h"
 #include "platform/engine/timeline/PlayableGraph.h"
-#include "platform/engine/assets/TimelineAsset.h"
 #include "platform/engine/timeline/TimelineInstance.h"
 #include "platform/engine/timeline/TimelineTrack.h"
-#include "platform/engine/core/Transform.h"
 #include "platform/json/Value.h"
 #include "support/EngineFixture.h"
 

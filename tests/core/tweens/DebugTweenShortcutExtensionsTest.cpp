@@ -1,15 +1,15 @@
 #include "core/tweens/DebugTweenShortcutExtensions.h"
 
 #include "LabelledTweenTest.h"
-#include "platform/engine/render/Camera.h"
-#include "platform/engine/ui/CanvasGroup.h"
-#include "platform/engine/core/GameObject.h"
-#include "platform/engine/ui/Image.h"
 #include "platform/engine/assets/Material.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Object.h"
-#include "platform/engine/ui/RectTransform.h"
-#include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/render/Camera.h"
+#include "platform/engine/render/SpriteRenderer.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/tween/PathTween.h"
 
 #include <gtest/gtest.h>

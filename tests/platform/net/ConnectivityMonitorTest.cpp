@@ -7,10 +7,10 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <stdexcept>
 
 #include <chrono>
 #include <functional>

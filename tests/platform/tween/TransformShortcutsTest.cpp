@@ -217,9 +217,9 @@ TEST_F(TransformShortcutsTest, PathRejectsBezierWaypointsOutOfGroupsOfThree) {
 }
 
 TEST_F(TransformShortcutsTest, PathsCarryTheirPathModeAndMoveAlikeInEveryMode) {
-    for (const tween::PathMode mode : {tween::PathMode::Ignore, tween::PathMode::Full3D,
-                                       tween::PathMode::TopDown2D,
-                                       tween::PathMode::Sidescroller2D}) {
+    for (const tween::PathMode mode :
+         {tween::PathMode::Ignore, tween::PathMode::Full3D, tween::PathMode::TopDown2D,
+          tween::PathMode::Sidescroller2D}) {
         node()->SetLocalPosition({0, 0, 0});
         auto local = tween::DOLocalPath(node(), {{1, 2, 3}}, 1.0f, PathType::Linear, mode);
         auto world = tween::DOPath(node(), {{1, 2, 3}}, 1.0f, PathType::Linear, mode);

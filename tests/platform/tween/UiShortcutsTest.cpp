@@ -1,7 +1,7 @@
 #include "TweenTestSupport.h"
 
-#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Slider.h"

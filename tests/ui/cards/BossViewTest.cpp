@@ -5,8 +5,8 @@
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/assets/AnimatorController.h"
 #include "platform/engine/core/GameObject.h"
-#include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/core/Time.h"
+#include "platform/engine/render/SpriteRenderer.h"
 
 #include "ui/widgets/WidgetTemplate.h"
 

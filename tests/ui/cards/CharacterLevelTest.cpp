@@ -2,9 +2,9 @@
 
 #include "support/UiTestHelpers.h"
 
+#include "platform/engine/assets/Sprite.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/ui/Image.h"
-#include "platform/engine/assets/Sprite.h"
 
 #include "ui/widgets/WidgetTemplate.h"
 

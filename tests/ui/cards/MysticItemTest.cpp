@@ -2,12 +2,12 @@
 
 #include "support/UiTestHelpers.h"
 
-#include "platform/engine/ui/Button.h"
-#include "platform/engine/core/GameObject.h"
-#include "platform/engine/ui/Image.h"
 #include "platform/engine/assets/Material.h"
-#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/assets/Sprite.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 
 #include "ui/widgets/WidgetTemplate.h"

@@ -4,9 +4,9 @@
 
 #include "content/library/CharRarityLibItem.h"
 #include "content/library/ModifierRarityLibItem.h"
+#include "platform/engine/assets/Sprite.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/ui/Image.h"
-#include "platform/engine/assets/Sprite.h"
 
 #include "ui/widgets/WidgetTemplate.h"
 

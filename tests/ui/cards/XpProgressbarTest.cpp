@@ -2,10 +2,10 @@
 
 #include "support/UiTestHelpers.h"
 
+#include "platform/engine/assets/Sprite.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Slider.h"
-#include "platform/engine/assets/Sprite.h"
 
 #include "ui/widgets/WidgetTemplate.h"
 

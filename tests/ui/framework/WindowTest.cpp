@@ -1,7 +1,7 @@
 #include "WindowsTestScene.h"
 
-#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "WindowsTestScene.h"
 
 #include "platform/engine/core/GameObject.h"
-#include "platform/engine/ui/Image.h"
 #include "platform/engine/core/Paths.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/ui/Image.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 #include "WindowsTestScene.h"
 
 #include "core/logging/Syslog.h"
-#include "platform/engine/ui/Button.h"
+#include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/ComponentRegistry.h"
 #include "platform/engine/core/GameObject.h"
-#include "platform/engine/ui/Image.h"
-#include "platform/engine/prefabs/Instantiate.h"
 #include "platform/engine/core/Log.h"
-#include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/prefabs/Instantiate.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/tasks/Waits.h"
 #include "ui/framework/Hider.h"
 

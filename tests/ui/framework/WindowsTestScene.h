@@ -1,14 +1,14 @@
 #pragma once
 
+#include "app/IAppContent.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/core/UIEvent.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/RectTransform.h"
-#include "platform/engine/core/Ref.h"
-#include "platform/engine/core/UIEvent.h"
 #include "platform/json/Value.h"
 #include "support/UiTestHelpers.h"
 #include "ui/framework/Hider.h"
-#include "app/IAppContent.h"
 #include "ui/framework/IWindowTemplateSource.h"
 #include "ui/framework/Window.h"
 #include "ui/framework/WindowsManager.h"

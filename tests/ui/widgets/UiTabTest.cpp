@@ -2,8 +2,8 @@
 
 #include "support/UiTestHelpers.h"
 
-#include "platform/engine/core/GameObject.h"
 #include "platform/engine/assets/Material.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 

@@ -1,9 +1,9 @@
 #include "WidgetTemplate.h"
 
-#include "platform/engine/core/GameObject.h"
-#include "platform/engine/prefabs/Instantiate.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/assets/Sprite.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/prefabs/Instantiate.h"
 #include "platform/json/Value.h"
 
 namespace uitest {

@@ -2,10 +2,10 @@
 
 #include "core/timelines/changematerial/TimelineChangeMaterialData.h"
 
-#include "platform/engine/core/GameObject.h"
 #include "platform/engine/assets/Material.h"
-#include "platform/engine/timeline/Playable.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/UIEvent.h"
+#include "platform/engine/timeline/Playable.h"
 
 namespace vornhald::timelines::changematerial {
 namespace {

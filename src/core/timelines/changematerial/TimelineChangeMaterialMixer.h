@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/engine/timeline/PlayableBehaviour.h"
-#include "platform/engine/timeline/PlayableDirector.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/render/SpriteRenderer.h"
+#include "platform/engine/timeline/PlayableBehaviour.h"
+#include "platform/engine/timeline/PlayableDirector.h"
 
 #include <functional>
 #include <memory>

@@ -3,8 +3,8 @@
 #include "core/timelines/changematerial/TimelineChangeMaterialMixer.h"
 
 #include "platform/engine/assets/Material.h"
-#include "platform/engine/timeline/PlayableGraph.h"
 #include "platform/engine/core/Ref.h"
+#include "platform/engine/timeline/PlayableGraph.h"
 
 namespace vornhald::timelines::changematerial {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/engine/core/Ref.h"
 #include "platform/engine/timeline/PlayableBehaviour.h"
 #include "platform/engine/timeline/PlayableDirector.h"
-#include "platform/engine/core/Ref.h"
 
 namespace vornhald::timelines::info {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/timeline/PlayableDirector.h"
 #include "platform/engine/core/Ref.h"
+#include "platform/engine/timeline/PlayableDirector.h"
 #include "platform/engine/timeline/TimelineTrack.h"
 
 #include <string>

@@ -6,8 +6,8 @@
 
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/ObjectPath.h"
-#include "platform/engine/timeline/Playable.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/timeline/Playable.h"
 
 #include <string>
 #include <vector>

@@ -4,10 +4,10 @@
 #include "platform/engine/core/Binder.h"
 #include "platform/engine/core/CallbackGuard.h"
 #include "platform/engine/core/ComponentRegistry.h"
-#include "platform/engine/input/EventInterfaces.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Time.h"
+#include "platform/engine/input/EventInterfaces.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
 #include "platform/engine/animation/ParticleSystem.h"
 
+#include "platform/engine/assets/Material.h"
 #include "platform/engine/core/Binder.h"
 #include "platform/engine/core/ComponentRegistry.h"
 #include "platform/engine/core/GameObject.h"
-#include "platform/engine/assets/Material.h"
 #include "platform/engine/core/Time.h"
 
 #include <algorithm>

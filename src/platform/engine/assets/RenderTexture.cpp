@@ -1,8 +1,8 @@
 #include "platform/engine/assets/RenderTexture.h"
 
+#include "platform/engine/assets/Texture2D.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/math/Rect.h"
-#include "platform/engine/assets/Texture2D.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/math/Color.h"
 #include "platform/engine/core/Object.h"
+#include "platform/engine/math/Color.h"
 
 #include <cstddef>
 #include <cstdint>

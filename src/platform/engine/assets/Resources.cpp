@@ -1,10 +1,10 @@
 #include "platform/engine/assets/Resources.h"
 
 #include "platform/engine/assets/AssetBundleDecoder.h"
-#include "platform/engine/core/Log.h"
-#include "platform/engine/core/Paths.h"
 #include "platform/engine/assets/TextAsset.h"
 #include "platform/engine/assets/Texture2D.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Paths.h"
 
 #include <array>
 #include <fstream>

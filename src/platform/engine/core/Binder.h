@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/engine/math/Color.h"
 #include "platform/engine/core/GameObject.h"
-#include "platform/engine/math/Quaternion.h"
 #include "platform/engine/core/Ref.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/engine/math/Vector4.h"

@@ -1,6 +1,5 @@
 #include "platform/engine/core/ComponentRegistry.h"
 
-
 #include <map>
 #include <stdexcept>
 #include <vector>

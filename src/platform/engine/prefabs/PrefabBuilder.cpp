@@ -3,8 +3,8 @@
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/ComponentRegistry.h"
 #include "platform/engine/core/GameObject.h"
-#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/ui/RectTransform.h"
 
 #include <fmt/format.h>
 

@@ -1,10 +1,10 @@
 #include "platform/engine/prefabs/SceneLoader.h"
 
+#include "platform/engine/assets/Resources.h"
 #include "platform/engine/core/Binder.h"
 #include "platform/engine/core/Paths.h"
-#include "platform/engine/prefabs/PrefabBuilder.h"
-#include "platform/engine/assets/Resources.h"
 #include "platform/engine/core/SceneManager.h"
+#include "platform/engine/prefabs/PrefabBuilder.h"
 
 #include <fmt/format.h>
 

@@ -1,11 +1,11 @@
 #include "platform/engine/render/Camera.h"
 
+#include "platform/engine/assets/RenderTexture.h"
 #include "platform/engine/core/Binder.h"
 #include "platform/engine/core/ComponentRegistry.h"
 #include "platform/engine/core/GameObject.h"
-#include "platform/engine/assets/RenderTexture.h"
-#include "platform/engine/render/Screen.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/render/Screen.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/engine/core/Script.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Rect.h"
-#include "platform/engine/core/Script.h"
 #include "platform/engine/math/Vector3.h"
 
 #include <memory>

@@ -1,10 +1,10 @@
 #include "platform/engine/render/SpriteRenderer.h"
 
-#include "platform/engine/core/Binder.h"
-#include "platform/engine/core/BindFields.h"
-#include "platform/engine/core/ComponentRegistry.h"
 #include "platform/engine/assets/Material.h"
 #include "platform/engine/assets/Sprite.h"
+#include "platform/engine/core/BindFields.h"
+#include "platform/engine/core/Binder.h"
+#include "platform/engine/core/ComponentRegistry.h"
 
 #include <cmath>
 

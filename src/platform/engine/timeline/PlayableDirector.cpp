@@ -1,13 +1,13 @@
 #include "platform/engine/timeline/PlayableDirector.h"
 
+#include "platform/engine/assets/TimelineAsset.h"
 #include "platform/engine/core/Binder.h"
 #include "platform/engine/core/CallbackGuard.h"
 #include "platform/engine/core/ComponentRegistry.h"
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Time.h"
 #include "platform/engine/timeline/PlayableAsset.h"
 #include "platform/engine/timeline/PlayableGraph.h"
-#include "platform/engine/core/Time.h"
-#include "platform/engine/assets/TimelineAsset.h"
 #include "platform/engine/timeline/TimelineInstance.h"
 #include "platform/engine/timeline/TimelineTrack.h"
 

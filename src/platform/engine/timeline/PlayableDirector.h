@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/engine/timeline/Playable.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Script.h"
 #include "platform/engine/core/UIEvent.h"
+#include "platform/engine/timeline/Playable.h"
 
 #include <map>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "platform/engine/timeline/TimelineInstance.h"
 
+#include "platform/engine/assets/TimelineAsset.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/timeline/PlayableAsset.h"
-#include "platform/engine/assets/TimelineAsset.h"
 #include "platform/engine/timeline/TimelineTrack.h"
 #include "platform/engine/timeline/TimelineTypeRegistry.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/ui/Selectable.h"
 #include "platform/engine/core/UIEvent.h"
+#include "platform/engine/ui/Selectable.h"
 
 namespace engine {
 

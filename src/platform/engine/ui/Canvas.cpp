@@ -2,13 +2,13 @@
 #include "platform/engine/core/BindFields.h"
 
 #include "platform/engine/core/Binder.h"
-#include "platform/engine/render/Camera.h"
-#include "platform/engine/ui/CanvasScaler.h"
-#include "platform/engine/ui/CanvasUpdateRegistry.h"
 #include "platform/engine/core/ComponentRegistry.h"
 #include "platform/engine/core/GameObject.h"
-#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/render/Camera.h"
 #include "platform/engine/render/Screen.h"
+#include "platform/engine/ui/CanvasScaler.h"
+#include "platform/engine/ui/CanvasUpdateRegistry.h"
+#include "platform/engine/ui/RectTransform.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/math/Mathf.h"
 #include "platform/engine/core/Script.h"
+#include "platform/engine/math/Mathf.h"
 
 namespace engine {
 

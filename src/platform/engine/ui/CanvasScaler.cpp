@@ -1,10 +1,10 @@
 #include "platform/engine/ui/CanvasScaler.h"
 
-#include "platform/engine/core/Binder.h"
-#include "platform/engine/ui/Canvas.h"
 #include "platform/engine/core/BindFields.h"
+#include "platform/engine/core/Binder.h"
 #include "platform/engine/core/ComponentRegistry.h"
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/ui/Canvas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -84,13 +84,12 @@ float CanvasScaler::ComputeScaleFactor(Vector2 pixels, float dpi) const {
 
 void CanvasScaler::RegisterComponent() {
     ComponentRegistry::Register<CanvasScaler>("CanvasScaler", [](CanvasScaler& s, Binder& b) {
-        BindFields::EnumField(
-            b, "uiScaleMode", s.uiScaleMode_,
-            {"ConstantPixelSize", "ScaleWithScreenSize", "ConstantPhysicalSize"});
+        BindFields::EnumField(b, "uiScaleMode", s.uiScaleMode_,
+                              {"ConstantPixelSize", "ScaleWithScreenSize", "ConstantPhysicalSize"});
         b.Field("scaleFactor", s.scaleFactor_);
         b.Field("referenceResolution", s.referenceResolution_);
         BindFields::EnumField(b, "screenMatchMode", s.screenMatchMode_,
-                                    {"MatchWidthOrHeight", "Expand", "Shrink"});
+                              {"MatchWidthOrHeight", "Expand", "Shrink"});
         b.Field("matchWidthOrHeight", s.matchWidthOrHeight_);
         b.Field("referencePixelsPerUnit", s.referencePixelsPerUnit_);
         b.Field("fallbackScreenDPI", s.fallbackScreenDPI_);

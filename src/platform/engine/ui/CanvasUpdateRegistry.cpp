@@ -1,9 +1,9 @@
 #include "platform/engine/ui/CanvasUpdateRegistry.h"
 
+#include "platform/engine/core/PlayerLoop.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/layout/LayoutGroup.h"
 #include "platform/engine/ui/layout/LayoutRebuilder.h"
-#include "platform/engine/core/PlayerLoop.h"
 
 #include <memory>
 

@@ -1,11 +1,11 @@
 #include "platform/engine/ui/Dropdown.h"
 
-#include "platform/engine/core/Binder.h"
 #include "platform/engine/core/BindFields.h"
+#include "platform/engine/core/Binder.h"
 #include "platform/engine/core/ComponentRegistry.h"
 #include "platform/engine/core/GameObject.h"
-#include "platform/engine/ui/Image.h"
 #include "platform/engine/input/PointerEventData.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 

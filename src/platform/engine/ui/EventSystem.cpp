@@ -1,15 +1,15 @@
 #include "platform/engine/ui/EventSystem.h"
 
 #include "platform/engine/core/Binder.h"
+#include "platform/engine/core/ComponentRegistry.h"
+#include "platform/engine/core/PlayerLoop.h"
+#include "platform/engine/core/Time.h"
+#include "platform/engine/input/Input.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/ui/Canvas.h"
-#include "platform/engine/core/ComponentRegistry.h"
 #include "platform/engine/ui/Graphic.h"
-#include "platform/engine/input/Input.h"
-#include "platform/engine/core/PlayerLoop.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/RectTransformUtility.h"
-#include "platform/engine/core/Time.h"
 
 #include <algorithm>
 #include <memory>

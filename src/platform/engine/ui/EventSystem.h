@@ -1,11 +1,11 @@
 #pragma once
 
 #include "platform/engine/core/CallbackGuard.h"
-#include "platform/engine/input/EventInterfaces.h"
 #include "platform/engine/core/GameObject.h"
-#include "platform/engine/input/PointerEventData.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Script.h"
+#include "platform/engine/input/EventInterfaces.h"
+#include "platform/engine/input/PointerEventData.h"
 
 #include <map>
 #include <vector>

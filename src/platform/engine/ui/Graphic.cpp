@@ -1,14 +1,14 @@
 #include "platform/engine/ui/Graphic.h"
 
+#include "platform/engine/assets/Material.h"
 #include "platform/engine/core/Binder.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Time.h"
+#include "platform/engine/input/EventInterfaces.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasGroup.h"
-#include "platform/engine/input/EventInterfaces.h"
-#include "platform/engine/core/GameObject.h"
-#include "platform/engine/ui/layout/LayoutRebuilder.h"
-#include "platform/engine/assets/Material.h"
 #include "platform/engine/ui/RectTransform.h"
-#include "platform/engine/core/Time.h"
+#include "platform/engine/ui/layout/LayoutRebuilder.h"
 
 namespace engine {
 

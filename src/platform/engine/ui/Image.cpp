@@ -1,11 +1,11 @@
 #include "platform/engine/ui/Image.h"
 
-#include "platform/engine/core/Binder.h"
-#include "platform/engine/ui/Canvas.h"
-#include "platform/engine/core/BindFields.h"
-#include "platform/engine/core/ComponentRegistry.h"
-#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/assets/Sprite.h"
+#include "platform/engine/core/BindFields.h"
+#include "platform/engine/core/Binder.h"
+#include "platform/engine/core/ComponentRegistry.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/RectTransform.h"
 
 #include <cmath>
 
@@ -109,13 +109,11 @@ void Image::RegisterComponent() {
         BindGraphic(image, b);
         b.Asset("sprite", image.sprite_);
         // "type" names the component in a template, so the image type goes by "imageType".
-        BindFields::EnumField(b, "imageType", image.type_,
-                                    {"Simple", "Sliced", "Tiled", "Filled"});
+        BindFields::EnumField(b, "imageType", image.type_, {"Simple", "Sliced", "Tiled", "Filled"});
         b.Field("preserveAspect", image.preserveAspect_);
         b.Field("fillCenter", image.fillCenter_);
-        BindFields::EnumField(
-            b, "fillMethod", image.fillMethod_,
-            {"Horizontal", "Vertical", "Radial90", "Radial180", "Radial360"});
+        BindFields::EnumField(b, "fillMethod", image.fillMethod_,
+                              {"Horizontal", "Vertical", "Radial90", "Radial180", "Radial360"});
         b.Field("fillAmount", image.fillAmount_);
         image.fillAmount_ = Mathf::Clamp01(image.fillAmount_);
         b.Field("fillClockwise", image.fillClockwise_);

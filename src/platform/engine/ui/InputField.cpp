@@ -1,12 +1,12 @@
 #include "platform/engine/ui/InputField.h"
 
-#include "platform/engine/core/Binder.h"
 #include "platform/engine/core/BindFields.h"
+#include "platform/engine/core/Binder.h"
 #include "platform/engine/core/ComponentRegistry.h"
-#include "platform/engine/ui/EventSystem.h"
-#include "platform/engine/ui/Graphic.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/input/PointerEventData.h"
+#include "platform/engine/ui/EventSystem.h"
+#include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/Text.h"
 
 #include <cctype>
@@ -186,10 +186,10 @@ void InputField::RegisterComponent() {
         b.Field("text", field.text_);
         b.Field("characterLimit", field.characterLimit_);
         BindFields::EnumField(b, "contentType", field.contentType_,
-                                    {"Standard", "Autocorrected", "IntegerNumber", "DecimalNumber",
-                                     "Alphanumeric", "Name", "EmailAddress", "Password", "Pin"});
+                              {"Standard", "Autocorrected", "IntegerNumber", "DecimalNumber",
+                               "Alphanumeric", "Name", "EmailAddress", "Password", "Pin"});
         BindFields::EnumField(b, "lineType", field.lineType_,
-                                    {"SingleLine", "MultiLineSubmit", "MultiLineNewline"});
+                              {"SingleLine", "MultiLineSubmit", "MultiLineNewline"});
         b.Field("readOnly", field.readOnly_);
         BindFields::OptionalReference(b, "textComponent", field.textComponent_);
         BindFields::OptionalReference(b, "placeholder", field.placeholder_);

@@ -1,14 +1,14 @@
 #include "platform/engine/ui/InputScriptPlayer.h"
 
 #include "platform/engine/core/Application.h"
-#include "platform/engine/ui/Canvas.h"
 #include "platform/engine/core/GameObject.h"
-#include "platform/engine/input/Input.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/ObjectPath.h"
+#include "platform/engine/core/Time.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/RectTransformUtility.h"
-#include "platform/engine/core/Time.h"
 
 #include <fmt/format.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/input/InputScript.h"
 #include "platform/engine/core/PlayerLoop.h"
+#include "platform/engine/input/InputScript.h"
 #include "platform/engine/math/Vector2.h"
 
 #include <cstddef>

@@ -1,11 +1,11 @@
 #include "platform/engine/ui/RawImage.h"
 
+#include "platform/engine/assets/RenderTexture.h"
+#include "platform/engine/assets/Texture2D.h"
 #include "platform/engine/core/Binder.h"
 #include "platform/engine/core/ComponentRegistry.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/ui/RectTransform.h"
-#include "platform/engine/assets/RenderTexture.h"
-#include "platform/engine/assets/Texture2D.h"
 
 #include <cmath>
 

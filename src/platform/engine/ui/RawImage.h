@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/ui/Graphic.h"
 #include "platform/engine/math/Rect.h"
+#include "platform/engine/ui/Graphic.h"
 
 #include <memory>
 

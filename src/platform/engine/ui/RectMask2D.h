@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/input/EventInterfaces.h"
 #include "platform/engine/core/Script.h"
+#include "platform/engine/input/EventInterfaces.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector4.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/math/Rect.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/math/Rect.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
 

@@ -1,13 +1,13 @@
 #include "platform/engine/ui/ScrollRect.h"
 
-#include "platform/engine/core/Binder.h"
 #include "platform/engine/core/BindFields.h"
+#include "platform/engine/core/Binder.h"
 #include "platform/engine/core/ComponentRegistry.h"
+#include "platform/engine/core/Time.h"
 #include "platform/engine/input/PointerEventData.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/RectTransformUtility.h"
 #include "platform/engine/ui/Scrollbar.h"
-#include "platform/engine/core/Time.h"
 
 #include <algorithm>
 #include <cmath>
@@ -360,7 +360,7 @@ void ScrollRect::RegisterComponent() {
         b.Field("horizontal", s.horizontal_);
         b.Field("vertical", s.vertical_);
         BindFields::EnumField(b, "movementType", s.movementType_,
-                                    {"Unrestricted", "Elastic", "Clamped"});
+                              {"Unrestricted", "Elastic", "Clamped"});
         b.Field("elasticity", s.elasticity_);
         b.Field("inertia", s.inertia_);
         b.Field("decelerationRate", s.decelerationRate_);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/engine/input/EventInterfaces.h"
-#include "platform/engine/math/Rect.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Script.h"
 #include "platform/engine/core/UIEvent.h"
+#include "platform/engine/input/EventInterfaces.h"
+#include "platform/engine/math/Rect.h"
 #include "platform/engine/math/Vector2.h"
 
 namespace engine {

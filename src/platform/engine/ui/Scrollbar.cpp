@@ -1,7 +1,7 @@
 #include "platform/engine/ui/Scrollbar.h"
 
-#include "platform/engine/core/Binder.h"
 #include "platform/engine/core/BindFields.h"
+#include "platform/engine/core/Binder.h"
 #include "platform/engine/core/ComponentRegistry.h"
 #include "platform/engine/input/PointerEventData.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -120,7 +120,7 @@ void Scrollbar::RegisterComponent() {
         b.Field("size", bar.size_);
         b.Field("numberOfSteps", bar.numberOfSteps_);
         BindFields::EnumField(b, "direction", bar.direction_,
-                                    {"LeftToRight", "RightToLeft", "BottomToTop", "TopToBottom"});
+                              {"LeftToRight", "RightToLeft", "BottomToTop", "TopToBottom"});
         BindFields::OptionalReference(b, "handleRect", bar.handleRect_);
     });
 }

@@ -1,16 +1,16 @@
 #include "platform/engine/ui/Selectable.h"
 
 #include "platform/engine/animation/Animator.h"
-#include "platform/engine/core/Binder.h"
+#include "platform/engine/assets/Sprite.h"
 #include "platform/engine/core/BindFields.h"
+#include "platform/engine/core/Binder.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/input/PointerEventData.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/EventSystem.h"
-#include "platform/engine/core/GameObject.h"
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/Image.h"
-#include "platform/engine/input/PointerEventData.h"
 #include "platform/engine/ui/RectTransform.h"
-#include "platform/engine/assets/Sprite.h"
 
 #include <algorithm>
 
@@ -215,7 +215,7 @@ void Selectable::OnDeselect() {
 void Selectable::BindSelectable(Selectable& s, Binder& b) {
     b.Field("interactable", s.interactable_);
     BindFields::EnumField(b, "transition", s.transition_,
-                                {"None", "ColorTint", "SpriteSwap", "Animation"});
+                          {"None", "ColorTint", "SpriteSwap", "Animation"});
     b.Field("normalColor", s.colors_.normalColor);
     b.Field("highlightedColor", s.colors_.highlightedColor);
     b.Field("pressedColor", s.colors_.pressedColor);

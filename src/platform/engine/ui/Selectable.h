@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/engine/math/Color.h"
-#include "platform/engine/input/EventInterfaces.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Script.h"
+#include "platform/engine/input/EventInterfaces.h"
+#include "platform/engine/math/Color.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #include "platform/engine/ui/Slider.h"
 
-#include "platform/engine/core/Binder.h"
 #include "platform/engine/core/BindFields.h"
+#include "platform/engine/core/Binder.h"
 #include "platform/engine/core/ComponentRegistry.h"
 #include "platform/engine/input/PointerEventData.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -158,7 +158,7 @@ void Slider::RegisterComponent() {
         b.Field("wholeNumbers", slider.wholeNumbers_);
         b.Field("value", slider.value_);
         BindFields::EnumField(b, "direction", slider.direction_,
-                                    {"LeftToRight", "RightToLeft", "BottomToTop", "TopToBottom"});
+                              {"LeftToRight", "RightToLeft", "BottomToTop", "TopToBottom"});
         BindFields::OptionalReference(b, "fillRect", slider.fillRect_);
         BindFields::OptionalReference(b, "handleRect", slider.handleRect_);
     });

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/engine/core/Ref.h"
-#include "platform/engine/ui/Selectable.h"
 #include "platform/engine/core/UIEvent.h"
+#include "platform/engine/ui/Selectable.h"
 
 namespace engine {
 

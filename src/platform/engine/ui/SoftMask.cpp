@@ -1,12 +1,12 @@
 #include "platform/engine/ui/SoftMask.h"
 
+#include "platform/engine/assets/Sprite.h"
 #include "platform/engine/core/Binder.h"
 #include "platform/engine/core/ComponentRegistry.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/RectTransformUtility.h"
-#include "platform/engine/assets/Sprite.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #include "platform/engine/ui/Text.h"
 
-#include "platform/engine/core/Binder.h"
-#include "platform/engine/core/BindFields.h"
-#include "platform/engine/core/ComponentRegistry.h"
 #include "platform/engine/assets/Font.h"
+#include "platform/engine/core/BindFields.h"
+#include "platform/engine/core/Binder.h"
+#include "platform/engine/core/ComponentRegistry.h"
 #include "platform/engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -329,7 +329,7 @@ void Text::RegisterComponent() {
         b.Asset("font", text.font_);
         b.Field("fontSize", text.fontSize_);
         BindFields::EnumField(b, "fontStyle", text.fontStyle_,
-                                    {"Normal", "Bold", "Italic", "BoldAndItalic"});
+                              {"Normal", "Bold", "Italic", "BoldAndItalic"});
         b.Field("lineSpacing", text.lineSpacing_);
         b.Field("supportRichText", text.supportRichText_);
         BindFields::EnumField(
@@ -337,9 +337,9 @@ void Text::RegisterComponent() {
             {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter", "MiddleRight",
              "LowerLeft", "LowerCenter", "LowerRight"});
         BindFields::EnumField(b, "horizontalOverflow", text.horizontalOverflow_,
-                                    {"Wrap", "Overflow"});
+                              {"Wrap", "Overflow"});
         BindFields::EnumField(b, "verticalOverflow", text.verticalOverflow_,
-                                    {"Truncate", "Overflow"});
+                              {"Truncate", "Overflow"});
         b.Field("resizeTextForBestFit", text.resizeTextForBestFit_);
         b.Field("resizeTextMinSize", text.resizeTextMinSize_);
         b.Field("resizeTextMaxSize", text.resizeTextMaxSize_);

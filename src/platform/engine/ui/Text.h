@@ -1,10 +1,10 @@
 #pragma once
 
 #include "platform/engine/math/Color.h"
-#include "platform/engine/ui/Graphic.h"
-#include "platform/engine/ui/layout/ILayoutElement.h"
 #include "platform/engine/math/Rect.h"
 #include "platform/engine/math/Vector2.h"
+#include "platform/engine/ui/Graphic.h"
+#include "platform/engine/ui/layout/ILayoutElement.h"
 
 #include <memory>
 #include <string>

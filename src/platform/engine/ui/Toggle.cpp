@@ -1,10 +1,10 @@
 #include "platform/engine/ui/Toggle.h"
 
-#include "platform/engine/core/Binder.h"
 #include "platform/engine/core/BindFields.h"
+#include "platform/engine/core/Binder.h"
 #include "platform/engine/core/ComponentRegistry.h"
-#include "platform/engine/ui/Graphic.h"
 #include "platform/engine/input/PointerEventData.h"
+#include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/ToggleGroup.h"
 
 namespace engine {

@@ -1,11 +1,11 @@
 #include "platform/engine/ui/UiDump.h"
 
-#include "platform/engine/ui/Canvas.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/ObjectPath.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Selectable.h"
 #include "platform/engine/ui/Text.h"
-#include "platform/engine/core/Transform.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/assets/AnimatorController.h"
-#include "platform/engine/input/EventInterfaces.h"
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/input/EventInterfaces.h"
 #include "support/EngineFixture.h"
 
 #include <gmock/gmock.h>

@@ -1,5 +1,5 @@
-#include "platform/engine/core/GameObject.h"
 #include "platform/engine/animation/ParticleSystem.h"
+#include "platform/engine/core/GameObject.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>

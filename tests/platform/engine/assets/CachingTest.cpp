@@ -3,9 +3,9 @@
 #include "platform/engine/assets/AssetBundle.h"
 #include "platform/engine/assets/AssetBundleWriter.h"
 #include "platform/engine/assets/Caching.h"
-#include "platform/engine/web/DownloadHandlerAssetBundle.h"
-#include "platform/engine/core/Paths.h"
 #include "platform/engine/assets/TextAsset.h"
+#include "platform/engine/core/Paths.h"
+#include "platform/engine/web/DownloadHandlerAssetBundle.h"
 
 #include <cstdint>
 #include <filesystem>

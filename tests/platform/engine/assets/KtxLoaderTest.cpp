@@ -52,7 +52,8 @@ TEST_F(KtxLoaderTest, ReadsTheTextureAndItsOrientation) {
 TEST_F(KtxLoaderTest, AnythingElseGivesNoTexture) {
     std::string cut = testsupport::MakeKtx(4, 4, "rd", false);
     cut.resize(cut.size() - 10);
-    const std::string cases[] = {"", "not ktx at all", testsupport::MakeKtx(2, 2, "rd", false, 131), cut};
+    const std::string cases[] = {"", "not ktx at all", testsupport::MakeKtx(2, 2, "rd", false, 131),
+                                 cut};
     for (const std::string& bytes : cases) {
         auto operation = Load(bytes);
         EXPECT_EQ(operation->texture(), nullptr);

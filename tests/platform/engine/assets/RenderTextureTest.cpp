@@ -1,8 +1,8 @@
-#include "platform/engine/render/Camera.h"
-#include "platform/engine/core/GameObject.h"
-#include "platform/engine/math/Rect.h"
 #include "platform/engine/assets/RenderTexture.h"
 #include "platform/engine/assets/Texture2D.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/math/Rect.h"
+#include "platform/engine/render/Camera.h"
 #include "support/UiTestHelpers.h"
 
 #include <gtest/gtest.h>

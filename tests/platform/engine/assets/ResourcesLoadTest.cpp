@@ -1,13 +1,13 @@
 #include "platform/engine/assets/Resources.h"
 
 #include "platform/engine/assets/AudioClip.h"
-#include "platform/engine/audio/AudioSource.h"
-#include "platform/engine/prefabs/Instantiate.h"
-#include "platform/engine/core/Paths.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/assets/Sprite.h"
 #include "platform/engine/assets/TextAsset.h"
 #include "platform/engine/assets/Texture2D.h"
+#include "platform/engine/audio/AudioSource.h"
+#include "platform/engine/core/Paths.h"
+#include "platform/engine/prefabs/Instantiate.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/assets/Resources.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Paths.h"
-#include "platform/engine/assets/Resources.h"
 
 namespace {
 

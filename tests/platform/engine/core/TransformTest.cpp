@@ -1,7 +1,7 @@
 #include "platform/engine/core/GameObject.h"
-#include "platform/engine/math/Quaternion.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/SceneManager.h"
+#include "platform/engine/math/Quaternion.h"
 #include "support/EngineFixture.h"
 
 #include <gmock/gmock.h>

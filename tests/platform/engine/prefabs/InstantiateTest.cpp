@@ -1,12 +1,12 @@
 #include "platform/engine/prefabs/Instantiate.h"
 
+#include "platform/engine/assets/Prefab.h"
+#include "platform/engine/assets/Sprite.h"
 #include "platform/engine/core/Binder.h"
 #include "platform/engine/core/ComponentRegistry.h"
-#include "platform/engine/assets/Prefab.h"
-#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/core/SceneManager.h"
 #include "platform/engine/core/Script.h"
-#include "platform/engine/assets/Sprite.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>

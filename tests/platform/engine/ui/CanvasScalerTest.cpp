@@ -1,8 +1,8 @@
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/render/Screen.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasScaler.h"
-#include "platform/engine/core/GameObject.h"
 #include "platform/engine/ui/RectTransform.h"
-#include "platform/engine/render/Screen.h"
 #include "support/UiTestHelpers.h"
 
 #include <gtest/gtest.h>

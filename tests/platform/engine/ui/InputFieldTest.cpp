@@ -1,6 +1,6 @@
 #include "platform/engine/core/GameObject.h"
-#include "platform/engine/ui/Image.h"
 #include "platform/engine/input/Input.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/InputField.h"
 #include "platform/engine/ui/Text.h"
 #include "support/UiTestHelpers.h"

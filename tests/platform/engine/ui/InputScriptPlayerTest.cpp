@@ -1,13 +1,13 @@
 #include "platform/engine/ui/InputScriptPlayer.h"
 
-#include "platform/engine/ui/Button.h"
 #include "platform/engine/core/GameObject.h"
-#include "platform/engine/ui/Image.h"
+#include "platform/engine/core/Time.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/input/InputScript.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/ScrollRect.h"
-#include "platform/engine/core/Time.h"
 #include "support/UiTestHelpers.h"
 
 #include <gmock/gmock.h>

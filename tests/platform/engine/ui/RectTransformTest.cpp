@@ -1,7 +1,7 @@
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Script.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/ui/RectTransform.h"
-#include "platform/engine/core/Script.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
+#include "platform/engine/core/GameObject.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasScaler.h"
-#include "platform/engine/core/GameObject.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/RectTransformUtility.h"
 #include "support/UiTestHelpers.h"

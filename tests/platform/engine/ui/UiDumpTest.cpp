@@ -1,8 +1,8 @@
 #include "platform/engine/ui/UiDump.h"
 
+#include "platform/engine/core/GameObject.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/CanvasGroup.h"
-#include "platform/engine/core/GameObject.h"
 #include "platform/engine/ui/Text.h"
 #include "support/UiTestHelpers.h"
 

@@ -1,10 +1,10 @@
 #include "platform/engine/ui/layout/ContentSizeFitter.h"
 
-#include "platform/engine/core/Binder.h"
 #include "platform/engine/core/BindFields.h"
+#include "platform/engine/core/Binder.h"
 #include "platform/engine/core/ComponentRegistry.h"
-#include "platform/engine/ui/layout/LayoutRebuilder.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/layout/LayoutRebuilder.h"
 
 namespace engine {
 
@@ -48,9 +48,9 @@ void ContentSizeFitter::RegisterComponent() {
     ComponentRegistry::Register<ContentSizeFitter>(
         "ContentSizeFitter", [](ContentSizeFitter& fitter, Binder& b) {
             BindFields::EnumField(b, "horizontalFit", fitter.horizontalFit_,
-                                        {"Unconstrained", "MinSize", "PreferredSize"});
+                                  {"Unconstrained", "MinSize", "PreferredSize"});
             BindFields::EnumField(b, "verticalFit", fitter.verticalFit_,
-                                        {"Unconstrained", "MinSize", "PreferredSize"});
+                                  {"Unconstrained", "MinSize", "PreferredSize"});
         });
 }
 

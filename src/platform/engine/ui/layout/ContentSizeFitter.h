@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/ui/layout/ILayoutSelfController.h"
 #include "platform/engine/core/Script.h"
+#include "platform/engine/ui/layout/ILayoutSelfController.h"
 
 namespace engine {
 

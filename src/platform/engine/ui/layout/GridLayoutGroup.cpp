@@ -1,7 +1,7 @@
 #include "platform/engine/ui/layout/GridLayoutGroup.h"
 
-#include "platform/engine/core/Binder.h"
 #include "platform/engine/core/BindFields.h"
+#include "platform/engine/core/Binder.h"
 #include "platform/engine/core/ComponentRegistry.h"
 #include "platform/engine/ui/RectTransform.h"
 
@@ -145,12 +145,12 @@ void GridLayoutGroup::RegisterComponent() {
         "GridLayoutGroup", [](GridLayoutGroup& g, Binder& b) {
             BindLayoutGroup(g, b);
             BindFields::EnumField(b, "startCorner", g.startCorner_,
-                                        {"UpperLeft", "UpperRight", "LowerLeft", "LowerRight"});
+                                  {"UpperLeft", "UpperRight", "LowerLeft", "LowerRight"});
             BindFields::EnumField(b, "startAxis", g.startAxis_, {"Horizontal", "Vertical"});
             b.Field("cellSize", g.cellSize_);
             b.Field("spacing", g.spacing_);
             BindFields::EnumField(b, "constraint", g.constraint_,
-                                        {"Flexible", "FixedColumnCount", "FixedRowCount"});
+                                  {"Flexible", "FixedColumnCount", "FixedRowCount"});
             b.Field("constraintCount", g.constraintCount_);
             g.constraintCount_ = std::max(1, g.constraintCount_);
         });

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/ui/layout/LayoutGroup.h"
 #include "platform/engine/math/Vector2.h"
+#include "platform/engine/ui/layout/LayoutGroup.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #include "platform/engine/ui/layout/HorizontalOrVerticalLayoutGroup.h"
 
 #include "platform/engine/core/Binder.h"
-#include "platform/engine/ui/layout/LayoutRebuilder.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/layout/LayoutRebuilder.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 
 #include "platform/engine/core/Binder.h"
 #include "platform/engine/core/ComponentRegistry.h"
-#include "platform/engine/ui/layout/LayoutRebuilder.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/layout/LayoutRebuilder.h"
 
 namespace engine {
 

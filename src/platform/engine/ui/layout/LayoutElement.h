@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/engine/core/Script.h"
 #include "platform/engine/ui/layout/ILayoutElement.h"
 #include "platform/engine/ui/layout/ILayoutIgnorer.h"
-#include "platform/engine/core/Script.h"
 
 namespace engine {
 

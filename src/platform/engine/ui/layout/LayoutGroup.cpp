@@ -1,11 +1,11 @@
 #include "platform/engine/ui/layout/LayoutGroup.h"
 
-#include "platform/engine/core/Binder.h"
 #include "platform/engine/core/BindFields.h"
+#include "platform/engine/core/Binder.h"
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/layout/ILayoutIgnorer.h"
 #include "platform/engine/ui/layout/LayoutRebuilder.h"
-#include "platform/engine/ui/RectTransform.h"
 
 #include <algorithm>
 
@@ -156,10 +156,9 @@ void LayoutGroup::BindLayoutGroup(LayoutGroup& group, Binder& b) {
                              group.padding_.bottom};
     b.Field("padding", padding);
     if (padding.size() == 4) group.padding_ = {padding[0], padding[1], padding[2], padding[3]};
-    BindFields::EnumField(
-        b, "childAlignment", group.childAlignment_,
-        {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter", "MiddleRight",
-         "LowerLeft", "LowerCenter", "LowerRight"});
+    BindFields::EnumField(b, "childAlignment", group.childAlignment_,
+                          {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
+                           "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"});
 }
 
 }  // namespace engine

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/engine/ui/layout/ILayoutElement.h"
-#include "platform/engine/ui/layout/ILayoutGroup.h"
-#include "platform/engine/math/Rect.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Script.h"
+#include "platform/engine/math/Rect.h"
+#include "platform/engine/ui/layout/ILayoutElement.h"
+#include "platform/engine/ui/layout/ILayoutGroup.h"
 
 #include <vector>
 

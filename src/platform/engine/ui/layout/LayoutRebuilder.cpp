@@ -1,14 +1,14 @@
 #include "platform/engine/ui/layout/LayoutRebuilder.h"
 
 #include "platform/engine/core/Behaviour.h"
-#include "platform/engine/ui/CanvasUpdateRegistry.h"
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/ui/CanvasUpdateRegistry.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/layout/ILayoutController.h"
 #include "platform/engine/ui/layout/ILayoutElement.h"
 #include "platform/engine/ui/layout/ILayoutGroup.h"
 #include "platform/engine/ui/layout/ILayoutSelfController.h"
-#include "platform/engine/ui/RectTransform.h"
-#include "platform/engine/core/Ref.h"
 
 #include <algorithm>
 #include <climits>
