@@ -78,12 +78,17 @@ std::string RequestUrlBuilder::GetSignature(const RequestBase& request) {
     std::vector<std::string> parts{GetAuthvars(), REQUEST_FORMAT};
     for (const auto& [name, value] : request.Args()) parts.push_back(name + "=" + value);
     for (const auto& [name, value] : request.WwwArgs()) parts.push_back(name + "=" + value);
+    return SignParts(std::move(parts), _authData->serverKey);
+}
+
+std::string RequestUrlBuilder::SignParts(std::vector<std::string> parts,
+                                         std::string_view serverKey) {
     std::stable_sort(parts.begin(), parts.end(), [](const std::string& a, const std::string& b) {
         return LinguisticTextOrder::Less(a, b);
     });
     std::string text;
     for (const auto& part : parts) text += part + "&";
-    text += _authData->serverKey;
+    text += serverKey;
     return crypto::Md5Hex(std::string_view(text));
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vornhald::server {
 
@@ -51,6 +52,10 @@ public:
     // Argument values: a space becomes "+"; letters, digits and ( ) * - . _ ~ stay; every other
     // byte becomes "%" and two lower-case hexadecimal digits.
     static std::string EscapeValue(std::string_view text);
+    // The signature over the unescaped parts ("name=value", the authvars and the format
+    // texts): sorted in the en-US linguistic order ignoring case, joined with "&", the secret
+    // appended last, MD5 in 32 lower-case hexadecimal digits. A server checks a request with it.
+    static std::string SignParts(std::vector<std::string> parts, std::string_view serverKey);
 
 protected:
     // Fills the authvars body into "authvars={...}" and turns each "%22" of the result into a

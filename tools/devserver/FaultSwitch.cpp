@@ -1,0 +1,66 @@
+#include "FaultSwitch.h"
+
+#include "platform/json/Value.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace kestrune::devserver {
+
+FaultSwitch::FaultSwitch(const std::vector<std::string>& flags, std::filesystem::path controlFile)
+    : _controlFile(std::move(controlFile)) {
+    for (const auto& flag : flags) {
+        const std::size_t equals = flag.find('=');
+        if (equals == std::string::npos || equals == 0)
+            throw std::invalid_argument("--fault needs METHOD=FAULT, got '" + flag + "'");
+        _flags[flag.substr(0, equals)] = Fault::Parse(std::string_view(flag).substr(equals + 1));
+    }
+}
+
+std::optional<Fault> FaultSwitch::For(std::string_view method) {
+    std::lock_guard lock(_mutex);
+    Refresh();
+    if (auto fault = Look(_file, method)) return fault;
+    return Look(_flags, method);
+}
+
+std::optional<Fault> FaultSwitch::Look(const Table& table, std::string_view method) {
+    if (const auto found = table.find(method); found != table.end()) return found->second;
+    if (const auto all = table.find("*"); all != table.end()) return all->second;
+    return std::nullopt;
+}
+
+void FaultSwitch::Refresh() {
+    std::error_code error;
+    const auto time = std::filesystem::last_write_time(_controlFile, error);
+    if (error) {
+        _file.clear();
+        _present = false;
+        return;
+    }
+    const auto size = std::filesystem::file_size(_controlFile, error);
+    if (_present && time == _seen && size == _seenSize) return;
+    _present = true;
+    _seen = time;
+    _seenSize = size;
+    _file.clear();
+    try {
+        std::ifstream in(_controlFile, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        const json::Value document = json::Parse(text.str());
+        if (!document.is_object()) throw std::invalid_argument("not an object");
+        for (const auto& [method, fault] : document.items()) {
+            if (!fault.is_string()) throw std::invalid_argument("the fault of " + method);
+            _file[method] = Fault::Parse(fault.get<std::string>());
+        }
+    } catch (const std::exception& failure) {
+        _file.clear();
+        std::fprintf(stderr, "kestrune-devserver: ignoring the fault file %s: %s\n",
+                     _controlFile.c_str(), failure.what());
+    }
+}
+
+}  // namespace kestrune::devserver

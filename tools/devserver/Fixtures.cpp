@@ -1,0 +1,97 @@
+#include "Fixtures.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace kestrune::devserver {
+namespace {
+
+namespace fs = std::filesystem;
+
+json::Value ReadJson(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + file.string());
+    std::ostringstream text;
+    text << in.rdbuf();
+    try {
+        return json::Parse(text.str());
+    } catch (const std::exception& error) {
+        throw std::runtime_error(file.string() + ": " + error.what());
+    }
+}
+
+json::Value Require(const json::Value& document, const char* key, const fs::path& file) {
+    const auto found = document.find(key);
+    if (found == document.end()) {
+        throw std::runtime_error(file.string() + ": no \"" + std::string(key) + "\"");
+    }
+    return *found;
+}
+
+}  // namespace
+
+Fixtures Fixtures::Load(const fs::path& dataFolder) {
+    const fs::path file = dataFolder / "devserver" / "fixtures.json";
+    const json::Value document = ReadJson(file);
+    if (!document.is_object()) throw std::runtime_error(file.string() + ": not an object");
+    Fixtures fixtures;
+    fixtures.newPlayer = Require(document, "newPlayer", file);
+    fixtures.rewards = Require(document, "rewards", file);
+    fixtures.events = Require(document, "events", file);
+    fixtures.initControl = Require(document, "initControl", file);
+    fixtures.abTesting = Require(document, "abTesting", file);
+    fixtures.version = Require(document, "version", file);
+    fixtures.geoIp = Require(document, "geoIp", file);
+    fixtures.localeAvailable = Require(document, "localeAvailable", file);
+
+    for (const auto& entry : Require(document, "libraries", file)) {
+        Library library;
+        library.version = entry.at("version").get<std::string>();
+        library.name = entry.value("name", std::string("main"));
+        const bool plain = std::all_of(library.version.begin(), library.version.end(), [](char c) {
+            return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '_';
+        });
+        if (library.version.empty() || !plain || library.version.starts_with(".")) {
+            throw std::runtime_error(file.string() + ": library version '" + library.version +
+                                     "' is no plain name");
+        }
+        json::Value data = ReadJson(dataFolder / entry.at("file").get<std::string>());
+        data["version"] = library.version;
+        if (fixtures.libraries.empty()) {
+            const auto client = data.value("control", json::Value::object())
+                                    .value("client", json::Value::object());
+            for (const auto& method : client.value("notVerifiedRequests", json::Value::array())) {
+                if (method.is_string()) fixtures.notVerifiedRequests.push_back(method);
+            }
+        }
+        library.document = json::Dump(data);
+        library.url = "library/" + library.version + ".json";
+        fixtures.libraries.push_back(std::move(library));
+    }
+    if (fixtures.libraries.empty()) throw std::runtime_error(file.string() + ": no libraries");
+    return fixtures;
+}
+
+const Fixtures::Library& Fixtures::LibraryFor(std::string_view version) const {
+    for (const auto& library : libraries) {
+        if (library.version == version) return library;
+    }
+    return libraries.front();
+}
+
+const Fixtures::Library* Fixtures::LibraryAt(std::string_view url) const {
+    for (const auto& library : libraries) {
+        if (library.url == url) return &library;
+    }
+    return nullptr;
+}
+
+bool Fixtures::IsNotVerified(std::string_view method) const {
+    return std::find(notVerifiedRequests.begin(), notVerifiedRequests.end(), method) !=
+           notVerifiedRequests.end();
+}
+
+}  // namespace kestrune::devserver

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/json/Value.h"
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kestrune::devserver {
+
+// What the server answers from besides player state, read once at start from
+// data/devserver/fixtures.json: the record a new player starts with, its waiting rewards and
+// events, the init answer's control block and A/B tests, the server versions, and the catalog
+// of game library documents that the static host serves (each a shipped document under the
+// data folder, served with its catalog version).
+class Fixtures {
+public:
+    struct Library {
+        std::string version;
+        std::string name;
+        // The document's text, its "version" set to the catalog's.
+        std::string document;
+        // Below the static base: "library/<version>.json".
+        std::string url;
+    };
+
+    // Throws std::runtime_error naming the file and what is wrong.
+    static Fixtures Load(const std::filesystem::path& dataFolder);
+
+    json::Value newPlayer;
+    json::Value rewards;
+    json::Value events;
+    json::Value initControl;
+    json::Value abTesting;
+    json::Value version;
+    json::Value geoIp;
+    json::Value localeAvailable;
+    // The first is the main library.
+    std::vector<Library> libraries;
+    // Methods the main library's client settings leave unsigned.
+    std::vector<std::string> notVerifiedRequests;
+
+    // The library of that version; the main one for a version the catalog does not hold.
+    const Library& LibraryFor(std::string_view version) const;
+    // The library served at `url`; null for none.
+    const Library* LibraryAt(std::string_view url) const;
+    bool IsNotVerified(std::string_view method) const;
+};
+
+}  // namespace kestrune::devserver

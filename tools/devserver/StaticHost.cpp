@@ -1,0 +1,67 @@
+#include "StaticHost.h"
+
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+namespace kestrune::devserver {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string TypeOf(const fs::path& file) {
+    const std::string extension = file.extension().string();
+    if (extension == ".json") return "application/json";
+    if (extension == ".txt") return "text/plain; charset=utf-8";
+    return "application/octet-stream";
+}
+
+bool Inside(const fs::path& file, const fs::path& folder) {
+    const auto relative = file.lexically_relative(folder);
+    return !relative.empty() && *relative.begin() != ".." && relative.is_relative();
+}
+
+}  // namespace
+
+StaticHost::StaticHost(const Fixtures& fixtures, fs::path folder)
+    : _fixtures(fixtures), _folder(std::move(folder)) {
+    std::error_code error;
+    const auto canonical = fs::canonical(_folder, error);
+    if (!error) _folder = canonical;
+}
+
+StaticHost::File StaticHost::Serve(std::string_view path) const {
+    std::vector<std::string> segments;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t end = path.find('/', start);
+        if (end == std::string_view::npos) end = path.size();
+        const std::string_view segment = path.substr(start, end - start);
+        start = end + 1;
+        if (segment.empty()) continue;
+        if (segment == "." || segment == ".." || segment.find('\\') != std::string_view::npos ||
+            segment.find('\0') != std::string_view::npos)
+            return {403, "refused", "text/plain"};
+        segments.emplace_back(segment);
+    }
+    if (segments.empty()) return {404, "not found", "text/plain"};
+
+    std::string joined;
+    for (const auto& segment : segments) joined += (joined.empty() ? "" : "/") + segment;
+    if (const auto* library = _fixtures.LibraryAt(joined))
+        return {200, library->document, "application/json"};
+
+    fs::path file = _folder;
+    for (const auto& segment : segments) file /= segment;
+    std::error_code error;
+    const auto real = fs::canonical(file, error);
+    if (error || !fs::is_regular_file(real, error)) return {404, "not found", "text/plain"};
+    if (!Inside(real, _folder)) return {403, "refused", "text/plain"};
+    std::ifstream in(real, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in && !in.eof()) return {500, "cannot read", "text/plain"};
+    return {200, text.str(), TypeOf(real)};
+}
+
+}  // namespace kestrune::devserver

@@ -1,0 +1,122 @@
+#include "methods/Methods.h"
+
+#include "MethodError.h"
+#include "methods/MethodSupport.h"
+
+#include <fmt/format.h>
+
+namespace kestrune::devserver::methods {
+namespace {
+
+// A new platform id: letters and digits only (the client refuses one with a dot).
+std::string NewPlatformId(MethodContext& context) {
+    for (;;) {
+        const std::string id = fmt::format("dev{:016x}", context.random());
+        if (!context.store.FindByPlatformId(id)) return id;
+    }
+}
+
+// The new player's record, rewards and events from the fixtures.
+Player Register(MethodContext& context, std::string platformId, std::string locale) {
+    Player player;
+    player.platformId = std::move(platformId);
+    player.locale = locale.empty() ? "en" : std::move(locale);
+    player.session = 1;
+    player.record = context.fixtures.newPlayer;
+    const std::int64_t now = context.clock.NowSeconds();
+    player.record["energy"]["lastUpdateStamp"] = now;
+    context.store.Create(player, now);
+
+    int index = 0;
+    for (auto& card : player.record["cards"]) {
+        card["userId"] = player.userId;
+        card["id"] = fmt::format("{}-{}", player.userId, ++index);
+        card["dropStamp"] = now;
+        if (card.contains("currentGeneration")) {
+            card["currentGeneration"]["id"] = fmt::format("{}-{}-g1", player.userId, index);
+            card["currentGeneration"]["cardId"] = card["id"];
+            card["generations"] = json::Value::array({card["currentGeneration"]["id"]});
+        }
+    }
+    for (const auto& reward : context.fixtures.rewards)
+        context.store.AddReward(player.userId, reward.value("id", 0), reward);
+    // An event's drop is granted as the event is made; the event shows what it granted.
+    for (json::Value event : context.fixtures.events) {
+        event["id"] = fmt::format("{}-{}", player.userId, event.value("id", std::string("event")));
+        event["userId"] = player.userId;
+        event["stamp"] = now;
+        event["status"] = 1;
+        json::Value drops = json::Value::array();
+        for (const auto& drop : event.value("grant", json::Value::array()))
+            drops.push_back(GrantDrop(player, drop));
+        event.erase("grant");
+        event["drop"] = drops;
+        context.store.AddEvent(player.userId, event);
+    }
+    context.store.Save(player);
+    return player;
+}
+
+json::Value LibraryEntry(const Fixtures::Library& library) {
+    return {{"version", library.version},
+            {"overrideVersion", ""},
+            {"url", library.url},
+            {"name", library.name}};
+}
+
+}  // namespace
+
+// Registers a new player ("register") or finds the one of "viewer_id" (a platform id this
+// server does not know is registered under that id, so a client outlives a reset of the
+// server), and tells the client where and as whom to go on.
+json::Value InitV3(MethodContext& context) {
+    const std::string locale = context.request.Arg("language").value_or("en");
+    const auto libraries = ParseTextList(context.RequireArg("libraryList"), "libraryList");
+
+    const auto viewer = context.request.Arg("viewer_id");
+    if (context.request.Arg("register") == "true") {
+        context.player = Register(context, NewPlatformId(context), locale);
+    } else if (viewer && !viewer->empty()) {
+        context.player = context.store.FindByPlatformId(*viewer);
+        if (!context.player) context.player = Register(context, *viewer, locale);
+    } else {
+        throw MethodError(ErrorCode::REQUIRED_PARAM, "neither register nor viewer_id");
+    }
+    Player& player = *context.player;
+
+    json::Value libraryList = json::Value::array();
+    for (const auto& version : libraries)
+        libraryList.push_back(LibraryEntry(context.fixtures.LibraryFor(version)));
+
+    json::Value abTesting = context.fixtures.abTesting;
+    for (auto& test : abTesting) {
+        for (auto& library : test["library"]) {
+            const auto& served = context.fixtures.LibraryFor(library.value("version", ""));
+            library["url"] = served.url;
+        }
+    }
+
+    json::Value rewards = json::Value::array();
+    for (auto& reward : context.store.PendingRewards(player.userId))
+        rewards.push_back(std::move(reward));
+
+    return {
+        {"game",
+         {{"apiUrl", context.server.apiHost},
+          {"staticUrl", context.server.staticUrl},
+          {"pid", std::to_string(context.server.pid)},
+          {"userId", player.userId},
+          {"authvars",
+           {{"platformId", player.platformId},
+            {"locale", player.locale},
+            {"try", false},
+            {"ref", ""}}}}},
+        {"abTesting", abTesting},
+        {"initControl", context.fixtures.initControl},
+        {"localeAvailable", context.fixtures.localeAvailable},
+        {"libraryList", libraryList},
+        {"rewards", rewards},
+    };
+}
+
+}  // namespace kestrune::devserver::methods

@@ -1,0 +1,90 @@
+#include "methods/MethodSupport.h"
+
+#include "MethodError.h"
+
+#include <charconv>
+
+namespace kestrune::devserver::methods {
+namespace {
+
+[[noreturn]] void Bad(const char* what) {
+    throw MethodError(ErrorCode::REQUIRED_PARAM, std::string("cannot read ") + what);
+}
+
+json::Value ParseArray(std::string_view text, const char* what) {
+    json::Value list;
+    try {
+        list = json::Parse(text);
+    } catch (const std::exception&) {
+        Bad(what);
+    }
+    if (!list.is_array()) Bad(what);
+    return list;
+}
+
+void AddTo(json::Value& record, const char* block, const char* key, std::int64_t amount) {
+    json::Value& target = record[block];
+    if (!target.is_object()) target = json::Value::object();
+    target[key] = target.value(key, std::int64_t{0}) + amount;
+}
+
+}  // namespace
+
+std::int64_t ParseInt(std::string_view text, const char* what) {
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || text.empty()) Bad(what);
+    return value;
+}
+
+std::vector<std::int64_t> ParseIntList(std::string_view text, const char* what) {
+    std::vector<std::int64_t> values;
+    for (const auto& item : ParseArray(text, what)) {
+        if (!item.is_number_integer()) Bad(what);
+        values.push_back(item.get<std::int64_t>());
+    }
+    return values;
+}
+
+std::vector<std::string> ParseTextList(std::string_view text, const char* what) {
+    std::vector<std::string> values;
+    for (const auto& item : ParseArray(text, what)) {
+        if (!item.is_string()) Bad(what);
+        values.push_back(item.get<std::string>());
+    }
+    return values;
+}
+
+json::Value UserBlock(MethodContext& context, const Player& player) {
+    json::Value user = player.record;
+    user["platformId"] = player.platformId;
+    user["locale"] = player.locale;
+    user["sessionId"] = player.session;
+    user["news"] = context.store.NewsViews(player.userId);
+    user["version"] = context.fixtures.version;
+    user["geoIp"] = context.fixtures.geoIp;
+    if (!user.contains("type")) user["type"] = "User";
+    user["libver"] = context.request.Authvar("libver");
+    return user;
+}
+
+json::Value GrantDrop(Player& player, const json::Value& drop) {
+    json::Value granted = json::Value::object();
+    granted["id"] = drop.value("id", 0);
+    const json::Value data = drop.value("data", json::Value::object());
+    for (const auto& [key, value] : data.items()) {
+        granted[key] = value;
+        if (!value.is_number_integer()) continue;
+        const auto amount = value.get<std::int64_t>();
+        if (key == "currency1" || key == "currency2") {
+            AddTo(player.record, "currency", key.c_str(), amount);
+        } else if (key == "energy") {
+            AddTo(player.record, "energy", "current", amount);
+        } else if (key == "userXp") {
+            player.record["xp"] = player.record.value("xp", std::int64_t{0}) + amount;
+        }
+    }
+    return granted;
+}
+
+}  // namespace kestrune::devserver::methods

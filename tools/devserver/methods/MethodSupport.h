@@ -1,0 +1,29 @@
+#pragma once
+
+#include "MethodContext.h"
+
+#include "platform/json/Value.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What several handlers share: reading list and number arguments, the whole "user" block of a
+// player, and granting drops.
+namespace kestrune::devserver::methods {
+
+// A decimal integer; MethodError (required parameter) naming `what` otherwise.
+std::int64_t ParseInt(std::string_view text, const char* what);
+// "[1,2]" into numbers; "[\"a\",\"b\"]" into texts.
+std::vector<std::int64_t> ParseIntList(std::string_view text, const char* what);
+std::vector<std::string> ParseTextList(std::string_view text, const char* what);
+
+// The player's record with its identity, session, news views and the server versions.
+json::Value UserBlock(MethodContext& context, const Player& player);
+
+// Adds a library drop ({"id", "data": {...}}) to the player's record and gives the answer's
+// drop record ({"id", "currency1", ...}).
+json::Value GrantDrop(Player& player, const json::Value& drop);
+
+}  // namespace kestrune::devserver::methods

@@ -1,0 +1,28 @@
+#include "methods/Methods.h"
+
+#include "MethodError.h"
+#include "methods/MethodSupport.h"
+
+namespace kestrune::devserver::methods {
+
+// Grants the waiting rewards of "ids"; ids that wait for nothing are left out of
+// "validRewards".
+json::Value TakeRewards(MethodContext& context) {
+    Player& player = context.RequirePlayer();
+    const auto ids = ParseIntList(context.RequireArg("ids"), "ids");
+    json::Value valid = json::Value::array();
+    json::Value drops = json::Value::array();
+    for (const auto id : ids) {
+        const auto reward = context.store.TakeReward(player.userId, id);
+        if (!reward) continue;
+        valid.push_back(id);
+        for (const auto& drop : reward->value("drop", json::Value::array()))
+            drops.push_back(GrantDrop(player, drop));
+    }
+    if (!ids.empty() && valid.empty())
+        throw MethodError(ErrorCode::NOTHING_TO_TAKE, "no such reward waits");
+    context.store.Save(player);
+    return {{"validRewards", valid}, {"drop", drops}};
+}
+
+}  // namespace kestrune::devserver::methods
