@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/json/Fields.h"
+#include "server/responses/ResponseWekQuestChanges.h"
+
+namespace kestrune {
+
+// The answer of "questWeek.openChest".
+struct QuestWeekOpenChestResponse {
+    std::optional<std::vector<ResponseWekQuestChanges>> weekQuestChanges;
+};
+
+JSON_FIELDS(QuestWeekOpenChestResponse, weekQuestChanges)
+
+}  // namespace kestrune

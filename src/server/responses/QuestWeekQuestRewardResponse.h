@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/json/Fields.h"
+#include "server/responses/ResponseDrop.h"
+#include "server/responses/ResponseEvent.h"
+
+namespace kestrune {
+
+// The answer of "questWeek.questReward".
+struct QuestWeekQuestRewardResponse {
+    std::optional<std::vector<ResponseEvent>> events;
+    std::optional<std::vector<ResponseDrop>> drop;
+};
+
+JSON_FIELDS(QuestWeekQuestRewardResponse, events, drop)
+
+}  // namespace kestrune
