@@ -4,6 +4,7 @@
 
 #include "content/audio/AppAudio.h"
 #include "content/audio/AudioDatabase.h"
+#include "core/config/ConfigurationData.h"
 #include "core/config/Secrets.h"
 #include "core/timelines/CustomTimelines.h"
 #include "platform/engine/Application.h"
@@ -16,9 +17,12 @@
 #include "platform/engine/SceneLoader.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/UiDump.h"
+#include "platform/engine/WebRequest.h"
 #include "ui/UiComponents.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <charconv>
 #include <chrono>
 #include <csignal>
@@ -44,6 +48,8 @@ constexpr const char* kUsage =
     "  --data DIR         shipped data (default: the data folder beside the executable)\n"
     "  --persistent DIR   writable player storage (default: $XDG_DATA_HOME/kestrune)\n"
     "  --secrets FILE     secrets file (default: $KESTRUNE_SECRETS)\n"
+    "  --server HOST:PORT the game server's API and static host (e.g. the development server)\n"
+    "  --ca FILE          trust the CA certificate FILE (PEM) beside the system's\n"
     "  --frames N         run N frames, then quit\n"
     "  --seconds S        run S seconds, then quit\n"
     "  --play FILE        replay the input script FILE, then quit (README: Driving the client)\n"
@@ -56,6 +62,8 @@ struct Options {
     std::filesystem::path data;
     std::filesystem::path persistent;
     std::optional<std::filesystem::path> secrets;
+    std::optional<std::string> server;
+    std::optional<std::filesystem::path> ca;
     std::optional<long> frames;
     std::optional<double> seconds;
     std::optional<std::filesystem::path> play;
@@ -92,6 +100,24 @@ double ParseSeconds(std::string_view text) {
     return value;
 }
 
+// "HOST:PORT": a host name or IPv4 address, and a port from 1 to 65535.
+std::string ParseServer(std::string_view text) {
+    const std::size_t colon = text.rfind(':');
+    const std::string_view host = colon == std::string_view::npos ? text : text.substr(0, colon);
+    const std::string_view port =
+        colon == std::string_view::npos ? std::string_view() : text.substr(colon + 1);
+    const bool hostOk = !host.empty() && std::all_of(host.begin(), host.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-';
+    });
+    int number = 0;
+    const auto [end, error] = std::from_chars(port.data(), port.data() + port.size(), number);
+    if (!hostOk || port.empty() || error != std::errc{} || end != port.data() + port.size() ||
+        number < 1 || number > 65535) {
+        throw UsageError("--server needs HOST:PORT, got '" + std::string(text) + "'");
+    }
+    return std::string(text);
+}
+
 // The build stages the shipped data (with the packed bundles) beside the executable, as an
 // installed client has it.
 std::filesystem::path DefaultDataPath() {
@@ -124,7 +150,8 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
             continue;
         }
         const bool takesValue = arg == "--data" || arg == "--persistent" || arg == "--secrets" ||
-                                arg == "--frames" || arg == "--seconds" || arg == "--play";
+                                arg == "--frames" || arg == "--seconds" || arg == "--play" ||
+                                arg == "--server" || arg == "--ca";
         if (!takesValue) throw UsageError("unknown argument '" + std::string(arg) + "'");
         if (i + 1 >= args.size()) throw UsageError(std::string(arg) + " needs a value");
         const std::string_view value = args[++i];
@@ -134,6 +161,8 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
         if (arg == "--frames") options.frames = ParseFrames(value);
         if (arg == "--seconds") options.seconds = ParseSeconds(value);
         if (arg == "--play") options.play = std::filesystem::path(value);
+        if (arg == "--server") options.server = ParseServer(value);
+        if (arg == "--ca") options.ca = std::filesystem::path(value);
     }
     if (options.frames && options.seconds) {
         throw UsageError("--frames and --seconds can't be used together");
@@ -152,6 +181,9 @@ void CheckFolders(const Options& options) {
     }
     if (options.secrets && !std::filesystem::is_regular_file(*options.secrets)) {
         throw UsageError("secrets file '" + options.secrets->string() + "' does not exist");
+    }
+    if (options.ca && !std::filesystem::is_regular_file(*options.ca)) {
+        throw UsageError("CA file '" + options.ca->string() + "' does not exist");
     }
 }
 
@@ -268,6 +300,9 @@ int main(int argc, char** argv) {
         paths.persistent = std::filesystem::absolute(options.persistent);
         engine::Paths::Set(paths);
         if (options.secrets) vornhald::config::Secrets::Load(*options.secrets);
+        if (options.server) vornhald::config::ConfigurationData::OverrideHost(*options.server);
+        // Added to the system's CAs; peers are verified either way.
+        if (options.ca) engine::WebRequest::SetExtraCaFile(*options.ca);
         return Run(options, std::move(script));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "kestrune: %s\n", error.what());

@@ -2,6 +2,8 @@
 
 #include "platform/json/Value.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -33,18 +35,18 @@ std::optional<Fault> FaultSwitch::Look(const Table& table, std::string_view meth
 }
 
 void FaultSwitch::Refresh() {
-    std::error_code error;
-    const auto time = std::filesystem::last_write_time(_controlFile, error);
-    if (error) {
+    struct stat status {};
+    if (::stat(_controlFile.c_str(), &status) != 0) {
         _file.clear();
-        _present = false;
+        _seen.clear();
         return;
     }
-    const auto size = std::filesystem::file_size(_controlFile, error);
-    if (_present && time == _seen && size == _seenSize) return;
-    _present = true;
-    _seen = time;
-    _seenSize = size;
+    const std::string seen = std::to_string(status.st_ino) + ":" +
+                             std::to_string(status.st_mtim.tv_sec) + "." +
+                             std::to_string(status.st_mtim.tv_nsec) + ":" +
+                             std::to_string(status.st_size);
+    if (seen == _seen) return;
+    _seen = seen;
     _file.clear();
     try {
         std::ifstream in(_controlFile, std::ios::binary);

@@ -34,9 +34,9 @@ private:
     Table _flags;
     Table _file;
     std::filesystem::path _controlFile;
-    std::filesystem::file_time_type _seen{};
-    std::uintmax_t _seenSize = 0;
-    bool _present = false;
+    // What the file was when last read: a rewrite (a new inode when renamed into place, or a
+    // new time or size) reads it again.
+    std::string _seen;
 };
 
 }  // namespace kestrune::devserver

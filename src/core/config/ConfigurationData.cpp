@@ -44,6 +44,7 @@ JSON_FIELDS(ServerAsset, _currentHostUrl, _devHostUrl, _productionHostUrl)
 JSON_FIELDS(ConfigurationAsset, _ads, _library, _server, _projectName)
 
 std::optional<ConfigurationData> s_instance;
+std::string s_hostOverride;
 
 }  // namespace
 
@@ -71,9 +72,17 @@ std::optional<ConfigurationData> ConfigurationData::Load() {
 }
 
 ConfigurationData& ConfigurationData::Instance() {
-    if (!s_instance) s_instance = Load();
+    if (!s_instance) {
+        s_instance = Load();
+        if (s_instance && !s_hostOverride.empty()) s_instance->_server.OverrideHost(s_hostOverride);
+    }
     if (!s_instance) throw std::runtime_error("Can't load game configuration asset");
     return *s_instance;
+}
+
+void ConfigurationData::OverrideHost(std::string host) {
+    s_hostOverride = std::move(host);
+    if (s_instance && !s_hostOverride.empty()) s_instance->_server.OverrideHost(s_hostOverride);
 }
 
 }  // namespace vornhald::config

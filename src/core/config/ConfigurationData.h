@@ -22,6 +22,9 @@ public:
     // Throws "Can't load game configuration asset" when the resource is missing or unreadable;
     // a later access tries again.
     static ConfigurationData& Instance();
+    // The game server host of this run (the client's --server HOST:PORT), in place of the
+    // resource's hosts and the debug overlay's; for the loaded settings and those loaded later.
+    static void OverrideHost(std::string host);
 
     const AdsData& Ads() const { return _ads; }
     const LibraryData& Library() const { return _library; }

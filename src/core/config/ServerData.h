@@ -25,9 +25,12 @@ public:
     const std::string& DevHostUrl() const { return _devHostUrl; }
     const std::string& ProductionHostUrl() const { return _productionHostUrl; }
 
-    // Reads the preference "DEBUG_HOST" into DebugHostUrl; that host when set, else the current
-    // one.
+    // The overridden host when there is one; else reads the preference "DEBUG_HOST" into
+    // DebugHostUrl and gives that host when set, else the current one.
     std::string GetHostUrl();
+    // Makes `host` the current and the development host, ahead of the debug overlay's.
+    void OverrideHost(std::string host);
+    bool IsHostOverridden() const { return _hostOverridden; }
     // One of the two known hosts (the current one counts only as either of them).
     bool IsValid(const std::string& hostUrl) const;
     bool IsDevServer(const std::string& hostUrl) const { return hostUrl == _devHostUrl; }
@@ -37,6 +40,7 @@ private:
     std::string _currentHostUrl;
     std::string _devHostUrl;
     std::string _productionHostUrl;
+    bool _hostOverridden = false;
 };
 
 }  // namespace vornhald::config

@@ -15,6 +15,8 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 namespace engine {
@@ -23,6 +25,52 @@ namespace {
 std::filesystem::path& DefaultCa() {
     static std::filesystem::path path;
     return path;
+}
+
+std::filesystem::path& ExtraCa() {
+    static std::filesystem::path path;
+    return path;
+}
+
+// The PEM text of the extra CA file, read when it was set.
+std::string& ExtraCaText() {
+    static std::string text;
+    return text;
+}
+
+std::string ReadWhole(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in && !in.eof()) throw std::runtime_error("cannot read " + file.string());
+    return text.str();
+}
+
+// The bundle a request verifies peers against while an extra CA is set, made when either CA
+// setting changes.
+std::string& TrustedBundleText() {
+    static std::string text;
+    return text;
+}
+
+// The extra CA added to the default bundle when one is set, else to the one this libcurl was
+// built to use.
+std::string MakeTrustedBundle() {
+    std::filesystem::path base = DefaultCa();
+    if (base.empty()) {
+        const curl_version_info_data* info = curl_version_info(CURLVERSION_NOW);
+        if (info != nullptr && info->cainfo != nullptr) base = info->cainfo;
+    }
+    std::string bundle;
+    if (!base.empty()) {
+        try {
+            bundle = ReadWhole(base);
+        } catch (const std::exception&) {
+            // Without a readable base, only the extra CA is trusted.
+        }
+    }
+    if (!bundle.empty() && bundle.back() != '\n') bundle.push_back('\n');
+    return bundle + ExtraCaText();
 }
 
 bool SameText(std::string_view a, std::string_view b) {
@@ -133,9 +181,27 @@ std::shared_ptr<WebRequest> WebRequest::GetAssetBundle(std::string url, std::uin
 
 void WebRequest::SetDefaultCaBundle(std::filesystem::path caFile) {
     DefaultCa() = std::move(caFile);
+    if (!ExtraCaText().empty()) TrustedBundleText() = MakeTrustedBundle();
 }
 
 const std::filesystem::path& WebRequest::defaultCaBundle() { return DefaultCa(); }
+
+void WebRequest::SetExtraCaFile(std::filesystem::path caFile) {
+    if (caFile.empty()) {
+        ExtraCa().clear();
+        ExtraCaText().clear();
+        TrustedBundleText().clear();
+        return;
+    }
+    std::string text = ReadWhole(caFile);
+    if (text.find("-----BEGIN CERTIFICATE-----") == std::string::npos)
+        throw std::runtime_error("no PEM certificate in " + caFile.string());
+    ExtraCa() = std::move(caFile);
+    ExtraCaText() = std::move(text);
+    TrustedBundleText() = MakeTrustedBundle();
+}
+
+const std::filesystem::path& WebRequest::extraCaFile() { return ExtraCa(); }
 
 void WebRequest::RequireModifiable() const {
     if (sent_) throw std::logic_error("WebRequest: the request to " + url_ + " was sent already");
@@ -262,7 +328,14 @@ void* WebRequest::MakeEasyHandle(void*& headersOut) {
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!DefaultCa().empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, DefaultCa().c_str());
+    if (!ExtraCaText().empty()) {
+        // curl copies the blob: the text need not outlive this call.
+        std::string& bundle = TrustedBundleText();
+        curl_blob blob{bundle.data(), bundle.size(), CURL_BLOB_COPY};
+        curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
+    } else if (!DefaultCa().empty()) {
+        curl_easy_setopt(easy, CURLOPT_CAINFO, DefaultCa().c_str());
+    }
     curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(timeout_));
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, curlError_.data());

@@ -23,7 +23,8 @@ class WebRequestAsyncOperation;
 //
 // URLs: http and https; file:// URLs and plain absolute paths (streaming assets) read local
 // files. Redirects are followed (http and https only). TLS peers and host names are always
-// verified, against the default CA bundle (SetDefaultCaBundle) or the system's.
+// verified, against the default CA bundle (SetDefaultCaBundle) or the system's, and the extra
+// CA file (SetExtraCaFile) beside either.
 //
 // Results: Success; ConnectionError for a failed transfer (no connection, time-out, a cut
 // connection, TLS failure, abort); ProtocolError for an HTTP status of 400 or more (the body
@@ -58,6 +59,11 @@ public:
     // system's.
     static void SetDefaultCaBundle(std::filesystem::path caFile);
     static const std::filesystem::path& defaultCaBundle();
+    // A CA file (PEM) trusted in addition to the default bundle or the system's, such as a
+    // development server's own CA; empty for none. Read at once: throws std::runtime_error when
+    // it cannot be read or holds no certificate. Verification stays on either way.
+    static void SetExtraCaFile(std::filesystem::path caFile);
+    static const std::filesystem::path& extraCaFile();
 
     const std::string& url() const { return url_; }
     void SetUrl(std::string url);

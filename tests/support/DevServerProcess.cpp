@@ -1,0 +1,143 @@
+#include "support/DevServerProcess.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <system_error>
+
+extern char** environ;
+
+namespace testsupport {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A bound on the start; never waited out in a passing test.
+constexpr auto kStartLimit = std::chrono::seconds(30);
+
+fs::path MakeFolder() {
+    std::string pattern = (fs::temp_directory_path() / "kestrune-devserver-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr)
+        throw std::system_error(errno, std::generic_category(), "mkdtemp " + pattern);
+    return pattern;
+}
+
+}  // namespace
+
+DevServerProcess::DevServerProcess(Options options) : _options(std::move(options)) {
+    _folder = MakeFolder();
+    _state = _options.state.empty() ? _folder / "state" : _options.state;
+    _secrets = _folder / "secrets.json";
+    std::ofstream(_secrets) << json::Dump(json::Value{{"serverKey", _options.serverKey}});
+    Start();
+}
+
+DevServerProcess::~DevServerProcess() {
+    Stop();
+    std::error_code ignored;
+    fs::remove_all(_folder, ignored);
+}
+
+void DevServerProcess::Start() {
+    if (IsRunning()) return;
+    std::vector<std::string> args{KESTRUNE_DEVSERVER, "--state", _state.string(), "--port", "0",
+                                  "--secrets", _secrets.string(), "--data",
+                                  KESTRUNE_SOURCE_DATA_DIR};
+    if (_options.time) {
+        args.push_back("--time");
+        args.push_back(std::to_string(*_options.time));
+    }
+    args.insert(args.end(), _options.extraArgs.begin(), _options.extraArgs.end());
+    std::vector<char*> argv;
+    for (auto& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+
+    int pipeEnds[2];
+    if (pipe2(pipeEnds, O_CLOEXEC) != 0)
+        throw std::system_error(errno, std::generic_category(), "pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    pid_t pid = -1;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipeEnds[1]);
+    if (spawned != 0) {
+        ::close(pipeEnds[0]);
+        throw std::system_error(spawned, std::generic_category(), "spawn kestrune-devserver");
+    }
+    _pid = pid;
+    _stdout = pipeEnds[0];
+
+    // The port line ends the start: "listening on 127.0.0.1:PORT", after "ca FILE".
+    std::string text;
+    const auto deadline = std::chrono::steady_clock::now() + kStartLimit;
+    for (;;) {
+        const std::size_t listening = text.find("listening on 127.0.0.1:");
+        if (listening != std::string::npos && text.find('\n', listening) != std::string::npos) {
+            _port = std::stoi(text.substr(listening + 23));
+            break;
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd wait{_stdout, POLLIN, 0};
+        char buffer[512];
+        const ssize_t got = left.count() > 0 && ::poll(&wait, 1, static_cast<int>(left.count())) > 0
+                                ? ::read(_stdout, buffer, sizeof buffer)
+                                : -1;
+        if (got <= 0) {
+            Stop();
+            throw std::runtime_error("kestrune-devserver did not start; it printed: " + text);
+        }
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+    const std::size_t ca = text.find("ca ");
+    _caFile = text.substr(ca + 3, text.find('\n', ca) - ca - 3);
+}
+
+int DevServerProcess::Stop() {
+    if (!IsRunning()) return -1;
+    ::kill(_pid, SIGTERM);
+    int status = 0;
+    // The server ends at once on SIGTERM; CTest's time limit bounds a server that would not.
+    while (::waitpid(_pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    _pid = -1;
+    ::close(_stdout);
+    _stdout = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+void DevServerProcess::Restart() {
+    Stop();
+    Start();
+}
+
+void DevServerProcess::SetFaults(const std::map<std::string, std::string>& faults) const {
+    json::Value document = json::Value::object();
+    for (const auto& [method, fault] : faults) document[method] = fault;
+    const fs::path temporary = _state / "faults.json.new";
+    std::ofstream(temporary) << json::Dump(document);
+    fs::rename(temporary, _state / "faults.json");
+}
+
+std::vector<json::Value> DevServerProcess::LogEntries() const {
+    std::ifstream in(_state / "requests.log");
+    std::vector<json::Value> entries;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty()) entries.push_back(json::Parse(line));
+    }
+    return entries;
+}
+
+}  // namespace testsupport
