@@ -14,6 +14,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Paths.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/SceneLoader.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/UiDump.h"
@@ -26,12 +27,14 @@
 #include <charconv>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -54,6 +57,7 @@ constexpr const char* kUsage =
     "  --seconds S        run S seconds, then quit\n"
     "  --play FILE        replay the input script FILE, then quit (README: Driving the client)\n"
     "  --dump-ui          print the UI tree (paths, active flags, texts) when quitting\n"
+    "  --seed N           seed the engine's random source with N (default: a random seed)\n"
     "  --help             show this text\n"
     "exit status: 0 done, 1 the client failed, 2 bad arguments or input script,\n"
     "  3 the input script failed (an action did not complete in its time limit)\n";
@@ -67,6 +71,7 @@ struct Options {
     std::optional<long> frames;
     std::optional<double> seconds;
     std::optional<std::filesystem::path> play;
+    std::optional<std::uint32_t> seed;
     bool dumpUi = false;
     bool help = false;
 };
@@ -118,6 +123,16 @@ std::string ParseServer(std::string_view text) {
     return std::string(text);
 }
 
+std::uint32_t ParseSeed(std::string_view text) {
+    std::uint32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size()) {
+        throw UsageError("--seed needs a whole number from 0 to 4294967295, got '" +
+                         std::string(text) + "'");
+    }
+    return value;
+}
+
 // The build stages the shipped data (with the packed bundles) beside the executable, as an
 // installed client has it.
 std::filesystem::path DefaultDataPath() {
@@ -151,7 +166,7 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
         }
         const bool takesValue = arg == "--data" || arg == "--persistent" || arg == "--secrets" ||
                                 arg == "--frames" || arg == "--seconds" || arg == "--play" ||
-                                arg == "--server" || arg == "--ca";
+                                arg == "--server" || arg == "--ca" || arg == "--seed";
         if (!takesValue) throw UsageError("unknown argument '" + std::string(arg) + "'");
         if (i + 1 >= args.size()) throw UsageError(std::string(arg) + " needs a value");
         const std::string_view value = args[++i];
@@ -163,6 +178,7 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
         if (arg == "--play") options.play = std::filesystem::path(value);
         if (arg == "--server") options.server = ParseServer(value);
         if (arg == "--ca") options.ca = std::filesystem::path(value);
+        if (arg == "--seed") options.seed = ParseSeed(value);
     }
     if (options.frames && options.seconds) {
         throw UsageError("--frames and --seconds can't be used together");
@@ -242,6 +258,7 @@ void PrintUiDump(const Options& options) {
 int Run(const Options& options, std::optional<engine::InputScript> script) {
     auto clock = std::make_shared<engine::SteadyClock>();
     engine::Application application(clock);
+    engine::Random::SetSeed(options.seed ? *options.seed : std::random_device{}());
     long frames = 0;
     std::unique_ptr<engine::InputScriptPlayer> player;
     try {

@@ -10,6 +10,7 @@
 #include "platform/engine/Script.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Random.h"
 
 #include <stdexcept>
 #include <utility>
@@ -48,6 +49,7 @@ Application::Application(std::shared_ptr<Clock> clock)
       routines_(std::make_unique<RoutineRunner>(*this)) {
     current = this;
     Time::Reset(clock_);
+    Random::SetSeed(Random::kDefaultSeed);
     Log::BindMainThread();
     SceneManager::Startup();
 }

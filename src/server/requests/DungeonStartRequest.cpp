@@ -1,0 +1,19 @@
+#include "server/requests/DungeonStartRequest.h"
+
+#include <string>
+
+#include "server/requests/GameRequestRouting.h"
+
+namespace kestrune {
+
+DungeonStartRequest::DungeonStartRequest(std::int32_t dungeonId)
+    : Request(method, false, true) {
+    AddArgument("dungeonId", std::to_string(dungeonId));
+}
+
+std::shared_ptr<vornhald::server::RequestSendProcess<DungeonStartResponse>> DungeonStartRequest::Send(std::int32_t dungeonId) {
+    auto request = std::make_shared<DungeonStartRequest>(dungeonId);
+    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(), GameRequestRouting::GetRequestTimeout(), false);
+}
+
+}  // namespace kestrune
