@@ -5,12 +5,12 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/PlayerLoop.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/RoutineRunner.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Script.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/engine/Time.h"
-#include "platform/engine/Random.h"
 
 #include <stdexcept>
 #include <utility>

@@ -11,9 +11,11 @@ AbStartRequest::AbStartRequest(const std::vector<std::int32_t>& fitAb, const std
     AddArgument("version", version);
 }
 
-std::shared_ptr<vornhald::server::RequestSendProcess<AbStartResponse>> AbStartRequest::Send(const std::vector<std::int32_t>& fitAb, const std::string& version) {
+std::shared_ptr<vornhald::server::RequestSendProcess<AbStartResponse>> AbStartRequest::Send(
+    const std::vector<std::int32_t>& fitAb, const std::string& version) {
     auto request = std::make_shared<AbStartRequest>(fitAb, version);
-    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(), GameRequestRouting::GetRequestTimeout(), false);
+    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(),
+                                GameRequestRouting::GetRequestTimeout(), false);
 }
 
 }  // namespace kestrune

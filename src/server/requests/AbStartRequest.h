@@ -16,7 +16,8 @@ class AbStartRequest : public vornhald::server::Request<AbStartResponse> {
 public:
     static constexpr const char* method = "ab.startV3";
 
-    static std::shared_ptr<vornhald::server::RequestSendProcess<AbStartResponse>> Send(const std::vector<std::int32_t>& fitAb, const std::string& version);
+    static std::shared_ptr<vornhald::server::RequestSendProcess<AbStartResponse>> Send(
+        const std::vector<std::int32_t>& fitAb, const std::string& version);
 
     AbStartRequest(const std::vector<std::int32_t>& fitAb, const std::string& version);
 };

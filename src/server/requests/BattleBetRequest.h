@@ -15,7 +15,8 @@ class BattleBetRequest : public vornhald::server::Request<BattleBetResponse> {
 public:
     static constexpr const char* method = "battle.bet";
 
-    static std::shared_ptr<vornhald::server::RequestSendProcess<BattleBetResponse>> Send(const std::string& battleId, const std::string& charId, std::int32_t count);
+    static std::shared_ptr<vornhald::server::RequestSendProcess<BattleBetResponse>> Send(
+        const std::string& battleId, const std::string& charId, std::int32_t count);
 
     BattleBetRequest(const std::string& battleId, const std::string& charId, std::int32_t count);
 };

@@ -7,7 +7,9 @@
 
 namespace kestrune {
 
-BattleBetTutorialRequest::BattleBetTutorialRequest(const std::string& battleId, const std::string& charId, bool complete, std::int32_t count)
+BattleBetTutorialRequest::BattleBetTutorialRequest(const std::string& battleId,
+                                                   const std::string& charId, bool complete,
+                                                   std::int32_t count)
     : Request(method, false, true) {
     AddArgument("battleId", battleId);
     AddArgument("charId", charId);
@@ -15,9 +17,12 @@ BattleBetTutorialRequest::BattleBetTutorialRequest(const std::string& battleId, 
     AddArgument("count", std::to_string(count));
 }
 
-std::shared_ptr<vornhald::server::RequestSendProcess<BattleBetResponse>> BattleBetTutorialRequest::Send(const std::string& battleId, const std::string& charId, bool complete, std::int32_t count) {
+std::shared_ptr<vornhald::server::RequestSendProcess<BattleBetResponse>>
+BattleBetTutorialRequest::Send(const std::string& battleId, const std::string& charId,
+                               bool complete, std::int32_t count) {
     auto request = std::make_shared<BattleBetTutorialRequest>(battleId, charId, complete, count);
-    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(), GameRequestRouting::GetRequestTimeout(), false);
+    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(),
+                                GameRequestRouting::GetRequestTimeout(), false);
 }
 
 }  // namespace kestrune

@@ -15,9 +15,11 @@ class BattleBetTutorialRequest : public vornhald::server::Request<BattleBetRespo
 public:
     static constexpr const char* method = "tutorial.betBattle";
 
-    static std::shared_ptr<vornhald::server::RequestSendProcess<BattleBetResponse>> Send(const std::string& battleId, const std::string& charId, bool complete, std::int32_t count);
+    static std::shared_ptr<vornhald::server::RequestSendProcess<BattleBetResponse>> Send(
+        const std::string& battleId, const std::string& charId, bool complete, std::int32_t count);
 
-    BattleBetTutorialRequest(const std::string& battleId, const std::string& charId, bool complete, std::int32_t count);
+    BattleBetTutorialRequest(const std::string& battleId, const std::string& charId, bool complete,
+                             std::int32_t count);
 };
 
 }  // namespace kestrune

@@ -15,9 +15,11 @@ class BattleCreateRequest : public vornhald::server::Request<BattleCreateRespons
 public:
     static constexpr const char* method = "battle.create";
 
-    static std::shared_ptr<vornhald::server::RequestSendProcess<BattleCreateResponse>> Send(const std::string& charId, std::int32_t arenaId, std::int32_t arenaQuestionIndex);
+    static std::shared_ptr<vornhald::server::RequestSendProcess<BattleCreateResponse>> Send(
+        const std::string& charId, std::int32_t arenaId, std::int32_t arenaQuestionIndex);
 
-    BattleCreateRequest(const std::string& charId, std::int32_t arenaId, std::int32_t arenaQuestionIndex);
+    BattleCreateRequest(const std::string& charId, std::int32_t arenaId,
+                        std::int32_t arenaQuestionIndex);
 };
 
 }  // namespace kestrune

@@ -9,9 +9,11 @@ BattleGetInfoRequest::BattleGetInfoRequest(const std::string& battleId)
     AddArgument("battleId", battleId);
 }
 
-std::shared_ptr<vornhald::server::RequestSendProcess<ResponseBattle>> BattleGetInfoRequest::Send(const std::string& battleId) {
+std::shared_ptr<vornhald::server::RequestSendProcess<ResponseBattle>> BattleGetInfoRequest::Send(
+    const std::string& battleId) {
     auto request = std::make_shared<BattleGetInfoRequest>(battleId);
-    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(), GameRequestRouting::GetRequestTimeout(), false);
+    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(),
+                                GameRequestRouting::GetRequestTimeout(), false);
 }
 
 }  // namespace kestrune

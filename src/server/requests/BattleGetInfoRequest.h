@@ -14,7 +14,8 @@ class BattleGetInfoRequest : public vornhald::server::Request<ResponseBattle> {
 public:
     static constexpr const char* method = "battle.getInfo";
 
-    static std::shared_ptr<vornhald::server::RequestSendProcess<ResponseBattle>> Send(const std::string& battleId);
+    static std::shared_ptr<vornhald::server::RequestSendProcess<ResponseBattle>> Send(
+        const std::string& battleId);
 
     explicit BattleGetInfoRequest(const std::string& battleId);
 };

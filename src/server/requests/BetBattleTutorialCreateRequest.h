@@ -11,7 +11,8 @@
 namespace kestrune {
 
 // "tutorial.createTutorialBetBattle".
-class BetBattleTutorialCreateRequest : public vornhald::server::Request<BetBattleTutorialCreateResponse> {
+class BetBattleTutorialCreateRequest
+    : public vornhald::server::Request<BetBattleTutorialCreateResponse> {
 public:
     // One arena of the tutorial bet battle.
     struct ArenaSettingsItem {
@@ -21,9 +22,11 @@ public:
 
     static constexpr const char* method = "tutorial.createTutorialBetBattle";
 
-    static std::shared_ptr<vornhald::server::RequestSendProcess<BetBattleTutorialCreateResponse>> Send(std::int32_t count, const std::vector<ArenaSettingsItem>& arenas);
+    static std::shared_ptr<vornhald::server::RequestSendProcess<BetBattleTutorialCreateResponse>>
+    Send(std::int32_t count, const std::vector<ArenaSettingsItem>& arenas);
 
-    BetBattleTutorialCreateRequest(std::int32_t count, const std::vector<ArenaSettingsItem>& arenas);
+    BetBattleTutorialCreateRequest(std::int32_t count,
+                                   const std::vector<ArenaSettingsItem>& arenas);
 };
 
 }  // namespace kestrune

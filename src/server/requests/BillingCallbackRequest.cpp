@@ -13,7 +13,8 @@ BillingCallbackRequest::BillingCallbackRequest(const std::string& productStoreId
                                                const std::string& platformId)
     : Request(Api, true, true) {
     BankLibrary* library = BankLibrary::Instance();
-    const BankLibItem* item = library != nullptr ? library->GetItemByStoreId(productStoreId) : nullptr;
+    const BankLibItem* item =
+        library != nullptr ? library->GetItemByStoreId(productStoreId) : nullptr;
     if (item == nullptr) return;
     AddArgument("sku", productStoreId);
     AddArgument("test", RequestArgumentFormat::Bool(BillingTestFlag::IsTest()));

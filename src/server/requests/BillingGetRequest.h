@@ -14,7 +14,8 @@ class BillingGetRequest : public vornhald::server::Request<BillingGetResponse> {
 public:
     static constexpr const char* method = "billing.get";
 
-    static std::shared_ptr<vornhald::server::RequestSendProcess<BillingGetResponse>> Send(std::uint32_t timestamp);
+    static std::shared_ptr<vornhald::server::RequestSendProcess<BillingGetResponse>> Send(
+        std::uint32_t timestamp);
 
     explicit BillingGetRequest(std::uint32_t timestamp);
 };

@@ -14,7 +14,8 @@ class CharDestroyRequest : public vornhald::server::Request<CharDestroyResponse>
 public:
     static constexpr const char* method = "char.destroy";
 
-    static std::shared_ptr<vornhald::server::RequestSendProcess<CharDestroyResponse>> Send(const std::string& charId);
+    static std::shared_ptr<vornhald::server::RequestSendProcess<CharDestroyResponse>> Send(
+        const std::string& charId);
 
     explicit CharDestroyRequest(const std::string& charId);
 };

@@ -9,9 +9,11 @@ CharGetModificatorCountRequest::CharGetModificatorCountRequest(const std::string
     AddArgument("charId", charId);
 }
 
-std::shared_ptr<vornhald::server::RequestSendProcess<CharGetModificatorCountResponse>> CharGetModificatorCountRequest::Send(const std::string& charId) {
+std::shared_ptr<vornhald::server::RequestSendProcess<CharGetModificatorCountResponse>>
+CharGetModificatorCountRequest::Send(const std::string& charId) {
     auto request = std::make_shared<CharGetModificatorCountRequest>(charId);
-    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(), GameRequestRouting::GetRequestTimeout(), false);
+    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(),
+                                GameRequestRouting::GetRequestTimeout(), false);
 }
 
 }  // namespace kestrune

@@ -10,11 +10,13 @@
 namespace kestrune {
 
 // "char.getModificatorsCount".
-class CharGetModificatorCountRequest : public vornhald::server::Request<CharGetModificatorCountResponse> {
+class CharGetModificatorCountRequest
+    : public vornhald::server::Request<CharGetModificatorCountResponse> {
 public:
     static constexpr const char* method = "char.getModificatorsCount";
 
-    static std::shared_ptr<vornhald::server::RequestSendProcess<CharGetModificatorCountResponse>> Send(const std::string& charId);
+    static std::shared_ptr<vornhald::server::RequestSendProcess<CharGetModificatorCountResponse>>
+    Send(const std::string& charId);
 
     explicit CharGetModificatorCountRequest(const std::string& charId);
 };

@@ -9,9 +9,11 @@ CharGetModificatorSummaryRequest::CharGetModificatorSummaryRequest(const std::st
     AddArgument("charId", charId);
 }
 
-std::shared_ptr<vornhald::server::RequestSendProcess<CharGetModificatorSummaryResponse>> CharGetModificatorSummaryRequest::Send(const std::string& charId) {
+std::shared_ptr<vornhald::server::RequestSendProcess<CharGetModificatorSummaryResponse>>
+CharGetModificatorSummaryRequest::Send(const std::string& charId) {
     auto request = std::make_shared<CharGetModificatorSummaryRequest>(charId);
-    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(), GameRequestRouting::GetRequestTimeout(), false);
+    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(),
+                                GameRequestRouting::GetRequestTimeout(), false);
 }
 
 }  // namespace kestrune

@@ -10,11 +10,13 @@
 namespace kestrune {
 
 // "char.getModificatorSummary".
-class CharGetModificatorSummaryRequest : public vornhald::server::Request<CharGetModificatorSummaryResponse> {
+class CharGetModificatorSummaryRequest
+    : public vornhald::server::Request<CharGetModificatorSummaryResponse> {
 public:
     static constexpr const char* method = "char.getModificatorSummary";
 
-    static std::shared_ptr<vornhald::server::RequestSendProcess<CharGetModificatorSummaryResponse>> Send(const std::string& charId);
+    static std::shared_ptr<vornhald::server::RequestSendProcess<CharGetModificatorSummaryResponse>>
+    Send(const std::string& charId);
 
     explicit CharGetModificatorSummaryRequest(const std::string& charId);
 };

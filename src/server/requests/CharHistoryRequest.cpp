@@ -10,9 +10,11 @@ CharHistoryRequest::CharHistoryRequest(const std::vector<std::string>& modificat
     AddArgument("modificationIds", RequestArgumentFormat::QuotedList(modificationIds));
 }
 
-std::shared_ptr<vornhald::server::RequestSendProcess<CharHistoryResponse>> CharHistoryRequest::Send(const std::vector<std::string>& modificationIds) {
+std::shared_ptr<vornhald::server::RequestSendProcess<CharHistoryResponse>> CharHistoryRequest::Send(
+    const std::vector<std::string>& modificationIds) {
     auto request = std::make_shared<CharHistoryRequest>(modificationIds);
-    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(), GameRequestRouting::GetRequestTimeout(), false);
+    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(),
+                                GameRequestRouting::GetRequestTimeout(), false);
 }
 
 }  // namespace kestrune

@@ -15,7 +15,8 @@ class CharHistoryRequest : public vornhald::server::Request<CharHistoryResponse>
 public:
     static constexpr const char* method = "char.history";
 
-    static std::shared_ptr<vornhald::server::RequestSendProcess<CharHistoryResponse>> Send(const std::vector<std::string>& modificationIds);
+    static std::shared_ptr<vornhald::server::RequestSendProcess<CharHistoryResponse>> Send(
+        const std::vector<std::string>& modificationIds);
 
     explicit CharHistoryRequest(const std::vector<std::string>& modificationIds);
 };

@@ -5,15 +5,18 @@
 
 namespace kestrune {
 
-CharModifyRequest::CharModifyRequest(const std::string& charId, const std::vector<std::int32_t>& modifiers)
+CharModifyRequest::CharModifyRequest(const std::string& charId,
+                                     const std::vector<std::int32_t>& modifiers)
     : Request(method, false, true) {
     AddArgument("charId", charId);
     AddArgument("modifiers", RequestArgumentFormat::IntList(modifiers));
 }
 
-std::shared_ptr<vornhald::server::RequestSendProcess<CharModifyResponse>> CharModifyRequest::Send(const std::string& charId, const std::vector<std::int32_t>& modifiers) {
+std::shared_ptr<vornhald::server::RequestSendProcess<CharModifyResponse>> CharModifyRequest::Send(
+    const std::string& charId, const std::vector<std::int32_t>& modifiers) {
     auto request = std::make_shared<CharModifyRequest>(charId, modifiers);
-    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(), GameRequestRouting::GetRequestTimeout(), false);
+    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(),
+                                GameRequestRouting::GetRequestTimeout(), false);
 }
 
 }  // namespace kestrune

@@ -16,7 +16,8 @@ class CharModifyRequest : public vornhald::server::Request<CharModifyResponse> {
 public:
     static constexpr const char* method = "char.modify";
 
-    static std::shared_ptr<vornhald::server::RequestSendProcess<CharModifyResponse>> Send(const std::string& charId, const std::vector<std::int32_t>& modifiers);
+    static std::shared_ptr<vornhald::server::RequestSendProcess<CharModifyResponse>> Send(
+        const std::string& charId, const std::vector<std::int32_t>& modifiers);
 
     CharModifyRequest(const std::string& charId, const std::vector<std::int32_t>& modifiers);
 };

@@ -15,7 +15,8 @@ class CharModifySpeedUpRequest : public vornhald::server::Request<CharModifySpee
 public:
     static constexpr const char* method = "char.speedup";
 
-    static std::shared_ptr<vornhald::server::RequestSendProcess<CharModifySpeedUpResponse>> Send(const std::string& charId, SpeedupType speedupType);
+    static std::shared_ptr<vornhald::server::RequestSendProcess<CharModifySpeedUpResponse>> Send(
+        const std::string& charId, SpeedupType speedupType);
 
     CharModifySpeedUpRequest(const std::string& charId, SpeedupType speedupType);
 };

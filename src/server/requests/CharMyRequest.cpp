@@ -10,9 +10,11 @@ CharMyRequest::CharMyRequest(const std::vector<std::string>& charIds)
     AddArgument("charIds", RequestArgumentFormat::BareList(charIds));
 }
 
-std::shared_ptr<vornhald::server::RequestSendProcess<CharMyResponse>> CharMyRequest::Send(const std::vector<std::string>& charIds) {
+std::shared_ptr<vornhald::server::RequestSendProcess<CharMyResponse>> CharMyRequest::Send(
+    const std::vector<std::string>& charIds) {
     auto request = std::make_shared<CharMyRequest>(charIds);
-    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(), GameRequestRouting::GetRequestTimeout(), false);
+    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(),
+                                GameRequestRouting::GetRequestTimeout(), false);
 }
 
 }  // namespace kestrune

@@ -15,7 +15,8 @@ class CharMyRequest : public vornhald::server::Request<CharMyResponse> {
 public:
     static constexpr const char* method = "char.my";
 
-    static std::shared_ptr<vornhald::server::RequestSendProcess<CharMyResponse>> Send(const std::vector<std::string>& charIds);
+    static std::shared_ptr<vornhald::server::RequestSendProcess<CharMyResponse>> Send(
+        const std::vector<std::string>& charIds);
 
     explicit CharMyRequest(const std::vector<std::string>& charIds);
 };

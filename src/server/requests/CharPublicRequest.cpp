@@ -10,9 +10,11 @@ CharPublicRequest::CharPublicRequest(const std::vector<std::string>& charIds)
     AddArgument("charIds", RequestArgumentFormat::BareList(charIds));
 }
 
-std::shared_ptr<vornhald::server::RequestSendProcess<CharPublicResponse>> CharPublicRequest::Send(const std::vector<std::string>& charIds) {
+std::shared_ptr<vornhald::server::RequestSendProcess<CharPublicResponse>> CharPublicRequest::Send(
+    const std::vector<std::string>& charIds) {
     auto request = std::make_shared<CharPublicRequest>(charIds);
-    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(), GameRequestRouting::GetRequestTimeout(), false);
+    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(),
+                                GameRequestRouting::GetRequestTimeout(), false);
 }
 
 }  // namespace kestrune

@@ -15,7 +15,8 @@ class CharPublicRequest : public vornhald::server::Request<CharPublicResponse> {
 public:
     static constexpr const char* method = "char.public";
 
-    static std::shared_ptr<vornhald::server::RequestSendProcess<CharPublicResponse>> Send(const std::vector<std::string>& charIds);
+    static std::shared_ptr<vornhald::server::RequestSendProcess<CharPublicResponse>> Send(
+        const std::vector<std::string>& charIds);
 
     explicit CharPublicRequest(const std::vector<std::string>& charIds);
 };

@@ -9,9 +9,11 @@ CharRegenerateRequest::CharRegenerateRequest(const std::string& charId)
     AddArgument("charId", charId);
 }
 
-std::shared_ptr<vornhald::server::RequestSendProcess<CharRegenerateResponse>> CharRegenerateRequest::Send(const std::string& charId) {
+std::shared_ptr<vornhald::server::RequestSendProcess<CharRegenerateResponse>>
+CharRegenerateRequest::Send(const std::string& charId) {
     auto request = std::make_shared<CharRegenerateRequest>(charId);
-    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(), GameRequestRouting::GetRequestTimeout(), false);
+    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(),
+                                GameRequestRouting::GetRequestTimeout(), false);
 }
 
 }  // namespace kestrune

@@ -14,7 +14,8 @@ class CharRegenerateRequest : public vornhald::server::Request<CharRegenerateRes
 public:
     static constexpr const char* method = "char.regenerate";
 
-    static std::shared_ptr<vornhald::server::RequestSendProcess<CharRegenerateResponse>> Send(const std::string& charId);
+    static std::shared_ptr<vornhald::server::RequestSendProcess<CharRegenerateResponse>> Send(
+        const std::string& charId);
 
     explicit CharRegenerateRequest(const std::string& charId);
 };

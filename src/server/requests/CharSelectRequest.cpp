@@ -12,9 +12,11 @@ CharSelectRequest::CharSelectRequest(const std::string& charId, std::int32_t sel
     AddArgument("selectIndex", std::to_string(selectIndex));
 }
 
-std::shared_ptr<vornhald::server::RequestSendProcess<CharSelectResponse>> CharSelectRequest::Send(const std::string& charId, std::int32_t selectIndex) {
+std::shared_ptr<vornhald::server::RequestSendProcess<CharSelectResponse>> CharSelectRequest::Send(
+    const std::string& charId, std::int32_t selectIndex) {
     auto request = std::make_shared<CharSelectRequest>(charId, selectIndex);
-    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(), GameRequestRouting::GetRequestTimeout(), false);
+    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(),
+                                GameRequestRouting::GetRequestTimeout(), false);
 }
 
 }  // namespace kestrune

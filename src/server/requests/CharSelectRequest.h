@@ -15,7 +15,8 @@ class CharSelectRequest : public vornhald::server::Request<CharSelectResponse> {
 public:
     static constexpr const char* method = "char.select";
 
-    static std::shared_ptr<vornhald::server::RequestSendProcess<CharSelectResponse>> Send(const std::string& charId, std::int32_t selectIndex);
+    static std::shared_ptr<vornhald::server::RequestSendProcess<CharSelectResponse>> Send(
+        const std::string& charId, std::int32_t selectIndex);
 
     CharSelectRequest(const std::string& charId, std::int32_t selectIndex);
 };

@@ -10,9 +10,11 @@ CharSwitchModRequest::CharSwitchModRequest(const std::string& charId, const std:
     AddArgument("modId", modId);
 }
 
-std::shared_ptr<vornhald::server::RequestSendProcess<CharSwitchModResponse>> CharSwitchModRequest::Send(const std::string& charId, const std::string& modId) {
+std::shared_ptr<vornhald::server::RequestSendProcess<CharSwitchModResponse>>
+CharSwitchModRequest::Send(const std::string& charId, const std::string& modId) {
     auto request = std::make_shared<CharSwitchModRequest>(charId, modId);
-    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(), GameRequestRouting::GetRequestTimeout(), false);
+    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(),
+                                GameRequestRouting::GetRequestTimeout(), false);
 }
 
 }  // namespace kestrune

@@ -14,7 +14,8 @@ class CharSwitchModRequest : public vornhald::server::Request<CharSwitchModRespo
 public:
     static constexpr const char* method = "char.switchMod";
 
-    static std::shared_ptr<vornhald::server::RequestSendProcess<CharSwitchModResponse>> Send(const std::string& charId, const std::string& modId);
+    static std::shared_ptr<vornhald::server::RequestSendProcess<CharSwitchModResponse>> Send(
+        const std::string& charId, const std::string& modId);
 
     CharSwitchModRequest(const std::string& charId, const std::string& modId);
 };

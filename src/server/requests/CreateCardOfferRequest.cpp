@@ -12,9 +12,11 @@ CreateCardOfferRequest::CreateCardOfferRequest(std::int32_t offerId, std::int32_
     AddArgument("charId", std::to_string(charId));
 }
 
-std::shared_ptr<vornhald::server::RequestSendProcess<OfferItem>> CreateCardOfferRequest::Send(std::int32_t offerId, std::int32_t charId) {
+std::shared_ptr<vornhald::server::RequestSendProcess<OfferItem>> CreateCardOfferRequest::Send(
+    std::int32_t offerId, std::int32_t charId) {
     auto request = std::make_shared<CreateCardOfferRequest>(offerId, charId);
-    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(), GameRequestRouting::GetRequestTimeout(), false);
+    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(),
+                                GameRequestRouting::GetRequestTimeout(), false);
 }
 
 }  // namespace kestrune

@@ -14,7 +14,8 @@ class CreateCardOfferRequest : public vornhald::server::Request<OfferItem> {
 public:
     static constexpr const char* method = "offer.createCardOffer";
 
-    static std::shared_ptr<vornhald::server::RequestSendProcess<OfferItem>> Send(std::int32_t offerId, std::int32_t charId);
+    static std::shared_ptr<vornhald::server::RequestSendProcess<OfferItem>> Send(
+        std::int32_t offerId, std::int32_t charId);
 
     CreateCardOfferRequest(std::int32_t offerId, std::int32_t charId);
 };

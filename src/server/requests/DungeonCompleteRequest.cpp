@@ -11,9 +11,11 @@ DungeonCompleteRequest::DungeonCompleteRequest(std::int32_t dungeonId)
     AddArgument("dungeonId", std::to_string(dungeonId));
 }
 
-std::shared_ptr<vornhald::server::RequestSendProcess<DungeonCompleteResponse>> DungeonCompleteRequest::Send(std::int32_t dungeonId) {
+std::shared_ptr<vornhald::server::RequestSendProcess<DungeonCompleteResponse>>
+DungeonCompleteRequest::Send(std::int32_t dungeonId) {
     auto request = std::make_shared<DungeonCompleteRequest>(dungeonId);
-    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(), GameRequestRouting::GetRequestTimeout(), false);
+    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(),
+                                GameRequestRouting::GetRequestTimeout(), false);
 }
 
 }  // namespace kestrune

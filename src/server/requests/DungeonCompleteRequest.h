@@ -14,7 +14,8 @@ class DungeonCompleteRequest : public vornhald::server::Request<DungeonCompleteR
 public:
     static constexpr const char* method = "dungeon.complete";
 
-    static std::shared_ptr<vornhald::server::RequestSendProcess<DungeonCompleteResponse>> Send(std::int32_t dungeonId);
+    static std::shared_ptr<vornhald::server::RequestSendProcess<DungeonCompleteResponse>> Send(
+        std::int32_t dungeonId);
 
     explicit DungeonCompleteRequest(std::int32_t dungeonId);
 };

@@ -14,7 +14,8 @@ class DungeonHackClearBossRequest : public vornhald::server::Request<DungeonStar
 public:
     static constexpr const char* method = "dungeon.hackClearBossProgress";
 
-    static std::shared_ptr<vornhald::server::RequestSendProcess<DungeonStartResponse>> Send(std::int32_t dungeonId, std::int32_t bossIndex);
+    static std::shared_ptr<vornhald::server::RequestSendProcess<DungeonStartResponse>> Send(
+        std::int32_t dungeonId, std::int32_t bossIndex);
 
     DungeonHackClearBossRequest(std::int32_t dungeonId, std::int32_t bossIndex);
 };

@@ -11,9 +11,11 @@ DungeonHackClearRequest::DungeonHackClearRequest(std::int32_t dungeonId)
     AddArgument("dungeonId", std::to_string(dungeonId));
 }
 
-std::shared_ptr<vornhald::server::RequestSendProcess<DungeonStartResponse>> DungeonHackClearRequest::Send(std::int32_t dungeonId) {
+std::shared_ptr<vornhald::server::RequestSendProcess<DungeonStartResponse>>
+DungeonHackClearRequest::Send(std::int32_t dungeonId) {
     auto request = std::make_shared<DungeonHackClearRequest>(dungeonId);
-    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(), GameRequestRouting::GetRequestTimeout(), false);
+    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(),
+                                GameRequestRouting::GetRequestTimeout(), false);
 }
 
 }  // namespace kestrune

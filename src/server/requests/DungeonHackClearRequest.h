@@ -14,7 +14,8 @@ class DungeonHackClearRequest : public vornhald::server::Request<DungeonStartRes
 public:
     static constexpr const char* method = "dungeon.hackClearProgress";
 
-    static std::shared_ptr<vornhald::server::RequestSendProcess<DungeonStartResponse>> Send(std::int32_t dungeonId);
+    static std::shared_ptr<vornhald::server::RequestSendProcess<DungeonStartResponse>> Send(
+        std::int32_t dungeonId);
 
     explicit DungeonHackClearRequest(std::int32_t dungeonId);
 };

@@ -14,7 +14,8 @@ class DungeonHackDefeatBossRequest : public vornhald::server::Request<DungeonPro
 public:
     static constexpr const char* method = "dungeon.hackDefeatBoss";
 
-    static std::shared_ptr<vornhald::server::RequestSendProcess<DungeonProcessBossResponse>> Send(std::int32_t dungeonId, std::int32_t bossIndex);
+    static std::shared_ptr<vornhald::server::RequestSendProcess<DungeonProcessBossResponse>> Send(
+        std::int32_t dungeonId, std::int32_t bossIndex);
 
     DungeonHackDefeatBossRequest(std::int32_t dungeonId, std::int32_t bossIndex);
 };

@@ -14,7 +14,8 @@ class DungeonHackProgressRequest : public vornhald::server::Request<DungeonStart
 public:
     static constexpr const char* method = "dungeon.hackProgress";
 
-    static std::shared_ptr<vornhald::server::RequestSendProcess<DungeonStartResponse>> Send(std::int32_t dungeonId, std::int32_t bossIndex);
+    static std::shared_ptr<vornhald::server::RequestSendProcess<DungeonStartResponse>> Send(
+        std::int32_t dungeonId, std::int32_t bossIndex);
 
     DungeonHackProgressRequest(std::int32_t dungeonId, std::int32_t bossIndex);
 };

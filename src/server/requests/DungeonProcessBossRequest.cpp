@@ -7,7 +7,9 @@
 
 namespace kestrune {
 
-DungeonProcessBossRequest::DungeonProcessBossRequest(std::int32_t dungeonId, std::int32_t bossIndex, std::int32_t revives, const std::vector<std::string>& cards)
+DungeonProcessBossRequest::DungeonProcessBossRequest(std::int32_t dungeonId, std::int32_t bossIndex,
+                                                     std::int32_t revives,
+                                                     const std::vector<std::string>& cards)
     : Request(method, false, true) {
     AddArgument("dungeonId", std::to_string(dungeonId));
     AddArgument("bossIndex", std::to_string(bossIndex));
@@ -15,9 +17,13 @@ DungeonProcessBossRequest::DungeonProcessBossRequest(std::int32_t dungeonId, std
     AddArgument("cards", RequestArgumentFormat::QuotedList(cards));
 }
 
-std::shared_ptr<vornhald::server::RequestSendProcess<DungeonProcessBossResponse>> DungeonProcessBossRequest::Send(std::int32_t dungeonId, std::int32_t bossIndex, std::int32_t revives, const std::vector<std::string>& cards) {
-    auto request = std::make_shared<DungeonProcessBossRequest>(dungeonId, bossIndex, revives, cards);
-    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(), GameRequestRouting::GetRequestTimeout(), false);
+std::shared_ptr<vornhald::server::RequestSendProcess<DungeonProcessBossResponse>>
+DungeonProcessBossRequest::Send(std::int32_t dungeonId, std::int32_t bossIndex,
+                                std::int32_t revives, const std::vector<std::string>& cards) {
+    auto request =
+        std::make_shared<DungeonProcessBossRequest>(dungeonId, bossIndex, revives, cards);
+    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(),
+                                GameRequestRouting::GetRequestTimeout(), false);
 }
 
 }  // namespace kestrune

@@ -16,9 +16,12 @@ class DungeonProcessBossRequest : public vornhald::server::Request<DungeonProces
 public:
     static constexpr const char* method = "dungeon.processBoss";
 
-    static std::shared_ptr<vornhald::server::RequestSendProcess<DungeonProcessBossResponse>> Send(std::int32_t dungeonId, std::int32_t bossIndex, std::int32_t revives, const std::vector<std::string>& cards);
+    static std::shared_ptr<vornhald::server::RequestSendProcess<DungeonProcessBossResponse>> Send(
+        std::int32_t dungeonId, std::int32_t bossIndex, std::int32_t revives,
+        const std::vector<std::string>& cards);
 
-    DungeonProcessBossRequest(std::int32_t dungeonId, std::int32_t bossIndex, std::int32_t revives, const std::vector<std::string>& cards);
+    DungeonProcessBossRequest(std::int32_t dungeonId, std::int32_t bossIndex, std::int32_t revives,
+                              const std::vector<std::string>& cards);
 };
 
 }  // namespace kestrune

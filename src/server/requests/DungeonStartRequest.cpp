@@ -6,14 +6,15 @@
 
 namespace kestrune {
 
-DungeonStartRequest::DungeonStartRequest(std::int32_t dungeonId)
-    : Request(method, false, true) {
+DungeonStartRequest::DungeonStartRequest(std::int32_t dungeonId) : Request(method, false, true) {
     AddArgument("dungeonId", std::to_string(dungeonId));
 }
 
-std::shared_ptr<vornhald::server::RequestSendProcess<DungeonStartResponse>> DungeonStartRequest::Send(std::int32_t dungeonId) {
+std::shared_ptr<vornhald::server::RequestSendProcess<DungeonStartResponse>>
+DungeonStartRequest::Send(std::int32_t dungeonId) {
     auto request = std::make_shared<DungeonStartRequest>(dungeonId);
-    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(), GameRequestRouting::GetRequestTimeout(), false);
+    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(),
+                                GameRequestRouting::GetRequestTimeout(), false);
 }
 
 }  // namespace kestrune

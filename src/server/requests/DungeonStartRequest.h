@@ -14,7 +14,8 @@ class DungeonStartRequest : public vornhald::server::Request<DungeonStartRespons
 public:
     static constexpr const char* method = "dungeon.start";
 
-    static std::shared_ptr<vornhald::server::RequestSendProcess<DungeonStartResponse>> Send(std::int32_t dungeonId);
+    static std::shared_ptr<vornhald::server::RequestSendProcess<DungeonStartResponse>> Send(
+        std::int32_t dungeonId);
 
     explicit DungeonStartRequest(std::int32_t dungeonId);
 };

@@ -10,9 +10,11 @@ EventsCompleteRequest::EventsCompleteRequest(const std::vector<std::string>& eve
     AddWWWArgument("eventsIds", RequestArgumentFormat::QuotedList(eventsIds));
 }
 
-std::shared_ptr<vornhald::server::RequestSendProcess<EventsCompleteResponse>> EventsCompleteRequest::Send(const std::vector<std::string>& eventsIds) {
+std::shared_ptr<vornhald::server::RequestSendProcess<EventsCompleteResponse>>
+EventsCompleteRequest::Send(const std::vector<std::string>& eventsIds) {
     auto request = std::make_shared<EventsCompleteRequest>(eventsIds);
-    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(), GameRequestRouting::GetRequestTimeout(), false);
+    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(),
+                                GameRequestRouting::GetRequestTimeout(), false);
 }
 
 }  // namespace kestrune

@@ -15,7 +15,8 @@ class EventsCompleteRequest : public vornhald::server::Request<EventsCompleteRes
 public:
     static constexpr const char* method = "events.complete";
 
-    static std::shared_ptr<vornhald::server::RequestSendProcess<EventsCompleteResponse>> Send(const std::vector<std::string>& eventsIds);
+    static std::shared_ptr<vornhald::server::RequestSendProcess<EventsCompleteResponse>> Send(
+        const std::vector<std::string>& eventsIds);
 
     explicit EventsCompleteRequest(const std::vector<std::string>& eventsIds);
 };

@@ -12,9 +12,11 @@ EventsHistoryRequest::EventsHistoryRequest(std::int32_t olderThanStamp, std::int
     AddArgument("count", std::to_string(count));
 }
 
-std::shared_ptr<vornhald::server::RequestSendProcess<EventsHistoryResponse>> EventsHistoryRequest::Send(std::int32_t olderThanStamp, std::int32_t count) {
+std::shared_ptr<vornhald::server::RequestSendProcess<EventsHistoryResponse>>
+EventsHistoryRequest::Send(std::int32_t olderThanStamp, std::int32_t count) {
     auto request = std::make_shared<EventsHistoryRequest>(olderThanStamp, count);
-    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(), GameRequestRouting::GetRequestTimeout(), false);
+    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(),
+                                GameRequestRouting::GetRequestTimeout(), false);
 }
 
 }  // namespace kestrune

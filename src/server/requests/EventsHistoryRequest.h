@@ -14,7 +14,8 @@ class EventsHistoryRequest : public vornhald::server::Request<EventsHistoryRespo
 public:
     static constexpr const char* method = "events.history";
 
-    static std::shared_ptr<vornhald::server::RequestSendProcess<EventsHistoryResponse>> Send(std::int32_t olderThanStamp, std::int32_t count);
+    static std::shared_ptr<vornhald::server::RequestSendProcess<EventsHistoryResponse>> Send(
+        std::int32_t olderThanStamp, std::int32_t count);
 
     EventsHistoryRequest(std::int32_t olderThanStamp, std::int32_t count);
 };

@@ -11,9 +11,11 @@ FixedQuestQuestRewardRequest::FixedQuestQuestRewardRequest(std::int32_t questId)
     AddArgument("questId", std::to_string(questId));
 }
 
-std::shared_ptr<vornhald::server::RequestSendProcess<FixedQuestQuestRewardResponse>> FixedQuestQuestRewardRequest::Send(std::int32_t questId) {
+std::shared_ptr<vornhald::server::RequestSendProcess<FixedQuestQuestRewardResponse>>
+FixedQuestQuestRewardRequest::Send(std::int32_t questId) {
     auto request = std::make_shared<FixedQuestQuestRewardRequest>(questId);
-    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(), GameRequestRouting::GetRequestTimeout(), false);
+    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(),
+                                GameRequestRouting::GetRequestTimeout(), false);
 }
 
 }  // namespace kestrune

@@ -10,11 +10,13 @@
 namespace kestrune {
 
 // "fixedQuest.questReward".
-class FixedQuestQuestRewardRequest : public vornhald::server::Request<FixedQuestQuestRewardResponse> {
+class FixedQuestQuestRewardRequest
+    : public vornhald::server::Request<FixedQuestQuestRewardResponse> {
 public:
     static constexpr const char* method = "fixedQuest.questReward";
 
-    static std::shared_ptr<vornhald::server::RequestSendProcess<FixedQuestQuestRewardResponse>> Send(std::int32_t questId);
+    static std::shared_ptr<vornhald::server::RequestSendProcess<FixedQuestQuestRewardResponse>>
+    Send(std::int32_t questId);
 
     explicit FixedQuestQuestRewardRequest(std::int32_t questId);
 };

@@ -4,12 +4,13 @@
 
 namespace kestrune {
 
-GetCardOfferRequest::GetCardOfferRequest()
-    : Request(method, false, true) {}
+GetCardOfferRequest::GetCardOfferRequest() : Request(method, false, true) {}
 
-std::shared_ptr<vornhald::server::RequestSendProcess<std::vector<OfferItem>>> GetCardOfferRequest::Send() {
+std::shared_ptr<vornhald::server::RequestSendProcess<std::vector<OfferItem>>>
+GetCardOfferRequest::Send() {
     auto request = std::make_shared<GetCardOfferRequest>();
-    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(), GameRequestRouting::GetRequestTimeout(), false);
+    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(),
+                                GameRequestRouting::GetRequestTimeout(), false);
 }
 
 }  // namespace kestrune

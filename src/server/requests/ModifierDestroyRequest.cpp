@@ -12,9 +12,11 @@ ModifierDestroyRequest::ModifierDestroyRequest(std::int32_t modifierId, std::int
     AddArgument("count", std::to_string(count));
 }
 
-std::shared_ptr<vornhald::server::RequestSendProcess<ModifierDestroyResponse>> ModifierDestroyRequest::Send(std::int32_t modifierId, std::int32_t count) {
+std::shared_ptr<vornhald::server::RequestSendProcess<ModifierDestroyResponse>>
+ModifierDestroyRequest::Send(std::int32_t modifierId, std::int32_t count) {
     auto request = std::make_shared<ModifierDestroyRequest>(modifierId, count);
-    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(), GameRequestRouting::GetRequestTimeout(), true);
+    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(),
+                                GameRequestRouting::GetRequestTimeout(), true);
 }
 
 }  // namespace kestrune

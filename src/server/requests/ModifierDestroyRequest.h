@@ -14,7 +14,8 @@ class ModifierDestroyRequest : public vornhald::server::Request<ModifierDestroyR
 public:
     static constexpr const char* method = "modifier.destroy";
 
-    static std::shared_ptr<vornhald::server::RequestSendProcess<ModifierDestroyResponse>> Send(std::int32_t modifierId, std::int32_t count);
+    static std::shared_ptr<vornhald::server::RequestSendProcess<ModifierDestroyResponse>> Send(
+        std::int32_t modifierId, std::int32_t count);
 
     ModifierDestroyRequest(std::int32_t modifierId, std::int32_t count);
 };

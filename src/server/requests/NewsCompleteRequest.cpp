@@ -10,9 +10,11 @@ NewsCompleteRequest::NewsCompleteRequest(const std::vector<std::int32_t>& newsId
     AddArgument("newsIds", RequestArgumentFormat::IntList(newsIds));
 }
 
-std::shared_ptr<vornhald::server::RequestSendProcess<NewsCompleteResponse>> NewsCompleteRequest::Send(const std::vector<std::int32_t>& newsIds) {
+std::shared_ptr<vornhald::server::RequestSendProcess<NewsCompleteResponse>>
+NewsCompleteRequest::Send(const std::vector<std::int32_t>& newsIds) {
     auto request = std::make_shared<NewsCompleteRequest>(newsIds);
-    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(), GameRequestRouting::GetRequestTimeout(), false);
+    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(),
+                                GameRequestRouting::GetRequestTimeout(), false);
 }
 
 }  // namespace kestrune

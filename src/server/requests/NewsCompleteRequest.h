@@ -15,7 +15,8 @@ class NewsCompleteRequest : public vornhald::server::Request<NewsCompleteRespons
 public:
     static constexpr const char* method = "news.complete";
 
-    static std::shared_ptr<vornhald::server::RequestSendProcess<NewsCompleteResponse>> Send(const std::vector<std::int32_t>& newsIds);
+    static std::shared_ptr<vornhald::server::RequestSendProcess<NewsCompleteResponse>> Send(
+        const std::vector<std::int32_t>& newsIds);
 
     explicit NewsCompleteRequest(const std::vector<std::int32_t>& newsIds);
 };

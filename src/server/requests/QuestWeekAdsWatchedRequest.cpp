@@ -12,9 +12,11 @@ QuestWeekAdsWatchedRequest::QuestWeekAdsWatchedRequest(std::int32_t dayIndex, st
     AddArgument("questId", std::to_string(questId));
 }
 
-std::shared_ptr<vornhald::server::RequestSendProcess<QuestWeekAdsWatchedResponse>> QuestWeekAdsWatchedRequest::Send(std::int32_t dayIndex, std::int32_t questId) {
+std::shared_ptr<vornhald::server::RequestSendProcess<QuestWeekAdsWatchedResponse>>
+QuestWeekAdsWatchedRequest::Send(std::int32_t dayIndex, std::int32_t questId) {
     auto request = std::make_shared<QuestWeekAdsWatchedRequest>(dayIndex, questId);
-    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(), GameRequestRouting::GetRequestTimeout(), false);
+    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(),
+                                GameRequestRouting::GetRequestTimeout(), false);
 }
 
 }  // namespace kestrune

@@ -14,7 +14,8 @@ class QuestWeekAdsWatchedRequest : public vornhald::server::Request<QuestWeekAds
 public:
     static constexpr const char* method = "questWeek.adsQuest";
 
-    static std::shared_ptr<vornhald::server::RequestSendProcess<QuestWeekAdsWatchedResponse>> Send(std::int32_t dayIndex, std::int32_t questId);
+    static std::shared_ptr<vornhald::server::RequestSendProcess<QuestWeekAdsWatchedResponse>> Send(
+        std::int32_t dayIndex, std::int32_t questId);
 
     QuestWeekAdsWatchedRequest(std::int32_t dayIndex, std::int32_t questId);
 };

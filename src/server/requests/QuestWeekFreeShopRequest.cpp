@@ -4,12 +4,13 @@
 
 namespace kestrune {
 
-QuestWeekFreeShopRequest::QuestWeekFreeShopRequest()
-    : Request(method, false, true) {}
+QuestWeekFreeShopRequest::QuestWeekFreeShopRequest() : Request(method, false, true) {}
 
-std::shared_ptr<vornhald::server::RequestSendProcess<QuestWeekFreeShopResponse>> QuestWeekFreeShopRequest::Send() {
+std::shared_ptr<vornhald::server::RequestSendProcess<QuestWeekFreeShopResponse>>
+QuestWeekFreeShopRequest::Send() {
     auto request = std::make_shared<QuestWeekFreeShopRequest>();
-    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(), GameRequestRouting::GetRequestTimeout(), false);
+    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(),
+                                GameRequestRouting::GetRequestTimeout(), false);
 }
 
 }  // namespace kestrune

@@ -11,9 +11,11 @@ QuestWeekHackCompleteDayRequest::QuestWeekHackCompleteDayRequest(std::int32_t da
     AddArgument("dayIndex", std::to_string(dayIndex));
 }
 
-std::shared_ptr<vornhald::server::RequestSendProcess<QuestWeekHackCompleteDayResponse>> QuestWeekHackCompleteDayRequest::Send(std::int32_t dayIndex) {
+std::shared_ptr<vornhald::server::RequestSendProcess<QuestWeekHackCompleteDayResponse>>
+QuestWeekHackCompleteDayRequest::Send(std::int32_t dayIndex) {
     auto request = std::make_shared<QuestWeekHackCompleteDayRequest>(dayIndex);
-    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(), GameRequestRouting::GetRequestTimeout(), false);
+    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(),
+                                GameRequestRouting::GetRequestTimeout(), false);
 }
 
 }  // namespace kestrune

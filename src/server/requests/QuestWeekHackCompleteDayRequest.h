@@ -10,11 +10,13 @@
 namespace kestrune {
 
 // "questWeek.hackCompleteDay".
-class QuestWeekHackCompleteDayRequest : public vornhald::server::Request<QuestWeekHackCompleteDayResponse> {
+class QuestWeekHackCompleteDayRequest
+    : public vornhald::server::Request<QuestWeekHackCompleteDayResponse> {
 public:
     static constexpr const char* method = "questWeek.hackCompleteDay";
 
-    static std::shared_ptr<vornhald::server::RequestSendProcess<QuestWeekHackCompleteDayResponse>> Send(std::int32_t dayIndex);
+    static std::shared_ptr<vornhald::server::RequestSendProcess<QuestWeekHackCompleteDayResponse>>
+    Send(std::int32_t dayIndex);
 
     explicit QuestWeekHackCompleteDayRequest(std::int32_t dayIndex);
 };

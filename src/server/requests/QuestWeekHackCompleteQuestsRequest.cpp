@@ -11,9 +11,11 @@ QuestWeekHackCompleteQuestsRequest::QuestWeekHackCompleteQuestsRequest(std::int3
     AddArgument("questId", std::to_string(questId));
 }
 
-std::shared_ptr<vornhald::server::RequestSendProcess<QuestWeekHackCompleteQuestsResponse>> QuestWeekHackCompleteQuestsRequest::Send(std::int32_t questId) {
+std::shared_ptr<vornhald::server::RequestSendProcess<QuestWeekHackCompleteQuestsResponse>>
+QuestWeekHackCompleteQuestsRequest::Send(std::int32_t questId) {
     auto request = std::make_shared<QuestWeekHackCompleteQuestsRequest>(questId);
-    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(), GameRequestRouting::GetRequestTimeout(), false);
+    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(),
+                                GameRequestRouting::GetRequestTimeout(), false);
 }
 
 }  // namespace kestrune

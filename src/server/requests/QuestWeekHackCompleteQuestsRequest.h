@@ -10,11 +10,14 @@
 namespace kestrune {
 
 // "questWeek.hackCompleteQuests".
-class QuestWeekHackCompleteQuestsRequest : public vornhald::server::Request<QuestWeekHackCompleteQuestsResponse> {
+class QuestWeekHackCompleteQuestsRequest
+    : public vornhald::server::Request<QuestWeekHackCompleteQuestsResponse> {
 public:
     static constexpr const char* method = "questWeek.hackCompleteQuests";
 
-    static std::shared_ptr<vornhald::server::RequestSendProcess<QuestWeekHackCompleteQuestsResponse>> Send(std::int32_t questId);
+    static std::shared_ptr<
+        vornhald::server::RequestSendProcess<QuestWeekHackCompleteQuestsResponse>>
+    Send(std::int32_t questId);
 
     explicit QuestWeekHackCompleteQuestsRequest(std::int32_t questId);
 };

@@ -11,9 +11,11 @@ QuestWeekHackUnlockDayRequest::QuestWeekHackUnlockDayRequest(std::int32_t index)
     AddArgument("index", std::to_string(index));
 }
 
-std::shared_ptr<vornhald::server::RequestSendProcess<QuestWeekHackUnlockDayResponse>> QuestWeekHackUnlockDayRequest::Send(std::int32_t index) {
+std::shared_ptr<vornhald::server::RequestSendProcess<QuestWeekHackUnlockDayResponse>>
+QuestWeekHackUnlockDayRequest::Send(std::int32_t index) {
     auto request = std::make_shared<QuestWeekHackUnlockDayRequest>(index);
-    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(), GameRequestRouting::GetRequestTimeout(), false);
+    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(),
+                                GameRequestRouting::GetRequestTimeout(), false);
 }
 
 }  // namespace kestrune

@@ -10,11 +10,13 @@
 namespace kestrune {
 
 // "questWeek.hackUnlockDay".
-class QuestWeekHackUnlockDayRequest : public vornhald::server::Request<QuestWeekHackUnlockDayResponse> {
+class QuestWeekHackUnlockDayRequest
+    : public vornhald::server::Request<QuestWeekHackUnlockDayResponse> {
 public:
     static constexpr const char* method = "questWeek.hackUnlockDay";
 
-    static std::shared_ptr<vornhald::server::RequestSendProcess<QuestWeekHackUnlockDayResponse>> Send(std::int32_t index);
+    static std::shared_ptr<vornhald::server::RequestSendProcess<QuestWeekHackUnlockDayResponse>>
+    Send(std::int32_t index);
 
     explicit QuestWeekHackUnlockDayRequest(std::int32_t index);
 };

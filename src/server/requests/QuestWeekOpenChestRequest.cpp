@@ -4,12 +4,13 @@
 
 namespace kestrune {
 
-QuestWeekOpenChestRequest::QuestWeekOpenChestRequest()
-    : Request(method, false, true) {}
+QuestWeekOpenChestRequest::QuestWeekOpenChestRequest() : Request(method, false, true) {}
 
-std::shared_ptr<vornhald::server::RequestSendProcess<QuestWeekOpenChestResponse>> QuestWeekOpenChestRequest::Send() {
+std::shared_ptr<vornhald::server::RequestSendProcess<QuestWeekOpenChestResponse>>
+QuestWeekOpenChestRequest::Send() {
     auto request = std::make_shared<QuestWeekOpenChestRequest>();
-    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(), GameRequestRouting::GetRequestTimeout(), false);
+    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(),
+                                GameRequestRouting::GetRequestTimeout(), false);
 }
 
 }  // namespace kestrune

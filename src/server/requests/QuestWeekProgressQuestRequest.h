@@ -10,13 +10,16 @@
 namespace kestrune {
 
 // "questWeek.progressQuest".
-class QuestWeekProgressQuestRequest : public vornhald::server::Request<QuestWeekProgressQuestResponse> {
+class QuestWeekProgressQuestRequest
+    : public vornhald::server::Request<QuestWeekProgressQuestResponse> {
 public:
     static constexpr const char* method = "questWeek.progressQuest";
 
-    static std::shared_ptr<vornhald::server::RequestSendProcess<QuestWeekProgressQuestResponse>> Send(std::int32_t dayIndex, std::int32_t questId, std::int32_t progress);
+    static std::shared_ptr<vornhald::server::RequestSendProcess<QuestWeekProgressQuestResponse>>
+    Send(std::int32_t dayIndex, std::int32_t questId, std::int32_t progress);
 
-    QuestWeekProgressQuestRequest(std::int32_t dayIndex, std::int32_t questId, std::int32_t progress);
+    QuestWeekProgressQuestRequest(std::int32_t dayIndex, std::int32_t questId,
+                                  std::int32_t progress);
 };
 
 }  // namespace kestrune

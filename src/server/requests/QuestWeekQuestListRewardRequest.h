@@ -11,11 +11,13 @@
 namespace kestrune {
 
 // "questWeek.questListReward".
-class QuestWeekQuestListRewardRequest : public vornhald::server::Request<QuestWeekQuestListRewardResponse> {
+class QuestWeekQuestListRewardRequest
+    : public vornhald::server::Request<QuestWeekQuestListRewardResponse> {
 public:
     static constexpr const char* method = "questWeek.questListReward";
 
-    static std::shared_ptr<vornhald::server::RequestSendProcess<QuestWeekQuestListRewardResponse>> Send(const std::vector<std::int32_t>& ids);
+    static std::shared_ptr<vornhald::server::RequestSendProcess<QuestWeekQuestListRewardResponse>>
+    Send(const std::vector<std::int32_t>& ids);
 
     explicit QuestWeekQuestListRewardRequest(const std::vector<std::int32_t>& ids);
 };

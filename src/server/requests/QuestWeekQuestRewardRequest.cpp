@@ -11,9 +11,11 @@ QuestWeekQuestRewardRequest::QuestWeekQuestRewardRequest(std::int32_t questId)
     AddArgument("questId", std::to_string(questId));
 }
 
-std::shared_ptr<vornhald::server::RequestSendProcess<QuestWeekQuestRewardResponse>> QuestWeekQuestRewardRequest::Send(std::int32_t questId) {
+std::shared_ptr<vornhald::server::RequestSendProcess<QuestWeekQuestRewardResponse>>
+QuestWeekQuestRewardRequest::Send(std::int32_t questId) {
     auto request = std::make_shared<QuestWeekQuestRewardRequest>(questId);
-    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(), GameRequestRouting::GetRequestTimeout(), false);
+    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(),
+                                GameRequestRouting::GetRequestTimeout(), false);
 }
 
 }  // namespace kestrune

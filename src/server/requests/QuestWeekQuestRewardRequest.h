@@ -14,7 +14,8 @@ class QuestWeekQuestRewardRequest : public vornhald::server::Request<QuestWeekQu
 public:
     static constexpr const char* method = "questWeek.questReward";
 
-    static std::shared_ptr<vornhald::server::RequestSendProcess<QuestWeekQuestRewardResponse>> Send(std::int32_t questId);
+    static std::shared_ptr<vornhald::server::RequestSendProcess<QuestWeekQuestRewardResponse>> Send(
+        std::int32_t questId);
 
     explicit QuestWeekQuestRewardRequest(std::int32_t questId);
 };

@@ -6,14 +6,15 @@
 
 namespace kestrune {
 
-QuestWeekRewardRequest::QuestWeekRewardRequest(std::int32_t index)
-    : Request(method, false, true) {
+QuestWeekRewardRequest::QuestWeekRewardRequest(std::int32_t index) : Request(method, false, true) {
     AddArgument("index", std::to_string(index));
 }
 
-std::shared_ptr<vornhald::server::RequestSendProcess<QuestWeekRewardResponse>> QuestWeekRewardRequest::Send(std::int32_t index) {
+std::shared_ptr<vornhald::server::RequestSendProcess<QuestWeekRewardResponse>>
+QuestWeekRewardRequest::Send(std::int32_t index) {
     auto request = std::make_shared<QuestWeekRewardRequest>(index);
-    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(), GameRequestRouting::GetRequestTimeout(), false);
+    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(),
+                                GameRequestRouting::GetRequestTimeout(), false);
 }
 
 }  // namespace kestrune

@@ -14,7 +14,8 @@ class QuestWeekRewardRequest : public vornhald::server::Request<QuestWeekRewardR
 public:
     static constexpr const char* method = "questWeek.weekReward";
 
-    static std::shared_ptr<vornhald::server::RequestSendProcess<QuestWeekRewardResponse>> Send(std::int32_t index);
+    static std::shared_ptr<vornhald::server::RequestSendProcess<QuestWeekRewardResponse>> Send(
+        std::int32_t index);
 
     explicit QuestWeekRewardRequest(std::int32_t index);
 };

@@ -4,12 +4,13 @@
 
 namespace kestrune {
 
-QuestWeekShareRequest::QuestWeekShareRequest()
-    : Request(method, false, true) {}
+QuestWeekShareRequest::QuestWeekShareRequest() : Request(method, false, true) {}
 
-std::shared_ptr<vornhald::server::RequestSendProcess<QuestWeekShareResponse>> QuestWeekShareRequest::Send() {
+std::shared_ptr<vornhald::server::RequestSendProcess<QuestWeekShareResponse>>
+QuestWeekShareRequest::Send() {
     auto request = std::make_shared<QuestWeekShareRequest>();
-    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(), GameRequestRouting::GetRequestTimeout(), false);
+    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(),
+                                GameRequestRouting::GetRequestTimeout(), false);
 }
 
 }  // namespace kestrune

@@ -19,7 +19,8 @@ std::string Join(const std::vector<T>& values, Write write) {
 std::string RequestArgumentFormat::Bool(bool value) { return value ? "true" : "false"; }
 
 std::string RequestArgumentFormat::IntList(const std::vector<std::int32_t>& values) {
-    return Join(values, [](std::string& text, std::int32_t value) { text += std::to_string(value); });
+    return Join(values,
+                [](std::string& text, std::int32_t value) { text += std::to_string(value); });
 }
 
 std::string RequestArgumentFormat::QuotedList(const std::vector<std::string>& values) {

@@ -12,9 +12,11 @@ ShopBuyRequest::ShopBuyRequest(std::int32_t shopId, std::int32_t count)
     AddArgument("count", std::to_string(count));
 }
 
-std::shared_ptr<vornhald::server::RequestSendProcess<ShopBuyResponse>> ShopBuyRequest::Send(std::int32_t shopId, std::int32_t count) {
+std::shared_ptr<vornhald::server::RequestSendProcess<ShopBuyResponse>> ShopBuyRequest::Send(
+    std::int32_t shopId, std::int32_t count) {
     auto request = std::make_shared<ShopBuyRequest>(shopId, count);
-    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(), GameRequestRouting::GetRequestTimeout(), false);
+    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(),
+                                GameRequestRouting::GetRequestTimeout(), false);
 }
 
 }  // namespace kestrune

@@ -14,7 +14,8 @@ class ShopBuyRequest : public vornhald::server::Request<ShopBuyResponse> {
 public:
     static constexpr const char* method = "shop.buy";
 
-    static std::shared_ptr<vornhald::server::RequestSendProcess<ShopBuyResponse>> Send(std::int32_t shopId, std::int32_t count);
+    static std::shared_ptr<vornhald::server::RequestSendProcess<ShopBuyResponse>> Send(
+        std::int32_t shopId, std::int32_t count);
 
     ShopBuyRequest(std::int32_t shopId, std::int32_t count);
 };

@@ -10,9 +10,11 @@ TakeRewardsRequest::TakeRewardsRequest(const std::vector<std::int32_t>& ids)
     AddArgument("ids", RequestArgumentFormat::IntList(ids));
 }
 
-std::shared_ptr<vornhald::server::RequestSendProcess<TakeRewardsResponse>> TakeRewardsRequest::Send(const std::vector<std::int32_t>& ids) {
+std::shared_ptr<vornhald::server::RequestSendProcess<TakeRewardsResponse>> TakeRewardsRequest::Send(
+    const std::vector<std::int32_t>& ids) {
     auto request = std::make_shared<TakeRewardsRequest>(ids);
-    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(), GameRequestRouting::GetRequestTimeout(), false);
+    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(),
+                                GameRequestRouting::GetRequestTimeout(), false);
 }
 
 }  // namespace kestrune

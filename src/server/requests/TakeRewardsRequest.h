@@ -15,7 +15,8 @@ class TakeRewardsRequest : public vornhald::server::Request<TakeRewardsResponse>
 public:
     static constexpr const char* method = "takeRewards";
 
-    static std::shared_ptr<vornhald::server::RequestSendProcess<TakeRewardsResponse>> Send(const std::vector<std::int32_t>& ids);
+    static std::shared_ptr<vornhald::server::RequestSendProcess<TakeRewardsResponse>> Send(
+        const std::vector<std::int32_t>& ids);
 
     explicit TakeRewardsRequest(const std::vector<std::int32_t>& ids);
 };

@@ -15,9 +15,11 @@ class TutorialBattleCreateRequest : public vornhald::server::Request<BattleCreat
 public:
     static constexpr const char* method = "tutorial.createTutorialBattle";
 
-    static std::shared_ptr<vornhald::server::RequestSendProcess<BattleCreateResponse>> Send(const std::string& charId, std::int32_t arenaId, std::int32_t arenaQuestionIndex);
+    static std::shared_ptr<vornhald::server::RequestSendProcess<BattleCreateResponse>> Send(
+        const std::string& charId, std::int32_t arenaId, std::int32_t arenaQuestionIndex);
 
-    TutorialBattleCreateRequest(const std::string& charId, std::int32_t arenaId, std::int32_t arenaQuestionIndex);
+    TutorialBattleCreateRequest(const std::string& charId, std::int32_t arenaId,
+                                std::int32_t arenaQuestionIndex);
 };
 
 }  // namespace kestrune

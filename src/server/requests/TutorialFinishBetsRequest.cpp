@@ -4,12 +4,13 @@
 
 namespace kestrune {
 
-TutorialFinishBetsRequest::TutorialFinishBetsRequest()
-    : Request(method, false, true) {}
+TutorialFinishBetsRequest::TutorialFinishBetsRequest() : Request(method, false, true) {}
 
-std::shared_ptr<vornhald::server::RequestSendProcess<TutorialFinishBetsResponse>> TutorialFinishBetsRequest::Send() {
+std::shared_ptr<vornhald::server::RequestSendProcess<TutorialFinishBetsResponse>>
+TutorialFinishBetsRequest::Send() {
     auto request = std::make_shared<TutorialFinishBetsRequest>();
-    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(), GameRequestRouting::GetRequestTimeout(), false);
+    return request->PerformSend(GameRequestRouting::GetOnServerErrorAction(),
+                                GameRequestRouting::GetRequestTimeout(), false);
 }
 
 }  // namespace kestrune

@@ -10,11 +10,13 @@
 namespace kestrune {
 
 // "tutorial.selectModification".
-class TutorialSelectModificationRequest : public vornhald::server::Request<TutorialSelectModificationResponse> {
+class TutorialSelectModificationRequest
+    : public vornhald::server::Request<TutorialSelectModificationResponse> {
 public:
     static constexpr const char* method = "tutorial.selectModification";
 
-    static std::shared_ptr<vornhald::server::RequestSendProcess<TutorialSelectModificationResponse>> Send(const std::string& charId, const std::string& modId);
+    static std::shared_ptr<vornhald::server::RequestSendProcess<TutorialSelectModificationResponse>>
+    Send(const std::string& charId, const std::string& modId);
 
     TutorialSelectModificationRequest(const std::string& charId, const std::string& modId);
 };

@@ -14,7 +14,8 @@ class UserMyRequest : public vornhald::server::Request<ResponseUserMy> {
 public:
     static constexpr const char* method = "user.my";
 
-    static std::shared_ptr<vornhald::server::RequestSendProcess<ResponseUserMy>> Send(const std::string& pid);
+    static std::shared_ptr<vornhald::server::RequestSendProcess<ResponseUserMy>> Send(
+        const std::string& pid);
 
     explicit UserMyRequest(const std::string& pid);
 };

@@ -14,7 +14,8 @@ class UserTimeHackRequest : public vornhald::server::Request<ResponseUserMy> {
 public:
     static constexpr const char* method = "user.timehack";
 
-    static std::shared_ptr<vornhald::server::RequestSendProcess<ResponseUserMy>> Send(std::int32_t time);
+    static std::shared_ptr<vornhald::server::RequestSendProcess<ResponseUserMy>> Send(
+        std::int32_t time);
 
     explicit UserTimeHackRequest(std::int32_t time);
 };

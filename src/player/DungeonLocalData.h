@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/json/Fields.h"
+#include "server/responses/UserDungeonItemResponse.h"
+
+namespace kestrune {
+
+// The dungeon progress kept in the local record; the dungeon controller owns it.
+struct DungeonLocalData {
+    // A card resting after a dungeon battle.
+    struct Character {
+        std::string Id;
+        // Device UTC seconds at which the rest ends.
+        std::int32_t TimeoutEnd = 0;
+    };
+
+    std::vector<Character> Characters;
+    // Losses in a row.
+    std::int32_t Attempt = 0;
+    // The server's dungeon records, for this session only.
+    std::vector<UserDungeonItemResponse> DungeonsInfo;
+};
+
+JSON_FIELDS(DungeonLocalData::Character, Id, TimeoutEnd)
+JSON_FIELDS(DungeonLocalData, Characters, Attempt)
+
+}  // namespace kestrune
