@@ -24,6 +24,9 @@ public:
     virtual std::string Name() const = 0;
     const json::Value& Context() const { return _context; }
 
+    // The "used_memory" value: the bytes in use, at most 4,294,967,295.
+    static std::uint32_t UsedMemory(std::uint64_t bytes);
+
 protected:
     AnalyticsEvent(const PlayerController* playerController,
                    const SettingsController* settingsController);

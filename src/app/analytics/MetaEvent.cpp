@@ -1,0 +1,38 @@
+#include "app/analytics/MetaEvent.h"
+
+#include "core/logging/Debug.h"
+
+namespace kestrune {
+
+MetaEvent::MetaEvent(const PlayerController* playerController,
+                     const SettingsController* settingsController)
+    : AnalyticsEvent(playerController, settingsController) {
+    Set("table", "meta");
+}
+
+void MetaEvent::LogCharacter(const CharactersData::Character* character) {
+    if (character == nullptr) return;
+    const auto& generation = character->CurrentGeneration;
+    if (!generation) {
+        VH_LOG_WARNING(" Character ID = " + character->Id + " CurrentGeneration is Null");
+    }
+    Set("character_id", character->Id);
+    Set("character_level", character->Level);
+    Set("mod_level", generation ? json::Value(static_cast<std::int32_t>(generation->Mods.size()))
+                                : json::Value());
+    Set("mod_id_current_array", generation ? json::Value(generation->Mods) : json::Value());
+    Set("char_id", character->LibId);
+    Set("generation_id", generation ? json::Value(generation->Id) : json::Value());
+    Set("base_image_id", character->BaseImage);
+    Set("image_id", generation ? json::Value(generation->Image) : json::Value());
+    Set("battle_id", character->BattleId);
+}
+
+std::string MetaEvent::LowerText(std::string text) {
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return text;
+}
+
+}  // namespace kestrune
