@@ -7,7 +7,9 @@ add_test(NAME client.RunsFramesAndQuits
   COMMAND kestrune_client --data "${KESTRUNE_CLIENT_DATA_DIR}"
           --persistent "${client_test_persistent}/client.RunsFramesAndQuits" --frames 5)
 foreach(bad_args IN ITEMS "--bogus" "--frames;0" "--seconds;abc" "--frames" "--data;/nonexistent/x"
-                          "--play" "--play;/nonexistent/x.play")
+                          "--play" "--play;/nonexistent/x.play" "--server;127.0.0.1"
+                          "--server;127.0.0.1:0" "--server;127.0.0.1:99999" "--server;a/b:1"
+                          "--ca;/nonexistent/ca.pem")
   string(REPLACE ";" "_" name "${bad_args}")
   string(REGEX REPLACE "[^A-Za-z0-9_]" "" name "${name}")
   add_test(NAME client.RejectsBadArguments_${name}
@@ -56,3 +58,15 @@ add_test(NAME client.RefusesABadSecretsFile
           "$<TARGET_FILE:kestrune_client>" --data "${KESTRUNE_CLIENT_DATA_DIR}"
           --persistent "${client_test_persistent}/client.RefusesABadSecretsFile" --frames 1
           --secrets "${PROJECT_SOURCE_DIR}/tests/data/secrets/not-texts.json")
+
+# The connection flags: a server host and the development CA (a PEM certificate) are taken; a
+# CA file that holds no certificate stops the client before the first frame.
+add_test(NAME client.TakesTheServerAndCaFlags
+  COMMAND kestrune_client --data "${KESTRUNE_CLIENT_DATA_DIR}"
+          --persistent "${client_test_persistent}/client.TakesTheServerAndCaFlags" --frames 2
+          --server 127.0.0.1:8443 --ca "${PROJECT_SOURCE_DIR}/tests/data/devserver/ca.pem")
+add_test(NAME client.RefusesACaFileWithoutACertificate
+  COMMAND sh -c "\"$0\" \"$@\"; test $? -eq 1" "$<TARGET_FILE:kestrune_client>"
+          --data "${KESTRUNE_CLIENT_DATA_DIR}" --frames 1
+          --persistent "${client_test_persistent}/client.RefusesACaFileWithoutACertificate"
+          --ca "${PROJECT_SOURCE_DIR}/tests/data/secrets/not-texts.json")

@@ -3,7 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,8 +14,6 @@
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
-
-extern char** environ;
 
 namespace testsupport {
 namespace {
@@ -48,7 +46,7 @@ DevServerProcess::~DevServerProcess() {
     fs::remove_all(_folder, ignored);
 }
 
-void DevServerProcess::Start() {
+void DevServerProcess::Start(const std::vector<std::string>& extraArgs) {
     if (IsRunning()) return;
     std::vector<std::string> args{KESTRUNE_DEVSERVER, "--state", _state.string(), "--port", "0",
                                   "--secrets", _secrets.string(), "--data",
@@ -58,6 +56,7 @@ void DevServerProcess::Start() {
         args.push_back(std::to_string(*_options.time));
     }
     args.insert(args.end(), _options.extraArgs.begin(), _options.extraArgs.end());
+    args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     std::vector<char*> argv;
     for (auto& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
@@ -65,17 +64,23 @@ void DevServerProcess::Start() {
     int pipeEnds[2];
     if (pipe2(pipeEnds, O_CLOEXEC) != 0)
         throw std::system_error(errno, std::generic_category(), "pipe");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-    pid_t pid = -1;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(pipeEnds[1]);
-    if (spawned != 0) {
+    const pid_t parent = ::getpid();
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        const int error = errno;
         ::close(pipeEnds[0]);
-        throw std::system_error(spawned, std::generic_category(), "spawn kestrune-devserver");
+        ::close(pipeEnds[1]);
+        throw std::system_error(error, std::generic_category(), "fork");
     }
+    if (pid == 0) {
+        // The server ends with the test process, even when that one is killed.
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != parent) ::_exit(126);
+        ::dup2(pipeEnds[1], STDOUT_FILENO);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    ::close(pipeEnds[1]);
     _pid = pid;
     _stdout = pipeEnds[0];
 
@@ -118,9 +123,9 @@ int DevServerProcess::Stop() {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-void DevServerProcess::Restart() {
+void DevServerProcess::Restart(const std::vector<std::string>& extraArgs) {
     Stop();
-    Start();
+    Start(extraArgs);
 }
 
 void DevServerProcess::SetFaults(const std::map<std::string, std::string>& faults) const {

@@ -16,6 +16,7 @@ namespace testsupport {
 // The real kestrune-devserver process for tests: started on a free port of 127.0.0.1 with a
 // state folder (a fresh temporary one unless given, removed at the end), a secrets file of its
 // own and a fixed start time. Start returns once the process printed its port line (no sleeps);
+// the process ends with the thread that started it, should the test die first.
 // Stop ends it with SIGTERM and waits for it. Restart keeps the state folder, so players
 // survive.
 class DevServerProcess {
@@ -38,10 +39,12 @@ public:
     DevServerProcess(const DevServerProcess&) = delete;
     DevServerProcess& operator=(const DevServerProcess&) = delete;
 
-    void Start();
+    void Start() { Start({}); }
     // Returns the exit status (-1 when it was not running).
     int Stop();
-    void Restart();
+    // Stops and starts again on the same state folder; `extraArgs` count for this start only
+    // (such as "--reset").
+    void Restart(const std::vector<std::string>& extraArgs = {});
     bool IsRunning() const { return _pid > 0; }
 
     int port() const { return _port; }
@@ -59,6 +62,8 @@ public:
     std::vector<json::Value> LogEntries() const;
 
 private:
+    void Start(const std::vector<std::string>& extraArgs);
+
     Options _options;
     std::filesystem::path _folder;
     std::filesystem::path _state;

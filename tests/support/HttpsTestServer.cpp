@@ -1,17 +1,15 @@
 #include "support/HttpsTestServer.h"
 
+#include "platform/crypto/CertificateIssuer.h"
+
 #include <httplib.h>
-#include <openssl/evp.h>
-#include <openssl/pem.h>
-#include <openssl/rand.h>
-#include <openssl/x509.h>
-#include <openssl/x509v3.h>
 #include <stdlib.h>
 
 #include <algorithm>
 #include <cctype>
 #include <condition_variable>
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <stdexcept>
 #include <system_error>
@@ -22,77 +20,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct KeyFree {
-    void operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
-};
-struct CertFree {
-    void operator()(X509* cert) const { X509_free(cert); }
-};
-using Key = std::unique_ptr<EVP_PKEY, KeyFree>;
-using Cert = std::unique_ptr<X509, CertFree>;
-
 [[noreturn]] void Fail(const std::string& what) {
     throw std::runtime_error("HttpsTestServer: " + what);
 }
 
-Key MakeKey() {
-    Key key(EVP_EC_gen("P-256"));
-    if (!key) Fail("cannot make a key");
-    return key;
-}
-
-void AddExtension(X509* cert, X509* issuer, int nid, const char* value) {
-    X509V3_CTX context;
-    X509V3_set_ctx_nodb(&context);
-    X509V3_set_ctx(&context, issuer, cert, nullptr, nullptr, 0);
-    X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, &context, nid, value);
-    if (extension == nullptr) Fail("cannot make a certificate extension");
-    X509_add_ext(cert, extension, -1);
-    X509_EXTENSION_free(extension);
-}
-
-Cert MakeCert(EVP_PKEY* key, const std::string& commonName, X509* issuer, EVP_PKEY* issuerKey) {
-    Cert cert(X509_new());
-    X509_set_version(cert.get(), 2);
-    unsigned char serial[8];
-    RAND_bytes(serial, sizeof serial);
-    serial[0] &= 0x7F;
-    BIGNUM* number = BN_bin2bn(serial, sizeof serial, nullptr);
-    BN_to_ASN1_INTEGER(number, X509_get_serialNumber(cert.get()));
-    BN_free(number);
-    X509_gmtime_adj(X509_getm_notBefore(cert.get()), -3600);
-    X509_gmtime_adj(X509_getm_notAfter(cert.get()), 24 * 3600);
-    X509_set_pubkey(cert.get(), key);
-    X509_NAME* name = X509_get_subject_name(cert.get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
-                               reinterpret_cast<const unsigned char*>(commonName.c_str()), -1, -1,
-                               0);
-    X509* signer = issuer != nullptr ? issuer : cert.get();
-    X509_set_issuer_name(cert.get(), X509_get_subject_name(signer));
-    if (issuer == nullptr) {
-        AddExtension(cert.get(), signer, NID_basic_constraints, "critical,CA:TRUE");
-        AddExtension(cert.get(), signer, NID_key_usage, "critical,keyCertSign,cRLSign");
-        AddExtension(cert.get(), signer, NID_subject_key_identifier, "hash");
-    } else {
-        AddExtension(cert.get(), signer, NID_basic_constraints, "critical,CA:FALSE");
-        AddExtension(cert.get(), signer, NID_key_usage, "critical,digitalSignature");
-        AddExtension(cert.get(), signer, NID_ext_key_usage, "serverAuth");
-        AddExtension(cert.get(), signer, NID_subject_alt_name, "IP:127.0.0.1,DNS:localhost");
-        AddExtension(cert.get(), signer, NID_authority_key_identifier, "keyid");
-    }
-    if (X509_sign(cert.get(), issuerKey != nullptr ? issuerKey : key, EVP_sha256()) == 0)
-        Fail("cannot sign a certificate");
-    return cert;
-}
-
-void WritePem(const fs::path& file, X509* cert, EVP_PKEY* key) {
-    FILE* out = std::fopen(file.c_str(), "wb");
-    if (out == nullptr) Fail("cannot write " + file.string());
-    const int ok = cert != nullptr
-                       ? PEM_write_X509(out, cert)
-                       : PEM_write_PrivateKey(out, key, nullptr, nullptr, 0, nullptr, nullptr);
-    std::fclose(out);
-    if (ok == 0) Fail("cannot write " + file.string());
+void WriteText(const fs::path& file, const std::string& text) {
+    std::ofstream out(file, std::ios::binary);
+    out << text;
+    if (!out.flush()) Fail("cannot write " + file.string());
 }
 
 fs::path MakeFolder() {
@@ -209,14 +144,12 @@ struct HttpsTestServer::Impl {
 };
 
 HttpsTestServer::HttpsTestServer() : folder_(MakeFolder()) {
-    const Key caKey = MakeKey();
-    const Cert ca = MakeCert(caKey.get(), "Kestrune Test CA", nullptr, nullptr);
-    const Key serverKey = MakeKey();
-    const Cert serverCert = MakeCert(serverKey.get(), "127.0.0.1", ca.get(), caKey.get());
+    const auto ca = crypto::CertificateIssuer::Create("Kestrune Test CA", 1);
+    const auto issued = ca.IssueLoopbackServer(1);
     caFile_ = folder_ / "ca.pem";
-    WritePem(caFile_, ca.get(), nullptr);
-    WritePem(folder_ / "server.pem", serverCert.get(), nullptr);
-    WritePem(folder_ / "server.key", nullptr, serverKey.get());
+    WriteText(caFile_, ca.CertificatePem());
+    WriteText(folder_ / "server.pem", issued.certificatePem);
+    WriteText(folder_ / "server.key", issued.keyPem);
 
     impl_ = std::make_unique<Impl>(folder_ / "server.pem", folder_ / "server.key");
     if (!impl_->server.is_valid()) Fail("the TLS server did not start");

@@ -27,6 +27,7 @@
 #include <random>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 namespace kestrune::devserver {
 namespace {
@@ -98,17 +99,11 @@ void NumbersToTexts(json::Value& value) {
     }
 }
 
-void SetCut(httplib::Response& response, std::string body, const char* type) {
-    const std::size_t cut = body.size() / 2;
-    response.set_content_provider(
-        body.size(), type,
-        [body = std::move(body), cut](std::size_t offset, std::size_t length,
-                                      httplib::DataSink& sink) {
-            if (offset >= cut) return false;
-            const std::size_t send = std::min(length, cut - offset);
-            sink.write(body.data() + offset, send);
-            return offset + send < cut;
-        });
+// The whole length announced, half of the body sent, and the connection closed.
+void SetCut(httplib::Response& response, const std::string& body, const char* type) {
+    response.set_header("Connection", "close");
+    response.set_header("Content-Length", std::to_string(body.size()));
+    response.set_content(body.substr(0, body.size() / 2), type);
 }
 
 }  // namespace
@@ -136,6 +131,14 @@ struct DevServer::Impl {
         };
         server.Get(".*", serve);
         server.Post(".*", serve);
+        // Requests refused before a handler ran (a body over the limit) are logged here.
+        server.set_logger([this](const httplib::Request& request, const httplib::Response& response) {
+            if (std::exchange(handledHere, false)) return;
+            log.Write({{"time", clock.NowMilliseconds()},
+                       {"path", request.path},
+                       {"outcome", "refused"},
+                       {"status", response.status}});
+        });
         server.set_exception_handler(
             [](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
                 response.status = 500;
@@ -158,6 +161,7 @@ struct DevServer::Impl {
     }
 
     void Serve(const httplib::Request& http, httplib::Response& response) {
+        handledHere = true;
         json::Value entry = {{"time", clock.NowMilliseconds()}, {"path", http.path}};
         try {
             if (http.path.starts_with("/static/")) {
@@ -189,7 +193,7 @@ struct DevServer::Impl {
                 response.status = fault->value;
                 response.set_content("fault", "text/plain");
             } else if (fault->kind == Fault::Kind::CutBody) {
-                SetCut(response, std::move(file.body), file.contentType.c_str());
+                SetCut(response, file.body, file.contentType.c_str());
             } else {
                 response.set_content("{\"version\": [,", "application/json");
             }
@@ -317,6 +321,9 @@ struct DevServer::Impl {
             throw MethodError(ErrorCode::SESSION, "the session has ended");
     }
 
+    // Set on a worker thread while Serve handles its request, for the logger that follows.
+    static thread_local bool handledHere;
+
     DevServerOptions options;
     std::string project;
     std::string serverKey;
@@ -335,6 +342,8 @@ struct DevServer::Impl {
     std::condition_variable stopping;
     bool stopped = false;
 };
+
+thread_local bool DevServer::Impl::handledHere = false;
 
 DevServer::DevServer(DevServerOptions options)
     : _impl(std::make_unique<Impl>(std::move(options))) {}
@@ -378,7 +387,12 @@ int DevServer::Run(std::FILE* announce, bool handleSignals) {
     }
     if (handleSignals) {
         // Wakes the waiting thread when the server ended some other way.
-        if (!impl.stopped) pthread_kill(signalThread.native_handle(), SIGTERM);
+        bool stopped = false;
+        {
+            std::lock_guard lock(impl.stopMutex);
+            stopped = impl.stopped;
+        }
+        if (!stopped) pthread_kill(signalThread.native_handle(), SIGTERM);
         signalThread.join();
     }
     return status;

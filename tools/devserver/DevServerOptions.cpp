@@ -1,7 +1,10 @@
 #include "DevServerOptions.h"
 
+#include "Fault.h"
+
 #include <charconv>
 #include <cstdlib>
+#include <stdexcept>
 
 namespace kestrune::devserver {
 namespace {
@@ -47,7 +50,18 @@ DevServerOptions DevServerOptions::Parse(const std::vector<std::string_view>& ar
         if (arg == "--seed")
             options.seed = Number<std::uint64_t>(arg, value, 0, UINT64_MAX);
         if (arg == "--time") options.time = Number<std::int64_t>(arg, value, 0, INT64_MAX / 2);
-        if (arg == "--fault") options.faults.emplace_back(value);
+        if (arg == "--fault") {
+            const std::size_t equals = value.find('=');
+            try {
+                if (equals == std::string_view::npos || equals == 0)
+                    throw std::invalid_argument("--fault needs METHOD=FAULT, got '" +
+                                                std::string(value) + "'");
+                Fault::Parse(value.substr(equals + 1));
+            } catch (const std::invalid_argument& error) {
+                throw UsageError(error.what());
+            }
+            options.faults.emplace_back(value);
+        }
         if (arg == "--data") options.data = value;
     }
     if (options.state.empty()) throw UsageError("--state needs a folder");

@@ -1,20 +1,24 @@
 #pragma once
 
+#include "server/core/RequestErrorCode.h"
+
 #include <stdexcept>
 #include <string>
 
 namespace kestrune::devserver {
 
-// The error codes the development server answers with. The client acts on 4 (fatal: it sends
-// nothing but the remote log afterwards) and 6 (the session ended); the others only reach the
-// caller of the request.
+// The error codes the development server answers with: the client's own where it knows one.
+// The client acts on 4 (fatal: it sends nothing but the remote log afterwards) and 6 (the
+// session ended); the others only reach the caller of the request.
 struct ErrorCode {
-    static constexpr int USER_NOT_FOUND = 1;
+    using Client = vornhald::server::RequestErrorCode;
+    static constexpr int USER_NOT_FOUND = Client::USER_NOT_FOUND_CODE;
     static constexpr int BAD_SIGNATURE = 2;
     static constexpr int UNKNOWN_METHOD = 3;
-    static constexpr int REQUIRED_PARAM = 4;
-    static constexpr int SESSION = 6;
-    static constexpr int NOTHING_TO_TAKE = 104;
+    static constexpr int REQUIRED_PARAM = Client::REQUIRED_PARAM_ERROR_CODE;
+    static constexpr int SESSION = Client::SESSION_ERROR_CODE;
+    // A reward that does not wait (any more).
+    static constexpr int NOTHING_TO_TAKE = Client::TRANSACTION_ALREADY_EXIST;
 };
 
 // A protocol error a method answers with: the envelope's error block.
