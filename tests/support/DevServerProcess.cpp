@@ -3,8 +3,8 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/prctl.h>
 #include <stdlib.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -48,9 +48,9 @@ DevServerProcess::~DevServerProcess() {
 
 void DevServerProcess::Start(const std::vector<std::string>& extraArgs) {
     if (IsRunning()) return;
-    std::vector<std::string> args{KESTRUNE_DEVSERVER, "--state", _state.string(), "--port", "0",
-                                  "--secrets", _secrets.string(), "--data",
-                                  KESTRUNE_SOURCE_DATA_DIR};
+    std::vector<std::string> args{KESTRUNE_DEVSERVER, "--state", _state.string(),
+                                  "--port",           "0",       "--secrets",
+                                  _secrets.string(),  "--data",  KESTRUNE_SOURCE_DATA_DIR};
     if (_options.time) {
         args.push_back("--time");
         args.push_back(std::to_string(*_options.time));

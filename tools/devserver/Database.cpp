@@ -56,8 +56,8 @@ std::string Database::Statement::Text(int column) const {
 }
 
 Database::Database(const std::filesystem::path& file) {
-    if (sqlite3_open_v2(file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                        nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
         const std::string message = _db ? sqlite3_errmsg(_db) : "out of memory";
         sqlite3_close(_db);
         throw std::runtime_error("database: cannot open " + file.string() + ": " + message);

@@ -27,8 +27,8 @@ constexpr int kServerDays = 30;
 // start.
 void WriteFile(const fs::path& file, const std::string& text, bool secret) {
     const fs::path temporary = file.string() + ".new";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
-                          secret ? 0600 : 0644);
+    const int fd =
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, secret ? 0600 : 0644);
     if (fd < 0) Fail("cannot write " + temporary.string());
     std::size_t written = 0;
     while (written < text.size()) {
@@ -69,8 +69,7 @@ DevCertificates DevCertificates::Prepare(const fs::path& folder) {
 
     const auto issuer = [&] {
         if (fs::exists(files._caFile) && fs::exists(caKeyFile))
-            return crypto::CertificateIssuer::FromPem(ReadFile(files._caFile),
-                                                      ReadFile(caKeyFile));
+            return crypto::CertificateIssuer::FromPem(ReadFile(files._caFile), ReadFile(caKeyFile));
         auto made = crypto::CertificateIssuer::Create("Kestrune Development CA", kCaDays);
         WriteFile(caKeyFile, made.KeyPem(), true);
         WriteFile(files._caFile, made.CertificatePem(), false);

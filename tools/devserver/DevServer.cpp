@@ -59,8 +59,8 @@ void PrepareState(const DevServerOptions& options) {
                                  error.message());
     ::chmod(options.state.c_str(), 0700);
     if (!options.reset) return;
-    for (const char* name : {"players.db", "players.db-wal", "players.db-shm", "requests.log",
-                             "faults.json"})
+    for (const char* name :
+         {"players.db", "players.db-wal", "players.db-shm", "requests.log", "faults.json"})
         fs::remove(options.state / name, error);
 }
 
@@ -132,13 +132,14 @@ struct DevServer::Impl {
         server.Get(".*", serve);
         server.Post(".*", serve);
         // Requests refused before a handler ran (a body over the limit) are logged here.
-        server.set_logger([this](const httplib::Request& request, const httplib::Response& response) {
-            if (std::exchange(handledHere, false)) return;
-            log.Write({{"time", clock.NowMilliseconds()},
-                       {"path", request.path},
-                       {"outcome", "refused"},
-                       {"status", response.status}});
-        });
+        server.set_logger(
+            [this](const httplib::Request& request, const httplib::Response& response) {
+                if (std::exchange(handledHere, false)) return;
+                log.Write({{"time", clock.NowMilliseconds()},
+                           {"path", request.path},
+                           {"outcome", "refused"},
+                           {"status", response.status}});
+            });
         server.set_exception_handler(
             [](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
                 response.status = 500;
@@ -157,7 +158,8 @@ struct DevServer::Impl {
     // Waits out a delay fault; Stop cuts it short.
     void Wait(int milliseconds) {
         std::unique_lock lock(stopMutex);
-        stopping.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return stopped; });
+        stopping.wait_for(lock, std::chrono::milliseconds(milliseconds),
+                          [this] { return stopped; });
     }
 
     void Serve(const httplib::Request& http, httplib::Response& response) {
@@ -170,8 +172,7 @@ struct DevServer::Impl {
                 ServeMethod(http, response, entry);
             }
         } catch (const std::exception& failure) {
-            std::fprintf(stderr, "kestrune-devserver: %s: %s\n", http.path.c_str(),
-                         failure.what());
+            std::fprintf(stderr, "kestrune-devserver: %s: %s\n", http.path.c_str(), failure.what());
             response.status = 500;
             response.set_content("internal error", "text/plain");
             entry["outcome"] = "internal error";
@@ -211,8 +212,8 @@ struct DevServer::Impl {
                                            : std::string_view(http.target).substr(question + 1);
         ProtocolRequest request;
         try {
-            request = ProtocolRequest::Parse(http.path, query, http.get_header_value("Content-Type"),
-                                             http.body);
+            request = ProtocolRequest::Parse(http.path, query,
+                                             http.get_header_value("Content-Type"), http.body);
         } catch (const MethodError& error) {
             entry["outcome"] = "error " + std::to_string(error.code());
             entry["message"] = error.what();
@@ -244,7 +245,9 @@ struct DevServer::Impl {
                 response.status = fault->value;
                 response.set_content("fault: HTTP " + std::to_string(fault->value), "text/plain");
                 break;
-            case Fault::Kind::CutBody: SetCut(response, json::Dump(envelope), "application/json"); break;
+            case Fault::Kind::CutBody:
+                SetCut(response, json::Dump(envelope), "application/json");
+                break;
             case Fault::Kind::MalformedJson:
                 response.set_content("{\"response\": {\"user\": [,}", "application/json");
                 break;
@@ -368,9 +371,8 @@ int DevServer::Run(std::FILE* announce, bool handleSignals) {
     }
 
     const int port = impl.options.port == 0 ? impl.server.bind_to_any_port("127.0.0.1")
-                     : impl.server.bind_to_port("127.0.0.1", impl.options.port)
-                         ? impl.options.port
-                         : -1;
+                     : impl.server.bind_to_port("127.0.0.1", impl.options.port) ? impl.options.port
+                                                                                : -1;
     int status = 0;
     if (port <= 0) {
         std::fprintf(stderr, "kestrune-devserver: cannot listen on 127.0.0.1:%d\n",

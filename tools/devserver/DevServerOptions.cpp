@@ -47,8 +47,7 @@ DevServerOptions DevServerOptions::Parse(const std::vector<std::string_view>& ar
         if (arg == "--state") options.state = value;
         if (arg == "--port") options.port = Number<int>(arg, value, 0, 65535);
         if (arg == "--secrets") options.secrets = std::filesystem::path(value);
-        if (arg == "--seed")
-            options.seed = Number<std::uint64_t>(arg, value, 0, UINT64_MAX);
+        if (arg == "--seed") options.seed = Number<std::uint64_t>(arg, value, 0, UINT64_MAX);
         if (arg == "--time") options.time = Number<std::int64_t>(arg, value, 0, INT64_MAX / 2);
         if (arg == "--fault") {
             const std::size_t equals = value.find('=');

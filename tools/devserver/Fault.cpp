@@ -24,7 +24,8 @@ Fault Fault::Parse(std::string_view text) {
         colon == std::string_view::npos ? std::string_view() : text.substr(colon + 1);
     const bool hasValue = colon != std::string_view::npos;
     if (kind == "http" && hasValue) return {Kind::HttpStatus, Number(value, text, 400, 599)};
-    if (kind == "code" && hasValue) return {Kind::ErrorCode, Number(value, text, -1000000, 1000000)};
+    if (kind == "code" && hasValue)
+        return {Kind::ErrorCode, Number(value, text, -1000000, 1000000)};
     if (kind == "delay" && hasValue) return {Kind::Delay, Number(value, text, 0, 600000)};
     if (kind == "cut" && !hasValue) return {Kind::CutBody, 0};
     if (kind == "malformed" && !hasValue) return {Kind::MalformedJson, 0};

@@ -41,10 +41,9 @@ void FaultSwitch::Refresh() {
         _seen.clear();
         return;
     }
-    const std::string seen = std::to_string(status.st_ino) + ":" +
-                             std::to_string(status.st_mtim.tv_sec) + "." +
-                             std::to_string(status.st_mtim.tv_nsec) + ":" +
-                             std::to_string(status.st_size);
+    const std::string seen =
+        std::to_string(status.st_ino) + ":" + std::to_string(status.st_mtim.tv_sec) + "." +
+        std::to_string(status.st_mtim.tv_nsec) + ":" + std::to_string(status.st_size);
     if (seen == _seen) return;
     _seen = seen;
     _file.clear();

@@ -61,8 +61,8 @@ Fixtures Fixtures::Load(const fs::path& dataFolder) {
         json::Value data = ReadJson(dataFolder / entry.at("file").get<std::string>());
         data["version"] = library.version;
         if (fixtures.libraries.empty()) {
-            const auto client = data.value("control", json::Value::object())
-                                    .value("client", json::Value::object());
+            const auto client =
+                data.value("control", json::Value::object()).value("client", json::Value::object());
             for (const auto& method : client.value("notVerifiedRequests", json::Value::array())) {
                 if (method.is_string()) fixtures.notVerifiedRequests.push_back(method);
             }

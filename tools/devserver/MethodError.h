@@ -17,8 +17,6 @@ struct ErrorCode {
     static constexpr int UNKNOWN_METHOD = 3;
     static constexpr int REQUIRED_PARAM = Client::REQUIRED_PARAM_ERROR_CODE;
     static constexpr int SESSION = Client::SESSION_ERROR_CODE;
-    // A reward that does not wait (any more).
-    static constexpr int NOTHING_TO_TAKE = Client::TRANSACTION_ALREADY_EXIST;
 };
 
 // A protocol error a method answers with: the envelope's error block.

@@ -89,8 +89,7 @@ void PlayerStore::Save(const Player& player) {
         .Run();
 }
 
-void PlayerStore::AddReward(std::int64_t userId, std::int64_t rewardId,
-                            const json::Value& reward) {
+void PlayerStore::AddReward(std::int64_t userId, std::int64_t rewardId, const json::Value& reward) {
     _db.Prepare("INSERT OR REPLACE INTO rewards (user_id, reward_id, record) VALUES (?, ?, ?)")
         .Bind(1, userId)
         .Bind(2, rewardId)
@@ -108,8 +107,8 @@ std::vector<json::Value> PlayerStore::PendingRewards(std::int64_t userId) {
 }
 
 std::optional<json::Value> PlayerStore::TakeReward(std::int64_t userId, std::int64_t rewardId) {
-    auto query = _db.Prepare(
-        "SELECT record FROM rewards WHERE user_id = ? AND reward_id = ? AND taken = 0");
+    auto query =
+        _db.Prepare("SELECT record FROM rewards WHERE user_id = ? AND reward_id = ? AND taken = 0");
     query.Bind(1, userId).Bind(2, rewardId);
     if (!query.Step()) return std::nullopt;
     json::Value reward = json::Parse(query.Text(0));

@@ -29,9 +29,7 @@ using Bio = std::unique_ptr<BIO, BioFree>;
 
 constexpr long kDay = 24 * 3600;
 
-[[noreturn]] void Fail(std::string_view what) {
-    throw CryptoError(detail::OpenSslErrorText(what));
-}
+[[noreturn]] void Fail(std::string_view what) { throw CryptoError(detail::OpenSslErrorText(what)); }
 
 Key MakeKey() {
     Key key(EVP_EC_gen("P-256"));

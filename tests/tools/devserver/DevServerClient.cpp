@@ -33,8 +33,8 @@ std::string DevServerClient::Target(const std::string& method, Pairs args, Pairs
                                                              "ot", _server.host(), "");
     auth->pid = pid;
     auth->locale = locale;
-    vornhald::server::RequestUrlBuilder builder(auth,
-                                                vornhald::server::logger::RequestLoggerFactory::Create());
+    vornhald::server::RequestUrlBuilder builder(
+        auth, vornhald::server::logger::RequestLoggerFactory::Create());
     auto request = std::make_shared<CallRequest>(method);
     for (auto& [name, value] : args) request->AddArgument(name, value);
     if (!sid.empty() && !request->HasArgument("sid")) request->AddArgument("sid", sid);
@@ -61,8 +61,8 @@ DevServerClient::Answer DevServerClient::Send(const std::string& target, const s
     client.set_read_timeout(20, 0);
     // The target is sent as the URL builder made it.
     client.set_url_encode(false);
-    const auto result = body.empty() ? client.Get(target)
-                                     : client.Post(target, body, contentType.c_str());
+    const auto result =
+        body.empty() ? client.Get(target) : client.Post(target, body, contentType.c_str());
     Answer answer;
     if (!result) {
         answer.status = -1;
@@ -82,11 +82,12 @@ json::Value DevServerClient::Register() {
     platformId.clear();
     pid.clear();
     sid = "1";
-    const Answer answer = Call("initV3", {{"register", "true"},
-                                          {"language", "en"},
-                                          {"initLibrary", "sample-1.0"},
-                                          {"libraryList", R"(["sample-1.0","sample-1.0","sample-1.1"])"},
-                                          {"deviceName", "test device"}});
+    const Answer answer =
+        Call("initV3", {{"register", "true"},
+                        {"language", "en"},
+                        {"initLibrary", "sample-1.0"},
+                        {"libraryList", R"(["sample-1.0","sample-1.0","sample-1.1"])"},
+                        {"deviceName", "test device"}});
     if (answer.ErrorCode() != 0 || !answer.envelope.is_object())
         throw std::runtime_error("initV3 failed: " + answer.body);
     const json::Value& game = answer.Response().at("game");

@@ -37,9 +37,13 @@ TEST_F(DevServerTest, StartsANewPlayer) {
     ASSERT_EQ(taken.ErrorCode(), 0) << taken.body;
     EXPECT_EQ(taken.Response()["validRewards"], json::Value::array({1}));
     EXPECT_EQ(taken.Response()["drop"][0]["currency1"], 50);
-    EXPECT_EQ(client.Call("takeRewards", {{"ids", "[1]"}}).ErrorCode(), 104);
+    // Taken once only: the second time nothing is valid and nothing dropped.
+    const auto again = client.Call("takeRewards", {{"ids", "[1]"}});
+    ASSERT_EQ(again.ErrorCode(), 0) << again.body;
+    EXPECT_TRUE(again.Response()["validRewards"].empty());
+    EXPECT_TRUE(again.Response()["drop"].empty());
 
-    const auto my = client.Call("user.my", {{"pid", std::to_string(client.userId)}});
+    const auto my = client.Call("user.my", {{"pid", client.platformId}});
     ASSERT_EQ(my.ErrorCode(), 0) << my.body;
     EXPECT_EQ(Currency1(my.Response()["user"]), 60);
     EXPECT_EQ(my.Response()["user"]["sessionId"], 1);
@@ -64,11 +68,12 @@ TEST_F(DevServerTest, AuthorizeOpensANewSessionAndEndsTheOld) {
     EXPECT_EQ(user["geoIp"]["country"], "US");
     EXPECT_EQ(user["type"], "User");
 
-    const std::string pid = std::to_string(client.userId);
+    const std::string pid = client.platformId;
     EXPECT_EQ(client.Call("user.my", {{"pid", pid}}).ErrorCode(), 6);
     client.sid = "2";
     EXPECT_EQ(client.Call("user.my", {{"pid", pid}}).ErrorCode(), 0);
-    EXPECT_EQ(client.Call("user.my", {{"pid", "999999"}}).ErrorCode(), 1);
+    EXPECT_EQ(client.Call("user.my", {{"pid", std::to_string(client.userId)}}).ErrorCode(), 0);
+    EXPECT_EQ(client.Call("user.my", {{"pid", "someone-else"}}).ErrorCode(), 1);
 }
 
 TEST_F(DevServerTest, KeepsAnUploadedLocalRecord) {
@@ -78,8 +83,8 @@ TEST_F(DevServerTest, KeepsAnUploadedLocalRecord) {
     EXPECT_EQ(empty.Response()["game"]["lastSyncStamp"], 0);
     EXPECT_FALSE(empty.Response()["game"].contains("syncData"));
 
-    const auto set = client.Call(
-        "sync.setData", {}, {{"game", R"({"syncData":{"SessionId":1,"Note":"a b & ü"}})"}});
+    const auto set = client.Call("sync.setData", {},
+                                 {{"game", R"({"syncData":{"SessionId":1,"Note":"a b & ü"}})"}});
     ASSERT_EQ(set.ErrorCode(), 0) << set.body;
     const auto got = client.Call("sync.getData");
     ASSERT_EQ(got.ErrorCode(), 0) << got.body;
@@ -100,34 +105,51 @@ TEST_F(DevServerTest, AnswersTheGameMethods) {
     client.Register();
     const std::string welcome = std::to_string(client.userId) + "-welcome";
     const std::vector<MethodCase> cases = {
-        {"ping", {}, {}, [](const json::Value& e, DevServerClient&) {
-             EXPECT_TRUE(e["response"].empty());
-         }},
-        {"log", {{"index", "errors"}, {"type", "error"}}, {{"doc", R"({"message":"boom"})"}},
+        {"ping",
+         {},
+         {},
+         [](const json::Value& e, DevServerClient&) { EXPECT_TRUE(e["response"].empty()); }},
+        {"log",
+         {{"index", "errors"}, {"type", "error"}},
+         {{"doc", R"({"message":"boom"})"}},
          [](const json::Value& e, DevServerClient&) { EXPECT_TRUE(e.contains("response")); }},
-        {"stat.send", {{"safe", "true"}, {"test", "false"}},
+        {"stat.send",
+         {{"safe", "true"}, {"test", "false"}},
          {{"message", R"({"event":"level up","name":"Grüße, Welt"})"}},
          [](const json::Value& e, DevServerClient&) { EXPECT_TRUE(e.contains("response")); }},
-        {"user.sync", {{"stamp", "1800000000"}}, {}, [&](const json::Value& e, DevServerClient&) {
+        {"user.sync",
+         {{"stamp", "1800000000"}},
+         {},
+         [&](const json::Value& e, DevServerClient&) {
              ASSERT_EQ(e["response"]["events"].size(), 1u);
              EXPECT_EQ(e["response"]["events"][0]["id"], welcome);
          }},
-        {"events.complete", {}, {{"eventsIds", "[\"" + welcome + "\"]"}},
+        {"events.complete",
+         {},
+         {{"eventsIds", "[\"" + welcome + "\"]"}},
          [&](const json::Value& e, DevServerClient& c) {
              ASSERT_EQ(e["response"]["events"].size(), 1u);
              EXPECT_EQ(e["response"]["events"][0]["status"], 2);
              EXPECT_EQ(e["response"]["drop"], json::Value::array());
              EXPECT_EQ(e["response"]["user"]["currency"]["currency2"], 600);
-             const auto my = c.Call("user.my", {{"pid", std::to_string(c.userId)}});
+             const auto my = c.Call("user.my", {{"pid", c.platformId}});
              EXPECT_TRUE(my.Response()["events"].empty());
          }},
-        {"news.complete", {{"newsIds", "[1,2]"}}, {}, [](const json::Value& e, DevServerClient&) {
+        {"news.complete",
+         {{"newsIds", "[1,2]"}},
+         {},
+         [](const json::Value& e, DevServerClient&) {
              ASSERT_EQ(e["response"]["user"]["news"].size(), 2u);
              EXPECT_EQ(e["response"]["user"]["news"][1]["viewCount"], 1);
          }},
-        {"ab.startV3", {{"fitAb", "[]"}, {"version", "sample-1.0"}}, {},
+        {"ab.startV3",
+         {{"fitAb", "[]"}, {"version", "sample-1.0"}},
+         {},
          [](const json::Value& e, DevServerClient&) { EXPECT_EQ(e["response"]["abId"], 0); }},
-        {"user.timehack", {{"time", "3600"}}, {}, [](const json::Value& e, DevServerClient&) {
+        {"user.timehack",
+         {{"time", "3600"}},
+         {},
+         [](const json::Value& e, DevServerClient&) {
              EXPECT_GE(e["system"]["time"].get<std::int64_t>(),
                        DevServerProcess::kStartTime + 3'600'000);
              EXPECT_TRUE(e["response"].contains("user"));
@@ -144,9 +166,9 @@ TEST_F(DevServerTest, AnswersTheGameMethods) {
 
 TEST_F(DevServerTest, KeepsThePlayerAcrossARestart) {
     client.Register();
-    ASSERT_EQ(client.Call("sync.setData", {}, {{"game", R"({"syncData":{"Kept":true}})"}})
-                  .ErrorCode(),
-              0);
+    ASSERT_EQ(
+        client.Call("sync.setData", {}, {{"game", R"({"syncData":{"Kept":true}})"}}).ErrorCode(),
+        0);
     const std::string oldPid = client.pid;
     server.Restart();
 
@@ -231,15 +253,13 @@ TEST_F(DevServerTest, RefusesBadInputAndKeepsServing) {
         {"no method path", "/ravelmoor/ping?format%3D%7B%7D", "", form, 200, 4},
         {"body no form", client.Target("stat.send", {}, {{"message", "m"}}), "message=m",
          "text/plain", 200, 4},
-        {"list argument no list", client.Target("takeRewards", {{"ids", "[1,"}}), "", form, 200,
-         4},
+        {"list argument no list", client.Target("takeRewards", {{"ids", "[1,"}}), "", form, 200, 4},
         {"missing argument", client.Target("user.my"), "", form, 200, 4},
         {"local record no JSON", client.Target("sync.setData", {}, {{"game", "{"}}), "game=%7B",
          form, 200, 4},
         {"body too large", client.Target("stat.send", {}, {{"message", "m"}}),
          "message=" + std::string(2 << 20, 'a'), form, 413, 0},
-        {"other project", "/elsewhere-ot/ping?format%3D%7B%7D&authvars%3D%7B%7D", "", form, 404,
-         0},
+        {"other project", "/elsewhere-ot/ping?format%3D%7B%7D&authvars%3D%7B%7D", "", form, 404, 0},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
@@ -269,23 +289,26 @@ TEST_F(DevServerTest, AnswersWithTheFaultsSwitchedOn) {
     const std::vector<FaultCase> cases = {
         {"http:503", [](const auto& a) { EXPECT_EQ(a.status, 503); }},
         {"cut", [](const auto& a) { EXPECT_TRUE(a.status == -1 || a.envelope.is_null()); }},
-        {"malformed", [](const auto& a) {
+        {"malformed",
+         [](const auto& a) {
              EXPECT_EQ(a.status, 200);
              EXPECT_TRUE(a.envelope.is_null()) << a.body;
          }},
         {"code:6", [](const auto& a) { EXPECT_EQ(a.ErrorCode(), 6); }},
         {"code:4", [](const auto& a) { EXPECT_EQ(a.ErrorCode(), 4); }},
-        {"types", [](const auto& a) {
+        {"types",
+         [](const auto& a) {
              ASSERT_TRUE(a.envelope.is_object()) << a.body;
              EXPECT_TRUE(a.envelope["system"]["time"].is_string());
              EXPECT_TRUE(a.envelope["response"]["user"]["currency"]["currency1"].is_string());
          }},
-        {"delay:20", [](const auto& a) {
+        {"delay:20",
+         [](const auto& a) {
              EXPECT_EQ(a.ErrorCode(), 0);
              EXPECT_TRUE(a.envelope["response"].contains("user"));
          }},
     };
-    const std::string pid = std::to_string(client.userId);
+    const std::string pid = client.platformId;
     for (const auto& row : cases) {
         SCOPED_TRACE(row.fault);
         server.SetFaults({{"user.my", row.fault}});
@@ -302,7 +325,8 @@ TEST_F(DevServerTest, AnswersWithTheFaultsSwitchedOn) {
     server.SetFaults({{"static", "http:502"}});
     EXPECT_EQ(client.Send("/static/files/sample.txt").status, 502);
     server.SetFaults({});
-    EXPECT_EQ(client.Call("takeRewards", {{"ids", "[1]"}}).ErrorCode(), 0);
+    EXPECT_EQ(client.Call("takeRewards", {{"ids", "[1]"}}).Response()["validRewards"],
+              json::Value::array({1}));
 }
 
 TEST(DevServerFaultFlagTest, AppliesAFaultOfTheCommandLineToEveryMethod) {
@@ -360,8 +384,9 @@ TEST_F(DevServerTest, KeepsItsFilesOwnerOnly) {
     for (const char* name : {"tls/ca.key", "tls/server.key", "players.db", "requests.log"}) {
         SCOPED_TRACE(name);
         const auto permissions = std::filesystem::status(server.state() / name).permissions();
-        EXPECT_EQ(permissions & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
-                  std::filesystem::perms::none);
+        EXPECT_EQ(
+            permissions & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+            std::filesystem::perms::none);
     }
     // The CA outlives a restart: a client's --ca stays good.
     std::ifstream before(server.caFile());

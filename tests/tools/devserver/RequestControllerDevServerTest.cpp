@@ -74,7 +74,8 @@ TEST_F(RequestControllerDevServerTest, PingsAndFollowsARedirectToTheServersProce
     const auto first = Await(TestRequest::Send("ping"));
     ASSERT_TRUE(first.isSuccess) << Why(first);
     EXPECT_EQ(first.system.host, server.host());
-    EXPECT_GE(first.system.time, static_cast<std::uint64_t>(testsupport::DevServerProcess::kStartTime));
+    EXPECT_GE(first.system.time,
+              static_cast<std::uint64_t>(testsupport::DevServerProcess::kStartTime));
 
     // A process id of another run of the server: the client is sent on and asks again.
     controller->AuthData().pid = "1";
@@ -100,8 +101,7 @@ TEST_F(RequestControllerDevServerTest, GetsTheServersErrorCodes) {
     controller->AuthData().platformId = player.platformId;
     controller->AuthData().pid = player.pid;
 
-    const auto ok = Await(TestRequest::Send(
-        "user.my", {{"pid", std::to_string(player.userId)}, {"sid", "1"}}));
+    const auto ok = Await(TestRequest::Send("user.my", {{"pid", player.platformId}, {"sid", "1"}}));
     EXPECT_TRUE(ok.isSuccess) << Why(ok);
 
     const auto stale = Await(TestRequest::Send("user.my", {{"pid", "1"}, {"sid", "7"}}));

@@ -11,7 +11,8 @@ json::Value EventsComplete(MethodContext& context) {
     const auto ids = ParseTextList(context.RequireField("eventsIds"), "eventsIds");
     json::Value events = json::Value::array();
     for (auto& event : context.store.CompleteEvents(player.userId, ids)) events.push_back(event);
-    return {{"events", events}, {"user", UserBlock(context, player)}, {"drop", json::Value::array()}};
+    return {
+        {"events", events}, {"user", UserBlock(context, player)}, {"drop", json::Value::array()}};
 }
 
 }  // namespace kestrune::devserver::methods

@@ -1,6 +1,5 @@
 #include "methods/Methods.h"
 
-#include "MethodError.h"
 #include "methods/MethodSupport.h"
 
 namespace kestrune::devserver::methods {
@@ -19,8 +18,6 @@ json::Value TakeRewards(MethodContext& context) {
         for (const auto& drop : reward->value("drop", json::Value::array()))
             drops.push_back(GrantDrop(player, drop));
     }
-    if (!ids.empty() && valid.empty())
-        throw MethodError(ErrorCode::NOTHING_TO_TAKE, "no such reward waits");
     context.store.Save(player);
     return {{"validRewards", valid}, {"drop", drops}};
 }
