@@ -1,7 +1,10 @@
 #include "GameServerFixture.h"
 
 #include "server/core/RequestErrorCode.h"
+#include "server/requests/UserMyRequest.h"
+#include "server/requests/UserSyncRequest.h"
 #include "server/responses/ResponseUserMy.h"
+#include "server/responses/UserSyncResponse.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,8 @@
 
 #include "core/logging/Debug.h"
 
+#include <filesystem>
+
 namespace kestrune::integration {
 
 void GameServerFixture::SetUp() {
@@ -18,6 +20,13 @@ void GameServerFixture::SetUp() {
     ::net::ConnectivityMonitor::Start({"127.0.0.1", static_cast<std::uint16_t>(server->port()),
                                        3600.0, 3.0})
         .ForceState(true);
+    // The shipped game library, where the client finds it at its first start.
+    for (const char* name : {"LibraryList.txt", "Library_en.txt", "Library_en.bin"}) {
+        std::filesystem::copy_file(std::filesystem::path(KESTRUNE_SOURCE_DATA_DIR) /
+                                       "StreamingAssets" / name,
+                                   streamingPath() / name,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
     windows = std::make_shared<testsupport::RecordingErrorWindows>();
     MakeClient();
 }
@@ -36,14 +45,22 @@ void GameServerFixture::TearDown() {
 
 void GameServerFixture::MakeClient() {
     DropClient();
-    settings = std::make_shared<SettingsController>();
-    settings->Load();
-    storage = std::make_shared<GameStorageController>();
+    storage = testsupport::MakeTestGameStorage();
+    settings = std::make_shared<SettingsController>(storage);
+    // The settings of this device, as an earlier run stored them.
+    auto stored = storage->LoadSettingsAsync();
+    ASSERT_TRUE(Await(stored));
+    const auto read = stored.GetResult();
+    SettingsData data;
+    if (read.IsSuccess && read.Data && !read.Data->empty())
+        data = ::json::FromJson<SettingsData>(*read.Data);
+    settings->Load(data);
     sync = std::make_shared<SyncController>();
     player = std::make_shared<PlayerController>(storage, sync);
     player->Load(std::make_shared<ServerData>());
     player->LoadLocalData(std::make_shared<LocalData>());
-    library = std::make_shared<GameLibraryController>(player, settings);
+    library = std::make_shared<GameLibraryController>(player,
+                                                      std::make_shared<LibrarySettings>(settings));
     ASSERT_TRUE(Await(library->LoadDataFromLocal())) << "the shipped library loads";
     controller = std::make_unique<GameRequestController>(
         library, player, settings, windows, std::make_shared<NoTargeting>(), settings->PlayerId(),
@@ -61,15 +78,17 @@ void GameServerFixture::DropClient() {
     settings.reset();
 }
 
-bool GameServerFixture::Await(const tasks::Task<void>& task) {
-    return RunUntil([&task] { return task.IsCompleted(); });
-}
-
 bool GameServerFixture::RunStartUp() {
-    if (!Await(controller->InitProcess())) return false;
+    if (!Await(controller->InitProcess())) {
+        ADD_FAILURE() << "initV3 did not succeed";
+        return false;
+    }
     bool authorized = false;
     controller->TrySendAuthorizeRequest([&authorized] { authorized = true; });
-    if (!RunUntil([&] { return authorized; })) return false;
+    if (!RunUntil([&] { return authorized; })) {
+        ADD_FAILURE() << "authorize did not succeed";
+        return false;
+    }
 
     bool gotData = false;
     controller->SyncGetDataRequest([&](const SyncGetDataResponse& answer) {
@@ -82,16 +101,39 @@ bool GameServerFixture::RunStartUp() {
         }
         gotData = true;
     });
-    if (!RunUntil([&] { return gotData; })) return false;
-    if (!controller->CheckAppVersion()) return false;
+    if (!RunUntil([&] { return gotData; })) {
+        ADD_FAILURE() << "sync.getData did not succeed";
+        return false;
+    }
+    if (!controller->CheckAppVersion()) {
+        ADD_FAILURE() << "the app-version check refused the client";
+        return false;
+    }
 
     bool abChecked = false;
     controller->TryCheckAbTest([&abChecked] { abChecked = true; });
-    if (!RunUntil([&] { return abChecked; })) return false;
+    if (!RunUntil([&] { return abChecked; })) {
+        ADD_FAILURE() << "the library check did not end";
+        return false;
+    }
 
     bool merged = false;
     controller->TrySendUserMyRequest([&merged] { merged = true; });
-    return RunUntil([&] { return merged; });
+    if (!RunUntil([&] { return merged; })) {
+        ADD_FAILURE() << "user.my did not succeed\n" << Diagnostics();
+        return false;
+    }
+    return true;
+}
+
+std::string GameServerFixture::Diagnostics() const {
+    std::string text;
+    for (const auto& entry : server->LogEntries()) text += json::Dump(entry) + "\n";
+    for (const auto& line : logged()) {
+        if (line.type == engine::LogType::Error || line.type == engine::LogType::Exception)
+            text += line.text + "\n";
+    }
+    return text;
 }
 
 std::vector<std::string> GameServerFixture::Methods() const {

@@ -11,13 +11,18 @@
 #include "player/LocalData.h"
 #include "player/PlayerController.h"
 #include "player/ServerData.h"
+#include "player/SettingsData.h"
 #include "player/SettingsController.h"
 #include "player/targeting/ITargetingService.h"
 #include "server/core/RequestController.h"
+#include "server/responses/SyncGetDataResponse.h"
 #include "server/game/GameRequestController.h"
 #include "server/game/SyncController.h"
+#include "app/storage/GamePrefsStorage.h"
 #include "app/storage/GameStorageController.h"
+#include "content/library/ILibrarySettings.h"
 #include "support/DevServerProcess.h"
+#include "support/GameClientParts.h"
 #include "support/NetworkTest.h"
 #include "support/RecordingErrorWindows.h"
 
@@ -30,13 +35,8 @@
 
 namespace kestrune::integration {
 
-// Audience rules as a player without any attribute sees them: a list passes when it is given
-// and empty of rules... the targeting service of the game is not part of these tests, so every
-// rule list fails, which keeps the player out of A/B tests.
-class NoTargeting : public ITargetingService {
-public:
-    bool IsPassed(const std::optional<std::vector<ResponseTargeting>>&) override { return false; }
-};
+using testsupport::LibrarySettings;
+using testsupport::NoTargeting;
 
 // The real development server process and the game's real server client against it: settings,
 // player records, the game library (the shipped copy first), the sync controller and the
@@ -56,7 +56,12 @@ protected:
     // step did not finish.
     bool RunStartUp();
 
-    bool Await(const tasks::Task<void>& task);
+    template <class T>
+    bool Await(const tasks::Task<T>& task) {
+        return RunUntil([&task] { return task.IsCompleted(); });
+    }
+    // The server's request log and the client's error lines, for failure messages.
+    std::string Diagnostics() const;
     // The methods of the server's request log, in order.
     std::vector<std::string> Methods() const;
     std::size_t Count(const std::string& method) const;

@@ -58,9 +58,11 @@ TEST_F(GameServerFlowTest, EventsAreConfirmedAndTheSyncBringsNoMore) {
     ASSERT_TRUE(RunUntil([&] { return controller->LastSyncResponseTime() > 0; }));
     EXPECT_EQ(Count("user.sync"), 1u);
     EXPECT_TRUE(seen.empty()) << "confirmed events do not come back";
-    EXPECT_EQ(controller->LastSyncResponseTime(),
-              static_cast<std::int32_t>(testsupport::DevServerProcess::kStartTime / 1000))
-        << "the server's fixed clock";
+    // The server's clock starts at its fixed time and runs on from there.
+    EXPECT_GE(controller->LastSyncResponseTime(),
+              static_cast<std::int32_t>(testsupport::DevServerProcess::kStartTime / 1000));
+    EXPECT_LT(controller->LastSyncResponseTime(),
+              static_cast<std::int32_t>(testsupport::DevServerProcess::kStartTime / 1000) + 60);
     EXPECT_TRUE(controller->IsSyncTimerRunning());
 }
 

@@ -13,6 +13,8 @@
 #include "server/core/ServerClientTest.h"
 #include "server/game/SyncController.h"
 #include "server/responses/ResponseUserMy.h"
+#include "server/requests/IAPTestModeWidget.h"
+#include "support/GameClientParts.h"
 #include "support/RecordingErrorWindows.h"
 
 #include <gtest/gtest.h>
@@ -29,10 +31,7 @@ using testsupport::RecordedRequest;
 using testsupport::Reply;
 using vornhald::server::testing::ServerClientTest;
 
-class NoTargeting : public ITargetingService {
-public:
-    bool IsPassed(const std::optional<std::vector<ResponseTargeting>>&) override { return false; }
-};
+using testsupport::NoTargeting;
 
 // The game's request controller against the loopback test server, whose answers each test
 // scripts per method.
@@ -46,12 +45,14 @@ protected:
         std::ofstream(secrets) << R"({"serverKey":"unit-test-key"})";
         vornhald::config::Secrets::Load(secrets);
         ::net::ConnectivityMonitor::Start({"127.0.0.1", 9, 3600.0, 3.0}).ForceState(true);
-        settings = std::make_shared<SettingsController>();
+        auto storage = testsupport::MakeTestGameStorage();
+        settings = std::make_shared<SettingsController>(storage);
         sync = std::make_shared<SyncController>();
-        player = std::make_shared<PlayerController>(std::make_shared<GameStorageController>(), sync);
+        player = std::make_shared<PlayerController>(storage, sync);
         player->Load(std::make_shared<ServerData>());
         player->LoadLocalData(std::make_shared<LocalData>());
-        library = std::make_shared<GameLibraryController>(player, settings);
+        library = std::make_shared<GameLibraryController>(
+            player, std::make_shared<testsupport::LibrarySettings>(settings));
         MakeGame();
     }
 
@@ -210,8 +211,8 @@ TEST_F(GameRequestControllerTest, NewEventsRaiseDropsThenEventsThenOneAcknowledg
 TEST_F(GameRequestControllerTest, PendingAcknowledgementsGoAgainAndLeaveOnlyWhenConfirmed) {
     std::atomic<int> acks{0};
     server.Handle(PathOf("events.complete"), [&acks](const RecordedRequest&) {
-        // The first acknowledgement is lost; the second is confirmed.
-        return ++acks == 1 ? Reply(500, "down") : Reply(R"({"response":{}})");
+        // The first acknowledgement fails; the second is confirmed.
+        return ++acks == 1 ? Reply(R"({"error":{"code":17}})") : Reply(R"({"response":{}})");
     });
     std::vector<ResponseEvent> x(1);
     x[0].id = "X";
@@ -231,8 +232,11 @@ TEST_F(GameRequestControllerTest, PendingAcknowledgementsGoAgainAndLeaveOnlyWhen
     y[0].id = "Y";
     y[0].status = 1;
     game->HandleEvents(y, true, false);
-    ASSERT_TRUE(RunUntil([&] { return game->EventsToApply().empty(); }));
+    ASSERT_TRUE(RunUntil([&] { return acks == 2; }));
+    ASSERT_TRUE(RunUntil([&] { return game->EventsToApply().size() == 1; }));
     EXPECT_EQ(FormValue(RequestsOf("events.complete").back(), "eventsIds"), R"(["X","Y"])");
+    // Only the ids that confirmed acknowledgement was made for leave the list.
+    EXPECT_EQ(game->EventsToApply(), (std::vector<std::string>{"X"}));
 }
 
 TEST_F(GameRequestControllerTest, AppVersionsCompareByNumberedParts) {
@@ -279,6 +283,10 @@ TEST_F(GameRequestControllerTest, UserMyMergesNewsAndKeepsOfflineEventsThatAreNo
 }
 
 TEST_F(GameRequestControllerTest, ContinueAfterAFailedAuthorizeRunsTheStoredCompletionOnce) {
+    Answers("initV3", R"({"response":{"game":{"apiUrl":")" + Host() +
+                          R"(","pid":"","authvars":{"platformId":"12345"}}}})");
+    auto init = game->InitProcess();
+    ASSERT_TRUE(RunUntil([&] { return init.IsCompleted(); }));
     Answers("authorize", R"({"error":{"code":17}})");
     ::net::ConnectivityMonitor::Instance()->ForceState(false);
     int completions = 0;
@@ -293,6 +301,8 @@ TEST_F(GameRequestControllerTest, ContinueAfterAFailedAuthorizeRunsTheStoredComp
     ASSERT_TRUE(RunUntil([&] { return completions > 0; }));
     RunFrames(10);
     EXPECT_EQ(completions, 1);
+    EXPECT_EQ(RequestsOf("initV3").size(), 1u) << "init had succeeded: not sent again";
+    EXPECT_EQ(RequestsOf("authorize").size(), 2u);
     EXPECT_EQ(player->LocalData().SessionId, 5);
     EXPECT_EQ(game->ServerVersion().core, "c1");
     EXPECT_TRUE(IAPTestModeWidget::IsEnabled()) << "an administrator in any letter case";
@@ -316,6 +326,60 @@ TEST_F(GameRequestControllerTest, InitTakesOnlyTheFirstRewardAndAPlatformIdFromI
     EXPECT_EQ(settings->MobileId(), "p2");
     EXPECT_TRUE(player->IsPlatformIdRestored);
     EXPECT_EQ(settings->Id(), 42u);
+}
+
+TEST_F(GameRequestControllerTest, ChangedRecordIsUploadedOnceWithinASecond) {
+    Answers("sync.setData", R"({"response":{}})");
+    sync->TimerSync();
+    player->SetAge(30);
+    RunFor(1.2);
+    ASSERT_TRUE(RunUntil([&] { return !sync->IsDirty(); }));
+    RunFor(3);
+    const auto uploads = RequestsOf("sync.setData");
+    ASSERT_EQ(uploads.size(), 1u);
+    EXPECT_EQ(uploads[0].method, "POST");
+    EXPECT_NE(FormValue(uploads[0], "game").find("\"syncData\""), std::string::npos);
+}
+
+TEST_F(GameRequestControllerTest, FailedUploadKeepsTheRecordDirtyAndTheTimerGoesOn) {
+    std::atomic<int> calls{0};
+    server.Handle(PathOf("sync.setData"), [&calls](const RecordedRequest&) {
+        return ++calls == 1 ? Reply(R"({"error":{"code":17}})") : Reply(R"({"response":{}})");
+    });
+    sync->TimerSync();
+    player->SaveData();
+    ASSERT_TRUE(RunUntil([&] { return calls == 1 && !sync->IsUpdating(); }));
+    EXPECT_TRUE(sync->IsDirty()) << "the change is not lost";
+    ASSERT_TRUE(RunUntil([&] { return !sync->IsDirty(); }));
+    EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(windows->opened.empty());
+}
+
+TEST_F(GameRequestControllerTest, TickDuringAForcedUploadSendsNothing) {
+    server.Handle(PathOf("sync.setData"),
+                  Reply(R"({"response":{}})").Delay(std::chrono::milliseconds(300)));
+    sync->TimerSync();
+    player->SaveData();
+    sync->ForceSaveData();
+    EXPECT_TRUE(sync->IsUpdating());
+    RunFor(1.1);
+    ASSERT_TRUE(RunUntil([&] { return !sync->IsUpdating(); }));
+    RunFor(2);
+    EXPECT_EQ(RequestsOf("sync.setData").size(), 1u);
+}
+
+TEST_F(GameRequestControllerTest, ForceSyncSendsOnceASecondAndRestartsTheTimer) {
+    Answers("user.sync", R"({"response":{},"system":{"time":1800000000000}})");
+    TimeUtil::SetServerTimeDifference(1800000000000ULL);
+    game->StartSync();
+    EXPECT_EQ(game->AutoSyncTime(), 60) << "no client settings: the default period";
+    ASSERT_TRUE(RunUntil([&] { return game->IsSyncTimerRunning(); }));
+    int done = 0;
+    game->ForceSync([&done] { ++done; });
+    EXPECT_EQ(done, 1) << "an answer less than a second old only runs the callback";
+    EXPECT_EQ(RequestsOf("user.sync").size(), 1u);
+    RunFor(61);
+    ASSERT_TRUE(RunUntil([&] { return RequestsOf("user.sync").size() == 2; }));
 }
 
 }  // namespace
