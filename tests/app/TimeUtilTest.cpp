@@ -5,6 +5,8 @@
 #include <chrono>
 #include <memory>
 
+#include "content/library/LibrariesData.h"
+#include "content/library/LocaleLibrary.h"
 #include "platform/engine/SystemClock.h"
 
 namespace kestrune {
@@ -48,6 +50,13 @@ TEST_F(GameTimeUtilTest, TimeHackMovesOnlyTheHackedClock) {
     EXPECT_EQ(TimeUtil::GetCachedServerTime() - TimeUtil::GetCachedServerTimeWithoutHackTime(),
               3600);
     EXPECT_EQ(TimeUtil::GetCachedServerTimeWithoutHackTime(), 1'700'000'000);
+}
+
+TEST_F(GameTimeUtilTest, ShortTimeUsesTheLanguageUnitWords) {
+    LocaleLibrary locale;
+    locale.Load(LibrariesData::Parse(
+        R"({"locale":{"shared":{"time":{"seconds":"с","minutes":"м","hours":"ч","days":"д"}}}})"));
+    EXPECT_EQ(TimeUtil::GetShortTimeInHoursAndMin(90061, false, 2), "1д1ч");
 }
 
 }  // namespace
