@@ -1,6 +1,6 @@
 #include "app/analytics/AnalyticsEvent.h"
 
-#include "app/analytics/AnalyticsNumberText.h"
+#include "app/FloatJsonConverter.h"
 #include "core/device/EngineSystemInfo.h"
 #include "core/device/OperatingSystem.h"
 #include "core/utils/InternetChecker.h"
@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <cstdint>
 
@@ -44,6 +45,10 @@ std::uint64_t ProcessMemoryBytes() {
     return resident * static_cast<std::uint64_t>(page > 0 ? page : 4096);
 }
 
+// The double whose shortest text is the float's own (1.1f is 1.1, not 1.100000023841858), so
+// that the record shows the float's digits.
+double AsDouble(float value) { return std::strtod(FloatJsonConverter::Write(value).c_str(), nullptr); }
+
 }  // namespace
 
 std::uint32_t AnalyticsEvent::UsedMemory(std::uint64_t bytes) {
@@ -61,7 +66,7 @@ void AnalyticsEvent::Set(const std::string& key, json::Value value) {
 }
 
 void AnalyticsEvent::SetFloat(const std::string& key, float value) {
-    _context[key] = AnalyticsNumberText::FromFloat(value);
+    _context[key] = AsDouble(value);
 }
 
 void AnalyticsEvent::SetOptional(const std::string& key, const std::optional<std::int32_t>& value) {
@@ -97,7 +102,7 @@ void AnalyticsEvent::AddDeviceKeys() {
     const bool online = vornhald::utils::InternetChecker::IsConnectionAvailable();
     Set("connection", online ? "local" : "no");
     Set("online_status", online ? "online" : "offline");
-    Set("volume", AnalyticsNumberText::FromFloat(OperatingSystem::SystemVolume()));
+    Set("volume", AsDouble(OperatingSystem::SystemVolume()));
     Set("client_version", OperatingSystem::GameVersion());
     Set("used_memory", UsedMemory(ProcessMemoryBytes()));
     Set("gpu_name", EngineSystemInfo::GraphicsDeviceName());

@@ -1,6 +1,6 @@
 #include "app/analytics/VornhaldAnalytics.h"
 
-#include "app/analytics/AnalyticsNumberText.h"
+#include "app/DoubleJsonConverter.h"
 #include "core/juggler/Juggler.h"
 #include "core/logging/Debug.h"
 #include "core/utils/InternetChecker.h"
@@ -70,7 +70,7 @@ std::string VornhaldAnalytics::MakeRecord(const json::Value& context) {
     json::Value message = json::Value::object();
     message["table"] = context.contains("table") ? context["table"] : json::Value();
     message["data"] = context;
-    return json::Dump(message, AnalyticsNumberText::Plain);
+    return json::Dump(message, DoubleJsonConverter::Writer());
 }
 
 const std::vector<std::string>& VornhaldAnalytics::PendingLogs() { return Shared().pendingLogs; }

@@ -1,5 +1,4 @@
 #include "app/analytics/AnalyticsComposite.h"
-#include "app/analytics/AnalyticsNumberText.h"
 #include "app/analytics/AttributionListener.h"
 #include "platform/attribution/AttributionSdk.h"
 #include "platform/engine/GameObject.h"
@@ -15,21 +14,6 @@
 
 namespace kestrune {
 namespace {
-
-TEST(AnalyticsNumberTextTest, NumbersAreWrittenAsPlainDecimals) {
-    struct Case {
-        double value;
-        const char* text;
-    };
-    const Case cases[] = {
-        {0.00001, "0.00001"},  {0.000001, "0.000001"}, {5.0, "5"},         {-2.5, "-2.5"},
-        {1.5e20, "150000000000000000000"},            {123.456, "123.456"}, {0.0, "0"},
-        {-0.000125, "-0.000125"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(AnalyticsNumberText::Plain(c.value), c.text) << c.value;
-    EXPECT_EQ(AnalyticsNumberText::Plain(AnalyticsNumberText::FromFloat(0.1f)), "0.1");
-    EXPECT_EQ(AnalyticsNumberText::Plain(AnalyticsNumberText::FromFloat(1.1f)), "1.1");
-}
 
 class RecordingSink : public IAnalytics {
 public:

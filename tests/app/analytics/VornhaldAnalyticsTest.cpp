@@ -1,6 +1,5 @@
 #include "app/analytics/VornhaldAnalytics.h"
 
-#include "app/analytics/AnalyticsNumberText.h"
 #include "platform/net/ConnectivityMonitor.h"
 #include "server/core/ServerClientTest.h"
 
