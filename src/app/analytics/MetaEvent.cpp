@@ -28,6 +28,30 @@ void MetaEvent::LogCharacter(const CharactersData::Character* character) {
     Set("battle_id", character->BattleId);
 }
 
+void MetaEvent::LogDrop(const Drops* drop) {
+    if (drop == nullptr) return;
+    const auto valueOf = [](const auto& item) { return item ? item->value : 0; };
+    Set("soft_update", valueOf(drop->Currency2));
+    Set("hard_update", valueOf(drop->Currency1));
+    Set("energy_update", drop->Energy ? json::Value(drop->Energy->value) : json::Value());
+    Set("experience_update", valueOf(drop->UserXp));
+    json::Value cards = json::Value::array();
+    for (const auto& card : drop->Cards) cards.push_back(card->id);
+    Set("character_id_array", cards);
+    json::Value ids = json::Value::array();
+    json::Value counts = json::Value::array();
+    for (const auto& modifier : drop->Modifiers) {
+        ids.push_back(modifier->id);
+        counts.push_back(modifier->value * 1000);
+    }
+    for (const auto& part : drop->ModifierParts) {
+        ids.push_back(part->id);
+        counts.push_back(part->value);
+    }
+    Set("mod_id_update_array", ids);
+    Set("mod_part_update_array", counts);
+}
+
 std::string MetaEvent::LowerText(std::string text) {
     for (char& c : text) {
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');

@@ -1,7 +1,12 @@
 #include "app/analytics/AnalyticsEnums.h"
 #include "app/analytics/AnalyticsEvent.h"
+#include "app/analytics/ActionBankEvent.h"
+#include "app/analytics/AddCharSlotEvent.h"
 #include "app/analytics/AdvButtonEvent.h"
 #include "app/analytics/AllFightButtonEvent.h"
+#include "app/analytics/BattleEvent.h"
+#include "app/analytics/BuyBankEvent.h"
+#include "app/analytics/BuyOfferBankEvent.h"
 #include "app/analytics/CharBurningEvent.h"
 #include "app/analytics/CharDeleteEvent.h"
 #include "app/analytics/CharLogEvent.h"
@@ -10,9 +15,13 @@
 #include "app/analytics/DailyQuestEvent.h"
 #include "app/analytics/EnterBankEvent.h"
 #include "app/analytics/EventsMessageActionEvent.h"
+#include "app/analytics/GetFreeOfferBankEvent.h"
 #include "app/analytics/GetModifierEvent.h"
 #include "app/analytics/GetNewCharEvent.h"
+#include "app/analytics/GetRewardDailyQuestEvent.h"
+#include "app/analytics/GetRewardEvent.h"
 #include "app/analytics/MessageEventsWindowEvent.h"
+#include "app/analytics/ModifierDeleteEvent.h"
 #include "app/analytics/OpenCharTabEvent.h"
 #include "app/analytics/OpenCollectionsEvent.h"
 #include "app/analytics/OpenModifierTabEvent.h"
@@ -23,11 +32,14 @@
 #include "app/analytics/RateUsWindowEvent.h"
 #include "app/analytics/SessionEvent.h"
 #include "app/analytics/ShowMeHowEvent.h"
+#include "app/analytics/ShowOfferBankEvent.h"
 #include "app/analytics/StartAgeEvent.h"
 #include "app/analytics/StartEvent.h"
 #include "app/analytics/SubTutorialEvent.h"
 #include "app/analytics/TutorialEvent.h"
+#include "app/analytics/VoteEvent.h"
 #include "app/analytics/VornhaldAnalytics.h"
+#include "platform/json/FieldSerializer.h"
 #include "player/LocalData.h"
 #include "player/PlayerController.h"
 #include "player/ServerData.h"
@@ -115,6 +127,29 @@ TEST_F(AnalyticsEventsTest, CardWithoutAGenerationLogsNullsForIt) {
     EXPECT_TRUE(event.Context()["generation_id"].is_null());
     EXPECT_TRUE(event.Context()["mod_level"].is_null());
     EXPECT_EQ(event.Context()["char_id"], 101);
+}
+
+TEST_F(AnalyticsEventsTest, DropKeysListModifiersInThousandsThenParts) {
+    DropData modifiers;
+    modifiers.id = 4;
+    modifiers.data.modifiers = std::vector<DropData::Data::Modifier>{{7, 1}, {8, 2}};
+    DropData parts;
+    parts.id = 7;
+    parts.data.parts = std::vector<DropData::Data::Parts>{{9, 3}};
+    Drops drops(std::vector<DropData>{modifiers, parts});
+    const GetRewardEvent event("chest", RewardStatus::Active, &drops, nullptr, nullptr);
+    // The aggregator always holds an energy part (0 here).
+    EXPECT_EQ(event.Context()["energy_update"], 0);
+    EXPECT_EQ(event.Context()["status"], "active");
+    EXPECT_EQ(event.Context()["mod_part_update_array"].dump(), "[1000,2000,3]")
+        << event.Context().dump();
+}
+
+TEST_F(AnalyticsEventsTest, BetsAreLoggedInThePlayersOrder) {
+    EXPECT_EQ(BattleEvent::OrderBets({3, 5}, true), (std::vector<std::int32_t>{5, 3}));
+    EXPECT_EQ(BattleEvent::OrderBets({3, 5}, false), (std::vector<std::int32_t>{3, 5}));
+    EXPECT_EQ(BattleEvent::OrderBets({5, 3}, false), (std::vector<std::int32_t>{3, 5}));
+    EXPECT_EQ(BattleEvent::OrderBets({4}, true), (std::vector<std::int32_t>{4}));
 }
 
 }  // namespace
