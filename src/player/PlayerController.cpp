@@ -1,6 +1,8 @@
 #include "player/PlayerController.h"
 
+#include "app/TimeUtil.h"
 #include "app/analytics/AttributionListener.h"
+#include "content/library/BankLibItem.h"
 #include "app/storage/GameStorageController.h"
 #include "content/library/UserLevelLibrary.h"
 #include "core/config/ConfigurationData.h"
@@ -14,6 +16,7 @@
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace kestrune {
@@ -192,6 +195,35 @@ void PlayerController::UpdateCurrentSlotPrice(std::vector<PriceData> price) {
 
 void PlayerController::SetAfConversionData(const AttributionConversionData& data) {
     _afConversionData = data;
+}
+
+void PlayerController::AddBilling(const BillingData::BillingItem& item) {
+    if (_localData->Billing.AddItem(item)) SaveData();
+}
+
+void PlayerController::SetPendingPayment(const PendingPayment& payment) {
+    _localData->Billing.pendingPayment = payment;
+    SaveDataImmediate();
+}
+
+void PlayerController::ClearPendingPayment(std::int32_t bankId) {
+    auto& pending = _localData->Billing.pendingPayment;
+    if (pending && pending->BankId() == bankId) pending.reset();
+    SaveData();
+}
+
+void PlayerController::ApplySpecialOfferFromPending(const BankLibItem& bankLibItem) {
+    if (bankLibItem.type != 6) return;
+    auto& offers = _localData->BankOffers.Offers;
+    auto found = std::find_if(offers.begin(), offers.end(),
+                              [&](const auto& offer) { return offer.Id == bankLibItem.id; });
+    if (found == offers.end()) {
+        offers.emplace_back();
+        offers.back().Id = bankLibItem.id;
+        found = offers.end() - 1;
+    }
+    found->LastTakeTimestamp = TimeUtil::GetCachedServerTime();
+    RaiseDataChanged();
 }
 
 LibraryMode PlayerController::GetCurrentLibraryMode() const {

@@ -5,6 +5,8 @@
 #include "core/juggler/ILateUpdateHandler.h"
 #include "core/types/Event.h"
 #include "content/drops/PriceData.h"
+#include "player/BillingData.h"
+#include "player/PendingPayment.h"
 #include "player/IPlayerLibraryMode.h"
 
 #include <cstdint>
@@ -15,6 +17,7 @@
 
 namespace kestrune {
 
+class BankLibItem;
 class GameStorageController;
 class SyncController;
 class UserLevelLibItem;
@@ -97,6 +100,15 @@ public:
     const UserLevelLibItem* GetCurrentLevelLibItem() const;
     void UpdateCurrentSlotPrice(std::vector<PriceData> price);
     void SetAfConversionData(const AttributionConversionData& data);
+
+    // ---- Purchases ----
+    // Saves only when the item was added.
+    void AddBilling(const BillingData::BillingItem& item);
+    void SetPendingPayment(const PendingPayment& payment);
+    // Saves in any case.
+    void ClearPendingPayment(std::int32_t bankId);
+    // Only for bank items of type 6: the offer's last take is now (cached server time).
+    void ApplySpecialOfferFromPending(const BankLibItem& bankLibItem);
 
     // ---- Library mode ----
     LibraryMode GetCurrentLibraryMode() const override;

@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "player/LocalData.h"
+#include "player/PendingPayment.h"
 #include "player/ServerData.h"
 #include "server/game/SyncController.h"
 #include "support/EngineFixture.h"
@@ -82,7 +83,6 @@ TEST_F(PlayerControllerTest, SavesInARowWriteThePlayerDataOnceAtTheNextCheck) {
 TEST_F(PlayerControllerTest, SmallerMaxCardLevelIsKeptButStillSavedAndRaised) {
     player->SetMaxCharLevel(7);
     changes = 0;
-    sync->UpdateData(nullptr);
     player->SetMaxCharLevel(3);
     EXPECT_EQ(player->LocalData().MaxCharLevel, 7);
     EXPECT_EQ(changes, 1);
@@ -114,6 +114,15 @@ TEST_F(PlayerControllerTest, LibraryModeFollowsTheHackKeyThenTheAbTest) {
     } catch (const std::invalid_argument& error) {
         EXPECT_STREQ(error.what(), "invalid library mode");
     }
+}
+
+TEST_F(PlayerControllerTest, ClearingAnotherBanksPaymentKeepsItButStillSaves) {
+    player->SetPendingPayment(PendingPayment(4, "store.item", 1.5f, 100, 1));
+    player->ClearPendingPayment(9);
+    EXPECT_TRUE(player->LocalData().Billing.pendingPayment.has_value());
+    EXPECT_TRUE(sync->IsDirty());
+    player->ClearPendingPayment(4);
+    EXPECT_FALSE(player->LocalData().Billing.pendingPayment.has_value());
 }
 
 }  // namespace
