@@ -1,13 +1,13 @@
 #pragma once
 
 #include "app/analytics/AttributionConversionData.h"
+#include "content/drops/PriceData.h"
 #include "content/library/LibraryMode.h"
 #include "core/juggler/ILateUpdateHandler.h"
 #include "core/types/Event.h"
-#include "content/drops/PriceData.h"
 #include "player/BillingData.h"
-#include "player/PendingPayment.h"
 #include "player/IPlayerLibraryMode.h"
+#include "player/PendingPayment.h"
 
 #include <cstdint>
 #include <memory>

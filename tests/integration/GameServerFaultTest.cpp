@@ -72,13 +72,12 @@ TEST_P(GameServerFaultTest, FaultyAnswerEndsAsItsKindSaysAndNothingLocalIsLost) 
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, GameServerFaultTest,
-    ::testing::Values(
-        FaultCase{"HttpStatus", "http:503", "HttpError", {"serverDeath"}, false},
-        FaultCase{"CutAnswer", "cut", "NetworkError", {"disconnection"}, true},
-        FaultCase{"MalformedJson", "malformed", "ParseError", {}, true},
-        FaultCase{"WrongFieldTypes", "types", "ParseError", {}, true},
-        FaultCase{"SessionError", "code:6", "6", {"sessionError"}, false},
-        FaultCase{"OtherServerCode", "code:17", "17", {}, true}),
+    ::testing::Values(FaultCase{"HttpStatus", "http:503", "HttpError", {"serverDeath"}, false},
+                      FaultCase{"CutAnswer", "cut", "NetworkError", {"disconnection"}, true},
+                      FaultCase{"MalformedJson", "malformed", "ParseError", {}, true},
+                      FaultCase{"WrongFieldTypes", "types", "ParseError", {}, true},
+                      FaultCase{"SessionError", "code:6", "6", {"sessionError"}, false},
+                      FaultCase{"OtherServerCode", "code:17", "17", {}, true}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
 using GameServerFatalTest = GameServerFixture;

@@ -17,15 +17,14 @@ void GameServerFixture::SetUp() {
     hub->AddComponent<vornhald::Juggler>();
     vornhald::Juggler::Execute();
     // The device is online; the connectivity probe itself is not what these tests are about.
-    ::net::ConnectivityMonitor::Start({"127.0.0.1", static_cast<std::uint16_t>(server->port()),
-                                       3600.0, 3.0})
+    ::net::ConnectivityMonitor::Start(
+        {"127.0.0.1", static_cast<std::uint16_t>(server->port()), 3600.0, 3.0})
         .ForceState(true);
     // The shipped game library, where the client finds it at its first start.
     for (const char* name : {"LibraryList.txt", "Library_en.txt", "Library_en.bin"}) {
-        std::filesystem::copy_file(std::filesystem::path(KESTRUNE_SOURCE_DATA_DIR) /
-                                       "StreamingAssets" / name,
-                                   streamingPath() / name,
-                                   std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(
+            std::filesystem::path(KESTRUNE_SOURCE_DATA_DIR) / "StreamingAssets" / name,
+            streamingPath() / name, std::filesystem::copy_options::overwrite_existing);
     }
     windows = std::make_shared<testsupport::RecordingErrorWindows>();
     MakeClient();

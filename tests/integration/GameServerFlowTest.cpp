@@ -94,7 +94,8 @@ TEST_F(GameServerFlowTest, AnalyticsGoOutInBatchesOfFive) {
     VornhaldAnalytics sink;
     sink.Configure();
     for (int i = 0; i < 7; ++i) sink.LogEvent("E", json::Value{{"table", "meta"}, {"n", i}});
-    ASSERT_TRUE(RunUntil([&] { return Count("stat.send") == 2 && VornhaldAnalytics::InProcessBatchCount() == 0; }));
+    ASSERT_TRUE(RunUntil(
+        [&] { return Count("stat.send") == 2 && VornhaldAnalytics::InProcessBatchCount() == 0; }));
     EXPECT_TRUE(VornhaldAnalytics::PendingLogs().empty());
     VornhaldAnalytics::ResetShared();
 }

@@ -40,8 +40,7 @@ private:
 inline std::shared_ptr<kestrune::GameStorageController> MakeTestGameStorage() {
     return std::make_shared<kestrune::GameStorageController>(
         std::make_shared<kestrune::GamePrefsStorage>(
-            "00112233445566778899aabbccddeeff",
-            std::vector<std::uint8_t>{1, 2, 3, 4, 5, 6, 7, 8}));
+            "00112233445566778899aabbccddeeff", std::vector<std::uint8_t>{1, 2, 3, 4, 5, 6, 7, 8}));
 }
 
 }  // namespace testsupport

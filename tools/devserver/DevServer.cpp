@@ -107,7 +107,8 @@ void SetCut(httplib::Response& response, const std::string& body, const char* ty
     // mid-body. (A shorter content would go out whole, with its own length.)
     const std::size_t cut = body.size() / 2;
     response.set_content_provider(
-        body.size(), type, [body, cut](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+        body.size(), type,
+        [body, cut](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
             if (offset >= cut) return false;
             const std::size_t send = std::min(length, cut - offset);
             sink.write(body.data() + offset, send);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/analytics/MetaEvent.h"
 #include "app/analytics/AnalyticsEnums.h"
+#include "app/analytics/MetaEvent.h"
 #include "content/drops/Price.h"
 
 #include <cstdint>
@@ -12,7 +12,8 @@ namespace kestrune {
 // A card slot was bought.
 class AddCharSlotEvent : public MetaEvent {
 public:
-    AddCharSlotEvent(const Price& price, const PlayerController* playerController, const SettingsController* settingsController)
+    AddCharSlotEvent(const Price& price, const PlayerController* playerController,
+                     const SettingsController* settingsController)
         : MetaEvent(playerController, settingsController) {
         Set("type", "add_slot");
         Set("hard_update", price.GetCurrency1Count());

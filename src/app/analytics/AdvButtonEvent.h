@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/analytics/MetaEvent.h"
 #include "app/analytics/AnalyticsEnums.h"
+#include "app/analytics/MetaEvent.h"
 
 #include <cstdint>
 #include <string>
@@ -11,7 +11,9 @@ namespace kestrune {
 // An advert button is offered or pressed.
 class AdvButtonEvent : public MetaEvent {
 public:
-    AdvButtonEvent(AdvButtonStatus status, const std::string& place, const PlayerController* playerController, const SettingsController* settingsController)
+    AdvButtonEvent(AdvButtonStatus status, const std::string& place,
+                   const PlayerController* playerController,
+                   const SettingsController* settingsController)
         : MetaEvent(playerController, settingsController) {
         Set("type", "button_ads");
         Set("status", Lower(status));

@@ -10,7 +10,8 @@ namespace kestrune {
 // The all-fight button of the characters tab was pressed.
 class AllFightButtonEvent : public MetaEvent {
 public:
-    AllFightButtonEvent(const PlayerController* playerController, const SettingsController* settingsController)
+    AllFightButtonEvent(const PlayerController* playerController,
+                        const SettingsController* settingsController)
         : MetaEvent(playerController, settingsController) {
         Set("type", "battle");
         Set("status", "all_button");

@@ -24,7 +24,9 @@ std::string Name(AdvButtonStatus value) {
 }
 
 std::string Name(BattleArenaStatus value) {
-    static constexpr std::array<const char*, 9> names{"Available", "Open", "Enter_league", "Boss_prepair", "Boss_start", "Boss_complete", "Boss_failed", "Team_resurrection", "Card_resurrection"};
+    static constexpr std::array<const char*, 9> names{
+        "Available",     "Open",        "Enter_league",      "Boss_prepair",     "Boss_start",
+        "Boss_complete", "Boss_failed", "Team_resurrection", "Card_resurrection"};
     return Pick(names, static_cast<std::int32_t>(value));
 }
 
@@ -44,7 +46,8 @@ std::string Name(CharBurningStatus value) {
 }
 
 std::string Name(CollectionStatus value) {
-    static constexpr std::array<const char*, 3> names{"Window_open", "Tab_inventory_open", "Tab_character_open"};
+    static constexpr std::array<const char*, 3> names{"Window_open", "Tab_inventory_open",
+                                                      "Tab_character_open"};
     return Pick(names, static_cast<std::int32_t>(value));
 }
 
@@ -54,7 +57,8 @@ std::string Name(DailyRewardPlace value) {
 }
 
 std::string Name(EventsMessageActionStatus value) {
-    static constexpr std::array<const char*, 3> names{"Message_open", "Message_open_new", "Message_share"};
+    static constexpr std::array<const char*, 3> names{"Message_open", "Message_open_new",
+                                                      "Message_share"};
     return Pick(names, static_cast<std::int32_t>(value));
 }
 
@@ -79,7 +83,8 @@ std::string Name(ModeStatus value) {
 }
 
 std::string Name(ModificationTimerStatus value) {
-    static constexpr std::array<const char*, 5> names{"Start", "Skip_hard", "Skip_ads", "Finish", "Revert"};
+    static constexpr std::array<const char*, 5> names{"Start", "Skip_hard", "Skip_ads", "Finish",
+                                                      "Revert"};
     return Pick(names, static_cast<std::int32_t>(value));
 }
 
@@ -89,12 +94,18 @@ std::string Name(NotificationType value) {
 }
 
 std::string Name(PaymantPlace value) {
-    static constexpr std::array<const char*, 9> names{"Manual", "Energy", "Soft", "Hard", "Upgrade", "DailyQuest", "Notifications", "Restore", "SaveBurningCardOffer"};
+    static constexpr std::array<const char*, 9> names{
+        "Manual",        "Energy",  "Soft",
+        "Hard",          "Upgrade", "DailyQuest",
+        "Notifications", "Restore", "SaveBurningCardOffer"};
     return Pick(names, static_cast<std::int32_t>(value));
 }
 
 std::string Name(PopUpPlace value) {
-    static constexpr std::array<const char*, 12> names{"None", "Engineering_works", "Disconnect", "Dead_server", "Collection_no_currency", "Exit", "Nofights", "Noenergy", "Cant_bid", "Reward_error", "Lvl_up", "PendingBilling"};
+    static constexpr std::array<const char*, 12> names{
+        "None",   "Engineering_works", "Disconnect", "Dead_server", "Collection_no_currency",
+        "Exit",   "Nofights",          "Noenergy",   "Cant_bid",    "Reward_error",
+        "Lvl_up", "PendingBilling"};
     return Pick(names, static_cast<std::int32_t>(value));
 }
 
@@ -119,17 +130,44 @@ std::string Name(RewardStatus value) {
 }
 
 std::string Name(ShowMeHowPlace value) {
-    static constexpr std::array<const char*, 9> names{"none", "start_daily_quest", "tutorial_start", "character_select", "open_mod_window", "select_mod", "start_modification", "exit_mod_window", "complete_daily_quest"};
+    static constexpr std::array<const char*, 9> names{"none",
+                                                      "start_daily_quest",
+                                                      "tutorial_start",
+                                                      "character_select",
+                                                      "open_mod_window",
+                                                      "select_mod",
+                                                      "start_modification",
+                                                      "exit_mod_window",
+                                                      "complete_daily_quest"};
     return Pick(names, static_cast<std::int32_t>(value));
 }
 
 std::string Name(ShowMeHowStatus value) {
-    static constexpr std::array<const char*, 6> names{"none", "start", "no_modifier", "no_character", "no_soft", "speedup"};
+    static constexpr std::array<const char*, 6> names{"none",         "start",   "no_modifier",
+                                                      "no_character", "no_soft", "speedup"};
     return Pick(names, static_cast<std::int32_t>(value));
 }
 
 std::string Name(SubTutorialType value) {
-    static constexpr std::array<const char*, 19> names{"None", "scroll_characters", "select_character_wo_scroll", "select_character_after_scroll", "scroll_mod", "select_mod_wo_scroll", "select_mod_after_scroll", "first_tap_speed_up", "second_tap_speed_up", "ok_mutation", "revert_mutation", "select_arena", "close_battle_window", "hold_battle_window", "first_bet", "second_bet", "third_bet", "exit_chest_window", "open_chest_window"};
+    static constexpr std::array<const char*, 19> names{"None",
+                                                       "scroll_characters",
+                                                       "select_character_wo_scroll",
+                                                       "select_character_after_scroll",
+                                                       "scroll_mod",
+                                                       "select_mod_wo_scroll",
+                                                       "select_mod_after_scroll",
+                                                       "first_tap_speed_up",
+                                                       "second_tap_speed_up",
+                                                       "ok_mutation",
+                                                       "revert_mutation",
+                                                       "select_arena",
+                                                       "close_battle_window",
+                                                       "hold_battle_window",
+                                                       "first_bet",
+                                                       "second_bet",
+                                                       "third_bet",
+                                                       "exit_chest_window",
+                                                       "open_chest_window"};
     return Pick(names, static_cast<std::int32_t>(value));
 }
 
@@ -139,7 +177,8 @@ std::string Name(TutorialStatus value) {
 }
 
 std::string Name(VoteStatus value) {
-    static constexpr std::array<const char*, 5> names{"Start", "Bet", "Finish", "Add_energy_ads", "Add_energy_hard"};
+    static constexpr std::array<const char*, 5> names{"Start", "Bet", "Finish", "Add_energy_ads",
+                                                      "Add_energy_hard"};
     return Pick(names, static_cast<std::int32_t>(value));
 }
 

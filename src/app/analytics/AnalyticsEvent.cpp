@@ -13,9 +13,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
-#include <cstdint>
 
 namespace kestrune {
 namespace {
@@ -47,7 +47,9 @@ std::uint64_t ProcessMemoryBytes() {
 
 // The double whose shortest text is the float's own (1.1f is 1.1, not 1.100000023841858), so
 // that the record shows the float's digits.
-double AsDouble(float value) { return std::strtod(FloatJsonConverter::Write(value).c_str(), nullptr); }
+double AsDouble(float value) {
+    return std::strtod(FloatJsonConverter::Write(value).c_str(), nullptr);
+}
 
 }  // namespace
 
@@ -133,7 +135,8 @@ void AnalyticsEvent::AddPlayerKeys(const PlayerController& playerController,
     Set("payments_count", local.Billing.count);
     Set("max_level", local.MaxCharLevel);
     std::int32_t maxLevelNow = 0;
-    for (const auto& card : server.Characters.Characters) maxLevelNow = std::max(maxLevelNow, card.Level);
+    for (const auto& card : server.Characters.Characters)
+        maxLevelNow = std::max(maxLevelNow, card.Level);
     Set("max_level_now", server.Characters.Characters.empty() ? 1 : maxLevelNow);
     Set("energy", server.Energy.Count);
     Set("soft", CurrencyCount(server, "currency2"));

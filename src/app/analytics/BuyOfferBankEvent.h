@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/analytics/MetaEvent.h"
 #include "app/analytics/AnalyticsEnums.h"
+#include "app/analytics/MetaEvent.h"
 #include "content/library/BankLibItem.h"
 #include "content/library/ShopLibItem.h"
 
@@ -13,7 +13,9 @@ namespace kestrune {
 // An offer of the bank or of the shop was bought.
 class BuyOfferBankEvent : public MetaEvent {
 public:
-    BuyOfferBankEvent(const std::string& place, const BankLibItem& item, const Drops* drops, const PlayerController* playerController, const SettingsController* settingsController)
+    BuyOfferBankEvent(const std::string& place, const BankLibItem& item, const Drops* drops,
+                      const PlayerController* playerController,
+                      const SettingsController* settingsController)
         : MetaEvent(playerController, settingsController) {
         Set("type", "bank_buy");
         Set("place", LowerText(place));
@@ -21,7 +23,9 @@ public:
         Set("bank_id_type", item.type);
         LogDrop(drops);
     }
-    BuyOfferBankEvent(const std::string& place, const ShopLibItem& item, const Drops* drops, const PlayerController* playerController, const SettingsController* settingsController)
+    BuyOfferBankEvent(const std::string& place, const ShopLibItem& item, const Drops* drops,
+                      const PlayerController* playerController,
+                      const SettingsController* settingsController)
         : MetaEvent(playerController, settingsController) {
         Set("type", "bank_available");
         Set("place", LowerText(place));

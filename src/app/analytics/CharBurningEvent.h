@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/analytics/MetaEvent.h"
 #include "app/analytics/AnalyticsEnums.h"
+#include "app/analytics/MetaEvent.h"
 
 #include <cstdint>
 #include <string>
@@ -11,7 +11,9 @@ namespace kestrune {
 // A temporary card starts to burn, burned or was deleted.
 class CharBurningEvent : public MetaEvent {
 public:
-    CharBurningEvent(CharBurningStatus status, const CharactersData::Character* character, const PlayerController* playerController, const SettingsController* settingsController)
+    CharBurningEvent(CharBurningStatus status, const CharactersData::Character* character,
+                     const PlayerController* playerController,
+                     const SettingsController* settingsController)
         : MetaEvent(playerController, settingsController) {
         Set("type", "character_burn");
         Set("status", Lower(status));

@@ -10,7 +10,9 @@ namespace kestrune {
 // A card was destroyed.
 class CharDeleteEvent : public MetaEvent {
 public:
-    CharDeleteEvent(const CharactersData::Character* character, const PlayerController* playerController, const SettingsController* settingsController)
+    CharDeleteEvent(const CharactersData::Character* character,
+                    const PlayerController* playerController,
+                    const SettingsController* settingsController)
         : MetaEvent(playerController, settingsController) {
         Set("type", "character_delete");
         LogCharacter(character);

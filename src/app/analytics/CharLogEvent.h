@@ -10,7 +10,9 @@ namespace kestrune {
 // A card's history was opened.
 class CharLogEvent : public MetaEvent {
 public:
-    CharLogEvent(const CharactersData::Character* character, const PlayerController* playerController, const SettingsController* settingsController)
+    CharLogEvent(const CharactersData::Character* character,
+                 const PlayerController* playerController,
+                 const SettingsController* settingsController)
         : MetaEvent(playerController, settingsController) {
         Set("type", "character_mutations");
         Set("status", "open window");

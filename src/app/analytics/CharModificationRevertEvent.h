@@ -10,7 +10,9 @@ namespace kestrune {
 // A card's generation switch was reverted.
 class CharModificationRevertEvent : public MetaEvent {
 public:
-    CharModificationRevertEvent(const CharactersData::Character* character, const PlayerController* playerController, const SettingsController* settingsController)
+    CharModificationRevertEvent(const CharactersData::Character* character,
+                                const PlayerController* playerController,
+                                const SettingsController* settingsController)
         : MetaEvent(playerController, settingsController) {
         Set("type", "character_mutations");
         Set("status", "revert");

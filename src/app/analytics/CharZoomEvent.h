@@ -10,7 +10,9 @@ namespace kestrune {
 // A card was zoomed on its info screen.
 class CharZoomEvent : public MetaEvent {
 public:
-    CharZoomEvent(const CharactersData::Character* character, const PlayerController* playerController, const SettingsController* settingsController)
+    CharZoomEvent(const CharactersData::Character* character,
+                  const PlayerController* playerController,
+                  const SettingsController* settingsController)
         : MetaEvent(playerController, settingsController) {
         Set("type", "character_zoom");
         LogCharacter(character);

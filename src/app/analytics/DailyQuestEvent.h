@@ -10,7 +10,8 @@ namespace kestrune {
 // Something happened on the quest screen.
 class DailyQuestEvent : public MetaEvent {
 public:
-    DailyQuestEvent(const std::string& status, const PlayerController* playerController, const SettingsController* settingsController)
+    DailyQuestEvent(const std::string& status, const PlayerController* playerController,
+                    const SettingsController* settingsController)
         : MetaEvent(playerController, settingsController) {
         Set("type", "daily_quest");
         Set("status", status);

@@ -10,7 +10,8 @@ namespace kestrune {
 // The shop was entered from a place.
 class EnterBankEvent : public MetaEvent {
 public:
-    EnterBankEvent(const std::string& place, const PlayerController* playerController, const SettingsController* settingsController)
+    EnterBankEvent(const std::string& place, const PlayerController* playerController,
+                   const SettingsController* settingsController)
         : MetaEvent(playerController, settingsController) {
         Set("type", "enter_bank");
         Set("place", LowerText(place));

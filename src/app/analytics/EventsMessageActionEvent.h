@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/analytics/MetaEvent.h"
 #include "app/analytics/AnalyticsEnums.h"
+#include "app/analytics/MetaEvent.h"
 
 #include <cstdint>
 #include <string>
@@ -11,7 +11,9 @@ namespace kestrune {
 // An event message was opened or shared.
 class EventsMessageActionEvent : public MetaEvent {
 public:
-    EventsMessageActionEvent(EventsMessageActionStatus status, const std::string& place, const PlayerController* playerController, const SettingsController* settingsController)
+    EventsMessageActionEvent(EventsMessageActionStatus status, const std::string& place,
+                             const PlayerController* playerController,
+                             const SettingsController* settingsController)
         : MetaEvent(playerController, settingsController) {
         Set("type", "events");
         Set("status", Lower(status));

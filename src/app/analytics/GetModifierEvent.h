@@ -10,7 +10,9 @@ namespace kestrune {
 // A modifier was collected; its name is not logged.
 class GetModifierEvent : public MetaEvent {
 public:
-    GetModifierEvent(std::int32_t id, const std::string& /*name*/, const PlayerController* playerController, const SettingsController* settingsController)
+    GetModifierEvent(std::int32_t id, const std::string& /*name*/,
+                     const PlayerController* playerController,
+                     const SettingsController* settingsController)
         : MetaEvent(playerController, settingsController) {
         Set("type", "mod_collect");
         Set("mod_id", id);

@@ -10,7 +10,9 @@ namespace kestrune {
 // A new card joined the collection.
 class GetNewCharEvent : public MetaEvent {
 public:
-    GetNewCharEvent(const CharactersData::Character* character, const std::string& place, const PlayerController* playerController, const SettingsController* settingsController)
+    GetNewCharEvent(const CharactersData::Character* character, const std::string& place,
+                    const PlayerController* playerController,
+                    const SettingsController* settingsController)
         : MetaEvent(playerController, settingsController) {
         Set("type", "character_new");
         Set("place", place);

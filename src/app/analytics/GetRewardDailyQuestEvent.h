@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/analytics/MetaEvent.h"
 #include "app/analytics/AnalyticsEnums.h"
+#include "app/analytics/MetaEvent.h"
 
 #include <cstdint>
 #include <string>
@@ -11,7 +11,9 @@ namespace kestrune {
 // A quest reward or a chest of the quest week was taken.
 class GetRewardDailyQuestEvent : public MetaEvent {
 public:
-    GetRewardDailyQuestEvent(DailyRewardPlace place, std::int32_t step, const Drops* drops, const PlayerController* playerController, const SettingsController* settingsController)
+    GetRewardDailyQuestEvent(DailyRewardPlace place, std::int32_t step, const Drops* drops,
+                             const PlayerController* playerController,
+                             const SettingsController* settingsController)
         : MetaEvent(playerController, settingsController) {
         Set("type", "daily_quest");
         Set("status", Lower(place));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/analytics/MetaEvent.h"
 #include "app/analytics/AnalyticsEnums.h"
+#include "app/analytics/MetaEvent.h"
 
 #include <cstdint>
 #include <string>
@@ -11,7 +11,9 @@ namespace kestrune {
 // A reward was shown and taken.
 class GetRewardEvent : public MetaEvent {
 public:
-    GetRewardEvent(const std::string& place, RewardStatus status, const Drops* drops, const PlayerController* playerController, const SettingsController* settingsController)
+    GetRewardEvent(const std::string& place, RewardStatus status, const Drops* drops,
+                   const PlayerController* playerController,
+                   const SettingsController* settingsController)
         : MetaEvent(playerController, settingsController) {
         Set("type", "reward");
         Set("place", place);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/analytics/MetaEvent.h"
 #include "app/analytics/AnalyticsEnums.h"
+#include "app/analytics/MetaEvent.h"
 
 #include <cstdint>
 #include <string>
@@ -11,7 +11,9 @@ namespace kestrune {
 // The events screen opened.
 class MessageEventsWindowEvent : public MetaEvent {
 public:
-    MessageEventsWindowEvent(MessageEventsWindowStatus status, const PlayerController* playerController, const SettingsController* settingsController)
+    MessageEventsWindowEvent(MessageEventsWindowStatus status,
+                             const PlayerController* playerController,
+                             const SettingsController* settingsController)
         : MetaEvent(playerController, settingsController) {
         Set("type", "events");
         Set("status", Lower(status));

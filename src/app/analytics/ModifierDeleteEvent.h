@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/analytics/MetaEvent.h"
 #include "app/analytics/AnalyticsEnums.h"
+#include "app/analytics/MetaEvent.h"
 #include "content/library/ModifierLibItem.h"
 
 #include <cstdint>
@@ -12,7 +12,9 @@ namespace kestrune {
 // Modifiers were destroyed for a reward.
 class ModifierDeleteEvent : public MetaEvent {
 public:
-    ModifierDeleteEvent(const ModifierLibItem& modifier, const Drops* drops, const PlayerController* playerController, const SettingsController* settingsController)
+    ModifierDeleteEvent(const ModifierLibItem& modifier, const Drops* drops,
+                        const PlayerController* playerController,
+                        const SettingsController* settingsController)
         : MetaEvent(playerController, settingsController) {
         Set("type", "mod_window");
         Set("status", "delete");

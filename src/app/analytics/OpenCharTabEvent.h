@@ -10,7 +10,9 @@ namespace kestrune {
 // A tab of a card's info screen opened.
 class OpenCharTabEvent : public MetaEvent {
 public:
-    OpenCharTabEvent(const std::string& status, const CharactersData::Character* character, const PlayerController* playerController, const SettingsController* settingsController)
+    OpenCharTabEvent(const std::string& status, const CharactersData::Character* character,
+                     const PlayerController* playerController,
+                     const SettingsController* settingsController)
         : MetaEvent(playerController, settingsController) {
         Set("type", "character_window");
         Set("status", status);

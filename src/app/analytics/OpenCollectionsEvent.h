@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/analytics/MetaEvent.h"
 #include "app/analytics/AnalyticsEnums.h"
+#include "app/analytics/MetaEvent.h"
 
 #include <cstdint>
 #include <string>
@@ -11,7 +11,8 @@ namespace kestrune {
 // The collections screen or one of its tabs opened.
 class OpenCollectionsEvent : public MetaEvent {
 public:
-    OpenCollectionsEvent(CollectionStatus status, const PlayerController* playerController, const SettingsController* settingsController)
+    OpenCollectionsEvent(CollectionStatus status, const PlayerController* playerController,
+                         const SettingsController* settingsController)
         : MetaEvent(playerController, settingsController) {
         Set("type", "collections");
         Set("status", Lower(status));

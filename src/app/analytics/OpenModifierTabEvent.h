@@ -10,7 +10,9 @@ namespace kestrune {
 // The modification window of a card opened.
 class OpenModifierTabEvent : public MetaEvent {
 public:
-    OpenModifierTabEvent(const CharactersData::Character* character, const PlayerController* playerController, const SettingsController* settingsController)
+    OpenModifierTabEvent(const CharactersData::Character* character,
+                         const PlayerController* playerController,
+                         const SettingsController* settingsController)
         : MetaEvent(playerController, settingsController) {
         Set("type", "mod_install");
         Set("status", "open window");

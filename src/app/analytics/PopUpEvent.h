@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/analytics/MetaEvent.h"
 #include "app/analytics/AnalyticsEnums.h"
+#include "app/analytics/MetaEvent.h"
 
 #include <cstdint>
 #include <string>
@@ -11,7 +11,8 @@ namespace kestrune {
 // A popup opened or closed.
 class PopUpEvent : public MetaEvent {
 public:
-    PopUpEvent(PopUpStatus status, PopUpPlace place, const PlayerController* playerController, const SettingsController* settingsController)
+    PopUpEvent(PopUpStatus status, PopUpPlace place, const PlayerController* playerController,
+               const SettingsController* settingsController)
         : MetaEvent(playerController, settingsController) {
         Set("type", "pop_up");
         Set("status", Lower(status));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/analytics/MetaEvent.h"
 #include "app/analytics/AnalyticsEnums.h"
+#include "app/analytics/MetaEvent.h"
 
 #include <cstdint>
 #include <string>
@@ -11,7 +11,8 @@ namespace kestrune {
 // The profile window opened or closed.
 class ProfileWindowEvent : public MetaEvent {
 public:
-    ProfileWindowEvent(ProfileWindowStatus status, const PlayerController* playerController, const SettingsController* settingsController)
+    ProfileWindowEvent(ProfileWindowStatus status, const PlayerController* playerController,
+                       const SettingsController* settingsController)
         : MetaEvent(playerController, settingsController) {
         Set("type", "profile_window");
         Set("status", Lower(status));

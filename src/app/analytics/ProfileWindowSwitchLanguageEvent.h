@@ -10,7 +10,9 @@ namespace kestrune {
 // The language was switched in the profile window.
 class ProfileWindowSwitchLanguageEvent : public MetaEvent {
 public:
-    ProfileWindowSwitchLanguageEvent(const std::string& status, const PlayerController* playerController, const SettingsController* settingsController)
+    ProfileWindowSwitchLanguageEvent(const std::string& status,
+                                     const PlayerController* playerController,
+                                     const SettingsController* settingsController)
         : MetaEvent(playerController, settingsController) {
         Set("type", "profile_window");
         Set("status", status);

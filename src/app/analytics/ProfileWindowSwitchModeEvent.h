@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/analytics/MetaEvent.h"
 #include "app/analytics/AnalyticsEnums.h"
+#include "app/analytics/MetaEvent.h"
 
 #include <cstdint>
 #include <string>
@@ -11,7 +11,9 @@ namespace kestrune {
 // A switch of the profile window was turned on or off.
 class ProfileWindowSwitchModeEvent : public MetaEvent {
 public:
-    ProfileWindowSwitchModeEvent(ModePlace place, ModeStatus status, const PlayerController* playerController, const SettingsController* settingsController)
+    ProfileWindowSwitchModeEvent(ModePlace place, ModeStatus status,
+                                 const PlayerController* playerController,
+                                 const SettingsController* settingsController)
         : MetaEvent(playerController, settingsController) {
         Set("type", "profile_window");
         Set("status", Lower(status));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/analytics/MetaEvent.h"
 #include "app/analytics/AnalyticsEnums.h"
+#include "app/analytics/MetaEvent.h"
 
 #include <cstdint>
 #include <string>
@@ -11,7 +11,9 @@ namespace kestrune {
 // A rate-us window opened, closed or rated; " counter" starts with a blank.
 class RateUsWindowEvent : public MetaEvent {
 public:
-    RateUsWindowEvent(RateUsWindowStatus status, std::int32_t counter, const std::string& place, std::int32_t step, const PlayerController* playerController, const SettingsController* settingsController)
+    RateUsWindowEvent(RateUsWindowStatus status, std::int32_t counter, const std::string& place,
+                      std::int32_t step, const PlayerController* playerController,
+                      const SettingsController* settingsController)
         : MetaEvent(playerController, settingsController) {
         Set("type", "rate_window");
         Set("status", static_cast<std::int32_t>(status));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/analytics/AnalyticsEvent.h"
 #include "app/analytics/AnalyticsEnums.h"
+#include "app/analytics/AnalyticsEvent.h"
 
 #include <cstdint>
 #include <string>
@@ -11,7 +11,9 @@ namespace kestrune {
 // A show-me-how scenario of the modification reaches a place.
 class ShowMeHowEvent : public AnalyticsEvent {
 public:
-    ShowMeHowEvent(ShowMeHowPlace place, ShowMeHowStatus status, const PlayerController* playerController, const SettingsController* settingsController)
+    ShowMeHowEvent(ShowMeHowPlace place, ShowMeHowStatus status,
+                   const PlayerController* playerController,
+                   const SettingsController* settingsController)
         : AnalyticsEvent(playerController, settingsController) {
         Set("table", "show_me_how");
         Set("type", "modification");

@@ -10,7 +10,8 @@ namespace kestrune {
 // The player gave an age in the welcome window.
 class StartAgeEvent : public MetaEvent {
 public:
-    StartAgeEvent(float counter, const PlayerController* playerController, const SettingsController* settingsController)
+    StartAgeEvent(float counter, const PlayerController* playerController,
+                  const SettingsController* settingsController)
         : MetaEvent(playerController, settingsController) {
         Set("type", "start_window");
         Set("status", "age");

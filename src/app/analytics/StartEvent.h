@@ -10,7 +10,8 @@ namespace kestrune {
 // The start window opened.
 class StartEvent : public MetaEvent {
 public:
-    StartEvent(const PlayerController* playerController, const SettingsController* settingsController)
+    StartEvent(const PlayerController* playerController,
+               const SettingsController* settingsController)
         : MetaEvent(playerController, settingsController) {
         Set("type", "start_window");
         Set("status", "open");

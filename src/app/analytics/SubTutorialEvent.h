@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/analytics/AnalyticsEvent.h"
 #include "app/analytics/AnalyticsEnums.h"
+#include "app/analytics/AnalyticsEvent.h"
 
 #include <cstdint>
 #include <string>
@@ -11,7 +11,9 @@ namespace kestrune {
 // One small step inside a tutorial screen; the type keeps its letter case.
 class SubTutorialEvent : public AnalyticsEvent {
 public:
-    SubTutorialEvent(SubTutorialType type, std::int32_t counter, const PlayerController* playerController, const SettingsController* settingsController)
+    SubTutorialEvent(SubTutorialType type, std::int32_t counter,
+                     const PlayerController* playerController,
+                     const SettingsController* settingsController)
         : AnalyticsEvent(playerController, settingsController) {
         Set("table", "sub_tutorial");
         Set("type", kestrune::Name(type));

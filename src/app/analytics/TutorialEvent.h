@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/analytics/AnalyticsEvent.h"
 #include "app/analytics/AnalyticsEnums.h"
+#include "app/analytics/AnalyticsEvent.h"
 
 #include <cstdint>
 #include <string>
@@ -11,7 +11,9 @@ namespace kestrune {
 // A first-run tutorial step starts, fails or completes.
 class TutorialEvent : public AnalyticsEvent {
 public:
-    TutorialEvent(TutorialStatus status, std::int32_t step, const PlayerController* playerController, const SettingsController* settingsController)
+    TutorialEvent(TutorialStatus status, std::int32_t step,
+                  const PlayerController* playerController,
+                  const SettingsController* settingsController)
         : AnalyticsEvent(playerController, settingsController) {
         Set("table", "tutorial");
         Set("type", "tutorial");

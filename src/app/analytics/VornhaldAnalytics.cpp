@@ -58,7 +58,8 @@ std::vector<std::string> Split(const std::string& text, const std::string& separ
 }  // namespace
 
 VornhaldAnalytics::VornhaldAnalytics()
-    : _filePath((std::filesystem::path(engine::Paths::persistentDataPath()) / FILE_NAME).string()) {}
+    : _filePath((std::filesystem::path(engine::Paths::persistentDataPath()) / FILE_NAME).string()) {
+}
 
 VornhaldAnalytics::~VornhaldAnalytics() {
     if (!_registered) return;
@@ -172,7 +173,8 @@ void VornhaldAnalytics::SendBatch(std::shared_ptr<std::vector<std::string>> batc
     const std::string message = "[" + Join(*batch, ",") + "]";
     const auto done = [batch](bool success) {
         auto& shared = Shared();
-        const auto found = std::find(shared.inProcessLogs.begin(), shared.inProcessLogs.end(), batch);
+        const auto found =
+            std::find(shared.inProcessLogs.begin(), shared.inProcessLogs.end(), batch);
         // A reset forgot the batch: its records are gone with the rest.
         if (found == shared.inProcessLogs.end()) return;
         shared.inProcessLogs.erase(found);

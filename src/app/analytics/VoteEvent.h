@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/analytics/MetaEvent.h"
 #include "app/analytics/AnalyticsEnums.h"
+#include "app/analytics/MetaEvent.h"
 #include "server/responses/ResponseChar.h"
 
 #include <cstdint>
@@ -12,7 +12,10 @@ namespace kestrune {
 // A step of betting on a live battle.
 class VoteEvent : public MetaEvent {
 public:
-    VoteEvent(VoteStatus status, const ResponseChar* character, const std::string& voteCharId, std::int32_t step, std::int32_t energySpend, const std::string& battleType, const PlayerController* playerController, const SettingsController* settingsController)
+    VoteEvent(VoteStatus status, const ResponseChar* character, const std::string& voteCharId,
+              std::int32_t step, std::int32_t energySpend, const std::string& battleType,
+              const PlayerController* playerController,
+              const SettingsController* settingsController)
         : MetaEvent(playerController, settingsController) {
         Set("type", "vote");
         Set("place", "");

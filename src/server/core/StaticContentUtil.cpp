@@ -42,8 +42,8 @@ void Dispose(const Transfer& transfer) {
 Transfer MakeTransfer(const std::string& url, const std::optional<std::string>& destFilePath,
                       float timeout) {
     auto request = engine::WebRequest::Get(url);
-    if (destFilePath) request->SetDownloadHandler(
-            std::make_shared<engine::DownloadHandlerFile>(*destFilePath));
+    if (destFilePath)
+        request->SetDownloadHandler(std::make_shared<engine::DownloadHandlerFile>(*destFilePath));
     request->SetTimeout(WholeSeconds(timeout));
     return request;
 }
@@ -143,8 +143,8 @@ struct Batch : std::enable_shared_from_this<Batch> {
             if (auto done = std::move(onDone)) done(true);
             return;
         }
-        while (started < total && static_cast<int>(active.size()) <
-                                      StaticContentUtil::MAX_PARALLEL_DOWNLOAD_COUNT) {
+        while (started < total &&
+               static_cast<int>(active.size()) < StaticContentUtil::MAX_PARALLEL_DOWNLOAD_COUNT) {
             if (!StartNext()) return;
         }
     }
@@ -170,7 +170,8 @@ struct Batch : std::enable_shared_from_this<Batch> {
         }
         ++started;
         active.push_back(transfer);
-        operation->OnCompleted([self = shared_from_this(), transfer] { self->OnFinished(transfer); });
+        operation->OnCompleted(
+            [self = shared_from_this(), transfer] { self->OnFinished(transfer); });
         return !aborted;
     }
 
@@ -307,8 +308,7 @@ void StaticContentUtil::DownloadFilesAsync(Jobs jobs, std::function<void(bool)> 
     batch->Step();
 }
 
-bool StaticContentUtil::DownloadToFile(const std::string& subUrl,
-                                       const std::string& destFilePath) {
+bool StaticContentUtil::DownloadToFile(const std::string& subUrl, const std::string& destFilePath) {
     return DownloadToFile(subUrl, destFilePath, DefaultStaticUrl());
 }
 

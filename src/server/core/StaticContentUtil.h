@@ -55,11 +55,9 @@ public:
     static void DownloadToFileAsync(const std::string& subUrl, const std::string& destFilePath,
                                     std::function<void(bool)> onDone);
     static void DownloadToFileAsync(const std::string& subUrl, const std::string& destFilePath,
-                                    std::function<void(bool)> onDone,
-                                    const std::string& staticUrl);
+                                    std::function<void(bool)> onDone, const std::string& staticUrl);
 
-    static std::optional<std::string> LoadText(const std::string& subUrl,
-                                               float webRequestTimeout);
+    static std::optional<std::string> LoadText(const std::string& subUrl, float webRequestTimeout);
     static std::optional<std::string> LoadText(const std::string& subUrl, float webRequestTimeout,
                                                const std::string& staticUrl);
     static void LoadTextAsync(const std::string& subUrl,

@@ -2,8 +2,8 @@
 
 #include "app/TimeUtil.h"
 #include "content/library/ControlLibrary.h"
-#include "content/library/controller/GameLibraryController.h"
 #include "content/library/LibrariesData.h"
+#include "content/library/controller/GameLibraryController.h"
 #include "core/config/Secrets.h"
 #include "core/device/OperatingSystem.h"
 #include "core/logging/Debug.h"
@@ -47,8 +47,8 @@ GameRequestController::GameRequestController(
     const std::string& initialServerUrl, const std::string& /*ref*/,
     std::shared_ptr<AnalyticsService> analyticsService)
     : RequestController(projectName, SigningSecret(), playerId,
-                        vornhald::device::OperatingSystem::ExternalPlatformName(),
-                        initialServerUrl, ""),
+                        vornhald::device::OperatingSystem::ExternalPlatformName(), initialServerUrl,
+                        ""),
       _libraryController(std::move(libraryController)),
       _playerController(std::move(playerController)),
       _settingsController(std::move(settingsController)),
@@ -85,8 +85,10 @@ GameRequestController::~GameRequestController() {
 GameRequestController* GameRequestController::Instance() { return TheInstance(); }
 
 void GameRequestController::PerformInit(std::function<void()> onDone) {
-    _systemGet = OnSystemGet.Subscribe(
-        [this](const vornhald::server::Response::SystemData& system) { OnSystemGetHandler(system); });
+    _systemGet =
+        OnSystemGet.Subscribe([this](const vornhald::server::Response::SystemData& system) {
+            OnSystemGetHandler(system);
+        });
     _isNewUser = _authData->platformId.empty();
     if (onDone) onDone();
 }
@@ -167,7 +169,8 @@ void GameRequestController::OnServerDeath() {
     if (_errorWindows) _errorWindows->ShowServerDeathWindow();
 }
 
-void GameRequestController::OnSystemGetHandler(const vornhald::server::Response::SystemData& system) {
+void GameRequestController::OnSystemGetHandler(
+    const vornhald::server::Response::SystemData& system) {
     if (!system.IsPresent()) return;
     TimeUtil::SetServerTimeDifference(system.time);
 }

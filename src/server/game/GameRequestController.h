@@ -6,16 +6,16 @@
 #include "platform/engine/RoutineHandle.h"
 #include "platform/tasks/Task.h"
 #include "server/core/RequestController.h"
+#include "server/game/EDropPlace.h"
+#include "server/requests/BetBattleTutorialCreateRequest.h"
+#include "server/requests/SpeedupType.h"
 #include "server/responses/InitConnectionResponse.h"
+#include "server/responses/OfferItem.h"
 #include "server/responses/ResponseDrop.h"
 #include "server/responses/ResponseEvent.h"
 #include "server/responses/ResponseReward.h"
 #include "server/responses/ResponseUser.h"
 #include "server/responses/ResponseWekQuestChanges.h"
-#include "server/game/EDropPlace.h"
-#include "server/requests/BetBattleTutorialCreateRequest.h"
-#include "server/requests/SpeedupType.h"
-#include "server/responses/OfferItem.h"
 
 #include <cstdint>
 #include <functional>
@@ -197,8 +197,7 @@ public:
     bool TestNeedUpdateCurrentAb(const AbTestData& abTest, std::string& newLibver,
                                  std::string& newUrl);
     void TestNeedEnterToAb(
-        std::function<void(bool, int, std::string, std::string, std::string, std::string)>
-            onDone);
+        std::function<void(bool, int, std::string, std::string, std::string, std::string)> onDone);
     void TryUpdateGameLibraryFromInfo(const LibrarySwitchInfo& info,
                                       std::function<void(bool, bool, bool)> onDone);
     void CheckAndUpdateLocalBundlesForLibrariesData(
@@ -368,9 +367,8 @@ private:
                             std::function<void(bool, bool)> onDone);
     void OnLibraryText(const LibrarySwitchInfo& info, const std::optional<std::string>& text,
                        std::function<void(bool, bool, bool)> onDone);
-    void ApplyLibrarySwitch(const LibrarySwitchInfo& info,
-                            std::shared_ptr<LibrariesData> data, bool sameUrl,
-                            std::function<void(bool, bool, bool)> onDone);
+    void ApplyLibrarySwitch(const LibrarySwitchInfo& info, std::shared_ptr<LibrariesData> data,
+                            bool sameUrl, std::function<void(bool, bool, bool)> onDone);
     const InitConnectionResponse::AbTestingItemData* FindOfferedAb(std::int32_t id) const;
     std::string MainLibver() const;
 

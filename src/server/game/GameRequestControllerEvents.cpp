@@ -85,19 +85,20 @@ void GameRequestController::EventsCompleteRequest(
     _eventsToApply.insert(_eventsToApply.end(), eventsForApply.begin(), eventsForApply.end());
     auto process = ::kestrune::EventsCompleteRequest::Send(_eventsToApply);
     if (!process) return;
-    process->Handle([this, alive = std::weak_ptr<int>(_alive), eventsForApply,
-                     callback = std::move(callback)](
-                        const vornhald::server::RequestResult<EventsCompleteResponse>& result) {
-        if (alive.expired() || !result.isSuccess || !result.data) return;
-        std::vector<std::string> remaining;
-        for (const auto& id : _eventsToApply) {
-            if (!Contains(eventsForApply, id) && !Contains(remaining, id)) remaining.push_back(id);
-        }
-        _eventsToApply = std::move(remaining);
-        HandleEvents(result.data->events, true, true);
-        HandleUser(result.data->user);
-        if (callback) callback(*result.data);
-    });
+    process->Handle(
+        [this, alive = std::weak_ptr<int>(_alive), eventsForApply, callback = std::move(callback)](
+            const vornhald::server::RequestResult<EventsCompleteResponse>& result) {
+            if (alive.expired() || !result.isSuccess || !result.data) return;
+            std::vector<std::string> remaining;
+            for (const auto& id : _eventsToApply) {
+                if (!Contains(eventsForApply, id) && !Contains(remaining, id))
+                    remaining.push_back(id);
+            }
+            _eventsToApply = std::move(remaining);
+            HandleEvents(result.data->events, true, true);
+            HandleUser(result.data->user);
+            if (callback) callback(*result.data);
+        });
 }
 
 void GameRequestController::HandleOfflineDrop() { HandleEvents(_offlineEvents, false, false); }

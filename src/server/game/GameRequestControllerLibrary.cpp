@@ -10,8 +10,8 @@
 #include "core/device/OperatingSystem.h"
 #include "core/logging/Debug.h"
 #include "core/utils/InternetChecker.h"
-#include "player/PlayerController.h"
 #include "player/LocalData.h"
+#include "player/PlayerController.h"
 #include "player/targeting/ITargetingService.h"
 #include "server/core/StaticContentUtil.h"
 #include "server/game/IErrorWindows.h"
@@ -105,8 +105,9 @@ void GameRequestController::TryUpdateGameLibrary(std::function<void(bool, bool)>
     });
 }
 
-void GameRequestController::TryUpdateFromIndex(std::shared_ptr<std::vector<LibrarySwitchInfo>> infos,
-                                               int index, std::function<void(bool, bool)> onDone) {
+void GameRequestController::TryUpdateFromIndex(
+    std::shared_ptr<std::vector<LibrarySwitchInfo>> infos, int index,
+    std::function<void(bool, bool)> onDone) {
     if (index < 0) {
         VH_LOG("# couldn't to update from any info");
         if (onDone) onDone(false, false);
@@ -118,9 +119,10 @@ void GameRequestController::TryUpdateFromIndex(std::shared_ptr<std::vector<Libra
         [this, alive = std::weak_ptr<int>(_alive), infos, index, last, onDone](
             bool success, bool canRetry, bool currentLibraryUsed) {
             if (alive.expired()) return;
-            VH_LOG(fmt::format(
-                "# OnTriedUpdateGameLibraryFromNextInfo: success={} canRetry={} currentLibraryUsed={}",
-                success, canRetry, currentLibraryUsed));
+            VH_LOG(
+                fmt::format("# OnTriedUpdateGameLibraryFromNextInfo: success={} canRetry={} "
+                            "currentLibraryUsed={}",
+                            success, canRetry, currentLibraryUsed));
             if (success) {
                 VH_LOG("# game library successfully updated");
                 if (onDone) onDone(true, currentLibraryUsed);
@@ -153,14 +155,15 @@ void GameRequestController::GetLibrarySwitchInfos(
     const LibraryMode mode = _playerController->GetCurrentLibraryMode();
     const AbTestData& abTest = _playerController->LocalData().AbTest;
     const auto add = [&list](LibrarySwitchInfo info) {
-        LogInfo("# switch info added: mode={0}, libver={1}, url={2}, abId={3}, abTrack={4}, "
-                "abName={5}",
-                info);
+        LogInfo(
+            "# switch info added: mode={0}, libver={1}, url={2}, abId={3}, abTrack={4}, "
+            "abName={5}",
+            info);
         list->push_back(std::move(info));
     };
     const auto mainInfo = [this] {
-        return LibrarySwitchInfo{MainLibver(), _initResponseMainLibrary.url, LibraryMode::Main, 0,
-                                 "", ""};
+        return LibrarySwitchInfo{
+            MainLibver(), _initResponseMainLibrary.url, LibraryMode::Main, 0, "", ""};
     };
     const auto exitLog = [mode] {
         VH_LOG(fmt::format("# detected that need exit from current mode: {}", ModeName(mode)));
@@ -291,33 +294,34 @@ void GameRequestController::TestNeedEnterToAb(
         notEntering();
         return;
     }
-    process->Handle([onDone, notEntering](
-                        const vornhald::server::RequestResult<AbStartResponse>& result) {
-        if (result.error && !result.error->Code().empty())
-            Debug::LogError("AbStart request error: " + result.error->Message());
-        if (!result.isSuccess || !result.data) {
-            VH_LOG("# ab.start request fail");
-            notEntering();
-            return;
-        }
-        const AbStartResponse& answer = *result.data;
-        if (answer.abId == 0) {
-            VH_LOG("# ab.start request result abId=0");
-            notEntering();
-            return;
-        }
-        VH_LOG(fmt::format("# ab.start request success: abId={}", answer.abId));
-        if (onDone)
-            onDone(true, answer.abId, answer.library.version, answer.library.url, answer.abTrack,
-                   answer.library.name);
-    });
+    process->Handle(
+        [onDone, notEntering](const vornhald::server::RequestResult<AbStartResponse>& result) {
+            if (result.error && !result.error->Code().empty())
+                Debug::LogError("AbStart request error: " + result.error->Message());
+            if (!result.isSuccess || !result.data) {
+                VH_LOG("# ab.start request fail");
+                notEntering();
+                return;
+            }
+            const AbStartResponse& answer = *result.data;
+            if (answer.abId == 0) {
+                VH_LOG("# ab.start request result abId=0");
+                notEntering();
+                return;
+            }
+            VH_LOG(fmt::format("# ab.start request success: abId={}", answer.abId));
+            if (onDone)
+                onDone(true, answer.abId, answer.library.version, answer.library.url,
+                       answer.abTrack, answer.library.name);
+        });
 }
 
 void GameRequestController::TryUpdateGameLibraryFromInfo(
     const LibrarySwitchInfo& info, std::function<void(bool, bool, bool)> onDone) {
-    LogInfo("# TryUpdateGameLibraryFromInfo: mode={0}, libver={1}, url={2}, abId={3}, "
-            "abTrack={4}, abName={5}",
-            info);
+    LogInfo(
+        "# TryUpdateGameLibraryFromInfo: mode={0}, libver={1}, url={2}, abId={3}, "
+        "abTrack={4}, abName={5}",
+        info);
     if (info.URL.empty()) {
         VH_LOG_WARNING("# url is null!");
         if (onDone) onDone(false, false, false);
@@ -331,8 +335,8 @@ void GameRequestController::TryUpdateGameLibraryFromInfo(
     VH_LOG("# downloading lib file from url: " + info.URL);
     vornhald::server::StaticContentUtil::LoadTextAsync(
         info.URL,
-        [this, alive = std::weak_ptr<int>(_alive), info, onDone = std::move(onDone)](
-            std::optional<std::string> text) {
+        [this, alive = std::weak_ptr<int>(_alive), info,
+         onDone = std::move(onDone)](std::optional<std::string> text) {
             if (!alive.expired()) OnLibraryText(info, text, onDone);
         },
         60, GetFullStaticUrl());
@@ -351,15 +355,16 @@ void GameRequestController::OnLibraryText(const LibrarySwitchInfo& info,
     try {
         data = LibrariesData::Parse(*text);
     } catch (const std::exception& failure) {
-        Debug::LogError(fmt::format("failed to parse libraries data from text: {}", failure.what()));
+        Debug::LogError(
+            fmt::format("failed to parse libraries data from text: {}", failure.what()));
         if (onDone) onDone(false, false, false);
         return;
     }
     VH_LOG("# validating received library data");
     if (!data || !LibraryList::Instance().IsDataValid(*data, true)) {
-        Debug::LogError("downloaded lib data is not valid! version: " +
-                        (data ? data->version : std::string()) +
-                        ", checksum: " + (data ? data->checksum : std::string()) + ".");
+        Debug::LogError(
+            "downloaded lib data is not valid! version: " + (data ? data->version : std::string()) +
+            ", checksum: " + (data ? data->checksum : std::string()) + ".");
         if (onDone) onDone(false, false, false);
         return;
     }
@@ -369,31 +374,31 @@ void GameRequestController::OnLibraryText(const LibrarySwitchInfo& info,
 void GameRequestController::ApplyLibrarySwitch(const LibrarySwitchInfo& info,
                                                std::shared_ptr<LibrariesData> data, bool sameUrl,
                                                std::function<void(bool, bool, bool)> onDone) {
-    CheckAndUpdateLocalBundlesForLibrariesData(
-        data, [this, info, data, sameUrl, onDone](bool bundlesReady) {
-            if (!bundlesReady) {
-                VH_LOG("# rejecting new lib data and mode");
-                if (onDone) onDone(false, true, false);
+    CheckAndUpdateLocalBundlesForLibrariesData(data, [this, info, data, sameUrl,
+                                                      onDone](bool bundlesReady) {
+        if (!bundlesReady) {
+            VH_LOG("# rejecting new lib data and mode");
+            if (onDone) onDone(false, true, false);
+            return;
+        }
+        if (sameUrl) {
+            VH_LOG("# updating lib mode");
+            _libraryController->ChangeStatus(_libraryController->CurrentSource(), true);
+        } else {
+            VH_LOG("# applying new lib data and mode");
+            try {
+                ApplyNewLibrariesData(data, info.URL);
+            } catch (const std::exception& failure) {
+                // The controller put the previous document back; the switch failed.
+                Debug::LogError(fmt::format("failed to apply libraries data: {}", failure.what()));
+                if (onDone) onDone(false, false, false);
                 return;
             }
-            if (sameUrl) {
-                VH_LOG("# updating lib mode");
-                _libraryController->ChangeStatus(_libraryController->CurrentSource(), true);
-            } else {
-                VH_LOG("# applying new lib data and mode");
-                try {
-                    ApplyNewLibrariesData(data, info.URL);
-                } catch (const std::exception& failure) {
-                    // The controller put the previous document back; the switch failed.
-                    Debug::LogError(fmt::format("failed to apply libraries data: {}", failure.what()));
-                    if (onDone) onDone(false, false, false);
-                    return;
-                }
-            }
-            _playerController->SetLibraryMode(info.Mode, info.Libver, info.AbId, info.AbTrack,
-                                              info.AbName);
-            if (onDone) onDone(true, false, sameUrl);
-        });
+        }
+        _playerController->SetLibraryMode(info.Mode, info.Libver, info.AbId, info.AbTrack,
+                                          info.AbName);
+        if (onDone) onDone(true, false, sameUrl);
+    });
 }
 
 void GameRequestController::CheckAndUpdateLocalBundlesForLibrariesData(
@@ -403,8 +408,8 @@ void GameRequestController::CheckAndUpdateLocalBundlesForLibrariesData(
 
 void GameRequestController::ApplyNewLibrariesData(std::shared_ptr<LibrariesData> newLibrariesData,
                                                   const std::string& sourceUrl) {
-    _libraryController->SetData(std::move(newLibrariesData), true, sourceUrl,
-                                LibrarySource::Server, true);
+    _libraryController->SetData(std::move(newLibrariesData), true, sourceUrl, LibrarySource::Server,
+                                true);
 }
 
 void GameRequestController::CheckCurrentGameLibrary(std::function<void()> onDone) {

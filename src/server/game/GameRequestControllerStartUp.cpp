@@ -8,23 +8,23 @@
 #include "core/logging/Debug.h"
 #include "core/plugins/webview/AndroidUrlOpener.h"
 #include "core/utils/TimeUtil.h"
+#include "debug/HUDDelegate.h"
 #include "platform/engine/Application.h"
 #include "platform/tasks/CompletionSource.h"
 #include "player/PlayerController.h"
 #include "player/SettingsController.h"
 #include "server/core/AuthData.h"
-#include "debug/HUDDelegate.h"
-#include "server/requests/IAPTestModeWidget.h"
 #include "server/game/EEventStatus.h"
 #include "server/game/IErrorWindows.h"
 #include "server/requests/AuthorizeRequest.h"
-#include "server/responses/AuthorizeResponse.h"
-#include "server/responses/ResponseUserMy.h"
-#include "server/responses/TakeRewardsResponse.h"
+#include "server/requests/IAPTestModeWidget.h"
 #include "server/requests/InitConnectionRequest.h"
 #include "server/requests/SyncGetDataRequest.h"
 #include "server/requests/TakeRewardsRequest.h"
 #include "server/requests/UserMyRequest.h"
+#include "server/responses/AuthorizeResponse.h"
+#include "server/responses/ResponseUserMy.h"
+#include "server/responses/TakeRewardsResponse.h"
 
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
@@ -87,14 +87,13 @@ std::string GameRequestController::MainLibver() const {
 void GameRequestController::SendInitRequest(std::function<void(bool)> onDone) {
     if (Instance() == nullptr) return;
     VH_LOG("GameRequestController.SendInitRequest");
-    const std::string initLibver = EnableLibraryHackModeOnUpdate
-                                       ? InitLibverHackLibrary.value_or("")
-                                       : MainLibver();
+    const std::string initLibver =
+        EnableLibraryHackModeOnUpdate ? InitLibverHackLibrary.value_or("") : MainLibver();
     const std::string currentLibver = _playerController->GetCurrentLibver();
     const std::string nextLibver =
         EnableLibraryHackModeOnUpdate ? TargetLibraryHackLibver.value_or("") : initLibver;
-    auto process = ::kestrune::InitConnectionRequest::Send(
-        initLibver, {initLibver, currentLibver, nextLibver});
+    auto process = ::kestrune::InitConnectionRequest::Send(initLibver,
+                                                           {initLibver, currentLibver, nextLibver});
     if (!process) return;
     process->Handle([this, alive = std::weak_ptr<int>(_alive), onDone = std::move(onDone)](
                         const vornhald::server::RequestResult<InitConnectionResponse>& result) {
@@ -173,7 +172,8 @@ void GameRequestController::TryGetSpecialDrop(
 }
 
 void GameRequestController::TakeRewardsRequest(
-    const std::vector<std::int32_t>& ids, std::function<void(const TakeRewardsResponse&)> callback) {
+    const std::vector<std::int32_t>& ids,
+    std::function<void(const TakeRewardsResponse&)> callback) {
     auto process = ::kestrune::TakeRewardsRequest::Send(ids);
     if (!process) return;
     process->Handle([this, alive = std::weak_ptr<int>(_alive), callback = std::move(callback)](
@@ -318,8 +318,9 @@ void GameRequestController::SaveDataViewNews(
     const std::optional<std::vector<ResponseUser::News>>& news) {
     if (!news) return;
     for (const auto& item : *news) {
-        auto found = std::find_if(_news.begin(), _news.end(),
-                                  [&item](const ResponseUser::News& kept) { return kept.id == item.id; });
+        auto found =
+            std::find_if(_news.begin(), _news.end(),
+                         [&item](const ResponseUser::News& kept) { return kept.id == item.id; });
         if (found == _news.end()) {
             _news.push_back(item);
             continue;
@@ -329,7 +330,8 @@ void GameRequestController::SaveDataViewNews(
     }
 }
 
-void GameRequestController::SaveOfflineEvents(const std::optional<std::vector<ResponseEvent>>& events) {
+void GameRequestController::SaveOfflineEvents(
+    const std::optional<std::vector<ResponseEvent>>& events) {
     if (!events) return;
     for (const auto& event : *events) {
         if (event.status != static_cast<std::int32_t>(EEventStatus::Complete))

@@ -49,8 +49,8 @@ void GameRequestController::ForceSync(std::function<void()> onDone) {
 
 void GameRequestController::ForceSyncAtTime(std::int32_t completeStamp) {
     VH_LOG(fmt::format("GameRequestController.ForceSyncAtTime({})", completeStamp));
-    std::int64_t delay =
-        static_cast<std::int64_t>(completeStamp) - static_cast<std::int64_t>(TimeUtil::GetCachedServerTime());
+    std::int64_t delay = static_cast<std::int64_t>(completeStamp) -
+                         static_cast<std::int64_t>(TimeUtil::GetCachedServerTime());
     if (delay <= 1) delay = 1;
     vornhald::Juggler::StartRoutine(
         DelayedCall(static_cast<float>(delay), [this, alive = std::weak_ptr<int>(_alive)] {

@@ -116,16 +116,16 @@ template <class T, class F>
 void OnAnswer(const std::shared_ptr<vornhald::server::RequestSendProcess<T>>& process,
               std::weak_ptr<int> alive, F onSuccess, std::function<void()> onFailure = nullptr) {
     if (!process) return;
-    process->Handle([alive = std::move(alive), onSuccess = std::move(onSuccess),
-                     onFailure = std::move(onFailure)](
-                        const vornhald::server::RequestResult<T>& result) {
-        if (alive.expired()) return;
-        if (!result.isSuccess || !result.data) {
-            if (onFailure) onFailure();
-            return;
-        }
-        onSuccess(*result.data);
-    });
+    process->Handle(
+        [alive = std::move(alive), onSuccess = std::move(onSuccess),
+         onFailure = std::move(onFailure)](const vornhald::server::RequestResult<T>& result) {
+            if (alive.expired()) return;
+            if (!result.isSuccess || !result.data) {
+                if (onFailure) onFailure();
+                return;
+            }
+            onSuccess(*result.data);
+        });
 }
 
 std::int32_t ActiveBattleCount() {
@@ -143,388 +143,400 @@ void Call(const std::function<void(const T&)>& callback, const T& answer) {
 
 void GameRequestController::UserMyRequest(Callback<ResponseUserMy> callback) {
     OnAnswer(::kestrune::UserMyRequest::Send(_settingsController->PlayerId()), _alive,
-        [this, callback = std::move(callback)](const auto& a) {
-            HandleEvents(a.events, true, true);
-            HandleUser(a.user);
-            SaveDataViewNews(a.user.news);
-            Call(callback, a);
-        });
+             [this, callback = std::move(callback)](const auto& a) {
+                 HandleEvents(a.events, true, true);
+                 HandleUser(a.user);
+                 SaveDataViewNews(a.user.news);
+                 Call(callback, a);
+             });
 }
 
-void GameRequestController::CharModifyRequest(const std::string& characterId, const std::vector<std::int32_t>& mods, Callback<CharModifyResponse> callback) {
+void GameRequestController::CharModifyRequest(const std::string& characterId,
+                                              const std::vector<std::int32_t>& mods,
+                                              Callback<CharModifyResponse> callback) {
     OnAnswer(::kestrune::CharModifyRequest::Send(characterId, mods), _alive,
-        [this, callback = std::move(callback)](const auto& a) {
-            HandleEvents(a.events, true, true);
-            HandleDrops(a.drop, static_cast<EDropPlace>(100));
-            Call(callback, a);
-        });
+             [this, callback = std::move(callback)](const auto& a) {
+                 HandleEvents(a.events, true, true);
+                 HandleDrops(a.drop, static_cast<EDropPlace>(100));
+                 Call(callback, a);
+             });
 }
 
-void GameRequestController::CharRegenerateRequest(const std::string& characterId, Callback<CharRegenerateResponse> callback) {
+void GameRequestController::CharRegenerateRequest(const std::string& characterId,
+                                                  Callback<CharRegenerateResponse> callback) {
     OnAnswer(::kestrune::CharRegenerateRequest::Send(characterId), _alive,
-        [this, callback = std::move(callback)](const auto& a) {
-            HandleEvents(a.events, true, true);
-            HandleDrops(a.drop, static_cast<EDropPlace>(-1));
-            Call(callback, a);
-        });
+             [this, callback = std::move(callback)](const auto& a) {
+                 HandleEvents(a.events, true, true);
+                 HandleDrops(a.drop, static_cast<EDropPlace>(-1));
+                 Call(callback, a);
+             });
 }
 
-void GameRequestController::CharDestroyRequest(const std::string& characterId, Callback<CharDestroyResponse> callback) {
+void GameRequestController::CharDestroyRequest(const std::string& characterId,
+                                               Callback<CharDestroyResponse> callback) {
     OnAnswer(::kestrune::CharDestroyRequest::Send(characterId), _alive,
-        [this, callback = std::move(callback)](const auto& a) {
-            HandleEvents(a.events, true, true);
-            Call(callback, a);
-        });
+             [this, callback = std::move(callback)](const auto& a) {
+                 HandleEvents(a.events, true, true);
+                 Call(callback, a);
+             });
 }
 
-void GameRequestController::CharModifySpeedUpRequest(const std::string& characterId, SpeedupType speedupType, Callback<CharModifySpeedUpResponse> callback) {
+void GameRequestController::CharModifySpeedUpRequest(const std::string& characterId,
+                                                     SpeedupType speedupType,
+                                                     Callback<CharModifySpeedUpResponse> callback) {
     OnAnswer(::kestrune::CharModifySpeedUpRequest::Send(characterId, speedupType), _alive,
-        [this, callback = std::move(callback)](const auto& a) {
-            HandleEvents(a.events, true, true);
-            HandleDrops(a.drop, static_cast<EDropPlace>(101));
-            Call(callback, a);
-        });
+             [this, callback = std::move(callback)](const auto& a) {
+                 HandleEvents(a.events, true, true);
+                 HandleDrops(a.drop, static_cast<EDropPlace>(101));
+                 Call(callback, a);
+             });
 }
 
-void GameRequestController::CharHistoryRequest(const std::vector<std::string>& generations, Callback<CharHistoryResponse> callback) {
+void GameRequestController::CharHistoryRequest(const std::vector<std::string>& generations,
+                                               Callback<CharHistoryResponse> callback) {
     OnAnswer(::kestrune::CharHistoryRequest::Send(generations), _alive,
-        [this, callback = std::move(callback)](const auto& a) {
-            HandleEvents(a.events, true, true);
-            Call(callback, a);
-        });
+             [this, callback = std::move(callback)](const auto& a) {
+                 HandleEvents(a.events, true, true);
+                 Call(callback, a);
+             });
 }
 
-void GameRequestController::CharSwitchModRequest(const std::string& charId, const std::string& modificationId, Callback<CharSwitchModResponse> callback) {
+void GameRequestController::CharSwitchModRequest(const std::string& charId,
+                                                 const std::string& modificationId,
+                                                 Callback<CharSwitchModResponse> callback) {
     OnAnswer(::kestrune::CharSwitchModRequest::Send(charId, modificationId), _alive,
-        [this, callback = std::move(callback)](const auto& a) {
-            HandleEvents(a.events, true, true);
-            HandleDrops(a.drop, static_cast<EDropPlace>(108));
-            Call(callback, a);
-        });
+             [this, callback = std::move(callback)](const auto& a) {
+                 HandleEvents(a.events, true, true);
+                 HandleDrops(a.drop, static_cast<EDropPlace>(108));
+                 Call(callback, a);
+             });
 }
 
-void GameRequestController::CharSelectRequest(const std::string& charId, std::int32_t selectIndex, Callback<CharSelectResponse> callback) {
+void GameRequestController::CharSelectRequest(const std::string& charId, std::int32_t selectIndex,
+                                              Callback<CharSelectResponse> callback) {
     OnAnswer(::kestrune::CharSelectRequest::Send(charId, selectIndex), _alive,
-        [this, callback = std::move(callback)](const auto& a) {
-            HandleEvents(a.events, true, true);
-            Call(callback, a);
-        });
+             [this, callback = std::move(callback)](const auto& a) {
+                 HandleEvents(a.events, true, true);
+                 Call(callback, a);
+             });
 }
 
-void GameRequestController::BattleCreateRequest(const std::string& characterId, std::int32_t arenaId, Callback<BattleCreateResponse> callback) {
+void GameRequestController::BattleCreateRequest(const std::string& characterId,
+                                                std::int32_t arenaId,
+                                                Callback<BattleCreateResponse> callback) {
     OnAnswer(::kestrune::BattleCreateRequest::Send(characterId, arenaId, -1), _alive,
-        [this, callback = std::move(callback)](const auto& a) {
-            HandleEvents(a.events, true, true);
-            HandleDrops(a.drop, static_cast<EDropPlace>(109));
-            Call(callback, a);
-        });
+             [this, callback = std::move(callback)](const auto& a) {
+                 HandleEvents(a.events, true, true);
+                 HandleDrops(a.drop, static_cast<EDropPlace>(109));
+                 Call(callback, a);
+             });
 }
 
-void GameRequestController::BattleGetInfoRequest(const std::string& battleId, Callback<ResponseBattle> callback) {
+void GameRequestController::BattleGetInfoRequest(const std::string& battleId,
+                                                 Callback<ResponseBattle> callback) {
     OnAnswer(::kestrune::BattleGetInfoRequest::Send(battleId), _alive,
-        [this, callback = std::move(callback)](const auto& a) {
-            HandleEvents(a.events, true, true);
-            Call(callback, a);
-        });
+             [this, callback = std::move(callback)](const auto& a) {
+                 HandleEvents(a.events, true, true);
+                 Call(callback, a);
+             });
 }
 
 void GameRequestController::BattleGetActiveRequest(Callback<BattleGetActiveResponse> callback) {
     OnAnswer(::kestrune::BattleGetActiveRequest::Send(ActiveBattleCount()), _alive,
-        [this, callback = std::move(callback)](const auto& a) {
-            HandleEvents(a.events, true, true);
-            Call(callback, a);
-        });
+             [this, callback = std::move(callback)](const auto& a) {
+                 HandleEvents(a.events, true, true);
+                 Call(callback, a);
+             });
 }
 
-void GameRequestController::BattleBetRequest(const std::string& battleId, const std::string& characterId, std::int32_t count, Callback<BattleBetResponse> callback) {
+void GameRequestController::BattleBetRequest(const std::string& battleId,
+                                             const std::string& characterId, std::int32_t count,
+                                             Callback<BattleBetResponse> callback) {
     OnAnswer(::kestrune::BattleBetRequest::Send(battleId, characterId, count), _alive,
-        [this, callback = std::move(callback)](const auto& a) {
-            HandleBetReward(a.user.betRewardData);
-            HandleDrops(a.drop, static_cast<EDropPlace>(111));
-            HandleWeekQuests(a.weekQuestChanges);
-            Call(callback, a);
-        });
+             [this, callback = std::move(callback)](const auto& a) {
+                 HandleBetReward(a.user.betRewardData);
+                 HandleDrops(a.drop, static_cast<EDropPlace>(111));
+                 HandleWeekQuests(a.weekQuestChanges);
+                 Call(callback, a);
+             });
 }
 
-void GameRequestController::BattleBetTutorialRequest(const std::string& battleId, const std::string& characterId, bool complete, std::int32_t count, Callback<BattleBetResponse> callback) {
-    OnAnswer(::kestrune::BattleBetTutorialRequest::Send(battleId, characterId, complete, count), _alive,
-        [this, callback = std::move(callback)](const auto& a) {
-            HandleBetReward(a.user.betRewardData);
-            HandleEvents(a.events, true, true);
-            HandleDrops(a.drop, static_cast<EDropPlace>(112));
-            HandleWeekQuests(a.weekQuestChanges);
-            Call(callback, a);
-        });
+void GameRequestController::BattleBetTutorialRequest(const std::string& battleId,
+                                                     const std::string& characterId, bool complete,
+                                                     std::int32_t count,
+                                                     Callback<BattleBetResponse> callback) {
+    OnAnswer(::kestrune::BattleBetTutorialRequest::Send(battleId, characterId, complete, count),
+             _alive, [this, callback = std::move(callback)](const auto& a) {
+                 HandleBetReward(a.user.betRewardData);
+                 HandleEvents(a.events, true, true);
+                 HandleDrops(a.drop, static_cast<EDropPlace>(112));
+                 HandleWeekQuests(a.weekQuestChanges);
+                 Call(callback, a);
+             });
 }
 
-void GameRequestController::BetBattleTutorialCreateRequest(std::int32_t count, const std::vector<::kestrune::BetBattleTutorialCreateRequest::ArenaSettingsItem>& arenas, Callback<BetBattleTutorialCreateResponse> callback) {
+void GameRequestController::BetBattleTutorialCreateRequest(
+    std::int32_t count,
+    const std::vector<::kestrune::BetBattleTutorialCreateRequest::ArenaSettingsItem>& arenas,
+    Callback<BetBattleTutorialCreateResponse> callback) {
     OnAnswer(::kestrune::BetBattleTutorialCreateRequest::Send(count, arenas), _alive,
-        [this, callback = std::move(callback)](const auto& a) {
-            HandleEvents(a.events, true, true);
-            HandleDrops(a.drop, static_cast<EDropPlace>(110));
-            Call(callback, a);
-        });
+             [this, callback = std::move(callback)](const auto& a) {
+                 HandleEvents(a.events, true, true);
+                 HandleDrops(a.drop, static_cast<EDropPlace>(110));
+                 Call(callback, a);
+             });
 }
 
-void GameRequestController::TutorialBattleCreateRequest(const std::string& characterId, std::int32_t arenaId, Callback<BattleCreateResponse> callback) {
+void GameRequestController::TutorialBattleCreateRequest(const std::string& characterId,
+                                                        std::int32_t arenaId,
+                                                        Callback<BattleCreateResponse> callback) {
     OnAnswer(::kestrune::TutorialBattleCreateRequest::Send(characterId, arenaId, -1), _alive,
-        [this, callback = std::move(callback)](const auto& a) {
-            HandleEvents(a.events, true, true);
-            HandleDrops(a.drop, static_cast<EDropPlace>(114));
-            Call(callback, a);
-        });
+             [this, callback = std::move(callback)](const auto& a) {
+                 HandleEvents(a.events, true, true);
+                 HandleDrops(a.drop, static_cast<EDropPlace>(114));
+                 Call(callback, a);
+             });
 }
 
-void GameRequestController::TutorialSelectModificationRequest(const std::string& charId, const std::string& generationId, Callback<TutorialSelectModificationResponse> callback) {
+void GameRequestController::TutorialSelectModificationRequest(
+    const std::string& charId, const std::string& generationId,
+    Callback<TutorialSelectModificationResponse> callback) {
     OnAnswer(::kestrune::TutorialSelectModificationRequest::Send(charId, generationId), _alive,
-        [this, callback = std::move(callback)](const auto& a) {
-            HandleEvents(a.events, true, true);
-            HandleDrops(a.drop, static_cast<EDropPlace>(113));
-            Call(callback, a);
-        });
+             [this, callback = std::move(callback)](const auto& a) {
+                 HandleEvents(a.events, true, true);
+                 HandleDrops(a.drop, static_cast<EDropPlace>(113));
+                 Call(callback, a);
+             });
 }
 
-void GameRequestController::ModifierDestroyRequest(std::int32_t modifierId, std::int32_t destroyCount, Callback<ModifierDestroyResponse> callback) {
+void GameRequestController::ModifierDestroyRequest(std::int32_t modifierId,
+                                                   std::int32_t destroyCount,
+                                                   Callback<ModifierDestroyResponse> callback) {
     OnAnswer(::kestrune::ModifierDestroyRequest::Send(modifierId, destroyCount), _alive,
-        [this, callback = std::move(callback)](const auto& a) {
-            HandleEvents(a.events, true, true);
-            HandleDrops(a.drop, static_cast<EDropPlace>(102));
-            Call(callback, a);
-        });
+             [this, callback = std::move(callback)](const auto& a) {
+                 HandleEvents(a.events, true, true);
+                 HandleDrops(a.drop, static_cast<EDropPlace>(102));
+                 Call(callback, a);
+             });
 }
 
-void GameRequestController::NewsCompleteRequest(const std::vector<std::int32_t>& newsIds, Callback<NewsCompleteResponse> callback) {
+void GameRequestController::NewsCompleteRequest(const std::vector<std::int32_t>& newsIds,
+                                                Callback<NewsCompleteResponse> callback) {
     OnAnswer(::kestrune::NewsCompleteRequest::Send(newsIds), _alive,
-        [this, callback = std::move(callback)](const auto& a) {
-            
-            Call(callback, a);
-        });
+             [this, callback = std::move(callback)](const auto& a) { Call(callback, a); });
 }
 
-void GameRequestController::CreateCardOfferRequest(std::int32_t offerId, std::int32_t charId, Callback<OfferItem> callback) {
+void GameRequestController::CreateCardOfferRequest(std::int32_t offerId, std::int32_t charId,
+                                                   Callback<OfferItem> callback) {
     OnAnswer(::kestrune::CreateCardOfferRequest::Send(offerId, charId), _alive,
-        [this, callback = std::move(callback)](const auto& a) {
-            
-            Call(callback, a);
-        });
+             [this, callback = std::move(callback)](const auto& a) { Call(callback, a); });
 }
 
 void GameRequestController::GetCardOfferRequest(Callback<std::vector<OfferItem>> callback) {
     OnAnswer(::kestrune::GetCardOfferRequest::Send(), _alive,
-        [this, callback = std::move(callback)](const auto& a) {
-            
-            Call(callback, a);
-        });
+             [this, callback = std::move(callback)](const auto& a) { Call(callback, a); });
 }
 
-void GameRequestController::QuestWeekQuestRewardRequest(std::int32_t questId, Callback<QuestWeekQuestRewardResponse> callback) {
+void GameRequestController::QuestWeekQuestRewardRequest(
+    std::int32_t questId, Callback<QuestWeekQuestRewardResponse> callback) {
     OnAnswer(::kestrune::QuestWeekQuestRewardRequest::Send(questId), _alive,
-        [this, callback = std::move(callback)](const auto& a) {
-            HandleEvents(a.events, true, true);
-            HandleDrops(a.drop, static_cast<EDropPlace>(106));
-            Call(callback, a);
-        });
+             [this, callback = std::move(callback)](const auto& a) {
+                 HandleEvents(a.events, true, true);
+                 HandleDrops(a.drop, static_cast<EDropPlace>(106));
+                 Call(callback, a);
+             });
 }
 
-void GameRequestController::QuestWeekQuestListRewardRequest(const std::vector<std::int32_t>& questIds, Callback<QuestWeekQuestListRewardResponse> callback) {
+void GameRequestController::QuestWeekQuestListRewardRequest(
+    const std::vector<std::int32_t>& questIds,
+    Callback<QuestWeekQuestListRewardResponse> callback) {
     OnAnswer(::kestrune::QuestWeekQuestListRewardRequest::Send(questIds), _alive,
-        [this, callback = std::move(callback)](const auto& a) {
-            HandleEvents(a.events, true, true);
-            HandleDrops(a.drop, static_cast<EDropPlace>(115));
-            Call(callback, a);
-        });
+             [this, callback = std::move(callback)](const auto& a) {
+                 HandleEvents(a.events, true, true);
+                 HandleDrops(a.drop, static_cast<EDropPlace>(115));
+                 Call(callback, a);
+             });
 }
 
-void GameRequestController::QuestWeekQuestAdsWatched(std::int32_t dayIndex, std::int32_t questId, Callback<QuestWeekAdsWatchedResponse> callback) {
+void GameRequestController::QuestWeekQuestAdsWatched(
+    std::int32_t dayIndex, std::int32_t questId, Callback<QuestWeekAdsWatchedResponse> callback) {
     OnAnswer(::kestrune::QuestWeekAdsWatchedRequest::Send(dayIndex, questId), _alive,
-        [this, callback = std::move(callback)](const auto& a) {
-            HandleWeekQuests(a.weekQuestChanges);
-            Call(callback, a);
-        });
+             [this, callback = std::move(callback)](const auto& a) {
+                 HandleWeekQuests(a.weekQuestChanges);
+                 Call(callback, a);
+             });
 }
 
 void GameRequestController::QuestWeekBuyChestRequest(Callback<QuestWeekBuyChestResponse> callback) {
     OnAnswer(::kestrune::QuestWeekBuyChestRequest::Send(), _alive,
-        [this, callback = std::move(callback)](const auto& a) {
-            HandleWeekQuests(a.weekQuestChanges);
-            Call(callback, a);
-        });
+             [this, callback = std::move(callback)](const auto& a) {
+                 HandleWeekQuests(a.weekQuestChanges);
+                 Call(callback, a);
+             });
 }
 
-void GameRequestController::QuestWeekOpenChestRequest(Callback<QuestWeekOpenChestResponse> callback) {
+void GameRequestController::QuestWeekOpenChestRequest(
+    Callback<QuestWeekOpenChestResponse> callback) {
     OnAnswer(::kestrune::QuestWeekOpenChestRequest::Send(), _alive,
-        [this, callback = std::move(callback)](const auto& a) {
-            HandleWeekQuests(a.weekQuestChanges);
-            Call(callback, a);
-        });
+             [this, callback = std::move(callback)](const auto& a) {
+                 HandleWeekQuests(a.weekQuestChanges);
+                 Call(callback, a);
+             });
 }
 
 void GameRequestController::QuestWeekFreeShopRequest(Callback<QuestWeekFreeShopResponse> callback) {
     OnAnswer(::kestrune::QuestWeekFreeShopRequest::Send(), _alive,
-        [this, callback = std::move(callback)](const auto& a) {
-            HandleWeekQuests(a.weekQuestChanges);
-            Call(callback, a);
-        });
+             [this, callback = std::move(callback)](const auto& a) {
+                 HandleWeekQuests(a.weekQuestChanges);
+                 Call(callback, a);
+             });
 }
 
 void GameRequestController::QuestWeekShareRequest(Callback<QuestWeekShareResponse> callback) {
     OnAnswer(::kestrune::QuestWeekShareRequest::Send(), _alive,
-        [this, callback = std::move(callback)](const auto& a) {
-            HandleWeekQuests(a.weekQuestChanges);
-            Call(callback, a);
-        });
+             [this, callback = std::move(callback)](const auto& a) {
+                 HandleWeekQuests(a.weekQuestChanges);
+                 Call(callback, a);
+             });
 }
 
 void GameRequestController::QuestWeekCompleteRequest(Callback<QuestWeekCompleteResponse> callback) {
     OnAnswer(::kestrune::QuestWeekCompleteRequest::Send(), _alive,
-        [this, callback = std::move(callback)](const auto& a) {
-            HandleUser(a.user);
-            Call(callback, a);
-        });
+             [this, callback = std::move(callback)](const auto& a) {
+                 HandleUser(a.user);
+                 Call(callback, a);
+             });
 }
 
 void GameRequestController::QuestWeekGenerateRequest(Callback<QuestWeekGenerateResponse> callback) {
     OnAnswer(::kestrune::QuestWeekGenerateRequest::Send(), _alive,
-        [this, callback = std::move(callback)](const auto& a) {
-            HandleUser(a.user);
-            Call(callback, a);
-        });
+             [this, callback = std::move(callback)](const auto& a) {
+                 HandleUser(a.user);
+                 Call(callback, a);
+             });
 }
 
-void GameRequestController::QuestWeekProgressQuestRequest(std::int32_t dayIndex, std::int32_t questId, std::int32_t progress, Callback<QuestWeekProgressQuestResponse> callback) {
+void GameRequestController::QuestWeekProgressQuestRequest(
+    std::int32_t dayIndex, std::int32_t questId, std::int32_t progress,
+    Callback<QuestWeekProgressQuestResponse> callback) {
     OnAnswer(::kestrune::QuestWeekProgressQuestRequest::Send(dayIndex, questId, progress), _alive,
-        [this, callback = std::move(callback)](const auto& a) {
-            
-            Call(callback, a);
-        });
+             [this, callback = std::move(callback)](const auto& a) { Call(callback, a); });
 }
 
-void GameRequestController::QuestWeekHackUnlockDayRequest(std::int32_t index, Callback<QuestWeekHackUnlockDayResponse> callback) {
+void GameRequestController::QuestWeekHackUnlockDayRequest(
+    std::int32_t index, Callback<QuestWeekHackUnlockDayResponse> callback) {
     OnAnswer(::kestrune::QuestWeekHackUnlockDayRequest::Send(index), _alive,
-        [this, callback = std::move(callback)](const auto& a) {
-            
-            Call(callback, a);
-        });
+             [this, callback = std::move(callback)](const auto& a) { Call(callback, a); });
 }
 
-void GameRequestController::QuestWeekHackCompleteQuestsRequest(std::int32_t questId, Callback<QuestWeekHackCompleteQuestsResponse> callback) {
+void GameRequestController::QuestWeekHackCompleteQuestsRequest(
+    std::int32_t questId, Callback<QuestWeekHackCompleteQuestsResponse> callback) {
     OnAnswer(::kestrune::QuestWeekHackCompleteQuestsRequest::Send(questId), _alive,
-        [this, callback = std::move(callback)](const auto& a) {
-            
-            Call(callback, a);
-        });
+             [this, callback = std::move(callback)](const auto& a) { Call(callback, a); });
 }
 
-void GameRequestController::QuestWeekHackCompleteDayRequest(std::int32_t dayIndex, Callback<QuestWeekHackCompleteDayResponse> callback) {
+void GameRequestController::QuestWeekHackCompleteDayRequest(
+    std::int32_t dayIndex, Callback<QuestWeekHackCompleteDayResponse> callback) {
     OnAnswer(::kestrune::QuestWeekHackCompleteDayRequest::Send(dayIndex), _alive,
-        [this, callback = std::move(callback)](const auto& a) {
-            
-            Call(callback, a);
-        });
+             [this, callback = std::move(callback)](const auto& a) { Call(callback, a); });
 }
 
-void GameRequestController::FixedQuestProgressQuestRequest(std::int32_t questId, std::int32_t progress, Callback<FixedQuestProgressQuestResponse> callback) {
+void GameRequestController::FixedQuestProgressQuestRequest(
+    std::int32_t questId, std::int32_t progress,
+    Callback<FixedQuestProgressQuestResponse> callback) {
     OnAnswer(::kestrune::FixedQuestProgressQuestRequest::Send(questId, progress), _alive,
-        [this, callback = std::move(callback)](const auto& a) {
-            
-            Call(callback, a);
-        });
+             [this, callback = std::move(callback)](const auto& a) { Call(callback, a); });
 }
 
-void GameRequestController::FixedQuestQuestRewardRequest(std::int32_t questId, Callback<FixedQuestQuestRewardResponse> callback) {
+void GameRequestController::FixedQuestQuestRewardRequest(
+    std::int32_t questId, Callback<FixedQuestQuestRewardResponse> callback) {
     OnAnswer(::kestrune::FixedQuestQuestRewardRequest::Send(questId), _alive,
-        [this, callback = std::move(callback)](const auto& a) {
-            HandleDrops(a.drop, static_cast<EDropPlace>(106));
-            Call(callback, a);
-        });
+             [this, callback = std::move(callback)](const auto& a) {
+                 HandleDrops(a.drop, static_cast<EDropPlace>(106));
+                 Call(callback, a);
+             });
 }
 
-void GameRequestController::CharGetModificatorCountRequest(const std::string& charId, Callback<CharGetModificatorCountResponse> callback) {
+void GameRequestController::CharGetModificatorCountRequest(
+    const std::string& charId, Callback<CharGetModificatorCountResponse> callback) {
     OnAnswer(::kestrune::CharGetModificatorCountRequest::Send(charId), _alive,
-        [this, callback = std::move(callback)](const auto& a) {
-            
-            Call(callback, a);
-        });
+             [this, callback = std::move(callback)](const auto& a) { Call(callback, a); });
 }
 
-void GameRequestController::CharGetModificatorSummaryRequest(const std::string& charId, Callback<CharGetModificatorSummaryResponse> callback) {
+void GameRequestController::CharGetModificatorSummaryRequest(
+    const std::string& charId, Callback<CharGetModificatorSummaryResponse> callback) {
     OnAnswer(::kestrune::CharGetModificatorSummaryRequest::Send(charId), _alive,
-        [this, callback = std::move(callback)](const auto& a) {
-            
-            Call(callback, a);
-        });
+             [this, callback = std::move(callback)](const auto& a) { Call(callback, a); });
 }
 
-void GameRequestController::DungeonGetRequest(std::int32_t dungeonId, Callback<DungeonGetResponse> callback) {
+void GameRequestController::DungeonGetRequest(std::int32_t dungeonId,
+                                              Callback<DungeonGetResponse> callback) {
     OnAnswer(::kestrune::DungeonGetRequest::Send(dungeonId), _alive,
-        [this, callback = std::move(callback)](const auto& a) {
-            
-            Call(callback, a);
-        });
+             [this, callback = std::move(callback)](const auto& a) { Call(callback, a); });
 }
 
-void GameRequestController::DungeonStartRequest(std::int32_t dungeonId, Callback<DungeonStartResponse> callback) {
+void GameRequestController::DungeonStartRequest(std::int32_t dungeonId,
+                                                Callback<DungeonStartResponse> callback) {
     OnAnswer(::kestrune::DungeonStartRequest::Send(dungeonId), _alive,
-        [this, callback = std::move(callback)](const auto& a) {
-            
-            Call(callback, a);
-        });
+             [this, callback = std::move(callback)](const auto& a) { Call(callback, a); });
 }
 
-void GameRequestController::DungeonProcessBossRequest(std::int32_t dungeonId, std::int32_t bossIndex, const std::vector<std::string>& cards, std::int32_t revives, Callback<DungeonProcessBossResponse> callback) {
-    OnAnswer(::kestrune::DungeonProcessBossRequest::Send(dungeonId, bossIndex, revives, cards), _alive,
-        [this, callback = std::move(callback)](const auto& a) {
-            HandleDrops(a.drop, static_cast<EDropPlace>(-1));
-            Call(callback, a);
-        });
+void GameRequestController::DungeonProcessBossRequest(
+    std::int32_t dungeonId, std::int32_t bossIndex, const std::vector<std::string>& cards,
+    std::int32_t revives, Callback<DungeonProcessBossResponse> callback) {
+    OnAnswer(::kestrune::DungeonProcessBossRequest::Send(dungeonId, bossIndex, revives, cards),
+             _alive, [this, callback = std::move(callback)](const auto& a) {
+                 HandleDrops(a.drop, static_cast<EDropPlace>(-1));
+                 Call(callback, a);
+             });
 }
 
-void GameRequestController::DungeonCompleteRequest(std::int32_t dungeonId, Callback<DungeonCompleteResponse> callback) {
+void GameRequestController::DungeonCompleteRequest(std::int32_t dungeonId,
+                                                   Callback<DungeonCompleteResponse> callback) {
     OnAnswer(::kestrune::DungeonCompleteRequest::Send(dungeonId), _alive,
-        [this, callback = std::move(callback)](const auto& a) {
-            HandleDrops(a.drop, static_cast<EDropPlace>(-1));
-            Call(callback, a);
-        });
+             [this, callback = std::move(callback)](const auto& a) {
+                 HandleDrops(a.drop, static_cast<EDropPlace>(-1));
+                 Call(callback, a);
+             });
 }
 
-void GameRequestController::DungeonHackClearRequest(std::int32_t dungeonId, Callback<DungeonStartResponse> callback) {
+void GameRequestController::DungeonHackClearRequest(std::int32_t dungeonId,
+                                                    Callback<DungeonStartResponse> callback) {
     OnAnswer(::kestrune::DungeonHackClearRequest::Send(dungeonId), _alive,
-        [this, callback = std::move(callback)](const auto& a) {
-            
-            Call(callback, a);
-        });
+             [this, callback = std::move(callback)](const auto& a) { Call(callback, a); });
 }
 
-void GameRequestController::DungeonHackClearBossRequest(std::int32_t dungeonId, std::int32_t bossIndex, Callback<DungeonStartResponse> callback) {
+void GameRequestController::DungeonHackClearBossRequest(std::int32_t dungeonId,
+                                                        std::int32_t bossIndex,
+                                                        Callback<DungeonStartResponse> callback) {
     OnAnswer(::kestrune::DungeonHackClearBossRequest::Send(dungeonId, bossIndex), _alive,
-        [this, callback = std::move(callback)](const auto& a) {
-            
-            Call(callback, a);
-        });
+             [this, callback = std::move(callback)](const auto& a) { Call(callback, a); });
 }
 
-void GameRequestController::DungeonHackProgressRequest(std::int32_t dungeonId, std::int32_t bossIndex, Callback<DungeonStartResponse> callback) {
+void GameRequestController::DungeonHackProgressRequest(std::int32_t dungeonId,
+                                                       std::int32_t bossIndex,
+                                                       Callback<DungeonStartResponse> callback) {
     OnAnswer(::kestrune::DungeonHackProgressRequest::Send(dungeonId, bossIndex), _alive,
-        [this, callback = std::move(callback)](const auto& a) {
-            
-            Call(callback, a);
-        });
+             [this, callback = std::move(callback)](const auto& a) { Call(callback, a); });
 }
 
-void GameRequestController::DungeonHackDefeatBossRequest(std::int32_t dungeonId, std::int32_t bossIndex, Callback<DungeonProcessBossResponse> callback) {
+void GameRequestController::DungeonHackDefeatBossRequest(
+    std::int32_t dungeonId, std::int32_t bossIndex, Callback<DungeonProcessBossResponse> callback) {
     OnAnswer(::kestrune::DungeonHackDefeatBossRequest::Send(dungeonId, bossIndex), _alive,
-        [this, callback = std::move(callback)](const auto& a) {
-            HandleDrops(a.drop, static_cast<EDropPlace>(-1));
-            Call(callback, a);
-        });
+             [this, callback = std::move(callback)](const auto& a) {
+                 HandleDrops(a.drop, static_cast<EDropPlace>(-1));
+                 Call(callback, a);
+             });
 }
 
-void GameRequestController::BillingCompleteRequest(std::int32_t bankId, const std::string& transactionId, Callback<BillingCompleteResponse> callback) {
-    OnAnswer(::kestrune::BillingCompleteRequest::Send(bankId, _authData->platformId, transactionId), _alive,
-        [this, callback = std::move(callback)](const auto& a) {
-            HandleDrops(a.drop, static_cast<EDropPlace>(104));
-            Call(callback, a);
-        });
+void GameRequestController::BillingCompleteRequest(std::int32_t bankId,
+                                                   const std::string& transactionId,
+                                                   Callback<BillingCompleteResponse> callback) {
+    OnAnswer(::kestrune::BillingCompleteRequest::Send(bankId, _authData->platformId, transactionId),
+             _alive, [this, callback = std::move(callback)](const auto& a) {
+                 HandleDrops(a.drop, static_cast<EDropPlace>(104));
+                 Call(callback, a);
+             });
 }
 
 void GameRequestController::EventsHistoryRequest(

@@ -89,7 +89,9 @@ std::uint64_t PingController::ApproximateServerTimeMs() {
     return _approximateServerTime;
 }
 
-std::uint64_t PingController::ApproximateServerTimeSec() { return ApproximateServerTimeMs() / 1000; }
+std::uint64_t PingController::ApproximateServerTimeSec() {
+    return ApproximateServerTimeMs() / 1000;
+}
 
 std::uint64_t PingController::GetTimeStamp(bool inSeconds) {
     if (_lastReceivedServerTime != 0) {

@@ -1,9 +1,9 @@
-#include "app/analytics/AnalyticsEnums.h"
-#include "app/analytics/AnalyticsEvent.h"
 #include "app/analytics/ActionBankEvent.h"
 #include "app/analytics/AddCharSlotEvent.h"
 #include "app/analytics/AdvButtonEvent.h"
 #include "app/analytics/AllFightButtonEvent.h"
+#include "app/analytics/AnalyticsEnums.h"
+#include "app/analytics/AnalyticsEvent.h"
 #include "app/analytics/BattleEvent.h"
 #include "app/analytics/BuyBankEvent.h"
 #include "app/analytics/BuyOfferBankEvent.h"
@@ -37,8 +37,8 @@
 #include "app/analytics/StartEvent.h"
 #include "app/analytics/SubTutorialEvent.h"
 #include "app/analytics/TutorialEvent.h"
-#include "app/analytics/VoteEvent.h"
 #include "app/analytics/VornhaldAnalytics.h"
+#include "app/analytics/VoteEvent.h"
 #include "platform/json/FieldSerializer.h"
 #include "player/LocalData.h"
 #include "player/PlayerController.h"
@@ -72,8 +72,8 @@ TEST_F(AnalyticsEventsTest, WithoutAPlayerOnlyTheDeviceKeysComeBeforeTheEventsOw
     EXPECT_EQ(keys[keys.size() - 2], "table");
     EXPECT_EQ(keys.back(), "type");
     EXPECT_EQ(event.Name(), "SessionEvent");
-    for (const char* zero : {"server_date", "server_stamp", "ad_id", "country", "city", "attribution",
-                             "campaign", "adset", "cheater"}) {
+    for (const char* zero : {"server_date", "server_stamp", "ad_id", "country", "city",
+                             "attribution", "campaign", "adset", "cheater"}) {
         EXPECT_EQ(event.Context()[zero], 0) << zero;
     }
     EXPECT_EQ(event.Context()["date"], event.Context()["stamp"]);

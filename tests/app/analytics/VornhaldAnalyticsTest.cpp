@@ -112,8 +112,8 @@ TEST_F(VornhaldAnalyticsTest, FailedBatchIsRetriedAfterTheRecordsQueuedBehindIt)
     ASSERT_TRUE(RunUntil([&] { return Batches().size() == 3; }));
     ASSERT_TRUE(RunUntil([&] { return VornhaldAnalytics::InProcessBatchCount() == 0; }));
 
-    EXPECT_EQ(Batches(), (std::vector<std::string>{BatchOf({0, 1, 2, 3, 4}), BatchOf({5, 6, 0, 1, 2}),
-                                                   BatchOf({3, 4})}));
+    EXPECT_EQ(Batches(), (std::vector<std::string>{BatchOf({0, 1, 2, 3, 4}),
+                                                   BatchOf({5, 6, 0, 1, 2}), BatchOf({3, 4})}));
 }
 
 TEST_F(VornhaldAnalyticsTest, OfflineRecordsWaitAndPauseWritesQueuedThenInFlight) {

@@ -172,7 +172,8 @@ TEST_F(StaticContentUtilTest, BatchKeepsAtMostSixteenInFlightAndReportsProgress)
     // When the first file has finished, no more than 16 transfers can have been started.
     EXPECT_LE(receivedAtProgress.front(), 16u);
     for (int i = 0; i < kJobs; ++i) {
-        EXPECT_EQ(ReadFile(persistentPath() / fmt::format("f{}.bin", i)), fmt::format("file {}", i));
+        EXPECT_EQ(ReadFile(persistentPath() / fmt::format("f{}.bin", i)),
+                  fmt::format("file {}", i));
     }
     EXPECT_EQ(server.requests().size(), static_cast<std::size_t>(kJobs)) << "no retries";
 }
@@ -183,8 +184,7 @@ TEST_F(StaticContentUtilTest, FirstFailingFileEndsTheBatchAndLaterCompletionsCal
     jobs.emplace_back("bad.bin", (persistentPath() / "bad.bin").string());
     for (int i = 0; i < 5; ++i) {
         const std::string name = fmt::format("slow{}.bin", i);
-        server.Handle("/static//" + name,
-                      Reply("late").Delay(std::chrono::milliseconds(300)));
+        server.Handle("/static//" + name, Reply("late").Delay(std::chrono::milliseconds(300)));
         jobs.emplace_back(name, (persistentPath() / name).string());
     }
 
@@ -225,8 +225,8 @@ TEST_F(StaticContentUtilTest, CancelledTokenEndsTheBatchWithFalse) {
     StaticContentUtil::DownloadFilesAsync(
         {{"a.bin", (persistentPath() / "a.bin").string()},
          {"b.bin", (persistentPath() / "b.bin").string()}},
-        [&](bool ok) { done = ok; }, StaticUrl(),
-        [&](int, int) { running->isCanceled = true; }, 0, 30, running);
+        [&](bool ok) { done = ok; }, StaticUrl(), [&](int, int) { running->isCanceled = true; }, 0,
+        30, running);
     ASSERT_TRUE(RunUntil([&] { return done.has_value(); }));
     EXPECT_FALSE(*done);
 }
@@ -252,15 +252,14 @@ TEST_F(StaticContentUtilTest, BlockingFormsWaitForTheirTransfers) {
     EXPECT_TRUE(StaticContentUtil::DownloadToFile("x.bin", (persistentPath() / "x1.bin").string(),
                                                   StaticUrl()));
     EXPECT_EQ(ReadFile(persistentPath() / "x1.bin"), "x");
-    EXPECT_TRUE(StaticContentUtil::DownloadFiles(
-        {{"x.bin", (persistentPath() / "x.bin").string()},
-         {"y.bin", (persistentPath() / "y.bin").string()}},
-        StaticUrl()));
+    EXPECT_TRUE(StaticContentUtil::DownloadFiles({{"x.bin", (persistentPath() / "x.bin").string()},
+                                                  {"y.bin", (persistentPath() / "y.bin").string()}},
+                                                 StaticUrl()));
     EXPECT_EQ(ReadFile(persistentPath() / "y.bin"), "y");
-    EXPECT_FALSE(StaticContentUtil::DownloadFiles(
-        {{"gone.bin", (persistentPath() / "gone.bin").string()},
-         {"y.bin", (persistentPath() / "y2.bin").string()}},
-        StaticUrl()));
+    EXPECT_FALSE(
+        StaticContentUtil::DownloadFiles({{"gone.bin", (persistentPath() / "gone.bin").string()},
+                                          {"y.bin", (persistentPath() / "y2.bin").string()}},
+                                         StaticUrl()));
 }
 
 }  // namespace

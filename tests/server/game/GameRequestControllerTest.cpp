@@ -12,8 +12,8 @@
 #include "player/targeting/ITargetingService.h"
 #include "server/core/ServerClientTest.h"
 #include "server/game/SyncController.h"
-#include "server/responses/ResponseUserMy.h"
 #include "server/requests/IAPTestModeWidget.h"
+#include "server/responses/ResponseUserMy.h"
 #include "support/GameClientParts.h"
 #include "support/RecordingErrorWindows.h"
 
@@ -163,7 +163,8 @@ TEST_F(GameRequestControllerTest, EveryRequestCarriesTheSessionUnlessItHasItsOwn
     bool synced = false;
     game->Sync([&synced] { synced = true; });
     ASSERT_TRUE(RunUntil([&] { return synced; }));
-    EXPECT_TRUE(Await(vornhald::server::testing::TestRequest::Send("custom", {{"sid", "99"}})).isSuccess);
+    EXPECT_TRUE(
+        Await(vornhald::server::testing::TestRequest::Send("custom", {{"sid", "99"}})).isSuccess);
     EXPECT_EQ(QueryValue(RequestsOf("user.sync").at(0), "sid"), "7");
     EXPECT_EQ(QueryValue(RequestsOf("custom").at(0), "sid"), "99");
 }
@@ -190,9 +191,10 @@ TEST_F(GameRequestControllerTest, NewEventsRaiseDropsThenEventsThenOneAcknowledg
         {"id":"B","status":2,"type":4,"drop":[{"id":2,"data":{"currency2":9}}]}]}})");
     Answers("events.complete", R"({"response":{"events":[]}})");
     std::vector<std::string> order;
-    auto drops = game->OnDropsGet.Subscribe([&](const std::vector<ResponseDrop>&, EDropPlace place) {
-        order.push_back("drops:" + std::to_string(static_cast<int>(place)));
-    });
+    auto drops =
+        game->OnDropsGet.Subscribe([&](const std::vector<ResponseDrop>&, EDropPlace place) {
+            order.push_back("drops:" + std::to_string(static_cast<int>(place)));
+        });
     auto events = game->OnEventsGet.Subscribe([&](const std::vector<ResponseEvent>& list) {
         std::string ids;
         for (const auto& e : list) ids += e.id;
@@ -247,9 +249,12 @@ TEST_F(GameRequestControllerTest, AppVersionsCompareByNumberedParts) {
         bool error;
     };
     const Case cases[] = {
-        {"1.2.3.40", "1.2.3.41", -1, false}, {"1.2.10.0", "1.2.9.9", 1, false},
-        {"1.2.3.40", "1.2.3", 0, true},      {"1.2.3", "", 0, true},
-        {"1.2", "1.2", 0, false},            {std::nullopt, "1", 0, true},
+        {"1.2.3.40", "1.2.3.41", -1, false},
+        {"1.2.10.0", "1.2.9.9", 1, false},
+        {"1.2.3.40", "1.2.3", 0, true},
+        {"1.2.3", "", 0, true},
+        {"1.2", "1.2", 0, false},
+        {std::nullopt, "1", 0, true},
         {"1.x", "1.2", 0, true},
     };
     for (const auto& c : cases) {
