@@ -10,6 +10,7 @@
 #include "app/analytics/CharBurningEvent.h"
 #include "app/analytics/CharDeleteEvent.h"
 #include "app/analytics/CharLogEvent.h"
+#include "app/analytics/CharModificationEvent.h"
 #include "app/analytics/CharModificationRevertEvent.h"
 #include "app/analytics/CharZoomEvent.h"
 #include "app/analytics/DailyQuestEvent.h"
@@ -22,6 +23,8 @@
 #include "app/analytics/GetRewardEvent.h"
 #include "app/analytics/MessageEventsWindowEvent.h"
 #include "app/analytics/ModifierDeleteEvent.h"
+#include "app/analytics/ModifierEvent.h"
+#include "app/analytics/NotificationEvent.h"
 #include "app/analytics/OpenCharTabEvent.h"
 #include "app/analytics/OpenCollectionsEvent.h"
 #include "app/analytics/OpenModifierTabEvent.h"
@@ -31,6 +34,7 @@
 #include "app/analytics/ProfileWindowSwitchModeEvent.h"
 #include "app/analytics/RateUsWindowEvent.h"
 #include "app/analytics/SessionEvent.h"
+#include "app/analytics/ShareButtonEvent.h"
 #include "app/analytics/ShowMeHowEvent.h"
 #include "app/analytics/ShowOfferBankEvent.h"
 #include "app/analytics/StartAgeEvent.h"
@@ -150,6 +154,17 @@ TEST_F(AnalyticsEventsTest, BetsAreLoggedInThePlayersOrder) {
     EXPECT_EQ(BattleEvent::OrderBets({3, 5}, false), (std::vector<std::int32_t>{3, 5}));
     EXPECT_EQ(BattleEvent::OrderBets({5, 3}, false), (std::vector<std::int32_t>{3, 5}));
     EXPECT_EQ(BattleEvent::OrderBets({4}, true), (std::vector<std::int32_t>{4}));
+}
+
+TEST_F(AnalyticsEventsTest, NotificationWithoutALibraryHasNoGroupAndATimerHasItsTarget) {
+    const NotificationEvent sent(NotificationType::Send, 41, nullptr, nullptr);
+    EXPECT_EQ(sent.Context()["table"], "notifications");
+    EXPECT_EQ(sent.Context()["type"], "send");
+    EXPECT_TRUE(sent.Context()["notification_group"].is_null());
+    EXPECT_FALSE(sent.Context().contains("target_stamp"));
+    const NotificationEvent timer(NotificationType::Start_timer, 41, nullptr, nullptr);
+    EXPECT_EQ(timer.Context()["type"], "start_timer");
+    EXPECT_TRUE(timer.Context().contains("target_stamp"));
 }
 
 }  // namespace
