@@ -19,10 +19,14 @@ void SyncController::TimerSync() {
 }
 
 engine::Routine SyncController::TimerRoutine() {
-    co_yield engine::WaitForSecondsRealtime(static_cast<float>(_autoSyncTime));
-    UpdateData([this, alive = std::weak_ptr<int>(_alive)] {
-        if (!alive.expired()) TimerSync();
-    });
+    // One routine ticks for the whole session: a tick whose upload ends at once must not
+    // restart (and so destroy) the routine that is running it.
+    while (true) {
+        co_yield engine::WaitForSecondsRealtime(static_cast<float>(_autoSyncTime));
+        auto done = std::make_shared<bool>(false);
+        UpdateData([done] { *done = true; });
+        if (!*done) co_yield engine::WaitUntil([done] { return *done; });
+    }
 }
 
 void SyncController::UpdateData(std::function<void()> onDone) {

@@ -19,7 +19,7 @@ public:
     SyncController& operator=(const SyncController&) = delete;
 
     void SetDataDirty() { _isDirty = true; }
-    // Starts the upload timer.
+    // Starts the upload timer (again, when it runs).
     void TimerSync();
     // One tick of the timer.
     void UpdateData(std::function<void()> onDone);
