@@ -1,11 +1,16 @@
 #include "app/analytics/AnalyticsComposite.h"
+#include "app/analytics/AttributionAnalytics.h"
 #include "app/analytics/AttributionListener.h"
+#include "core/config/Secrets.h"
 #include "platform/attribution/AttributionSdk.h"
 #include "platform/engine/GameObject.h"
+#include "player/SettingsController.h"
 #include "support/EngineFixture.h"
+#include "support/GameClientParts.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -99,6 +104,25 @@ TEST_F(AttributionListenerTest, EmptyTextIsIgnoredAndAFailureReportsEmptyValues)
     ASSERT_TRUE(received.has_value());
     EXPECT_EQ(received->Attribution(), "");
     EXPECT_EQ(received->Campaign(), "");
+}
+
+TEST_F(AttributionListenerTest, ConfigureStartsTheSdkForThePlayerWithTheKeyOfTheSecretsFile) {
+    const auto secrets = persistentPath() / "secrets.json";
+    std::ofstream(secrets) << R"({"attributionDevKey":"k3y"})";
+    vornhald::config::Secrets::Load(secrets);
+    auto storage = testsupport::MakeTestGameStorage();
+    auto settings = std::make_shared<SettingsController>(storage);
+    settings->SetMobileId("p-7");
+    AttributionAnalytics analytics(nullptr, settings);
+    analytics.Configure();
+    const auto& state = attribution::AttributionSdk::state();
+    EXPECT_TRUE(state.initialized);
+    EXPECT_TRUE(state.started);
+    EXPECT_EQ(state.devKey, "k3y");
+    EXPECT_EQ(state.customerUserId, "p-7");
+    EXPECT_EQ(state.listenerObject, "AttributionListener") << "the listener already in the scene";
+    for (const auto& line : state.log) EXPECT_EQ(line.find("k3y"), std::string::npos);
+    vornhald::config::Secrets::Unload();
 }
 
 }  // namespace
