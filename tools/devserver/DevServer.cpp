@@ -21,6 +21,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <fstream>
 #include <mutex>
@@ -102,8 +103,17 @@ void NumbersToTexts(json::Value& value) {
 // The whole length announced, half of the body sent, and the connection closed.
 void SetCut(httplib::Response& response, const std::string& body, const char* type) {
     response.set_header("Connection", "close");
-    response.set_header("Content-Length", std::to_string(body.size()));
-    response.set_content(body.substr(0, body.size() / 2), type);
+    // The provider announces the whole length and stops half-way: the connection drops
+    // mid-body. (A shorter content would go out whole, with its own length.)
+    const std::size_t cut = body.size() / 2;
+    response.set_content_provider(
+        body.size(), type,
+        [body, cut](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+            if (offset >= cut) return false;
+            const std::size_t send = std::min(length, cut - offset);
+            sink.write(body.data() + offset, send);
+            return offset + send < cut;
+        });
 }
 
 }  // namespace

@@ -91,6 +91,17 @@ void CurlMulti::DropAll() {
     multi_ = curl_multi_init();
 }
 
+void CurlMulti::Pump(int waitMs) {
+    Wait(waitMs);
+    Poll();
+}
+
+void CurlMulti::Wait(int waitMs) {
+    if (transfers_.empty()) return;
+    int ready = 0;
+    curl_multi_poll(static_cast<CURLM*>(multi_), nullptr, 0, waitMs, &ready);
+}
+
 void CurlMulti::Poll() {
     if (transfers_.empty()) return;
     int running = 0;

@@ -22,6 +22,13 @@ public:
     void Add(std::shared_ptr<WebRequest> request, void* easy, void* headers);
     // Stops the transfer of `request` without telling it; nothing when it has none.
     void Cancel(const WebRequest& request);
+    // Moves the transfers on outside the frame, waiting at most `waitMs` for socket activity
+    // first: for a caller that blocks the main thread until its transfer ended. Transfers that
+    // end here complete here, not in a later frame.
+    void Pump(int waitMs);
+    // Waits at most `waitMs` for socket activity of the running transfers (none: returns at
+    // once) without moving them on; the next frame's step takes what arrived.
+    void Wait(int waitMs);
 
 private:
     struct Transfer;

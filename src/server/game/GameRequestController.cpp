@@ -1,0 +1,187 @@
+#include "server/game/GameRequestController.h"
+
+#include "app/TimeUtil.h"
+#include "content/library/ControlLibrary.h"
+#include "content/library/LibrariesData.h"
+#include "content/library/controller/GameLibraryController.h"
+#include "core/config/Secrets.h"
+#include "core/device/OperatingSystem.h"
+#include "core/logging/Debug.h"
+#include "core/utils/InternetChecker.h"
+#include "player/LocalData.h"
+#include "player/PlayerController.h"
+#include "player/SettingsController.h"
+#include "server/core/AuthData.h"
+#include "server/core/RequestBase.h"
+#include "server/core/RequestErrorCode.h"
+#include "server/game/IErrorWindows.h"
+#include "server/game/RequestUrlBuilder.h"
+#include "server/requests/GameRequestRouting.h"
+
+namespace kestrune {
+namespace {
+
+GameRequestController*& TheInstance() {
+    static GameRequestController* instance = nullptr;
+    return instance;
+}
+
+std::string SigningSecret() {
+    return vornhald::config::Secrets::Instance().Get(GameRequestController::SERVER_KEY_SECRET);
+}
+
+}  // namespace
+
+bool GameRequestController::EnableLibraryHackModeOnUpdate = false;
+std::optional<std::string> GameRequestController::InitLibverHackLibrary;
+std::optional<std::string> GameRequestController::TargetLibraryHackLibver;
+bool GameRequestController::DisableLibraryHackModeOnUpdate = false;
+
+GameRequestController::GameRequestController(
+    std::shared_ptr<kestrune::GameLibraryController> libraryController,
+    std::shared_ptr<kestrune::PlayerController> playerController,
+    std::shared_ptr<SettingsController> settingsController,
+    std::shared_ptr<IErrorWindows> errorWindows,
+    std::shared_ptr<ITargetingService> targetingService, const std::string& playerId,
+    const std::string& preferredLocale, const std::string& projectName,
+    const std::string& initialServerUrl, const std::string& /*ref*/,
+    std::shared_ptr<AnalyticsService> analyticsService)
+    : RequestController(projectName, SigningSecret(), playerId,
+                        vornhald::device::OperatingSystem::ExternalPlatformName(), initialServerUrl,
+                        ""),
+      _libraryController(std::move(libraryController)),
+      _playerController(std::move(playerController)),
+      _settingsController(std::move(settingsController)),
+      _errorWindows(std::move(errorWindows)),
+      _targetingService(std::move(targetingService)),
+      _analyticsService(std::move(analyticsService)) {
+    const std::weak_ptr<kestrune::GameLibraryController> library = _libraryController;
+    _urlBuilder = std::make_shared<RequestUrlBuilder>(_authData, _logger, [library] {
+        const auto controller = library.lock();
+        if (!controller || !controller->CurrentData()) return std::string();
+        return controller->CurrentData()->version;
+    });
+    TheInstance() = this;
+    // The request classes reach this controller's error routing and time-out through here.
+    GameRequestRouting::Install(GetOnServerErrorAction(), [] { return GetRequestTimeout(); });
+    const std::weak_ptr<kestrune::PlayerController> player = _playerController;
+    TimeUtil::SetTimeHackSource([player] {
+        const auto controller = player.lock();
+        return controller ? controller->GetTimeHack() : 0;
+    });
+    _authData->locale = preferredLocale;
+    _authData->staticUrl = std::string(PROJECT_STATIC_URL) + "/" + projectName;
+}
+
+GameRequestController::~GameRequestController() {
+    StopSync();
+    if (TheInstance() == this) {
+        TheInstance() = nullptr;
+        GameRequestRouting::Reset();
+        TimeUtil::SetTimeHackSource(nullptr);
+    }
+}
+
+GameRequestController* GameRequestController::Instance() { return TheInstance(); }
+
+void GameRequestController::PerformInit(std::function<void()> onDone) {
+    _systemGet =
+        OnSystemGet.Subscribe([this](const vornhald::server::Response::SystemData& system) {
+            OnSystemGetHandler(system);
+        });
+    _isNewUser = _authData->platformId.empty();
+    if (onDone) onDone();
+}
+
+void GameRequestController::PerformSend(vornhald::server::RequestBase& request,
+                                        std::function<void()> send) {
+    if (!_allowRequests) return;
+    if (!request.HasArgument("sid"))
+        request.AddArgument("sid", std::to_string(_playerController->LocalData().SessionId));
+    if (send) send();
+}
+
+std::function<void(const std::string&)> GameRequestController::GetOnServerErrorAction() {
+    return [this, alive = std::weak_ptr<int>(_alive)](const std::string& code) {
+        if (!alive.expired()) OnServerError(code);
+    };
+}
+
+void GameRequestController::OnServerError(const std::string& errorCode) {
+    VH_LOG("GameRequestController.GetOnServerErrorAction code=" + errorCode);
+    if (!vornhald::utils::InternetChecker::IsConnectionAvailable() ||
+        errorCode == vornhald::server::RequestErrorCode::NETWORK_ERROR_CODE) {
+        OnNetworkError();
+    } else if (errorCode == SESSION_ERROR_CODE) {
+        OnSessionError();
+    } else if (errorCode == vornhald::server::RequestErrorCode::HTTP_ERROR_CODE) {
+        OnServerDeath();
+    }
+}
+
+int GameRequestController::GetRequestTimeout() {
+    const ControlLibrary* library = ControlLibrary::Instance();
+    const ControlClient* client = library ? library->Client() : nullptr;
+    if (client != nullptr && client->requestTimeout > 0) return client->requestTimeout;
+    return 10;
+}
+
+void GameRequestController::OnNetworkError() {
+    {
+        std::lock_guard lock(_serverErrorLock);
+        if (_showedErrorWindow) return;
+        _showedErrorWindow = true;
+    }
+    if (!_errorWindows) return;
+    _errorWindows->ShowDisconnection([this, alive = std::weak_ptr<int>(_alive)] {
+        if (!alive.expired()) ContinueAfterDisconnection();
+    });
+}
+
+void GameRequestController::ContinueAfterDisconnection() {
+    {
+        std::lock_guard lock(_serverErrorLock);
+        _showedErrorWindow = false;
+    }
+    if (!_isInitRequestDone) {
+        SendInitRequest([this](bool success) {
+            if (!success || !_initCallback) return;
+            auto callback = std::move(_initCallback);
+            _initCallback = nullptr;
+            callback();
+        });
+    } else if (!_isNewUser && !_isAuthorized) {
+        SendAuthorizeRequest();
+    } else if (!_isUserMyRequestDone) {
+        SendUserMyRequest();
+    }
+}
+
+void GameRequestController::OnSessionError() {
+    _allowRequests = false;
+    StopSync();
+    if (_errorWindows) _errorWindows->ShowSessionErrorWindow();
+}
+
+void GameRequestController::OnServerDeath() {
+    _allowRequests = false;
+    StopSync();
+    if (_errorWindows) _errorWindows->ShowServerDeathWindow();
+}
+
+void GameRequestController::OnSystemGetHandler(
+    const vornhald::server::Response::SystemData& system) {
+    if (!system.IsPresent()) return;
+    TimeUtil::SetServerTimeDifference(system.time);
+}
+
+void GameRequestController::Dispose() {
+    if (TheInstance() == this) {
+        TheInstance() = nullptr;
+        GameRequestRouting::Reset();
+    }
+    _systemGet = {};
+    RequestController::Dispose();
+}
+
+}  // namespace kestrune

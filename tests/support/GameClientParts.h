@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/storage/GamePrefsStorage.h"
+#include "app/storage/GameStorageController.h"
+#include "content/library/ILibrarySettings.h"
+#include "player/SettingsController.h"
+#include "player/targeting/ITargetingService.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+// No audience rule passes, which keeps the player out of A/B tests.
+class NoTargeting : public kestrune::ITargetingService {
+public:
+    bool IsPassed(const std::optional<std::vector<kestrune::ResponseTargeting>>&) override {
+        return false;
+    }
+};
+
+// The settings as the game library reads them.
+class LibrarySettings : public kestrune::ILibrarySettings {
+public:
+    explicit LibrarySettings(std::shared_ptr<kestrune::SettingsController> settings)
+        : _settings(std::move(settings)) {}
+    std::int32_t LibVersionCode() const override { return _settings->LibVersionCode(); }
+    void SetLibVersionCode(std::int32_t value) override { _settings->SetLibVersionCode(value); }
+    std::string Locale() const override { return _settings->Locale(); }
+    void SetLocale(const std::string& value) override { _settings->SetLocale(value); }
+
+private:
+    std::shared_ptr<kestrune::SettingsController> _settings;
+};
+
+// The game storage with a fixed test key.
+inline std::shared_ptr<kestrune::GameStorageController> MakeTestGameStorage() {
+    return std::make_shared<kestrune::GameStorageController>(
+        std::make_shared<kestrune::GamePrefsStorage>(
+            "00112233445566778899aabbccddeeff", std::vector<std::uint8_t>{1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+}  // namespace testsupport
