@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/device/EngineSystemInfo.h"
+#include "core/logging/Debug.h"
 
 #include <functional>
 #include <memory>
@@ -36,6 +37,9 @@
 
 namespace kestrune {
 namespace {
+
+// Billing and statistics requests mark themselves as tests in a development build.
+const std::string kDebugBuild = vornhald::debugging::Debug::isDebugBuild() ? "true" : "false";
 
 using Arguments = vornhald::server::RequestBase::Arguments;
 
@@ -149,7 +153,7 @@ TEST(RequestClasses, MethodsArgumentsAndEncodings) {
           {"platformId", "p-9"},
           {"transactionId", "t-1"},
           {"skuid", ""},
-          {"test", "false"}}},
+          {"test", kDebugBuild}}},
         {"billing.callback for an unknown product",
          Make<BillingCallbackRequest>(std::string("sku.x"), std::string("tok"), std::string("pkg"),
                                       false, std::string("p-9")),
@@ -174,7 +178,7 @@ TEST(RequestClasses, MethodsArgumentsAndEncodings) {
         {"stat.send",
          Make<StatRequest>(std::string("[{}]"), true),
          "stat.send",
-         {{"safe", "true"}, {"test", "false"}},
+         {{"safe", "true"}, {"test", kDebugBuild}},
          {{"message", "[{}]"}},
          false,
          false},

@@ -6,6 +6,7 @@
 #include "content/library/BankLibrary.h"
 #include "content/library/ContentTestDocument.h"
 #include "content/library/ControlLibrary.h"
+#include "core/logging/Debug.h"
 #include "server/core/AuthData.h"
 #include "server/core/ServerClientTest.h"
 #include "server/requests/BattleGetActiveRequest.h"
@@ -18,6 +19,9 @@
 
 namespace kestrune {
 namespace {
+
+// Billing and statistics requests mark themselves as tests in a development build.
+const std::string kDebugBuild = vornhald::debugging::Debug::isDebugBuild() ? "true" : "false";
 
 using Argument = std::pair<std::string, std::string>;
 
@@ -54,7 +58,7 @@ TEST_F(RequestSendTest, LibraryValuesReachTheArguments) {
 
     const BillingCallbackRequest callback("gems.small", "token", "pkg", true, "p");
     EXPECT_EQ(callback.Args(), (vornhald::server::RequestBase::Arguments{{"sku", "gems.small"},
-                                                                         {"test", "false"},
+                                                                         {"test", kDebugBuild},
                                                                          {"packageName", "pkg"},
                                                                          {"bankId", "4"},
                                                                          {"subscription", "true"},
