@@ -8,13 +8,12 @@
 namespace kestrune {
 
 // Answers whether the current player matches a list of audience rules. Library records hand
-// their `targeting` list over exactly as the document holds it: an implementation may remember
-// answers per list object.
+// their `targeting` list over exactly as the document holds it.
 class ITargetingService {
 public:
     virtual ~ITargetingService() = default;
 
-    // An empty list does not pass; an absent list is an error.
+    // An empty or absent list does not pass.
     virtual bool IsPassed(const std::optional<std::vector<ResponseTargeting>>& targeting) = 0;
 };
 

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/juggler/Juggler.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/PlayerPrefs.h"
+#include "player/LocalData.h"
+#include "player/PlayerController.h"
+#include "player/ServerData.h"
+#include "server/game/SyncController.h"
+#include "support/EngineFixture.h"
+#include "support/GameClientParts.h"
+
+#include <memory>
+
+namespace kestrune::testing {
+
+// An engine with the frame-loop hub and a player controller holding fresh records, as a game
+// session finds it when its feature controllers are made.
+class FeatureControllerTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        hub = engine::GameObject::Create("Juggler");
+        hub->AddComponent<vornhald::Juggler>();
+        vornhald::Juggler::Execute();
+        sync = std::make_shared<SyncController>();
+        player = std::make_shared<PlayerController>(testsupport::MakeTestGameStorage(), sync);
+        player->Load(std::make_shared<ServerData>());
+        player->LoadLocalData(std::make_shared<LocalData>());
+    }
+
+    void TearDown() override {
+        player->Dispose();
+        player.reset();
+        engine::PlayerPrefs::DeleteAll();
+        hub.reset();
+        EngineTest::TearDown();
+    }
+
+    std::shared_ptr<engine::GameObject> hub;
+    std::shared_ptr<SyncController> sync;
+    std::shared_ptr<PlayerController> player;
+};
+
+}  // namespace kestrune::testing
