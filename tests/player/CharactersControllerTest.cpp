@@ -457,6 +457,23 @@ TEST_F(CharactersControllerTest, LoadDropsLocalEntriesOfCardsNotInTheCollection)
     Make();
     ASSERT_EQ(Local().size(), 1u);
     EXPECT_EQ(Local()[0].Id, "a");
+    EXPECT_TRUE(sync->IsDirty());
+}
+
+TEST_F(CharactersControllerTest, LoadingOwnedCardsAndTimerOnlyChangesSaveNothing) {
+    Collection() = {Card("a", ECharState::Recovery)};
+    Local() = {LocalEntry("a")};
+    auto& chars = Make();
+    ResponseEvent e;
+    e.targetId = "a";
+    chars.RecoveryDone(e);
+    chars.AddXp("a", 10);
+    chars.LevelUp(ServerCard("a", ECharState::Collection));
+    chars.AddCharacter(Card("n", ECharState::Collection), false, EDropPlace::None);
+    EXPECT_EQ(Local().size(), 1u);
+    EXPECT_FALSE(sync->IsDirty());
+    chars.ApplyModification("a");
+    EXPECT_TRUE(sync->IsDirty());
 }
 
 TEST_F(CharactersControllerTest, QueriesByRarityAndLocalEntryCreation) {
