@@ -25,7 +25,9 @@ engine::Routine SyncController::TimerRoutine() {
         co_yield engine::WaitForSecondsRealtime(static_cast<float>(_autoSyncTime));
         auto done = std::make_shared<bool>(false);
         UpdateData([done] { *done = true; });
-        if (!*done) co_yield engine::WaitUntil([done] { return *done; });
+        // Looked at once a frame rather than through a wait instruction capturing `done`,
+        // which g++ 12 releases once too often (see Routine.h).
+        while (!*done) co_yield nullptr;
     }
 }
 
