@@ -1,5 +1,6 @@
 #include "app/analytics/VornhaldAnalytics.h"
 
+#include "platform/json/Value.h"
 #include "platform/net/ConnectivityMonitor.h"
 #include "server/core/ServerClientTest.h"
 
@@ -47,6 +48,17 @@ protected:
             }
         }
         return batches;
+    }
+
+    // The "n" of every record sent, batch after batch.
+    std::vector<int> SentNumbers() const {
+        std::vector<int> numbers;
+        for (const auto& batch : Batches()) {
+            for (const auto& record : json::Value::parse(batch)) {
+                numbers.push_back(record["data"]["n"].get<int>());
+            }
+        }
+        return numbers;
     }
 
     static std::string BatchOf(const std::vector<int>& numbers) {
@@ -109,11 +121,13 @@ TEST_F(VornhaldAnalyticsTest, FailedBatchIsRetriedAfterTheRecordsQueuedBehindIt)
     });
     VornhaldAnalytics sink;
     for (int i = 0; i < 7; ++i) sink.LogEvent("E", json::Value{{"table", "meta"}, {"n", i}});
-    ASSERT_TRUE(RunUntil([&] { return Batches().size() == 3; }));
+    // Whether the failed five join the two behind them in one batch depends on when the failure
+    // answers; either way they go out after those two, and nothing is lost or sent twice.
+    ASSERT_TRUE(RunUntil([&] { return SentNumbers().size() == 12; }));
     ASSERT_TRUE(RunUntil([&] { return VornhaldAnalytics::InProcessBatchCount() == 0; }));
 
-    EXPECT_EQ(Batches(), (std::vector<std::string>{BatchOf({0, 1, 2, 3, 4}),
-                                                   BatchOf({5, 6, 0, 1, 2}), BatchOf({3, 4})}));
+    EXPECT_EQ(Batches().front(), BatchOf({0, 1, 2, 3, 4}));
+    EXPECT_EQ(SentNumbers(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 0, 1, 2, 3, 4}));
 }
 
 TEST_F(VornhaldAnalyticsTest, OfflineRecordsWaitAndPauseWritesQueuedThenInFlight) {
