@@ -2,14 +2,11 @@
 
 #include "content/library/ContentTestDocument.h"
 #include "content/library/UserLevelLibrary.h"
-#include "core/juggler/Juggler.h"
-#include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/PlayerPrefs.h"
+#include "player/FeatureControllerFixture.h"
 #include "player/LocalData.h"
 #include "player/PendingPayment.h"
 #include "player/ServerData.h"
-#include "server/game/SyncController.h"
-#include "support/EngineFixture.h"
 #include "support/GameClientParts.h"
 
 #include <gtest/gtest.h>
@@ -21,32 +18,18 @@
 namespace kestrune {
 namespace {
 
-class PlayerControllerTest : public testsupport::EngineTest {
+class PlayerControllerTest : public testing::FeatureControllerTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        hub = engine::GameObject::Create("Juggler");
-        hub->AddComponent<vornhald::Juggler>();
-        vornhald::Juggler::Execute();
-        sync = std::make_shared<SyncController>();
-        player = std::make_shared<PlayerController>(testsupport::MakeTestGameStorage(), sync);
-        player->Load(std::make_shared<ServerData>());
-        player->LoadLocalData(std::make_shared<LocalData>());
+        FeatureControllerTest::SetUp();
         changed = player->OnDataChanged.Subscribe([this](const ServerData&) { ++changes; });
     }
 
     void TearDown() override {
         changed = {};
-        player->Dispose();
-        player.reset();
-        engine::PlayerPrefs::DeleteAll();
-        hub.reset();
-        EngineTest::TearDown();
+        FeatureControllerTest::TearDown();
     }
 
-    std::shared_ptr<engine::GameObject> hub;
-    std::shared_ptr<SyncController> sync;
-    std::shared_ptr<PlayerController> player;
     vornhald::Subscription changed;
     int changes = 0;
 };
