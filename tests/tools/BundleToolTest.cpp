@@ -66,6 +66,20 @@ TEST_F(BundleToolTest, PacksEveryFolderWhenNoNameIsGiven) {
     EXPECT_TRUE(fs::is_regular_file(Out() / "ui.bundle"));
 }
 
+TEST_F(BundleToolTest, PrefixesTheFileNamesButNotTheBundleName) {
+    ASSERT_EQ(Run("--prefix bundles_ " + Quoted(kSources.string()) + " " + Quoted(Out().string()) +
+                  " ui"),
+              0)
+        << errors_;
+
+    EXPECT_FALSE(fs::exists(Out() / "ui.bundle"));
+    const json::Value info = json::Parse(ReadFile(Out() / "bundles_ui.bundle.json"));
+    EXPECT_EQ(info.at("name"), "ui");
+    auto bundle = engine::AssetBundle::LoadFromFile(Out() / "bundles_ui.bundle");
+    ASSERT_NE(bundle, nullptr);
+    EXPECT_EQ(bundle->name(), "ui");
+}
+
 TEST_F(BundleToolTest, RefusesBadInvocations) {
     struct Case {
         std::string arguments;
@@ -77,6 +91,10 @@ TEST_F(BundleToolTest, RefusesBadInvocations) {
         {Quoted(kSources.string()), 2, "usage: kestrune-bundle"},
         {Quoted((kSources / "missing").string()) + " " + Quoted(Out().string()), 2, "no folder"},
         {Quoted(kSources.string()) + " " + Quoted(Out().string()) + " missing", 1, "missing"},
+        {"--prefix", 2, "usage: kestrune-bundle"},
+        {"--prefix x " + Quoted(kSources.string()), 2, "usage: kestrune-bundle"},
+        {"--prefix ../ " + Quoted(kSources.string()) + " " + Quoted(Out().string()), 2,
+         "no plain name"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);

@@ -9,13 +9,16 @@ Output, in the streaming assets (data/StreamingAssets unless --out says otherwis
   Library_en.txt   the document as plain JSON, for reading and review
   Library_en.bin   the same bytes gzip-compressed: the shipped copy the client restores
   LibraryList.txt  the list of shipped documents per locale
+  BundlesCacheInfo.txt  the bundles shipped in StreamingAssets (with --bundle-info)
 
 The output is committed, so the build never runs this script. Run it again after a change:
   python3 tools/library/make_sample_library.py
 
-Bundle records name the folders of data/bundles/ by title. Their CRC texts stay placeholders
-until the bundles are packed; --bundle-info takes the CRC and the size of each packed bundle
-from the packer's output folder (<name>.bundle and <name>.bundle.json), where there is one.
+Bundle records name the folders of data/bundles/ by title. --bundle-info takes the CRC and the
+size of each packed bundle from the packer's output folder (bundles_<name>.bundle and
+bundles_<name>.bundle.json) and writes BundlesCacheInfo.txt, the list of the shipped ones;
+records without a packed bundle keep placeholder CRCs. scripts/pack-library does all of it, and
+a test fails when the shipped library and the packed bundles disagree.
 """
 
 import argparse
@@ -97,7 +100,9 @@ def price(kind, amount):
 # ---- Bundles ---------------------------------------------------------------------------------
 
 def bundle_file(name, crc, size):
-    return {"version": 1, "crc": crc, "binary": "bundles/" + name + ".bundle",
+    # The shipped copy of "<name>.bundle" is StreamingAssets/bundles_<name>.bundle; the static
+    # host serves the same path.
+    return {"version": 1, "crc": crc, "binary": name + ".bundle",
             "dependencies": [], "size": size, "type": ""}
 
 
@@ -828,16 +833,30 @@ def library_list():
                          "localeDefault": LOCALE_CODE}}
 
 
+def packed_info(folder, name):
+    """The packer's record of bundle `name` in `folder` ({"name", "crc"}), or None."""
+    info_path = os.path.join(folder, "bundles_" + name + ".bundle.json")
+    if not os.path.exists(info_path):
+        return None
+    with open(info_path, encoding="utf-8") as file:
+        return json.load(file)
+
+
 def apply_packed_bundles(bundles, folder):
+    """Gives the records of the bundles packed in `folder` their real CRC and size; returns the
+    shipped-bundle list ({"bundles": [{"id", "fileName"}]}) of the packed records in the build."""
+    shipped = []
     for record in bundles:
         name = record["title"]
-        info_path = os.path.join(folder, name + ".bundle.json")
-        if not os.path.exists(info_path):
+        info = packed_info(folder, name)
+        if info is None:
             continue
-        with open(info_path, encoding="utf-8") as file:
-            info = json.load(file)
         record["file"]["crc"] = "%08X" % info["crc"]
-        record["file"]["size"] = os.path.getsize(os.path.join(folder, name + ".bundle"))
+        record["file"]["size"] = os.path.getsize(
+            os.path.join(folder, "bundles_" + name + ".bundle"))
+        if record["inBuild"]:
+            shipped.append({"id": record["id"], "fileName": record["file"]["binary"]})
+    return {"bundles": shipped}
 
 
 def write(path, data):
@@ -854,7 +873,9 @@ def main():
     out = arguments.out
     os.makedirs(out, exist_ok=True)
     if arguments.bundle_info:
-        apply_packed_bundles(BUNDLES, arguments.bundle_info)
+        shipped = apply_packed_bundles(BUNDLES, arguments.bundle_info)
+        listing = json.dumps(shipped, indent=2) + "\n"
+        write(os.path.join(out, "BundlesCacheInfo.txt"), listing.encode("utf-8"))
 
     text = (json.dumps(document(), ensure_ascii=False, indent=2) + "\n").encode("utf-8")
     write(os.path.join(out, "Library_" + LOCALE_CODE + ".txt"), text)
