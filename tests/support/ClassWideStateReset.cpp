@@ -1,5 +1,6 @@
 #include "support/ClassWideStateReset.h"
 
+#include "app/support/GameFeedback.h"
 #include "content/assets/AssetsHelper.h"
 #include "content/assets/WebAssetBundleLoader.h"
 #include "content/assets/WebAssetBundleLoadingManager.h"
@@ -61,6 +62,7 @@ void ResetGameState() {
     vornhald::debugging::Syslog::Reset();
     vornhald::storage::UniversalFile::OnDiskFull().Clear();
     vornhald::utils::InternetChecker::Reset();
+    kestrune::support::GameFeedback::Reset();
     vornhald::timelines::TimelinePlayMode::SetPlaying(true);
     vornhald::device::Hardware::Reset();
     vornhald::device::OperatingSystem::Reset();
