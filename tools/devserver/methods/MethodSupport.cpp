@@ -87,4 +87,13 @@ json::Value GrantDrop(Player& player, const json::Value& drop) {
     return granted;
 }
 
+void Refuse(const std::string& why) { throw MethodError(kActionRefused, why); }
+
+std::int64_t RequireIntArg(MethodContext& context, const char* name, std::int64_t min,
+                           std::int64_t max) {
+    const auto value = ParseInt(context.RequireArg(name), name);
+    if (value < min || value > max) Refuse(std::string(name) + " out of range");
+    return value;
+}
+
 }  // namespace kestrune::devserver::methods

@@ -1,0 +1,53 @@
+#include "methods/WeekQuestSupport.h"
+
+#include "DropGranter.h"
+#include "GameLibrary.h"
+#include "methods/MethodSupport.h"
+
+namespace kestrune::devserver::methods {
+
+WeekQuests RequireWeek(Player& player, std::int64_t now) {
+    WeekQuests week(player.record, now);
+    if (!week.Exists()) Refuse("no week of quests");
+    return week;
+}
+
+json::Value& RequireQuest(WeekQuests& week, std::int64_t questId, int* day) {
+    json::Value* quest = week.Find(questId, day);
+    if (quest == nullptr) Refuse("no such quest");
+    return *quest;
+}
+
+json::Value AdvanceQuestsOfType(MethodContext& context, std::int64_t questType) {
+    Player& player = context.RequirePlayer();
+    WeekQuests week(player.record, context.clock.NowSeconds());
+    const GameLibrary library(context.fixtures);
+    json::Value changes = week.Advance(library, questType, 1);
+    context.store.Save(player);
+    return {{"weekQuestChanges", changes}};
+}
+
+json::Value ClaimQuests(MethodContext& context, const std::vector<std::int64_t>& ids,
+                        bool refuseNotReady) {
+    Player& player = context.RequirePlayer();
+    const auto now = context.clock.NowSeconds();
+    WeekQuests week = RequireWeek(player, now);
+    const GameLibrary library(context.fixtures);
+    DropGranter granter(library, context.random, now);
+    json::Value drops = json::Value::array();
+    for (const auto questId : ids) {
+        int day = -1;
+        json::Value* quest = week.Find(questId, &day);
+        const bool ready = quest != nullptr && week.IsOpen(day) && week.Claim(*quest);
+        if (!ready) {
+            if (refuseNotReady) Refuse("the quest is not ready to claim");
+            continue;
+        }
+        for (auto& drop : granter.GrantAll(player, quest->value("drop", json::Value::array())))
+            drops.push_back(std::move(drop));
+    }
+    context.store.Save(player);
+    return {{"events", json::Value::array()}, {"drop", drops}};
+}
+
+}  // namespace kestrune::devserver::methods
