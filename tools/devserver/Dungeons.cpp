@@ -58,11 +58,16 @@ json::Value& Dungeons::Start(std::int64_t dungeonId) {
     }
     json::Value* run = Run(dungeonId);
     if (run != nullptr && IsRunning(*run)) return *run;
+    return Begin(dungeonId);
+}
+
+json::Value& Dungeons::Begin(std::int64_t dungeonId) {
+    Item(dungeonId);
     json::Value fresh = {{"id", dungeonId},
                          {"startStamp", _now},
                          {"mainDropComplete", false},
                          {"bossData", json::Value::array()}};
-    if (run != nullptr) {
+    if (json::Value* run = Run(dungeonId)) {
         *run = std::move(fresh);
         return *run;
     }

@@ -29,6 +29,8 @@ public:
     // A new run; refused while the dungeon is closed (out of its dates, or its previous dungeon
     // not completed). A run still going is kept as it is; an ended one starts over.
     json::Value& Start(std::int64_t dungeonId);
+    // A new run without the opening checks (the cheats'), replacing any earlier one.
+    json::Value& Begin(std::int64_t dungeonId);
     // The boss to fight next: the one after the last beaten boss.
     static std::int64_t NextBoss(const json::Value& run);
     // Checks that the run goes on and `bossIndex` is its next boss; gives the run.

@@ -7,7 +7,7 @@
 namespace kestrune::devserver::methods {
 
 // The progress cheat: the bosses before "bossIndex" count as beaten (without their rewards)
-// in the run of "dungeonId", which starts when it has not.
+// in the run of "dungeonId", which starts when it has not, open or not.
 json::Value DungeonHackProgress(MethodContext& context) {
     Player& player = context.RequirePlayer();
     const auto dungeonId = ParseInt(context.RequireArg("dungeonId"), "dungeonId");
@@ -16,7 +16,7 @@ json::Value DungeonHackProgress(MethodContext& context) {
     Dungeons dungeons(player, library, context.clock.NowSeconds());
     dungeons.Item(dungeonId);
     json::Value* run = dungeons.Run(dungeonId);
-    if (run == nullptr) run = &dungeons.Start(dungeonId);
+    if (run == nullptr) run = &dungeons.Begin(dungeonId);
     dungeons.SetProgress(*run, bossIndex);
     const json::Value changed = *run;
     context.store.Save(player);

@@ -1,6 +1,7 @@
 #include "methods/MethodSupport.h"
 
 #include "MethodError.h"
+#include "WeekQuests.h"
 
 #include <charconv>
 
@@ -57,6 +58,8 @@ std::vector<std::string> ParseTextList(std::string_view text, const char* what) 
 
 json::Value UserBlock(MethodContext& context, const Player& player) {
     json::Value user = player.record;
+    // The week shows the days the clock has opened since it was last stored.
+    WeekQuests(user, context.clock.NowSeconds());
     user["platformId"] = player.platformId;
     user["locale"] = player.locale;
     user["sessionId"] = player.session;
