@@ -12,7 +12,6 @@
 #include "content/library/RateUsWindowLibItem.h"
 #include "content/library/RateUsWindowLibrary.h"
 #include "core/device/OperatingSystem.h"
-#include "platform/net/ConnectivityMonitor.h"
 #include "player/CharactersController.h"
 #include "player/SessionControllersFixture.h"
 #include "player/targeting/ITargetingService.h"
@@ -44,7 +43,7 @@ class RateUsControllerTest : public testing::SessionControllersTest {
 protected:
     void SetUp() override {
         SessionControllersTest::SetUp();
-        ::net::ConnectivityMonitor::Start({"127.0.0.1", 9, 3600.0, 3.0}).ForceState(true);
+        SetOnline(true);
         LoadLibrary(control, kSettings);
         LoadLibrary(characterLibrary, kCharacters);
         characters = std::make_shared<CharactersController>(player, nullptr, nullptr);
@@ -122,13 +121,13 @@ TEST_F(RateUsControllerTest, SessionConditionAndRatedVersion) {
 TEST_F(RateUsControllerTest, NoConnectionOrNoSettingsMeansNoWindow) {
     LoadWindows(
         R"([{"id":1,"windowType":"stars","showTrigger":[{"triggerType":"cardModification"}]}])");
-    ::net::ConnectivityMonitor::Start({"127.0.0.1", 9, 3600.0, 3.0}).ForceState(false);
+    SetOnline(false);
     auto& rateUs = Make();
     rateUs.OpenRateUsWindow("cardModification");
     EXPECT_EQ(rateUs.WindowToOpen(), "");
     EXPECT_EQ(rateUs.SuitableItem(), nullptr);
 
-    ::net::ConnectivityMonitor::Start({"127.0.0.1", 9, 3600.0, 3.0}).ForceState(true);
+    SetOnline(true);
     LoadLibrary(control, R"({"control":{"client":{}}})");
     rateUs.OpenRateUsWindow("cardModification");
     EXPECT_EQ(rateUs.WindowToOpen(), "") << "without rate-us settings the player is never asked";
