@@ -122,10 +122,10 @@ bool WeekQuests::Claim(json::Value& quest) {
 }
 
 json::Value WeekQuests::Change(const json::Value& quest) {
-    // A change lists the reward as alternatives, each one drop.
-    json::Value drop = json::Value::array();
-    for (const auto& entry : quest.value("drop", json::Value::array()))
-        drop.push_back(json::Value::array({entry}));
+    // A change lists the reward as its one alternative.
+    json::Value alternative = json::Value::object();
+    alternative["drop"] = quest.value("drop", json::Value::array());
+    const json::Value drop = json::Value::array({alternative});
     return {{"questId", Int(quest, "questId")}, {"libId", Int(quest, "libId")},
             {"progress", Int(quest, "progress")}, {"condition", Int(quest, "condition")},
             {"points", Int(quest, "points")},     {"state", Int(quest, "state")},

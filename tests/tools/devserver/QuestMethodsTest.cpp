@@ -84,6 +84,15 @@ TEST_F(QuestMethodsTest, ReportedActionsAdvanceTheOpenQuestsOfTheirKind) {
         }
     }
     EXPECT_EQ(Quest(13)["progress"], 0);
+
+    // Day 1 opened, its chest quest advances; a change carries the quest's reward as its one
+    // alternative.
+    Ok("questWeek.hackUnlockDay", {{"index", "1"}});
+    const json::Value change = Ok("questWeek.openChest")["weekQuestChanges"];
+    ASSERT_EQ(change.size(), 1u);
+    EXPECT_EQ(change[0]["questId"], 13);
+    EXPECT_EQ(change[0]["drop"],
+              json::Value::parse(R"([{"drop":[{"id":2,"data":{"currency2":100}}]}])"));
 }
 
 TEST_F(QuestMethodsTest, ClaimsDoneQuestsOnceAndOpensChestsWithTheirPoints) {
