@@ -1,4 +1,4 @@
-#include "GameSessionFixture.h"
+#include "QuestAndShopFlowFixture.h"
 
 #include "player/GameServerRequests.h"
 #include "server/responses/FixedQuestProgressQuestResponse.h"
@@ -6,7 +6,6 @@
 #include "server/responses/QuestWeekFreeShopResponse.h"
 #include "server/responses/QuestWeekOpenChestResponse.h"
 #include "server/responses/QuestWeekShareResponse.h"
-#include "server/responses/ResponseUserMy.h"
 
 #include <gtest/gtest.h>
 
@@ -22,18 +21,8 @@ constexpr std::int32_t kActive = 1;
 constexpr std::int32_t kDropReady = 2;
 constexpr std::int32_t kComplete = 3;
 
-class QuestFlowTest : public GameSessionFixture {
+class QuestFlowTest : public QuestAndShopFlowFixture {
 protected:
-    void SetUp() override {
-        GameSessionFixture::SetUp();
-        ASSERT_TRUE(StartSession()) << Diagnostics();
-        // The session start asks for a week; its answer brings the week in. A sync answered
-        // after it means the session's first requests are done, so no later answer of theirs
-        // merges the player over what a test does.
-        ASSERT_TRUE(RunUntil([&] { return !dailyQuests->IsEmpty(); })) << Diagnostics();
-        ASSERT_TRUE(SyncNow());
-    }
-
     // Sends a request through `send` and runs until the server has handled it and the
     // answer, if any, had its frames.
     void Sent(const std::string& method, const std::function<void()>& send) {
@@ -62,12 +51,6 @@ protected:
             }
         }
         return std::nullopt;
-    }
-
-    bool MergeStoredPlayer() {
-        bool merged = false;
-        controller->UserMyRequest([&](const ResponseUserMy&) { merged = true; });
-        return RunUntil([&] { return merged; });
     }
 
     // Day 0's quests done: buy a chest (1), open two chests (2), take a free gift (3), share (4).
@@ -139,7 +122,8 @@ TEST_F(QuestFlowTest, ClaimsAFixedQuest) {
 
     const auto coins = StoredPlayer()->currency.currency2;
     bool done = false;
-    Sent("fixedQuest.questReward", [&] { game->GetFixedQuestQuestReward(2, [&] { done = true; }); });
+    Sent("fixedQuest.questReward",
+         [&] { game->GetFixedQuestQuestReward(2, [&] { done = true; }); });
     EXPECT_TRUE(done);
     EXPECT_EQ(fixedQuests->GetQuest(2).State, kComplete);
     const auto stored = StoredPlayer();

@@ -1,10 +1,9 @@
-#include "GameSessionFixture.h"
+#include "QuestAndShopFlowFixture.h"
 
 #include "app/TimeUtil.h"
 #include "content/drops/Price.h"
 #include "content/library/ShopLibrary.h"
 #include "player/FreeOffersController.h"
-#include "server/responses/ResponseUserMy.h"
 #include "server/responses/ShopBuyResponse.h"
 
 #include <gtest/gtest.h>
@@ -18,21 +17,12 @@ namespace kestrune::integration {
 namespace {
 
 // Shop items of the sample library.
-constexpr std::int32_t kGoldChest = 3;          // 180 crystals
-constexpr std::int32_t kLuckyFeather = 7;       // 300 coins: modifier 2
-constexpr std::int32_t kDailyGift = 10;         // free once a day: 100 coins
+constexpr std::int32_t kGoldChest = 3;     // 180 crystals
+constexpr std::int32_t kLuckyFeather = 7;  // 300 coins: modifier 2
+constexpr std::int32_t kDailyGift = 10;    // free once a day: 100 coins
 
-class ShopFlowTest : public GameSessionFixture {
+class ShopFlowTest : public QuestAndShopFlowFixture {
 protected:
-    void SetUp() override {
-        GameSessionFixture::SetUp();
-        ASSERT_TRUE(StartSession()) << Diagnostics();
-        // The session's first answers (the new week among them) merge the player; a sync
-        // answered after them means none is left to merge over a purchase.
-        ASSERT_TRUE(RunUntil([&] { return !dailyQuests->IsEmpty(); })) << Diagnostics();
-        ASSERT_TRUE(SyncNow());
-    }
-
     Price PriceOf(std::int32_t shopId) {
         const ShopLibItem* item = ShopLibrary::Instance()->GetItem(shopId);
         EXPECT_NE(item, nullptr);
@@ -44,12 +34,12 @@ protected:
     std::optional<std::vector<ResponseDrop>> ShopBuy(std::int32_t shopId) {
         const auto before = Count("shop.buy");
         std::optional<std::vector<ResponseDrop>> drops;
-        game->ShopBuy(shopId, 1,
-                      [&](std::int32_t id, const ShopBuyResponse&,
-                          const std::vector<ResponseDrop>& answer) {
-                          EXPECT_EQ(id, shopId);
-                          drops = answer;
-                      });
+        game->ShopBuy(
+            shopId, 1,
+            [&](std::int32_t id, const ShopBuyResponse&, const std::vector<ResponseDrop>& answer) {
+                EXPECT_EQ(id, shopId);
+                drops = answer;
+            });
         EXPECT_TRUE(RunUntil([&] { return drops.has_value() || Count("shop.buy") > before; }));
         if (!drops) RunForReal(0.3);
         return drops;
@@ -65,13 +55,6 @@ protected:
         }
         game->PayPrice(price);
         return ShopBuy(shopId);
-    }
-
-    // The server's player merged into the client's records, as "user.my" does.
-    bool MergeStoredPlayer() {
-        bool merged = false;
-        controller->UserMyRequest([&](const ResponseUserMy&) { merged = true; });
-        return RunUntil([&] { return merged; });
     }
 
     std::int32_t BoughtCount(std::int32_t shopId) {

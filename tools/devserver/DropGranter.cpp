@@ -10,10 +10,8 @@
 namespace kestrune::devserver {
 namespace {
 
-std::int64_t Int(const json::Value& value, const char* key, std::int64_t fallback = 0) {
-    const auto found = value.find(key);
-    return found != value.end() && found->is_number_integer() ? found->get<std::int64_t>()
-                                                              : fallback;
+std::int64_t Int(const json::Value& record, const char* key, std::int64_t fallback = 0) {
+    return GameLibrary::Int(record, key, fallback);
 }
 
 json::Value& List(json::Value& record, const char* key) {
@@ -58,8 +56,8 @@ json::Value DropGranter::GrantRandom(Player& player, const json::Value& alternat
     json::Value granted = json::Value::array();
     if (!alternatives.is_array() || alternatives.empty()) return granted;
     const auto index = Draw(0, static_cast<std::int64_t>(alternatives.size()) - 1);
-    return GrantAll(player, alternatives[static_cast<std::size_t>(index)].value(
-                                "drop", json::Value::array()));
+    return GrantAll(
+        player, alternatives[static_cast<std::size_t>(index)].value("drop", json::Value::array()));
 }
 
 json::Value DropGranter::Grant(Player& player, const json::Value& drop) {
@@ -97,8 +95,8 @@ json::Value DropGranter::Grant(Player& player, const json::Value& drop) {
             const auto count = Draw(Int(entry, "min"), Int(entry, "max"));
             for (std::int64_t i = 0; i < count; ++i) {
                 const auto pick = Draw(0, static_cast<std::int64_t>(members.size()) - 1);
-                AddModifier(player, Int(members[static_cast<std::size_t>(pick)], "modifier"), 1,
-                            0, granted);
+                AddModifier(player, Int(members[static_cast<std::size_t>(pick)], "modifier"), 1, 0,
+                            granted);
             }
         }
     }

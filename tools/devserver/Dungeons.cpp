@@ -1,5 +1,6 @@
 #include "Dungeons.h"
 
+#include "DropGranter.h"
 #include "methods/MethodSupport.h"
 
 #include <algorithm>
@@ -7,11 +8,8 @@
 namespace kestrune::devserver {
 namespace {
 
-std::int64_t Int(const json::Value& value, const char* key, std::int64_t fallback = 0) {
-    if (!value.is_object()) return fallback;
-    const auto found = value.find(key);
-    return found != value.end() && found->is_number_integer() ? found->get<std::int64_t>()
-                                                              : fallback;
+std::int64_t Int(const json::Value& record, const char* key, std::int64_t fallback = 0) {
+    return GameLibrary::Int(record, key, fallback);
 }
 
 constexpr std::int64_t kHourSeconds = 3'600;
@@ -101,31 +99,45 @@ json::Value Dungeons::BeatBoss(json::Value& run, std::int64_t bossIndex,
     const auto dungeonId = Int(run, "id");
     const json::Value boss =
         Item(dungeonId).value("bosses", json::Value::array())[static_cast<std::size_t>(bossIndex)];
-    const auto hpMultiplier = std::max<std::int64_t>(
-        _library.ClientSettings().value("dungeon", json::Value::object()).value(
-            "cardHpMultiplier", std::int64_t{100}),
-        1);
+    const auto hpMultiplier =
+        std::max<std::int64_t>(_library.ClientSettings()
+                                   .value("dungeon", json::Value::object())
+                                   .value("cardHpMultiplier", std::int64_t{100}),
+                               1);
     json::Value fighters = json::Value::array();
     for (const auto& id : cards) {
         std::int64_t level = 1;
         for (const auto& card : _player.record.value("cards", json::Value::array())) {
-            if (card.value("id", std::string()) == id) level = std::max<std::int64_t>(Int(card, "level", 1), 1);
+            if (card.value("id", std::string()) == id)
+                level = std::max<std::int64_t>(Int(card, "level", 1), 1);
         }
         const auto most = level * hpMultiplier;
-        fighters.push_back(
-            {{"id", id},
-             {"hp", std::uniform_int_distribution<std::int64_t>(1, most)(random)},
-             {"attack", std::uniform_int_distribution<std::int64_t>(level * 10, level * 20)(random)}});
+        fighters.push_back({{"id", id},
+                            {"hp", std::uniform_int_distribution<std::int64_t>(1, most)(random)},
+                            {"attack", std::uniform_int_distribution<std::int64_t>(
+                                           level * 10, level * 20)(random)}});
     }
     json::Value& bosses = run["bossData"];
     if (!bosses.is_array()) bosses = json::Value::array();
-    json::Value beaten = {{"index", bossIndex}, {"bossDropComplete", true}, {"charactersData", fighters}};
+    json::Value beaten = {
+        {"index", bossIndex}, {"bossDropComplete", true}, {"charactersData", fighters}};
     if (!bosses.empty() && Int(bosses.back(), "index") == bossIndex) {
         bosses.back() = std::move(beaten);
     } else {
         bosses.push_back(std::move(beaten));
     }
     return boss.value("winDrop", json::Value::array());
+}
+
+json::Value Dungeons::Defeat(std::int64_t dungeonId, std::int64_t bossIndex,
+                             const std::vector<std::string>& cards, std::mt19937_64& random) {
+    json::Value& run = RequireNextBoss(dungeonId, bossIndex);
+    const json::Value reward = BeatBoss(run, bossIndex, cards, random);
+    // A copy: granting may add keys to the record and move the run.
+    const json::Value changed = run;
+    DropGranter granter(_library, random, _now);
+    json::Value drops = granter.GrantAll(_player, reward);
+    return {{"dungeons", json::Value::array({changed})}, {"drop", drops}};
 }
 
 void Dungeons::SetProgress(json::Value& run, std::int64_t bossIndex) {

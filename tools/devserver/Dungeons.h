@@ -35,16 +35,19 @@ public:
     static std::int64_t NextBoss(const json::Value& run);
     // Checks that the run goes on and `bossIndex` is its next boss; gives the run.
     json::Value& RequireNextBoss(std::int64_t dungeonId, std::int64_t bossIndex);
-    // Records the boss beaten with these cards (their remaining health and attack drawn from
-    // `random`) and gives the boss's reward, not yet granted.
-    json::Value BeatBoss(json::Value& run, std::int64_t bossIndex,
-                         const std::vector<std::string>& cards, std::mt19937_64& random);
+    // Records the run's next boss beaten with these cards (their remaining health and attack
+    // drawn from `random`) and grants its reward; the answer's "dungeons" and "drop".
+    json::Value Defeat(std::int64_t dungeonId, std::int64_t bossIndex,
+                       const std::vector<std::string>& cards, std::mt19937_64& random);
     // Marks bosses before `bossIndex` beaten without their rewards (the progress cheat).
     void SetProgress(json::Value& run, std::int64_t bossIndex);
     void ClearBossesFrom(json::Value& run, std::int64_t bossIndex);
     void Remove(std::int64_t dungeonId);
 
 private:
+    // Records the boss beaten; its reward, not yet granted.
+    json::Value BeatBoss(json::Value& run, std::int64_t bossIndex,
+                         const std::vector<std::string>& cards, std::mt19937_64& random);
     std::int64_t BossCount(std::int64_t dungeonId) const;
     bool IsRunning(const json::Value& run) const;
 

@@ -36,6 +36,13 @@ const json::Value* GameLibrary::Find(std::string_view section, std::int64_t id) 
     return nullptr;
 }
 
+std::int64_t GameLibrary::Int(const json::Value& record, const char* key, std::int64_t fallback) {
+    if (!record.is_object()) return fallback;
+    const auto found = record.find(key);
+    return found != record.end() && found->is_number_integer() ? found->get<std::int64_t>()
+                                                               : fallback;
+}
+
 const json::Value& GameLibrary::ClientSettings() const {
     const auto control = _document.find("control");
     if (control == _document.end() || !control->is_object()) return EmptyObject();

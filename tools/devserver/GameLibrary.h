@@ -22,6 +22,10 @@ public:
     // control.client; an empty object when missing.
     const json::Value& ClientSettings() const;
 
+    // The whole number under `key` of a record; `fallback` when it is missing or no whole
+    // number (records of the library and of the player alike).
+    static std::int64_t Int(const json::Value& record, const char* key, std::int64_t fallback = 0);
+
 private:
     json::Value _document;
 };

@@ -5,11 +5,8 @@
 namespace kestrune::devserver {
 namespace {
 
-std::int64_t Int(const json::Value& value, const char* key, std::int64_t fallback = 0) {
-    if (!value.is_object()) return fallback;
-    const auto found = value.find(key);
-    return found != value.end() && found->is_number_integer() ? found->get<std::int64_t>()
-                                                              : fallback;
+std::int64_t Int(const json::Value& record, const char* key, std::int64_t fallback = 0) {
+    return GameLibrary::Int(record, key, fallback);
 }
 
 }  // namespace
@@ -57,8 +54,8 @@ void WeekQuests::Start(const json::Value& plan) {
 
 void WeekQuests::OpenDaysByClock() {
     json::Value& week = Week();
-    const auto passed = (std::min(_now, Int(week, "endStamp")) - Int(week, "startStamp")) /
-                        kDaySeconds;
+    const auto passed =
+        (std::min(_now, Int(week, "endStamp")) - Int(week, "startStamp")) / kDaySeconds;
     const auto reached = std::clamp<std::int64_t>(passed, 0, kDays - 1);
     // Days opened by the cheat stay open.
     if (reached > Int(week, "lastAvailableDay")) week["lastAvailableDay"] = reached;
@@ -126,9 +123,12 @@ json::Value WeekQuests::Change(const json::Value& quest) {
     json::Value alternative = json::Value::object();
     alternative["drop"] = quest.value("drop", json::Value::array());
     const json::Value drop = json::Value::array({alternative});
-    return {{"questId", Int(quest, "questId")}, {"libId", Int(quest, "libId")},
-            {"progress", Int(quest, "progress")}, {"condition", Int(quest, "condition")},
-            {"points", Int(quest, "points")},     {"state", Int(quest, "state")},
+    return {{"questId", Int(quest, "questId")},
+            {"libId", Int(quest, "libId")},
+            {"progress", Int(quest, "progress")},
+            {"condition", Int(quest, "condition")},
+            {"points", Int(quest, "points")},
+            {"state", Int(quest, "state")},
             {"drop", drop}};
 }
 

@@ -143,12 +143,11 @@ TEST(DungeonSeedTest, TheSameSeedGivesTheSameFight) {
         DevServerClient client(server);
         client.Register();
         ASSERT_EQ(client.Call("dungeon.start", {{"dungeonId", "1"}}).ErrorCode(), 0);
-        const auto beaten =
-            client.Call("dungeon.processBoss", {{"dungeonId", "1"},
-                                                {"bossIndex", "0"},
-                                                {"revives", "1"},
-                                                {"cards", "[\"" + std::to_string(client.userId) +
-                                                              "-1\"]"}});
+        const auto beaten = client.Call(
+            "dungeon.processBoss", {{"dungeonId", "1"},
+                                    {"bossIndex", "0"},
+                                    {"revives", "1"},
+                                    {"cards", "[\"" + std::to_string(client.userId) + "-1\"]"}});
         ASSERT_EQ(beaten.ErrorCode(), 0) << beaten.body;
         fight = beaten.Response()["dungeons"][0]["bossData"][0]["charactersData"];
     }

@@ -19,7 +19,8 @@ json::Value DungeonComplete(MethodContext& context) {
     json::Value* run = dungeons.Run(dungeonId);
     if (run == nullptr) Refuse("the dungeon is not started");
     if (run->value("mainDropComplete", false)) Refuse("the dungeon is completed already");
-    const auto bosses = static_cast<std::int64_t>(item.value("bosses", json::Value::array()).size());
+    const auto bosses =
+        static_cast<std::int64_t>(item.value("bosses", json::Value::array()).size());
     if (Dungeons::NextBoss(*run) < bosses) Refuse("not every boss is beaten");
     (*run)["mainDropComplete"] = true;
     const json::Value changed = *run;

@@ -1,6 +1,5 @@
 #include "methods/Methods.h"
 
-#include "DropGranter.h"
 #include "Dungeons.h"
 #include "GameLibrary.h"
 #include "methods/MethodSupport.h"
@@ -36,13 +35,9 @@ json::Value DungeonProcessBoss(MethodContext& context) {
     const auto now = context.clock.NowSeconds();
     const GameLibrary library(context.fixtures);
     Dungeons dungeons(player, library, now);
-    json::Value& run = dungeons.RequireNextBoss(dungeonId, bossIndex);
-    const json::Value reward = dungeons.BeatBoss(run, bossIndex, cards, context.random);
-    const json::Value changed = run;
-    DropGranter granter(library, context.random, now);
-    json::Value drops = granter.GrantAll(player, reward);
+    json::Value answer = dungeons.Defeat(dungeonId, bossIndex, cards, context.random);
     context.store.Save(player);
-    return {{"dungeons", json::Value::array({changed})}, {"drop", drops}};
+    return answer;
 }
 
 }  // namespace kestrune::devserver::methods

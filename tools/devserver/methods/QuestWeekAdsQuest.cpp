@@ -12,15 +12,11 @@ json::Value QuestWeekAdsQuest(MethodContext& context) {
     const auto day = ParseInt(context.RequireArg("dayIndex"), "dayIndex");
     const auto questId = ParseInt(context.RequireArg("questId"), "questId");
     WeekQuests week = RequireWeek(player, context.clock.NowSeconds());
-    if (week.IsOver()) Refuse("the week has ended");
-    if (day < 0 || day >= WeekQuests::kDays || !week.IsOpen(static_cast<int>(day)))
-        Refuse("the day is not open");
-    json::Value* quest = week.FindOnDay(static_cast<int>(day), questId);
-    if (quest == nullptr) Refuse("no such quest on that day");
-    if (quest->value("state", 0) != WeekQuests::kActive) Refuse("the quest is done already");
-    week.SetProgress(*quest, quest->value("condition", std::int64_t{1}));
+    json::Value& quest = RequireOpenQuest(week, day, questId);
+    if (quest.value("state", 0) != WeekQuests::kActive) Refuse("the quest is done already");
+    week.SetProgress(quest, quest.value("condition", std::int64_t{1}));
     context.store.Save(player);
-    return {{"weekQuestChanges", json::Value::array({WeekQuests::Change(*quest)})}};
+    return {{"weekQuestChanges", json::Value::array({WeekQuests::Change(quest)})}};
 }
 
 }  // namespace kestrune::devserver::methods

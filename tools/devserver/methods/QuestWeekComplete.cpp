@@ -13,9 +13,7 @@ json::Value QuestWeekComplete(MethodContext& context) {
     if (!week.IsOver()) Refuse("the week is still running");
     week.Start(context.fixtures.weekQuest);
     context.store.Save(player);
-    return {{"user", UserBlock(context, player)},
-            {"events", json::Value::array()},
-            {"drop", json::Value::array()}};
+    return WeekAnswer(context, player);
 }
 
 }  // namespace kestrune::devserver::methods

@@ -16,9 +16,7 @@ json::Value QuestWeekGenerate(MethodContext& context) {
         week.Start(context.fixtures.weekQuest);
         context.store.Save(player);
     }
-    return {{"user", UserBlock(context, player)},
-            {"events", json::Value::array()},
-            {"drop", json::Value::array()}};
+    return WeekAnswer(context, player);
 }
 
 }  // namespace kestrune::devserver::methods

@@ -14,12 +14,8 @@ json::Value QuestWeekProgressQuest(MethodContext& context) {
     const auto questId = ParseInt(context.RequireArg("questId"), "questId");
     const auto progress = RequireIntArg(context, "progress", 0, INT32_MAX);
     WeekQuests week = RequireWeek(player, context.clock.NowSeconds());
-    if (week.IsOver()) Refuse("the week has ended");
-    if (day < 0 || day >= WeekQuests::kDays || !week.IsOpen(static_cast<int>(day)))
-        Refuse("the day is not open");
-    json::Value* quest = week.FindOnDay(static_cast<int>(day), questId);
-    if (quest == nullptr) Refuse("no such quest on that day");
-    week.SetProgress(*quest, progress);
+    json::Value& quest = RequireOpenQuest(week, day, questId);
+    week.SetProgress(quest, progress);
     context.store.Save(player);
     return json::Value::object();
 }

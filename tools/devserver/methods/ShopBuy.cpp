@@ -10,13 +10,12 @@
 namespace kestrune::devserver::methods {
 namespace {
 
+std::int64_t Int(const json::Value& record, const char* key, std::int64_t fallback = 0) {
+    return GameLibrary::Int(record, key, fallback);
+}
+
 constexpr std::int64_t kMostAtOnce = 100;
 constexpr std::int64_t kDaySeconds = 86'400;
-
-std::int64_t Int(const json::Value& value, const char* key) {
-    const auto found = value.find(key);
-    return found != value.end() && found->is_number_integer() ? found->get<std::int64_t>() : 0;
-}
 
 // Takes `count` times the item's price from the record. Adverts (a price without currency)
 // cost the server nothing; a currency short of its amount refuses the purchase.
@@ -37,8 +36,7 @@ void Pay(Player& player, const json::Value& price, std::int64_t count) {
 
 // The item's purchase record, counting this purchase; refused beyond the item's limits. A day
 // is a UTC day of the server clock.
-void CountPurchase(Player& player, const json::Value& item, std::int64_t count,
-                   std::int64_t now) {
+void CountPurchase(Player& player, const json::Value& item, std::int64_t count, std::int64_t now) {
     json::Value& purchases = player.record["shopPurchase"];
     if (!purchases.is_array()) purchases = json::Value::array();
     const auto libId = Int(item, "id");
@@ -100,9 +98,8 @@ json::Value ShopBuy(MethodContext& context) {
             drops.push_back(std::move(drop));
     }
     context.store.Save(player);
-    return {{"user", UserBlock(context, player)},
-            {"events", json::Value::array()},
-            {"drop", drops}};
+    return {
+        {"user", UserBlock(context, player)}, {"events", json::Value::array()}, {"drop", drops}};
 }
 
 }  // namespace kestrune::devserver::methods

@@ -18,6 +18,21 @@ json::Value& RequireQuest(WeekQuests& week, std::int64_t questId, int* day) {
     return *quest;
 }
 
+json::Value& RequireOpenQuest(WeekQuests& week, std::int64_t day, std::int64_t questId) {
+    if (week.IsOver()) Refuse("the week has ended");
+    if (day < 0 || day >= WeekQuests::kDays || !week.IsOpen(static_cast<int>(day)))
+        Refuse("the day is not open");
+    json::Value* quest = week.FindOnDay(static_cast<int>(day), questId);
+    if (quest == nullptr) Refuse("no such quest on that day");
+    return *quest;
+}
+
+json::Value WeekAnswer(MethodContext& context, const Player& player) {
+    return {{"user", UserBlock(context, player)},
+            {"events", json::Value::array()},
+            {"drop", json::Value::array()}};
+}
+
 json::Value AdvanceQuestsOfType(MethodContext& context, std::int64_t questType) {
     Player& player = context.RequirePlayer();
     WeekQuests week(player.record, context.clock.NowSeconds());

@@ -20,6 +20,10 @@ inline constexpr std::int64_t kQuestFreeGifts = 17;
 WeekQuests RequireWeek(Player& player, std::int64_t now);
 // The quest of that id; refused when the week has none.
 json::Value& RequireQuest(WeekQuests& week, std::int64_t questId, int* day = nullptr);
+// The quest of that id on the open day `day` of a running week; refused otherwise.
+json::Value& RequireOpenQuest(WeekQuests& week, std::int64_t day, std::int64_t questId);
+// The answer of "questWeek.generate" and "questWeek.complete": the player, no events or drops.
+json::Value WeekAnswer(MethodContext& context, const Player& player);
 // The answer of a method that reports one action of a quest type: the quests of that type
 // advance by one; "weekQuestChanges" lists them (empty when none advanced).
 json::Value AdvanceQuestsOfType(MethodContext& context, std::int64_t questType);
