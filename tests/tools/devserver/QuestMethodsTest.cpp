@@ -1,5 +1,8 @@
 #include "GameMethodTest.h"
 
+#include "Fixtures.h"
+#include "GameLibrary.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -237,6 +240,28 @@ TEST_F(QuestMethodsTest, FixedQuestsAreClaimedOnceWhenDone) {
     Ok("fixedQuest.progressQuest", {{"questId", "2"}, {"progress", "4"}});
     EXPECT_EQ(Stored()["fixedQuests"][0]["state"], 3);
     EXPECT_EQ(Stored()["fixedQuests"][0]["progress"], 4);
+}
+
+// The week a new player gets is made of what the shipped game library holds.
+TEST(WeekPlanTest, NamesTheLibrarysQuestsOnEveryDay) {
+    const Fixtures fixtures = Fixtures::Load(KESTRUNE_SOURCE_DATA_DIR);
+    const GameLibrary library(fixtures);
+    const json::Value& plan = fixtures.weekQuest;
+    const json::Value* week = library.Find("questWeek", plan.value("libId", 0));
+    ASSERT_NE(week, nullptr);
+    ASSERT_EQ(plan.at("days").size(), 7u);
+    std::int64_t points = 0;
+    for (const auto& day : plan.at("days")) {
+        EXPECT_FALSE(day.empty());
+        for (const auto& quest : day) {
+            EXPECT_NE(library.Find("quest", quest.at("libId").get<std::int64_t>()), nullptr)
+                << quest;
+            EXPECT_GE(quest.at("condition").get<std::int64_t>(), 1) << quest;
+            points += quest.at("points").get<std::int64_t>();
+        }
+    }
+    // Every chest of the week can be reached.
+    EXPECT_GE(points, week->at("pointsDrop").back().at("points").get<std::int64_t>());
 }
 
 }  // namespace
