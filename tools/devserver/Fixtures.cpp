@@ -46,6 +46,11 @@ Fixtures Fixtures::Load(const fs::path& dataFolder) {
     fixtures.version = Require(document, "version", file);
     fixtures.geoIp = Require(document, "geoIp", file);
     fixtures.localeAvailable = Require(document, "localeAvailable", file);
+    if (const auto plan = document.find("weekQuest"); plan != document.end()) {
+        if (!plan->is_object() || !plan->value("days", json::Value()).is_array())
+            throw std::runtime_error(file.string() + ": \"weekQuest\" has no list of days");
+        fixtures.weekQuest = *plan;
+    }
 
     for (const auto& entry : Require(document, "libraries", file)) {
         Library library;

@@ -12,9 +12,9 @@ namespace kestrune::devserver {
 
 // What the server answers from besides player state, read once at start from
 // data/devserver/fixtures.json: the record a new player starts with, its waiting rewards and
-// events, the init answer's control block and A/B tests, the server versions, and the catalog
-// of game library documents that the static host serves (each a shipped document under the
-// data folder, served with its catalog version).
+// events, the init answer's control block and A/B tests, the server versions, the plan of a
+// week of quests, and the catalog of game library documents that the static host serves (each
+// a shipped document under the data folder, served with its catalog version).
 class Fixtures {
 public:
     struct Library {
@@ -41,6 +41,9 @@ public:
     std::vector<Library> libraries;
     // Methods the main library's client settings leave unsigned.
     std::vector<std::string> notVerifiedRequests;
+    // The plan of a new week of quests: {"libId", "days": [[{libId, condition, points, drop}]]};
+    // an empty object when the file has none.
+    json::Value weekQuest = json::Value::object();
 
     // The library of that version; the main one for a version the catalog does not hold.
     const Library& LibraryFor(std::string_view version) const;

@@ -1,6 +1,7 @@
 #include "methods/MethodSupport.h"
 
 #include "MethodError.h"
+#include "WeekQuests.h"
 
 #include <charconv>
 
@@ -57,6 +58,8 @@ std::vector<std::string> ParseTextList(std::string_view text, const char* what) 
 
 json::Value UserBlock(MethodContext& context, const Player& player) {
     json::Value user = player.record;
+    // The week shows the days the clock has opened since it was last stored.
+    WeekQuests(user, context.clock.NowSeconds());
     user["platformId"] = player.platformId;
     user["locale"] = player.locale;
     user["sessionId"] = player.session;
@@ -85,6 +88,15 @@ json::Value GrantDrop(Player& player, const json::Value& drop) {
         }
     }
     return granted;
+}
+
+void Refuse(const std::string& why) { throw MethodError(ErrorCode::REFUSED, why); }
+
+std::int64_t RequireIntArg(MethodContext& context, const char* name, std::int64_t min,
+                           std::int64_t max) {
+    const auto value = ParseInt(context.RequireArg(name), name);
+    if (value < min || value > max) Refuse(std::string(name) + " out of range");
+    return value;
 }
 
 }  // namespace kestrune::devserver::methods

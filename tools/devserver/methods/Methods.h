@@ -22,5 +22,33 @@ json::Value AbStart(MethodContext& context);
 json::Value StatSend(MethodContext& context);
 json::Value EventsComplete(MethodContext& context);
 json::Value NewsComplete(MethodContext& context);
+// Shop, card offers, week and fixed quests, dungeons.
+json::Value ShopBuy(MethodContext& context);
+json::Value OfferCreateCardOffer(MethodContext& context);
+json::Value OfferGetCardOffers(MethodContext& context);
+json::Value QuestWeekGenerate(MethodContext& context);
+json::Value QuestWeekComplete(MethodContext& context);
+json::Value QuestWeekWeekReward(MethodContext& context);
+json::Value QuestWeekQuestReward(MethodContext& context);
+json::Value QuestWeekQuestListReward(MethodContext& context);
+json::Value QuestWeekAdsQuest(MethodContext& context);
+json::Value QuestWeekBuyChest(MethodContext& context);
+json::Value QuestWeekOpenChest(MethodContext& context);
+json::Value QuestWeekFreeShop(MethodContext& context);
+json::Value QuestWeekShare(MethodContext& context);
+json::Value QuestWeekProgressQuest(MethodContext& context);
+json::Value QuestWeekHackUnlockDay(MethodContext& context);
+json::Value QuestWeekHackCompleteQuests(MethodContext& context);
+json::Value QuestWeekHackCompleteDay(MethodContext& context);
+json::Value FixedQuestProgressQuest(MethodContext& context);
+json::Value FixedQuestQuestReward(MethodContext& context);
+json::Value DungeonGet(MethodContext& context);
+json::Value DungeonStart(MethodContext& context);
+json::Value DungeonProcessBoss(MethodContext& context);
+json::Value DungeonComplete(MethodContext& context);
+json::Value DungeonHackClearProgress(MethodContext& context);
+json::Value DungeonHackClearBossProgress(MethodContext& context);
+json::Value DungeonHackProgress(MethodContext& context);
+json::Value DungeonHackDefeatBoss(MethodContext& context);
 
 }  // namespace kestrune::devserver::methods

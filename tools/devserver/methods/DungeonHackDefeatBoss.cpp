@@ -1,0 +1,23 @@
+#include "methods/Methods.h"
+
+#include "Dungeons.h"
+#include "GameLibrary.h"
+#include "methods/MethodSupport.h"
+
+namespace kestrune::devserver::methods {
+
+// The win cheat: the run's next boss "bossIndex" of "dungeonId" is beaten without a deck and
+// its reward granted.
+json::Value DungeonHackDefeatBoss(MethodContext& context) {
+    Player& player = context.RequirePlayer();
+    const auto dungeonId = ParseInt(context.RequireArg("dungeonId"), "dungeonId");
+    const auto bossIndex = ParseInt(context.RequireArg("bossIndex"), "bossIndex");
+    const auto now = context.clock.NowSeconds();
+    const GameLibrary library(context.fixtures);
+    Dungeons dungeons(player, library, now);
+    json::Value answer = dungeons.Defeat(dungeonId, bossIndex, {}, context.random);
+    context.store.Save(player);
+    return answer;
+}
+
+}  // namespace kestrune::devserver::methods

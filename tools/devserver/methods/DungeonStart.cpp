@@ -1,0 +1,20 @@
+#include "methods/Methods.h"
+
+#include "Dungeons.h"
+#include "GameLibrary.h"
+#include "methods/MethodSupport.h"
+
+namespace kestrune::devserver::methods {
+
+// Starts a run of the dungeon "dungeonId" (a run still going is answered as it is).
+json::Value DungeonStart(MethodContext& context) {
+    Player& player = context.RequirePlayer();
+    const auto dungeonId = ParseInt(context.RequireArg("dungeonId"), "dungeonId");
+    const GameLibrary library(context.fixtures);
+    Dungeons dungeons(player, library, context.clock.NowSeconds());
+    json::Value run = dungeons.Start(dungeonId);
+    context.store.Save(player);
+    return {{"dungeons", json::Value::array({run})}};
+}
+
+}  // namespace kestrune::devserver::methods

@@ -1,0 +1,19 @@
+#include "methods/Methods.h"
+
+#include "methods/MethodSupport.h"
+#include "methods/WeekQuestSupport.h"
+
+namespace kestrune::devserver::methods {
+
+// Closes a week that has ended and starts the next one. Rewards not claimed before are not
+// granted; a week still running is refused.
+json::Value QuestWeekComplete(MethodContext& context) {
+    Player& player = context.RequirePlayer();
+    WeekQuests week = RequireWeek(player, context.clock.NowSeconds());
+    if (!week.IsOver()) Refuse("the week is still running");
+    week.Start(context.fixtures.weekQuest);
+    context.store.Save(player);
+    return WeekAnswer(context, player);
+}
+
+}  // namespace kestrune::devserver::methods

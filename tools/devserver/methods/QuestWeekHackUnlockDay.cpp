@@ -1,0 +1,18 @@
+#include "methods/Methods.h"
+
+#include "methods/MethodSupport.h"
+#include "methods/WeekQuestSupport.h"
+
+namespace kestrune::devserver::methods {
+
+// The day cheat: the days up to "index" are open.
+json::Value QuestWeekHackUnlockDay(MethodContext& context) {
+    Player& player = context.RequirePlayer();
+    const auto day = RequireIntArg(context, "index", 0, WeekQuests::kDays - 1);
+    WeekQuests week = RequireWeek(player, context.clock.NowSeconds());
+    week.OpenDay(static_cast<int>(day));
+    context.store.Save(player);
+    return json::Value::object();
+}
+
+}  // namespace kestrune::devserver::methods

@@ -1,0 +1,39 @@
+#include "methods/Methods.h"
+
+#include "DropGranter.h"
+#include "GameLibrary.h"
+#include "methods/MethodSupport.h"
+#include "methods/WeekQuestSupport.h"
+
+#include <algorithm>
+
+namespace kestrune::devserver::methods {
+
+// Opens the point chest "index" of the week: refused without the chest's points, or when it
+// was opened before.
+json::Value QuestWeekWeekReward(MethodContext& context) {
+    Player& player = context.RequirePlayer();
+    const auto index = ParseInt(context.RequireArg("index"), "index");
+    const auto now = context.clock.NowSeconds();
+    WeekQuests week = RequireWeek(player, now);
+    const GameLibrary library(context.fixtures);
+    json::Value& record = week.Week();
+    const json::Value* item = library.Find("questWeek", record.value("libId", 0));
+    if (item == nullptr) Refuse("no such week of quests");
+    const json::Value chests = item->value("pointsDrop", json::Value::array());
+    if (index < 0 || index >= static_cast<std::int64_t>(chests.size())) Refuse("no such chest");
+    const json::Value& chest = chests[static_cast<std::size_t>(index)];
+    json::Value& opened = record["pointsDropIndexes"];
+    if (!opened.is_array()) opened = json::Value::array();
+    if (std::find(opened.begin(), opened.end(), json::Value(index)) != opened.end())
+        Refuse("the chest is open already");
+    if (record.value("totalPoints", std::int64_t{0}) < chest.value("points", std::int64_t{0}))
+        Refuse("not enough points for the chest");
+    opened.push_back(index);
+    DropGranter granter(library, context.random, now);
+    json::Value drops = granter.GrantAll(player, chest.value("drop", json::Value::array()));
+    context.store.Save(player);
+    return {{"events", json::Value::array()}, {"drop", drops}};
+}
+
+}  // namespace kestrune::devserver::methods
