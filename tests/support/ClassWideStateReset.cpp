@@ -1,6 +1,7 @@
 #include "support/ClassWideStateReset.h"
 
 #include "app/support/GameFeedback.h"
+#include "core/ads/AdsController.h"
 #include "content/assets/AssetsHelper.h"
 #include "content/assets/WebAssetBundleLoader.h"
 #include "content/assets/WebAssetBundleLoadingManager.h"
@@ -63,6 +64,7 @@ void ResetGameState() {
     vornhald::storage::UniversalFile::OnDiskFull().Clear();
     vornhald::utils::InternetChecker::Reset();
     kestrune::support::GameFeedback::Reset();
+    vornhald::ads::AdsController::ResetClassState();
     vornhald::timelines::TimelinePlayMode::SetPlaying(true);
     vornhald::device::Hardware::Reset();
     vornhald::device::OperatingSystem::Reset();
