@@ -97,10 +97,9 @@ protected:
         published = broker->Subscribe([this](const PaymentResult&) { ++publishedCount; });
         pendingBilling = std::make_shared<RecordingPendingBilling>();
         callbackFactory = std::make_shared<BillingCallbackFactory>();
-        service = std::make_shared<PurchasesService>(manager, broker, player, settings,
-                                                     callbackFactory,
-                                                     std::make_shared<PaymentFactory>(),
-                                                     pendingBilling);
+        service =
+            std::make_shared<PurchasesService>(manager, broker, player, settings, callbackFactory,
+                                               std::make_shared<PaymentFactory>(), pendingBilling);
         std::vector<const BankLibItem*> items;
         for (const auto& item : BankLibrary::Instance()->EnumerateItems()) items.push_back(&item);
         bool ready = false;
@@ -128,8 +127,9 @@ protected:
         const std::string socialId = settings->SocialId();
         settings->SetSocialId("");
         std::optional<std::int32_t> diamonds;
-        controller->UserMyRequest(
-            [&diamonds](const ResponseUserMy& answer) { diamonds = answer.user.currency.currency1; });
+        controller->UserMyRequest([&diamonds](const ResponseUserMy& answer) {
+            diamonds = answer.user.currency.currency1;
+        });
         const bool answered = RunUntil([&] { return diamonds.has_value(); });
         settings->SetSocialId(socialId);
         EXPECT_TRUE(answered) << Diagnostics();

@@ -3,11 +3,11 @@
 #include "content/library/ContentTestDocument.h"
 #include "content/library/UserLevelLibrary.h"
 #include "platform/engine/core/PlayerPrefs.h"
+#include "platform/json/FieldSerializer.h"
+#include "platform/store/Product.h"
 #include "player/FeatureControllerFixture.h"
 #include "player/LocalData.h"
 #include "player/PendingPayment.h"
-#include "platform/json/FieldSerializer.h"
-#include "platform/store/Product.h"
 #include "player/ServerData.h"
 #include "support/GameClientParts.h"
 

@@ -122,8 +122,7 @@ void PlatformStore::AddCredit(const Credit& credit) {
         .Run();
 }
 
-std::vector<PlatformStore::Credit> PlatformStore::Credits(std::int64_t userId,
-                                                          std::int64_t since) {
+std::vector<PlatformStore::Credit> PlatformStore::Credits(std::int64_t userId, std::int64_t since) {
     auto query = _db.Prepare(
         "SELECT payment_id, user_id, bank_id, amount, time FROM billing_credits "
         "WHERE user_id = ? AND time >= ? ORDER BY time, payment_id");

@@ -39,8 +39,7 @@ public:
     explicit PlatformStore(Database& db) : _db(db) {}
 
     std::optional<std::string> ProfileOfToken(const std::string& tokenHash);
-    void AddProfile(const std::string& tokenHash, const std::string& profileId,
-                    std::int64_t now);
+    void AddProfile(const std::string& tokenHash, const std::string& profileId, std::int64_t now);
 
     void AddPayment(const Payment& payment, std::int64_t now);
     std::optional<Payment> FindPayment(const std::string& paymentId);

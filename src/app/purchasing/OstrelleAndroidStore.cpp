@@ -69,8 +69,7 @@ void OstrelleAndroidStore::RestorePayment() {
     if (host == nullptr) return;
     std::weak_ptr<OstrelleAndroidStore> weak = weak_from_this();
     ostrelle::OstrelleSdk::GetPayment(
-        record->UserId, record->PaymentId, *host,
-        [weak](long statusCode, const std::string& body) {
+        record->UserId, record->PaymentId, *host, [weak](long statusCode, const std::string& body) {
             auto self = weak.lock();
             // No answer (or none that reads) tells nothing: the record waits for the next start.
             if (!self || statusCode < 200 || statusCode > 299) return;
@@ -167,8 +166,9 @@ void OstrelleAndroidStore::OnPaymentView(const ostrelle::PaymentViewEvent& event
     }
     purchasing::PurchaseFailureDescription failure;
     failure.productId = item.storeSpecificId;
-    failure.reason = event.kind == Kind::Cancelled ? purchasing::PurchaseFailureReason::UserCancelled
-                                                   : purchasing::PurchaseFailureReason::Unknown;
+    failure.reason = event.kind == Kind::Cancelled
+                         ? purchasing::PurchaseFailureReason::UserCancelled
+                         : purchasing::PurchaseFailureReason::Unknown;
     if (auto callback = _callback.lock()) callback->OnPurchaseFailed(failure);
 }
 

@@ -33,7 +33,8 @@ void OstrelleStoreModule::Configure(purchasing::IPurchasingBinder& binder) {
 std::shared_ptr<purchasing::IStore> OstrelleStoreModule::InstantiateStore() {
     if (_storeInstance) return _storeInstance;
     if (!_products()) throw std::logic_error("OstrelleStoreModule-_products is null");
-    _storeInstance = OstrelleStoreFactory().Create(*_products(), std::make_shared<OstrelleRepository>());
+    _storeInstance =
+        OstrelleStoreFactory().Create(*_products(), std::make_shared<OstrelleRepository>());
     return _storeInstance;
 }
 

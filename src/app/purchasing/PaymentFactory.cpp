@@ -31,8 +31,8 @@ std::string PaymentFactory::CreatePayload(const std::string& userId, const BankL
     auto* requests = vornhald::server::RequestController::Instance();
     OstrellePayload payload;
     payload.UserId = userId;
-    payload.ImageUrl = (requests != nullptr ? requests->GetFullStaticUrl() : std::string()) +
-                       bankItem.preview;
+    payload.ImageUrl =
+        (requests != nullptr ? requests->GetFullStaticUrl() : std::string()) + bankItem.preview;
     payload.CallbackUrl = base + "/billing.callback";
     payload.FinishPageUrl = base + "/billing.finishPage";
     payload.Libver = libver;

@@ -39,8 +39,8 @@ void PendingPurchaseRestore::TryRestorePurchase(Done onDone) {
     const BankLibItem* item =
         pending && library != nullptr ? library->GetItem(pending->BankId()) : nullptr;
     if (!vornhald::utils::InternetChecker::IsConnectionAvailable() || !pending ||
-        !pending->Product || pending->Product->transactionID().empty() ||
-        pending->BankId() == 0 || item == nullptr || requests == nullptr) {
+        !pending->Product || pending->Product->transactionID().empty() || pending->BankId() == 0 ||
+        item == nullptr || requests == nullptr) {
         if (onDone) onDone(false, {});
         return;
     }
@@ -72,10 +72,9 @@ void PendingPurchaseRestore::TryRestorePurchase(Done onDone) {
                 _playerController->LocalData().Billing.AddItem(record);
                 _playerController->ApplySpecialOfferFromPending(*item);
                 if (_analyticsService) {
-                    _analyticsService->LogEvent(PaymentEvent(PaymantPlace::Restore, product, *item,
-                                                             data.purchaseToken, "",
-                                                             _playerController.get(),
-                                                             _settingsController.get()));
+                    _analyticsService->LogEvent(
+                        PaymentEvent(PaymantPlace::Restore, product, *item, data.purchaseToken, "",
+                                     _playerController.get(), _settingsController.get()));
                 }
             }
             if (onDone) onDone(true, answer.drop.value_or(std::vector<ResponseDrop>{}));

@@ -51,8 +51,9 @@ public:
         const purchasing::PurchaseEventArgs& purchaseEvent) override;
     void OnPurchaseFailed(const std::shared_ptr<purchasing::Product>& product,
                           purchasing::PurchaseFailureReason reason) override;
-    void OnPurchaseFailed(const std::shared_ptr<purchasing::Product>& product,
-                          const purchasing::PurchaseFailureDescription& failureDescription) override;
+    void OnPurchaseFailed(
+        const std::shared_ptr<purchasing::Product>& product,
+        const purchasing::PurchaseFailureDescription& failureDescription) override;
 
 private:
     void RunInitializeCallback();

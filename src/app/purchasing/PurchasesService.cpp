@@ -70,9 +70,9 @@ void PurchasesService::Initialize(const std::vector<const BankLibItem*>& bankIte
     for (const auto* item : bankItems) {
         if (item == nullptr) continue;
         if (item->identificator.empty()) {
-            vornhald::debugging::Debug::LogError(fmt::format(
-                "{0} {1} not exists for bank id={2}", "PurchasesService", "StoreIdentifier",
-                item->id));
+            vornhald::debugging::Debug::LogError(fmt::format("{0} {1} not exists for bank id={2}",
+                                                             "PurchasesService", "StoreIdentifier",
+                                                             item->id));
             continue;
         }
         catalogue.push_back(_paymentFactory->CreateProduct(*item));
@@ -88,10 +88,9 @@ void PurchasesService::InitiatePurchase(const BankLibItem& bankItem,
                                         std::function<void(const PaymentResult&)> callback) {
     if (vornhald::plugins::WebView::WebGl::IsFullscreenMode("CANVAS"))
         vornhald::plugins::WebView::WebGl::ExitFullscreen();
-    _playerController->SetPendingPayment(
-        PendingPayment(bankItem.id, bankItem.identificator, bankItem.usdPrice,
-                       PingController::Instance().LastRequestStamp(),
-                       _playerController->LocalData().SessionId));
+    _playerController->SetPendingPayment(PendingPayment(
+        bankItem.id, bankItem.identificator, bankItem.usdPrice,
+        PingController::Instance().LastRequestStamp(), _playerController->LocalData().SessionId));
     const std::string payload = _paymentFactory->CreatePayload(
         _settingsController->SocialId(), bankItem, _playerController->GetCurrentLibver());
     const Sale sale{bankItem.id, bankItem.identificator, bankItem.price, bankItem.priceTargeting};
@@ -157,10 +156,10 @@ void PurchasesService::OnBillingAnswer(const Sale& sale, const PurchaseResult& p
     }
     if (answer.status == "pending") {
         std::weak_ptr<int> alive = _alive;
-        _windowsManager->ShowPendingBilling(nullptr, [this, alive, sale, purchase, token,
-                                                      callback] {
-            if (!alive.expired()) SendBillingComplete(sale, purchase, token, callback);
-        });
+        _windowsManager->ShowPendingBilling(
+            nullptr, [this, alive, sale, purchase, token, callback] {
+                if (!alive.expired()) SendBillingComplete(sale, purchase, token, callback);
+            });
         return;
     }
     if (answer.status == "error") {

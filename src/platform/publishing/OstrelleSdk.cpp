@@ -99,8 +99,7 @@ void OstrelleSdk::GetProfile(engine::Script& host, RestCallback callback) {
     Send(engine::WebRequest::Get(Shared().settings.apiUrl + "/me"), host, std::move(callback));
 }
 
-void OstrelleSdk::PostPayment(const Payment& payment, engine::Script& host,
-                              RestCallback callback) {
+void OstrelleSdk::PostPayment(const Payment& payment, engine::Script& host, RestCallback callback) {
     if (!Usable(host, callback)) return;
     Send(engine::WebRequest::Post(Shared().settings.apiUrl + "/payments", json::ToJson(payment),
                                   "application/json"),
@@ -118,9 +117,9 @@ void OstrelleSdk::GetPayment(const std::string& userId, const std::string& payme
 void OstrelleSdk::PostPaymentAction(const std::string& paymentId, const std::string& action,
                                     engine::Script& host, RestCallback callback) {
     if (!Usable(host, callback)) return;
-    Send(engine::WebRequest::Post(Shared().settings.apiUrl + "/payments/" + Segment(paymentId) +
-                                      "/" + Segment(action),
-                                  "{}", "application/json"),
+    Send(engine::WebRequest::Post(
+             Shared().settings.apiUrl + "/payments/" + Segment(paymentId) + "/" + Segment(action),
+             "{}", "application/json"),
          host, std::move(callback));
 }
 

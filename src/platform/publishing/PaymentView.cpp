@@ -59,8 +59,8 @@ void PaymentView::Open(const Payment& payment, engine::Script& host,
             event.paymentId = paymentId;
             const bool accepted = status >= 200 && status <= 299;
             if (outcome == Outcome::Paid) {
-                event.kind = accepted ? PaymentViewEvent::Kind::Succeeded
-                                      : PaymentViewEvent::Kind::Failed;
+                event.kind =
+                    accepted ? PaymentViewEvent::Kind::Succeeded : PaymentViewEvent::Kind::Failed;
             } else if (outcome == Outcome::Cancelled) {
                 event.kind = PaymentViewEvent::Kind::Cancelled;
             } else {

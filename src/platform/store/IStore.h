@@ -18,7 +18,8 @@ public:
 
     virtual void Initialize(std::weak_ptr<IStoreCallback> callback) = 0;
     virtual void RetrieveProducts(const std::vector<ProductDefinition>& products) = 0;
-    virtual void Purchase(const ProductDefinition& product, const std::string& developerPayload) = 0;
+    virtual void Purchase(const ProductDefinition& product,
+                          const std::string& developerPayload) = 0;
     virtual void FinishTransaction(const ProductDefinition& product,
                                    const std::string& transactionId) = 0;
 };

@@ -16,8 +16,7 @@ public:
 
     virtual void OnSetupFailed(InitializationFailureReason reason, const std::string& message) = 0;
     virtual void OnProductsRetrieved(const std::vector<ProductDescription>& products) = 0;
-    virtual void OnPurchaseSucceeded(const std::string& storeSpecificId,
-                                     const std::string& receipt,
+    virtual void OnPurchaseSucceeded(const std::string& storeSpecificId, const std::string& receipt,
                                      const std::string& transactionId) = 0;
     virtual void OnPurchaseFailed(const PurchaseFailureDescription& description) = 0;
 };

@@ -75,8 +75,9 @@ void PurchasingService::OnProductsRetrieved(const std::vector<ProductDescription
         product->SetTransaction(found->transactionId, found->receipt);
         products_.push_back(std::move(product));
     }
-    const bool any = std::any_of(products_.begin(), products_.end(),
-                                 [](const auto& product) { return product->availableToPurchase(); });
+    const bool any = std::any_of(products_.begin(), products_.end(), [](const auto& product) {
+        return product->availableToPurchase();
+    });
     if (!any) {
         OnSetupFailed(InitializationFailureReason::NoProductsAvailable,
                       "the store offers none of the products");
@@ -87,8 +88,7 @@ void PurchasingService::OnProductsRetrieved(const std::vector<ProductDescription
     if (auto listener = listener_.lock()) listener->OnInitialized(keep, keep);
 }
 
-void PurchasingService::InitiatePurchase(const std::string& productId,
-                                         const std::string& payload) {
+void PurchasingService::InitiatePurchase(const std::string& productId, const std::string& payload) {
     InitiatePurchase(WithID(productId), payload);
 }
 
@@ -96,7 +96,8 @@ void PurchasingService::InitiatePurchase(const std::shared_ptr<Product>& product
                                          const std::string& payload) {
     if (!product || !product->availableToPurchase()) {
         auto listener = listener_.lock();
-        if (listener) listener->OnPurchaseFailed(product, PurchaseFailureReason::ProductUnavailable);
+        if (listener)
+            listener->OnPurchaseFailed(product, PurchaseFailureReason::ProductUnavailable);
         return;
     }
     store_->Purchase(product->definition(), payload);

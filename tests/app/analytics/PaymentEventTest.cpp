@@ -25,8 +25,8 @@ TEST_F(PaymentEventTest, LogsTheBankItemAndTheTransaction) {
         purchasing::ProductDefinition("17#ravelmoor.bank.3", purchasing::ProductType::Consumable),
         purchasing::ProductMetadata{}, true);
     product->SetTransaction("p-9", "");
-    const PaymentEvent event(PaymantPlace::SaveBurningCardOffer, product, item,
-                             "JITJU_HEGAPGYM_XI", "", nullptr, nullptr);
+    const PaymentEvent event(PaymantPlace::SaveBurningCardOffer, product, item, "JITJU_HEGAPGYM_XI",
+                             "", nullptr, nullptr);
     const auto& context = event.Context();
     EXPECT_EQ(context["table"], "payments");
     EXPECT_EQ(context["type"], "meta");

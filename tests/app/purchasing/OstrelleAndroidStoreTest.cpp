@@ -123,9 +123,8 @@ TEST_F(OstrelleAndroidStoreTest, RestoreAtStartReportsOnlyAPaidPayment) {
         std::optional<PurchaseResult> result;
         manager->AddPurchaseCallback([&result](const PurchaseResult& r) { result = r; });
         const auto asked = Requests("/ostrelle/v1/users/ot-1/payments/p-1").size();
-        ASSERT_TRUE(RunUntil([&] {
-            return Requests("/ostrelle/v1/users/ot-1/payments/p-1").size() > asked;
-        }));
+        ASSERT_TRUE(RunUntil(
+            [&] { return Requests("/ostrelle/v1/users/ot-1/payments/p-1").size() > asked; }));
         // The answer travels back; nothing to wait on when it changes nothing.
         RunForReal(0.5);
         EXPECT_EQ(result.has_value(), c.reported);

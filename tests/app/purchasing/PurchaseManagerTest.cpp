@@ -14,9 +14,8 @@ using PurchaseManagerTest = PlatformStoreFixture;
 TEST_F(PurchaseManagerTest, BeforeInitialisationNothingStartsAndNoProductIsFound) {
     manager = std::make_shared<PurchaseManager>(std::make_shared<PurchasingModuleFactory>());
     bool called = false;
-    manager->InitiatePurchase("gems_1", Payload("ot-1"), [&](const PurchaseResult&) {
-        called = true;
-    });
+    manager->InitiatePurchase("gems_1", Payload("ot-1"),
+                              [&](const PurchaseResult&) { called = true; });
     std::shared_ptr<purchasing::Product> product;
     EXPECT_FALSE(manager->TryGetProduct("gems_1", product));
     EXPECT_EQ(product, nullptr);
@@ -58,8 +57,8 @@ TEST_F(PurchaseManagerTest, PurchaseCallbackRunsForTheFirstReportOnlyAndReplaces
     PaymentView::SetOutcome(PaymentView::Outcome::Paid);
     const auto asked = Requests("/ostrelle/v1/users/ot-1/payments/p-1").size();
     manager->InitiatePurchase("gems_1", Payload("ot-1"), nullptr);
-    ASSERT_TRUE(RunUntil(
-        [&] { return Requests("/ostrelle/v1/users/ot-1/payments/p-1").size() > asked; }));
+    ASSERT_TRUE(
+        RunUntil([&] { return Requests("/ostrelle/v1/users/ot-1/payments/p-1").size() > asked; }));
     RunForReal(0.3);
     EXPECT_EQ(purchases, 1);
     EXPECT_EQ(standing, 0);
@@ -85,8 +84,9 @@ TEST_F(PurchaseManagerTest, ConfirmedTransactionIsNotProcessedAgain) {
         [&](const PurchaseResult& result) { product = result.PurchasedProduct; });
     ASSERT_EQ(manager->ProcessPurchase({nullptr}), purchasing::PurchaseProcessingResult::Complete);
     PaymentView::SetOutcome(PaymentView::Outcome::Paid);
-    manager->InitiatePurchase("gems_1", Payload("ot-1"),
-                              [&](const PurchaseResult& result) { product = result.PurchasedProduct; });
+    manager->InitiatePurchase("gems_1", Payload("ot-1"), [&](const PurchaseResult& result) {
+        product = result.PurchasedProduct;
+    });
     ASSERT_TRUE(RunUntil([&] { return product != nullptr; }));
     EXPECT_EQ(product->transactionID(), "p-1");
     manager->ConfirmPendingPurchase(product);

@@ -91,9 +91,9 @@ TEST_F(PurchasesServiceTest, ConstructorNamesTheFirstMissingArgument) {
         }
         return "";
     };
-    const char* names[] = {"purchaseManager",        "publisher",      "playerController",
-                           "settingsController",     "billingCallbackFactory", "paymentFactory",
-                           "windowsManager"};
+    const char* names[] = {
+        "purchaseManager",        "publisher",      "playerController", "settingsController",
+        "billingCallbackFactory", "paymentFactory", "windowsManager"};
     for (int which = 0; which < 7; ++which) EXPECT_EQ(missing(which), names[which]);
 }
 
@@ -111,8 +111,9 @@ TEST_F(PurchasesServiceTest, StorePricesComeFromTheBankItemsOnceTheStoreIsReady)
     EXPECT_EQ(service->GetStoreLocalizedPriceNumber(unsold), 0.0);
     bool logged_missing = false;
     for (const auto& line : logged())
-        logged_missing |= line.text.find("PurchasesService StoreIdentifier not exists for bank "
-                                         "id=2") != std::string::npos;
+        logged_missing |= line.text.find(
+                              "PurchasesService StoreIdentifier not exists for bank "
+                              "id=2") != std::string::npos;
     EXPECT_TRUE(logged_missing);
 }
 
@@ -152,7 +153,8 @@ TEST_F(PurchasesServiceTest, RestoredTransactionIsAttachedToTheStoredPendingPaym
     OstrelleRepository().SavePendingPayment({"ot-1", "17#gems_1", "p-1"});
     const auto item = Item(1, "gems_1", 4.99f);
     Initialize({&item});
-    ASSERT_TRUE(RunUntil([&] { return player->LocalData().Billing.pendingPayment->Product != nullptr; }));
+    ASSERT_TRUE(
+        RunUntil([&] { return player->LocalData().Billing.pendingPayment->Product != nullptr; }));
     EXPECT_EQ(player->LocalData().Billing.pendingPayment->Product->transactionID(), "p-1");
     EXPECT_EQ(player->LocalData().Billing.pendingPayment->BankId(), 1);
 }

@@ -63,8 +63,8 @@ TEST_F(OstrelleSocialServiceTest, OnlyStatusesFrom200To299GiveAProfile) {
     }
     bool loggedFailure = false;
     for (const auto& line : logged())
-        loggedFailure |= line.text.find("FetchUserProfile failure status code: 300") !=
-                         std::string::npos;
+        loggedFailure |=
+            line.text.find("FetchUserProfile failure status code: 300") != std::string::npos;
     EXPECT_TRUE(loggedFailure);
 }
 

@@ -30,11 +30,13 @@ public:
     std::string Profile() const { return Get("/ostrelle/v1/me").body.at(0).at("id"); }
     // A created payment of bank item 1 of the shipped library.
     std::string CreatePayment(const std::string& storeId = "ravelmoor.bank.1") const {
-        const auto reply = Post("/ostrelle/v1/payments", json::Dump(json::Value{
-            {"callbackUrl", "cb"},
-            {"paymentItems", json::Value::array({{{"itemId", "17#" + storeId},
-                                                  {"storeSpecificId", storeId},
-                                                  {"unitPrice", 1}}})}}));
+        const auto reply =
+            Post("/ostrelle/v1/payments",
+                 json::Dump(
+                     json::Value{{"callbackUrl", "cb"},
+                                 {"paymentItems", json::Value::array({{{"itemId", "17#" + storeId},
+                                                                       {"storeSpecificId", storeId},
+                                                                       {"unitPrice", 1}}})}}));
         return reply.body.at("payments").at(0).at("paymentId");
     }
 
@@ -45,9 +47,8 @@ private:
         client.enable_server_certificate_verification(true);
         httplib::Headers headers;
         if (!_token.empty()) headers.emplace("Authorization", "Bearer " + _token);
-        const auto result = method == "GET"
-                                ? client.Get(path, headers)
-                                : client.Post(path, headers, body, "application/json");
+        const auto result = method == "GET" ? client.Get(path, headers)
+                                            : client.Post(path, headers, body, "application/json");
         Reply reply;
         if (!result) return reply;
         reply.status = result->status;
@@ -183,16 +184,16 @@ TEST_F(BillingMethodsTest, PaidPaymentIsCreditedOnceToThePlayerItsProfilePaysFor
     ASSERT_EQ(listed["transactions"].size(), 1u);
     EXPECT_EQ(listed["transactions"][0]["transaction_id"], paid);
     EXPECT_EQ(listed["transactions"][0]["bank_id"], 1);
-    EXPECT_TRUE(other.Call("billing.get", {{"timestamp", "0"}})
-                    .Response()["transactions"]
-                    .empty());
+    EXPECT_TRUE(other.Call("billing.get", {{"timestamp", "0"}}).Response()["transactions"].empty());
 }
 
 TEST_F(BillingMethodsTest, PurchaseTokenReportGrantsNothing) {
     const std::int64_t before = Diamonds(player);
     const auto answer = player.Call("billing.callback",
-                                    {{"sku", "ravelmoor.bank.1"}, {"test", "true"},
-                                     {"bankId", "1"}, {"platformId", player.platformId}},
+                                    {{"sku", "ravelmoor.bank.1"},
+                                     {"test", "true"},
+                                     {"bankId", "1"},
+                                     {"platformId", player.platformId}},
                                     {{"purchaseToken", "JITJU_HEGAPGYM_XI"}});
     EXPECT_EQ(answer.ErrorCode(), 0) << answer.body;
     EXPECT_TRUE(answer.Response()["drop"].empty());

@@ -11,7 +11,8 @@ json::Value BillingGet(MethodContext& context) {
     Player& player = context.RequirePlayer();
     const auto since = ParseInt(context.RequireArg("timestamp"), "timestamp");
     json::Value transactions = json::Value::array();
-    for (const auto& credit : PlatformStore(context.store.Db()).Credits(player.userId, since * 1000))
+    for (const auto& credit :
+         PlatformStore(context.store.Db()).Credits(player.userId, since * 1000))
         transactions.push_back({{"transaction_id", credit.paymentId},
                                 {"currency", 1},
                                 {"amount", credit.amount},
