@@ -2,6 +2,7 @@
 
 #include "PlatformStoreFixture.h"
 #include "app/purchasing/BillingCallbackFactory.h"
+#include "app/purchasing/GooglePurchaseData.h"
 #include "app/purchasing/IPendingBillingWindows.h"
 #include "app/purchasing/OstrellePayload.h"
 #include "app/purchasing/PaymentFactory.h"
@@ -182,6 +183,24 @@ TEST(BillingCallbackFactory, EveryPurchaseCarriesTheSameToken) {
     EXPECT_EQ(data.purchaseToken, "JITJU_HEGAPGYM_XI");
     EXPECT_EQ(data.productStoreSpecificId, "gems_1");
     EXPECT_EQ(data.bankId, 0);
+}
+
+using GooglePurchaseDataTest = testsupport::EngineTest;
+
+TEST_F(GooglePurchaseDataTest, ReadsThePayloadInsideTheReceiptOrNothing) {
+    const GooglePurchaseData read(
+        R"({"Payload":"{\"json\":\"{\\\"orderId\\\":1}\",\"signature\":\"sig\"}"})");
+    EXPECT_EQ(read.inAppPurchaseData, R"({"orderId":1})");
+    EXPECT_EQ(read.inAppDataSignature, "sig");
+    for (const char* receipt : {"", "{}", R"({"Payload":"not json"})", R"({"Payload":"{}"})"}) {
+        const GooglePurchaseData unread(receipt);
+        EXPECT_TRUE(unread.inAppPurchaseData.empty());
+        EXPECT_TRUE(unread.inAppDataSignature.empty());
+    }
+    int errors = 0;
+    for (const auto& line : logged())
+        errors += line.text.find("Could not parse receipt: ") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(errors, 4);
 }
 
 }  // namespace
