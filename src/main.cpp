@@ -61,7 +61,8 @@ constexpr const char* kUsage =
     "  --dump-ui          print the UI tree (paths, active flags, texts) when quitting\n"
     "  --seed N           seed the engine's random source with N (default: a random seed)\n"
     "  --payment-view OUTCOME  what the player does in the platform's payment view: paid,\n"
-    "                     cancelled (default), failed or pending (left open)\n"
+    "                     cancelled (default), failed, pending (left open) or processing\n"
+    "                     (paid, settled by the platform later)\n"
     "  --help             show this text\n"
     "exit status: 0 done, 1 the client failed, 2 bad arguments or input script,\n"
     "  3 the input script failed (an action did not complete in its time limit)\n";
@@ -123,8 +124,9 @@ std::uint32_t ParseSeed(std::string_view text) {
 ostrelle::PaymentView::Outcome ParsePaymentView(std::string_view text) {
     const auto outcome = ostrelle::PaymentView::ParseOutcome(text);
     if (!outcome) {
-        throw UsageError("--payment-view needs paid, cancelled, failed or pending, got '" +
-                         std::string(text) + "'");
+        throw UsageError(
+            "--payment-view needs paid, cancelled, failed, pending or processing, got '" +
+            std::string(text) + "'");
     }
     return *outcome;
 }

@@ -12,6 +12,7 @@
 #include "app/purchasing/PurchasingModuleFactory.h"
 #include "app/social/OstrelleSocialService.h"
 #include "content/library/BankLibrary.h"
+#include "core/juggler/Juggler.h"
 #include "platform/broker/MessageBroker.h"
 #include "platform/engine/core/PlayerPrefs.h"
 #include "platform/publishing/OstrelleSdk.h"
@@ -291,6 +292,42 @@ TEST_F(PurchaseFlowTest, PaidButUnconfirmedPurchaseIsCreditedAtTheNextStartNotTw
     EXPECT_FALSE(restored);
     EXPECT_EQ(Count("billing.complete"), 1u);
     EXPECT_EQ(ServerDiamonds(), before + kDiamonds) << "not twice";
+}
+
+TEST_F(PurchaseFlowTest, PaymentThePlatformSettlesLaterIsCreditedOnContinueOnce) {
+    const std::int32_t before = ServerDiamonds();
+    int calls = 0;
+    std::optional<PaymentResult> result;
+    PaymentView::SetOutcome(PaymentView::Outcome::Processing);
+    service->InitiatePurchase(Item(), [&](const PaymentResult& r) {
+        ++calls;
+        result = r;
+    });
+    ASSERT_TRUE(RunUntil([&] { return pendingBilling->shown == 1; })) << Diagnostics();
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(Pending().has_value());
+
+    // Continue while the platform still processes: the window comes again.
+    pendingBilling->lastContinue();
+    ASSERT_TRUE(RunUntil([&] { return pendingBilling->shown == 2; }));
+    EXPECT_EQ(calls, 0);
+
+    // The platform settles the payment; the player continues.
+    bool settled = false;
+    ostrelle::OstrelleSdk::PostPaymentAction(
+        PaymentView::opened().at(0), "pay", *hub->GetComponent<vornhald::Juggler>(),
+        [&](long status, const std::string&) { settled = status == 200; });
+    ASSERT_TRUE(RunUntil([&] { return settled; }));
+    pendingBilling->lastContinue();
+    ASSERT_TRUE(RunUntil([&] { return calls > 0; })) << Diagnostics();
+    RunForReal(0.3);
+    EXPECT_EQ(calls, 1);
+    ASSERT_TRUE(result->Purchase.IsSuccessStatus);
+    EXPECT_EQ(publishedCount, 1);
+    EXPECT_EQ(player->LocalData().Billing.count, 1);
+    EXPECT_FALSE(Pending().has_value());
+    EXPECT_EQ(Count("billing.complete"), 3u);
+    EXPECT_EQ(ServerDiamonds(), before + kDiamonds);
 }
 
 TEST_F(PurchaseFlowTest, FailedConfirmationKeepsThePaidPurchaseForTheNextStart) {

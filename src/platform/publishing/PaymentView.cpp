@@ -1,6 +1,8 @@
 #include "platform/publishing/PaymentView.h"
 
 #include "platform/engine/core/Log.h"
+#include "platform/engine/core/Routine.h"
+#include "platform/engine/core/Script.h"
 #include "platform/publishing/OstrelleSdk.h"
 #include "platform/publishing/Payment.h"
 
@@ -29,6 +31,14 @@ const char* ActionOf(PaymentView::Outcome outcome) {
     }
 }
 
+// The view closes in a later frame, never inside Open.
+engine::Routine ReportLater(std::string paymentId,
+                            std::function<void(const PaymentViewEvent&)> callback) {
+    co_yield nullptr;
+    ++Shared().closed;
+    if (callback) callback(PaymentViewEvent{PaymentViewEvent::Kind::Succeeded, paymentId});
+}
+
 }  // namespace
 
 void PaymentView::SetOutcome(Outcome outcome) { Shared().outcome = outcome; }
@@ -40,6 +50,7 @@ std::optional<PaymentView::Outcome> PaymentView::ParseOutcome(std::string_view t
     if (text == "cancelled") return Outcome::Cancelled;
     if (text == "failed") return Outcome::Failed;
     if (text == "pending") return Outcome::LeftPending;
+    if (text == "processing") return Outcome::Processing;
     return std::nullopt;
 }
 
@@ -50,6 +61,10 @@ void PaymentView::Open(const Payment& payment, engine::Script& host,
     const Outcome outcome = state.outcome;
     engine::Log::Write(engine::LogType::Log, "[Ostrelle] payment view " + payment.paymentId);
     if (outcome == Outcome::LeftPending) return;
+    if (outcome == Outcome::Processing) {
+        host.StartRoutine(ReportLater(payment.paymentId, std::move(callback)));
+        return;
+    }
 
     const std::string paymentId = payment.paymentId;
     OstrelleSdk::PostPaymentAction(

@@ -119,11 +119,25 @@ TEST_F(OstrelleSdkTest, PaymentViewLeftPendingNeverReports) {
     EXPECT_EQ(PaymentView::opened(), std::vector<std::string>{"p-2"});
 }
 
+TEST_F(OstrelleSdkTest, PaymentViewProcessingReportsSuccessAndLeavesThePlatformAlone) {
+    PaymentView::SetOutcome(PaymentView::Outcome::Processing);
+    ostrelle::Payment payment;
+    payment.paymentId = "p-3";
+    std::optional<PaymentViewEvent> event;
+    PaymentView::Open(payment, *host, [&](const PaymentViewEvent& e) { event = e; });
+    EXPECT_FALSE(event.has_value()) << "never inside Open";
+    RunFrames(2);
+    ASSERT_TRUE(event.has_value());
+    EXPECT_EQ(event->kind, PaymentViewEvent::Kind::Succeeded);
+    EXPECT_TRUE(server.requests().empty());
+}
+
 TEST(PaymentViewOutcome, ReadsTheSettingsWords) {
     EXPECT_EQ(PaymentView::ParseOutcome("paid"), PaymentView::Outcome::Paid);
     EXPECT_EQ(PaymentView::ParseOutcome("cancelled"), PaymentView::Outcome::Cancelled);
     EXPECT_EQ(PaymentView::ParseOutcome("failed"), PaymentView::Outcome::Failed);
     EXPECT_EQ(PaymentView::ParseOutcome("pending"), PaymentView::Outcome::LeftPending);
+    EXPECT_EQ(PaymentView::ParseOutcome("processing"), PaymentView::Outcome::Processing);
     EXPECT_EQ(PaymentView::ParseOutcome("Paid"), std::nullopt);
     EXPECT_EQ(PaymentView::outcome(), PaymentView::Outcome::Cancelled) << "the default";
 }
