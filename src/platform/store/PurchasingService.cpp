@@ -23,7 +23,12 @@ void PurchasingService::Start(std::weak_ptr<IStoreListener> listener,
     listener_ = std::move(listener);
     definitions_ = builder.products();
     selfUntilInitialized_ = shared_from_this();
-    builder.module()->Configure(*this);
+    try {
+        builder.module()->Configure(*this);
+    } catch (...) {
+        selfUntilInitialized_.reset();
+        throw;
+    }
     if (!store_) {
         OnSetupFailed(InitializationFailureReason::PurchasingUnavailable,
                       "no store was registered");
