@@ -1,6 +1,5 @@
 #include "platform/store/PurchasingService.h"
 
-#include "platform/engine/core/Log.h"
 #include "platform/store/ConfigurationBuilder.h"
 #include "platform/store/IPurchasingModule.h"
 #include "platform/store/IStore.h"
@@ -39,8 +38,8 @@ void PurchasingService::Start(std::weak_ptr<IStoreListener> listener,
 }
 
 void PurchasingService::RegisterStore(const std::string& name, std::shared_ptr<IStore> store) {
+    static_cast<void>(name);
     if (store_ || !store) return;
-    engine::Log::Write(engine::LogType::Log, "[Purchasing] store " + name);
     store_ = std::move(store);
 }
 
