@@ -1,7 +1,7 @@
 #include "support/ClassWideStateReset.h"
 
+#include "app/purchasing/OstrelleStoreModule.h"
 #include "app/support/GameFeedback.h"
-#include "core/ads/AdsController.h"
 #include "content/assets/AssetsHelper.h"
 #include "content/assets/WebAssetBundleLoader.h"
 #include "content/assets/WebAssetBundleLoadingManager.h"
@@ -9,6 +9,7 @@
 #include "content/cache/FileCacheConfiguration.h"
 #include "content/library/LibraryList.h"
 #include "content/library/controller/GameLibraryController.h"
+#include "core/ads/AdsController.h"
 #include "core/config/ConfigurationData.h"
 #include "core/config/Secrets.h"
 #include "core/device/Hardware.h"
@@ -34,6 +35,8 @@
 #include "platform/engine/render/Screen.h"
 #include "platform/engine/web/WebRequest.h"
 #include "platform/net/ConnectivityMonitor.h"
+#include "platform/publishing/OstrelleSdk.h"
+#include "platform/publishing/PaymentView.h"
 #include "platform/tween/Tweens.h"
 #include "server/core/RequestController.h"
 #include "server/core/logger/IRequestLogger.h"
@@ -71,12 +74,15 @@ void ResetGameState() {
     vornhald::plugins::ShareService::Reset();
     vornhald::plugins::AndroidNotificationCenter::ResetClassState();
     kestrune::ui::SwipeManager::ResetClassState();
+    kestrune::OstrelleStoreModule::ResetClassState();
 }
 
 // What the engine's Application does not reset itself, and what it does (for tests that drive
 // the engine's parts without one).
 void ResetPlatformState() {
     net::ConnectivityMonitor::Stop();
+    ostrelle::OstrelleSdk::Reset();
+    ostrelle::PaymentView::Reset();
     android::Bridge::Install(nullptr);
     tween::Tweens::SetErrorHandler(nullptr);
     engine::PlayerPrefs::Reset();

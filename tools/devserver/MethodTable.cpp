@@ -50,6 +50,9 @@ const MethodTable& MethodTable::Game() {
         made.Add("dungeon.hackClearBossProgress", Session, methods::DungeonHackClearBossProgress);
         made.Add("dungeon.hackProgress", Session, methods::DungeonHackProgress);
         made.Add("dungeon.hackDefeatBoss", Session, methods::DungeonHackDefeatBoss);
+        made.Add("billing.complete", Session, methods::BillingComplete);
+        made.Add("billing.callback", Session, methods::BillingCallback);
+        made.Add("billing.get", Session, methods::BillingGet);
         return made;
     }();
     return table;

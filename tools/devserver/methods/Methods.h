@@ -50,5 +50,8 @@ json::Value DungeonHackClearProgress(MethodContext& context);
 json::Value DungeonHackClearBossProgress(MethodContext& context);
 json::Value DungeonHackProgress(MethodContext& context);
 json::Value DungeonHackDefeatBoss(MethodContext& context);
+json::Value BillingComplete(MethodContext& context);
+json::Value BillingCallback(MethodContext& context);
+json::Value BillingGet(MethodContext& context);
 
 }  // namespace kestrune::devserver::methods
