@@ -7,6 +7,7 @@
 #include "ui/cards/RarityLabel.h"
 #include "ui/cards/XpProgressbar.h"
 #include "ui/framework/Hider.h"
+#include "ui/framework/Screen.h"
 #include "ui/framework/Window.h"
 #include "ui/widgets/FrameRun.h"
 #include "ui/widgets/LightAnimation.h"
@@ -20,6 +21,7 @@ namespace kestrune::ui {
 void UiComponents::RegisterAll() {
     Window::RegisterComponent();
     Hider::RegisterComponent();
+    Screen::RegisterComponent();
     FrameRun::RegisterComponent();
     LightAnimation::RegisterComponent();
     LikePanel::RegisterComponent();
