@@ -6,6 +6,7 @@
 #include "core/juggler/Juggler.h"
 #include "core/settings/BaseSettingsController.h"
 #include "platform/engine/assets/AssetBundleWriter.h"
+#include "platform/engine/assets/AudioClip.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
