@@ -79,8 +79,8 @@ void ShippedUiTest::SetUp() {
     ASSERT_TRUE(listRead);
 
     document_ = kestrune::testing::ParseContentDocument(
-        "{\"bundle\": [" + ShippedRecord(2, "fonts/eu-1") + "," +
-        ShippedRecord(3, "ui/game_ui-1") + "," + ShippedRecord(6, "audio/shared-1") + "]}");
+        "{\"bundle\": [" + ShippedRecord(2, "fonts/eu-1") + "," + ShippedRecord(3, "ui/game_ui-1") +
+        "," + ShippedRecord(6, "audio/shared-1") + "]}");
     bundles_.Load(document_);
     controller_ = std::make_unique<kestrune::ui::GameAssetsController>(
         std::make_shared<kestrune::ui::testing::RequestControllerProbe>());

@@ -27,7 +27,8 @@ protected:
 
     // A new object from the game UI's template of that name under `parent` (the canvas when
     // null), named as the template.
-    engine::GameObject* Create(const std::string& templateName, engine::Transform* parent = nullptr);
+    engine::GameObject* Create(const std::string& templateName,
+                               engine::Transform* parent = nullptr);
     template <class T>
     T* CreateComponent(const std::string& templateName) {
         return Create(templateName)->GetComponent<T>();
