@@ -172,6 +172,7 @@ TEST_F(RewardViewsTest, AmountViewGrowsItsCountWithTheImage) {
 TEST_F(RewardViewsTest, AShowStartedAgainRestartsAndAHideRunsBesideTheShow) {
     engine::GameObject* root = Create("UiSlotAnimation");
     auto* view = root->GetComponent<UiSlotAnimation>();
+    EXPECT_EQ(view->EDropType(), EDropType::SLOT);
     int shown = 0;
     view->Show([&] { ++shown; });
     RunFrames(10);
