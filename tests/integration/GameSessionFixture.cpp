@@ -8,6 +8,25 @@
 #include <sstream>
 
 namespace kestrune::integration {
+namespace {
+
+// The card-offer methods through the game's request wrappers.
+class OfferRequests : public IOfferRequests {
+public:
+    explicit OfferRequests(GameRequestController& controller) : _controller(controller) {}
+    void GetCardOfferRequest(std::function<void(const std::vector<OfferItem>&)> callback) override {
+        _controller.GetCardOfferRequest(std::move(callback));
+    }
+    void CreateCardOfferRequest(std::int32_t offerId, std::int32_t charId,
+                                std::function<void(const OfferItem&)> callback) override {
+        _controller.CreateCardOfferRequest(offerId, charId, std::move(callback));
+    }
+
+private:
+    GameRequestController& _controller;
+};
+
+}  // namespace
 
 void GameSessionFixture::SetUp() {
     GameServerFixture::SetUp();
@@ -17,6 +36,10 @@ void GameSessionFixture::SetUp() {
     dungeon = std::make_shared<testing::FakeDungeonController>();
     tutorial = std::make_shared<testing::FakeTutorialController>();
     chestWindows = std::make_shared<testing::RecordingChestWindows>();
+    offerWindows = std::make_shared<testing::RecordingOfferWindows>();
+    hud->land = [this](int transactionId) {
+        if (drops) drops->CloseTransaction(transactionId);
+    };
 }
 
 void GameSessionFixture::TearDown() {
@@ -40,10 +63,16 @@ bool GameSessionFixture::StartSession() {
     betReward = std::make_shared<BetRewardController>(player, chestWindows);
     bankOffers = std::make_shared<BankOffersController>(
         player, std::make_shared<testsupport::NoTargeting>());
+    drops = std::make_shared<DropController>(player, money, energy, characters, modifiers, rateUs);
+    auto targeting = std::make_shared<testsupport::NoTargeting>();
+    saveBurningOffers = std::make_shared<SaveBurningCardOffersController>(
+        player, characters, targeting, offerWindows, screens);
+    readyCharOffers = std::make_shared<ReadyCharOffersController>(
+        player, targeting, std::make_shared<OfferRequests>(*controller), offerWindows);
     game = std::make_shared<GameController>(
-        player, settings, nullptr, money, energy, characters, modifiers, rateUs, dailyQuests,
+        player, settings, drops, money, energy, characters, modifiers, rateUs, dailyQuests,
         fixedQuests, nullptr, screens, gameWindows, nullptr, bankOffers, hud, betReward, nullptr,
-        nullptr, nullptr, nullptr, dungeon, news);
+        saveBurningOffers, nullptr, readyCharOffers, dungeon, news);
     game->SetTutorialController(tutorial);
 
     // As the game presenter opens the session.
@@ -58,6 +87,9 @@ bool GameSessionFixture::StartSession() {
 void GameSessionFixture::EndSession() {
     if (game) game->Deactivate();
     game.reset();
+    readyCharOffers.reset();
+    saveBurningOffers.reset();
+    drops.reset();
     bankOffers.reset();
     betReward.reset();
     news.reset();

@@ -12,8 +12,10 @@
 // What is not built yet stands in as recording fakes (tests/player/GameControllerFakes.h):
 // `gameWindows` (the popup stack: level-up, burn-warning, news and offline-reward windows),
 // `screens` (the current screen; SwitchTo announces a switch), `hud` (reward flights),
-// `dungeon`, `tutorial` and `chestWindows`. StoredPlayer() reads the server's own record of the
-// player; ClientAgreesWithServer() compares it with the client's records.
+// `dungeon`, `tutorial`, `chestWindows` and `offerWindows`; the HUD flight lands at once
+// (closing its transaction) unless a test sets `hud->land` otherwise. StoredPlayer() reads the
+// server's own record of the player; ClientAgreesWithServer() compares it with the client's
+// records.
 //
 // Members stay as they are; new controllers join as new members.
 
@@ -23,6 +25,7 @@
 #include "player/BetRewardController.h"
 #include "player/CharactersController.h"
 #include "player/DailyQuestsController.h"
+#include "player/DropController.h"
 #include "player/EnergyController.h"
 #include "player/FixedQuestsController.h"
 #include "player/GameController.h"
@@ -30,7 +33,10 @@
 #include "player/ModifiersController.h"
 #include "player/MoneyController.h"
 #include "player/NewsController.h"
+#include "player/OfferTestDoubles.h"
 #include "player/RateUsController.h"
+#include "player/ReadyCharOffersController.h"
+#include "player/SaveBurningCardOffersController.h"
 #include "server/responses/ResponseUser.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +73,7 @@ protected:
     std::shared_ptr<testing::FakeDungeonController> dungeon;
     std::shared_ptr<testing::FakeTutorialController> tutorial;
     std::shared_ptr<testing::RecordingChestWindows> chestWindows;
+    std::shared_ptr<testing::RecordingOfferWindows> offerWindows;
 
     std::shared_ptr<MoneyController> money;
     std::shared_ptr<EnergyController> energy;
@@ -78,6 +85,9 @@ protected:
     std::shared_ptr<NewsController> news;
     std::shared_ptr<BetRewardController> betReward;
     std::shared_ptr<BankOffersController> bankOffers;
+    std::shared_ptr<DropController> drops;
+    std::shared_ptr<SaveBurningCardOffersController> saveBurningOffers;
+    std::shared_ptr<ReadyCharOffersController> readyCharOffers;
     std::shared_ptr<GameController> game;
 };
 
