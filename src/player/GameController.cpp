@@ -28,7 +28,7 @@ namespace kestrune {
 namespace {
 
 // The declared name of a drop place, for log lines.
-[[maybe_unused]] std::string DropPlaceName(EDropPlace place) {
+std::string DropPlaceName(EDropPlace place) {
     switch (place) {
         case EDropPlace::None: return "None";
         case EDropPlace::EventCardDeleted: return "EventCardDeleted";
@@ -222,6 +222,14 @@ void GameController::ShowFakeDrop(int transactionId) {
                                         nullptr);
 }
 
-void GameController::ShowFakeDrop(EDropPlace place) { (void)place; }
+void GameController::ShowFakeDrop(EDropPlace place) {
+    const auto transaction = _dropController ? _dropController->GetTransaction(place) : nullptr;
+    if (!transaction) {
+        VH_LOG_WARNING(fmt::format("{} transaction by place-{} not found", "ShowFakeDrop",
+                                   DropPlaceName(place)));
+        return;
+    }
+    ShowFakeDrop(transaction->Id());
+}
 
 }  // namespace kestrune
