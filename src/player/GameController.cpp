@@ -10,12 +10,15 @@
 #include "player/CharactersController.h"
 #include "player/DropController.h"
 #include "player/DropTransaction.h"
+#include "player/EventsController.h"
 #include "player/IDungeonController.h"
 #include "player/IGameHudDropController.h"
 #include "player/IGameWindows.h"
 #include "player/NewsController.h"
 #include "player/ReadyCharOffersController.h"
 #include "player/SaveBurningCardOffersController.h"
+#include "player/ShopOffersController.h"
+#include "player/ShopScreenController.h"
 #include "server/game/GameRequestController.h"
 
 #include <fmt/format.h>
@@ -126,6 +129,8 @@ void GameController::Activate() {
         }
     }
 
+    if (_eventsController) _eventsController->Activate();
+
     if (requests) {
         _subscriptions.push_back(requests->OnEventsGet.Subscribe(
             [this](const std::vector<ResponseEvent>& events) { OnEventsGet(events); }));
@@ -169,6 +174,8 @@ void GameController::Activate() {
     }
 
     if (_bankOffersController) _bankOffersController->TryUpdateOffer();
+    if (_shopOffersController) _shopOffersController->TryUpdateOffer();
+    if (_shopScreenController) _shopScreenController->TryUpdateShop();
     if (_saveBurningCardOffersController) _saveBurningCardOffersController->TryUpdateOffer();
     if (_readyCharOffersController) _readyCharOffersController->TryUpdateOffer();
 

@@ -1,5 +1,6 @@
 #include "GameSessionFixture.h"
 
+#include "player/IEventsHistorySource.h"
 #include "server/requests/UserMyRequest.h"
 #include "server/responses/ResponseUserMy.h"
 
@@ -26,6 +27,19 @@ private:
     GameRequestController& _controller;
 };
 
+// The event history through the game's request wrapper.
+class EventsHistory : public IEventsHistorySource {
+public:
+    explicit EventsHistory(GameRequestController& controller) : _controller(controller) {}
+    void EventsHistoryRequest(std::int32_t olderThan, std::int32_t count,
+                              Callback callback) override {
+        _controller.EventsHistoryRequest(olderThan, count, std::move(callback));
+    }
+
+private:
+    GameRequestController& _controller;
+};
+
 }  // namespace
 
 void GameSessionFixture::SetUp() {
@@ -37,6 +51,7 @@ void GameSessionFixture::SetUp() {
     tutorial = std::make_shared<testing::FakeTutorialController>();
     chestWindows = std::make_shared<testing::RecordingChestWindows>();
     offerWindows = std::make_shared<testing::RecordingOfferWindows>();
+    panel = std::make_shared<testing::RecordingNotificationPanel>();
     hud->land = [this](int transactionId) {
         if (drops) drops->CloseTransaction(transactionId);
     };
@@ -69,10 +84,16 @@ bool GameSessionFixture::StartSession() {
         player, characters, targeting, offerWindows, screens);
     readyCharOffers = std::make_shared<ReadyCharOffersController>(
         player, targeting, std::make_shared<OfferRequests>(*controller), offerWindows);
+    events = std::make_shared<EventsController>(
+        panel, player, std::make_shared<testing::FakeNotificationScreens>(screens),
+        std::make_shared<testing::InertNotificationWindows>(), characters, energy, money, rateUs,
+        std::make_shared<EventsHistory>(*controller));
+    shopScreen = std::make_shared<ShopScreenController>(player, targeting);
+    shopOffers = std::make_shared<ShopOffersController>(player, targeting);
     game = std::make_shared<GameController>(
         player, settings, drops, money, energy, characters, modifiers, rateUs, dailyQuests,
-        fixedQuests, nullptr, screens, gameWindows, nullptr, bankOffers, hud, betReward, nullptr,
-        saveBurningOffers, nullptr, readyCharOffers, dungeon, news);
+        fixedQuests, events, screens, gameWindows, nullptr, bankOffers, hud, betReward, shopScreen,
+        saveBurningOffers, shopOffers, readyCharOffers, dungeon, news);
     game->SetTutorialController(tutorial);
 
     // As the game presenter opens the session.
@@ -87,6 +108,9 @@ bool GameSessionFixture::StartSession() {
 void GameSessionFixture::EndSession() {
     if (game) game->Deactivate();
     game.reset();
+    shopOffers.reset();
+    shopScreen.reset();
+    events.reset();
     readyCharOffers.reset();
     saveBurningOffers.reset();
     drops.reset();

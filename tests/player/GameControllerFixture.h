@@ -16,6 +16,7 @@
 #include "player/DailyQuestsController.h"
 #include "player/DropController.h"
 #include "player/EnergyController.h"
+#include "player/EventsController.h"
 #include "player/FixedQuestsController.h"
 #include "player/GameController.h"
 #include "player/GameControllerFakes.h"
@@ -27,6 +28,8 @@
 #include "player/RateUsController.h"
 #include "player/ServerData.h"
 #include "player/SettingsController.h"
+#include "player/ShopOffersController.h"
+#include "player/ShopScreenController.h"
 #include "server/core/ServerClientTest.h"
 #include "server/game/EEventType.h"
 #include "server/game/GameRequestController.h"
@@ -100,10 +103,14 @@ protected:
         dungeon = std::make_shared<FakeDungeonController>();
         tutorial = std::make_shared<FakeTutorialController>();
         chestWindows = std::make_shared<RecordingChestWindows>();
+        panel = std::make_shared<RecordingNotificationPanel>();
     }
 
     void TearDown() override {
         game.reset();
+        shopOffers.reset();
+        shopScreen.reset();
+        events.reset();
         drops.reset();
         bankOffers.reset();
         betReward.reset();
@@ -234,6 +241,7 @@ protected:
     std::shared_ptr<FakeDungeonController> dungeon;
     std::shared_ptr<FakeTutorialController> tutorial;
     std::shared_ptr<RecordingChestWindows> chestWindows;
+    std::shared_ptr<RecordingNotificationPanel> panel;
 
     std::shared_ptr<MoneyController> money;
     std::shared_ptr<EnergyController> energy;
@@ -246,6 +254,9 @@ protected:
     std::shared_ptr<BetRewardController> betReward;
     std::shared_ptr<BankOffersController> bankOffers;
     std::shared_ptr<DropController> drops;
+    std::shared_ptr<EventsController> events;
+    std::shared_ptr<ShopScreenController> shopScreen;
+    std::shared_ptr<ShopOffersController> shopOffers;
     std::shared_ptr<GameController> game;
 };
 
