@@ -5,6 +5,8 @@
 #include "server/responses/ResponseUserMy.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <sstream>
 
@@ -60,6 +62,26 @@ void GameSessionFixture::SetUp() {
 void GameSessionFixture::TearDown() {
     EndSession();
     GameServerFixture::TearDown();
+}
+
+void GameSessionFixture::UseServerFixtures(const std::function<void(json::Value&)>& change) {
+    namespace fs = std::filesystem;
+    const fs::path source = KESTRUNE_SOURCE_DATA_DIR;
+    const fs::path data = persistentPath().parent_path() / "devserver-data";
+    fs::remove_all(data);
+    fs::create_directories(data / "devserver");
+    for (const char* folder : {"Resources", "StreamingAssets"})
+        fs::copy(source / folder, data / folder, fs::copy_options::recursive);
+    fs::copy(source / "devserver" / "static", data / "devserver" / "static",
+             fs::copy_options::recursive);
+    std::ifstream in(source / "devserver" / "fixtures.json", std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    json::Value fixtures = json::Parse(text.str());
+    change(fixtures);
+    std::ofstream(data / "devserver" / "fixtures.json", std::ios::binary) << json::Dump(fixtures);
+    server->Restart({"--data", data.string(), "--reset"});
+    MakeClient();
 }
 
 bool GameSessionFixture::StartSession() {

@@ -44,6 +44,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -55,6 +56,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Restarts the server with its new-player fixtures (data/devserver/fixtures.json) changed by
+    // `change`, before StartSession: the new player's record, rewards and waiting events.
+    void UseServerFixtures(const std::function<void(json::Value&)>& change);
     // Signs a new player in and opens the session; false (with a test failure) when a step did
     // not finish.
     bool StartSession();
