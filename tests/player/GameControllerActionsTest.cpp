@@ -254,6 +254,28 @@ TEST_F(GameControllerActionsTest, AFailedBattleRequestLeavesTheCardSearchingAndP
     }
 }
 
+TEST_F(GameControllerActionsTest, TheTutorialBattleStartsAfterTwoSecondsAndIsAskedTwice) {
+    Collection() = {Card("a", ECharState::Collection)};
+    MakeGame();
+    Answers("tutorial.createTutorialBattle", R"({"response":{"battleId":"tb"}})");
+    Answers("battle.getInfo", R"({"response":{"id":"tb","status":1,"arenaId":1}})");
+    std::vector<std::int32_t> infos;
+    auto subscription = game->OnBattleInfoGet.Subscribe(
+        [&](const ResponseBattle& b) { infos.push_back(b.status); });
+    std::optional<std::string> battleId;
+    game->StartTutorialBattle("a", *arenas.GetItem(1),
+                              [&](const std::string& id) { battleId = id; });
+    ASSERT_TRUE(RunUntil([&] { return battleId.has_value(); }));
+    EXPECT_EQ(*battleId, "tb") << "called before the battle starts";
+    EXPECT_EQ(characters->GetCharacter("a")->BattleId, "tb");
+    EXPECT_EQ(characters->GetCharacter("a")->StateCompleteStamp, 0) << "still searching";
+    ASSERT_TRUE(RunUntil([&] { return infos.size() == 1; }));
+    EXPECT_EQ(characters->GetCharacter("a")->StateCompleteStamp, kNow + 20) << "the tutorial fight";
+    RunFor(15);
+    EXPECT_EQ(RequestsOf("battle.getInfo").size(), 1u);
+    ASSERT_TRUE(RunUntil([&] { return infos.size() == 2; })) << "once more when the fight ends";
+}
+
 // ---- Cards ----
 
 TEST_F(GameControllerActionsTest, AModificationShowsAtOnceAndTheAnswerReloadsTheCard) {
@@ -285,6 +307,22 @@ TEST_F(GameControllerActionsTest, AFailedModificationLeavesTheCardModifying) {
         EXPECT_EQ(characters->GetCharacter("a")->State, ECharState::Modification);
         EXPECT_TRUE(dungeon->modsAdded.empty());
     }
+}
+
+TEST_F(GameControllerActionsTest, ARegeneratedCardIsReloadedBeforeItsNewModificationStarts) {
+    Collection() = {Card("a", ECharState::Collection)};
+    MakeGame();
+    Answers("char.regenerate", R"({"response":{"char":{"id":"a","libId":10,"userId":1,"state":3,
+        "level":2,"currentGeneration":{"id":"g3","regenerationCount":1}}}})");
+    std::optional<ECharState> stateWhenCalled;
+    game->StartCharacterRegenerate("a", {8},
+                                   [&] { stateWhenCalled = characters->GetCharacter("a")->State; });
+    EXPECT_EQ(characters->GetCharacter("a")->State, ECharState::Collection) << "nothing at once";
+    ASSERT_TRUE(RunUntil([&] { return stateWhenCalled.has_value(); }));
+    EXPECT_EQ(*stateWhenCalled, ECharState::Collection) << "the answer's card";
+    EXPECT_EQ(characters->GetCharacter("a")->Level, 2);
+    EXPECT_EQ(characters->GetCharacter("a")->State, ECharState::Modification);
+    EXPECT_EQ(characters->GetCharacter("a")->PendingGeneration->Mods, std::vector<std::int32_t>{8});
 }
 
 TEST_F(GameControllerActionsTest, ADestroyedCardLeavesAfterTheCallerHeardTheAnswer) {

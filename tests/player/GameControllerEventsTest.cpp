@@ -1,5 +1,8 @@
 #include "player/GameControllerFixture.h"
 
+#include "content/library/LibrariesData.h"
+#include "content/library/NewsLibrary.h"
+#include "platform/json/FieldSerializer.h"
 #include "server/game/EEventType.h"
 #include "support/LogSwitch.h"
 
@@ -296,6 +299,29 @@ TEST_F(GameControllerEventsTest, ACardThatStartsBurningIsScheduledOnceHoweverOft
     RunFor(3000);
     EXPECT_EQ(windows->Opened(), (std::vector<std::string>{"burnInfo:t", "burnInfo:t"}));
     EXPECT_EQ(windows->opened.back().detail, "600");
+}
+
+// ---- News after entering the game ----
+
+TEST_F(GameControllerEventsTest, EnteringNewsShowsOnTheCollectionsOnceTheTutorialAllows) {
+    NewsLibrary newsLibrary;
+    auto document = std::make_shared<LibrariesData>(json::FromJson<LibrariesData>(
+        R"({"news":[{"id":3,"popupEnterGame":true,"dateActive":1800001000,"showLimit":2}]})"));
+    newsLibrary.Load(document);
+    tutorial->type = ITutorialController::TutorType::Common;
+    tutorial->stepsByTrigger[ITutorialController::TutorialStepCLickQuestsBottomPanelBtn] = 107;
+    MakeGame();
+    ASSERT_EQ(news->NewsShowAfterEnterGame().size(), 1u);
+    screens->SwitchTo(ScreenType::Collections);
+    EXPECT_TRUE(windows->opened.empty()) << "the tutorial has not shown the quests yet";
+
+    tutorial->doneSteps = {107};
+    windows->OpenOther();
+    windows->CloseAll();
+    EXPECT_EQ(windows->Opened(), (std::vector<std::string>{"other:", "news:3"}));
+    windows->CloseAll();
+    screens->SwitchTo(ScreenType::Collections);
+    EXPECT_EQ(windows->opened.size(), 2u) << "shown once";
 }
 
 // ---- Drops ----
