@@ -1,6 +1,6 @@
 #include "GameSessionFixture.h"
 
-#include "player/IEventsHistorySource.h"
+#include "player/GameServerRequests.h"
 #include "server/requests/UserMyRequest.h"
 #include "server/responses/ResponseUserMy.h"
 
@@ -11,38 +11,6 @@
 #include <sstream>
 
 namespace kestrune::integration {
-namespace {
-
-// The card-offer methods through the game's request wrappers.
-class OfferRequests : public IOfferRequests {
-public:
-    explicit OfferRequests(GameRequestController& controller) : _controller(controller) {}
-    void GetCardOfferRequest(std::function<void(const std::vector<OfferItem>&)> callback) override {
-        _controller.GetCardOfferRequest(std::move(callback));
-    }
-    void CreateCardOfferRequest(std::int32_t offerId, std::int32_t charId,
-                                std::function<void(const OfferItem&)> callback) override {
-        _controller.CreateCardOfferRequest(offerId, charId, std::move(callback));
-    }
-
-private:
-    GameRequestController& _controller;
-};
-
-// The event history through the game's request wrapper.
-class EventsHistory : public IEventsHistorySource {
-public:
-    explicit EventsHistory(GameRequestController& controller) : _controller(controller) {}
-    void EventsHistoryRequest(std::int32_t olderThan, std::int32_t count,
-                              Callback callback) override {
-        _controller.EventsHistoryRequest(olderThan, count, std::move(callback));
-    }
-
-private:
-    GameRequestController& _controller;
-};
-
-}  // namespace
 
 void GameSessionFixture::SetUp() {
     GameServerFixture::SetUp();
@@ -105,11 +73,10 @@ bool GameSessionFixture::StartSession() {
     saveBurningOffers = std::make_shared<SaveBurningCardOffersController>(
         player, characters, targeting, offerWindows, screens);
     readyCharOffers = std::make_shared<ReadyCharOffersController>(
-        player, targeting, std::make_shared<OfferRequests>(*controller), offerWindows);
+        player, targeting, std::make_shared<GameServerRequests>(), offerWindows);
     events = std::make_shared<EventsController>(
         panel, player, std::make_shared<testing::FakeNotificationScreens>(screens),
-        std::make_shared<testing::InertNotificationWindows>(), characters, energy, money, rateUs,
-        std::make_shared<EventsHistory>(*controller));
+        std::make_shared<testing::InertNotificationWindows>(), characters, energy, money, rateUs);
     shopScreen = std::make_shared<ShopScreenController>(player, targeting);
     shopOffers = std::make_shared<ShopOffersController>(player, targeting);
     game = std::make_shared<GameController>(

@@ -79,6 +79,7 @@ protected:
         Answers("questWeek.generate", R"({"response":{}})");
         Answers("events.complete", R"({"response":{"events":[]}})");
         Answers("user.sync", R"({"response":{}})");
+        Answers("events.history", R"({"response":{"events":[]}})");
 
         auto storage = testsupport::MakeTestGameStorage();
         settings = std::make_shared<SettingsController>(storage);
