@@ -190,6 +190,21 @@ TEST_F(GameControllerEventsTest, AnEventTheControllersRefuseDoesNotCostTheRestOf
     EXPECT_EQ(windows->Opened(), std::vector<std::string>{"levelUp:level"});
 }
 
+TEST_F(GameControllerEventsTest, QuestAndBetRewardProgressOfAnswersReachTheirControllers) {
+    AddWeekQuest(7, 5);
+    MakeGame();
+    ResponseWekQuestChanges change;
+    change.questId = 7;
+    change.progress = 5;
+    requests->OnQuestsChanges.Raise({change});
+    EXPECT_EQ(dailyQuests->GetAllDropReadyQuests(), std::vector<std::int32_t>{7});
+    ResponseUser::BetReward betProgress;
+    betProgress.id = 1;
+    betProgress.progress = 4;
+    requests->OnBetRewardGet.Raise(betProgress);
+    EXPECT_EQ(betReward->GetCurrentProgress(), 4);
+}
+
 TEST_F(GameControllerEventsTest, LevelUpQueueShowsEachLevelOnceInOrderAndWaitsForOpenWindows) {
     MakeGame();
     windows->OpenOther();
