@@ -204,6 +204,19 @@ TEST_F(GameControllerActionsTest, AFailedLiveBattleRequestEndsTheWait) {
     }
 }
 
+TEST_F(GameControllerActionsTest, AfterTheSessionEndedOnTheServerNoBetCallerWaits) {
+    MakeGame();
+    Settle();
+    Answers("user.sync", R"({"error":{"code":6,"message":"stale session"}})");
+    bool synced = false;
+    requests->Sync([&synced] { synced = true; });
+    ASSERT_TRUE(RunUntil([&] { return !requests->AllowRequests(); }));
+    std::vector<std::string> got;
+    game->GetBattleForBet([&](const ResponseBattle* b) { got.push_back(b ? b->id : "none"); });
+    EXPECT_EQ(got, std::vector<std::string>{"none"});
+    EXPECT_FALSE(game->IsGetActiveBattlesRequestInProcess());
+}
+
 // ---- Arena battles ----
 
 TEST_F(GameControllerActionsTest, ABattleIsSearchedAtOnceAndPolledEveryFiveSecondsUntilItStarts) {
