@@ -57,13 +57,14 @@ TEST_F(GameSessionStartTest, WaitingEventsLevelUpsAndBurnWarningsReachTheSession
                                json::Value::array({{{"id", 1}, {"data", {{"currency1", 10}}}}})));
         events.push_back(
             event("chest", 10, 0, 1, json::Value::array({{{"id", 3}, {"data", {{"energy", 5}}}}})));
-        // A card that burns a little over ten minutes after the server's start.
+        // A card that burns eleven minutes after the server's start: its last warning falls due in
+        // about a minute, however long the start-up took.
         fixtures["newPlayer"]["tempCards"] = json::Value::array({json::Value{
             {"id", "burning-1"},
             {"name", "Ember"},
             {"libId", 201},
             {"state", 2},
-            {"stateCompleteStamp", testsupport::DevServerProcess::kStartTime / 1000 + 620},
+            {"stateCompleteStamp", testsupport::DevServerProcess::kStartTime / 1000 + 660},
             {"level", 1},
             {"xp", 0},
             {"currentGeneration", {{"id", "burning-1-g1"}, {"image", "char_201"}}},
