@@ -3,21 +3,48 @@
 #include "player/GameController.h"
 
 #include "app/TimeUtil.h"
+#include "content/drops/Drops.h"
 #include "core/logging/Debug.h"
 #include "platform/tween/Sequence.h"
 #include "player/BankOffersController.h"
 #include "player/CharactersController.h"
+#include "player/DropController.h"
+#include "player/DropTransaction.h"
+#include "player/EventsController.h"
 #include "player/IDungeonController.h"
 #include "player/IGameHudDropController.h"
 #include "player/IGameWindows.h"
 #include "player/NewsController.h"
+#include "player/ReadyCharOffersController.h"
+#include "player/SaveBurningCardOffersController.h"
+#include "player/ShopOffersController.h"
+#include "player/ShopScreenController.h"
 #include "server/game/GameRequestController.h"
+
+#include <fmt/format.h>
 
 #include <array>
 #include <string>
 #include <utility>
 
 namespace kestrune {
+namespace {
+
+// The declared name of a drop place, for log lines.
+std::string DropPlaceName(EDropPlace place) {
+    switch (place) {
+        case EDropPlace::None: return "None";
+        case EDropPlace::EventCardDeleted: return "EventCardDeleted";
+        case EDropPlace::EventUserLevelUp: return "EventUserLevelUp";
+        case EDropPlace::RequestModifierDestroy: return "RequestModifierDestroy";
+        case EDropPlace::RequestShopBuy: return "RequestShopBuy";
+        case EDropPlace::RequestBillingCallback: return "RequestBillingCallback";
+        case EDropPlace::RequestTakeRewards: return "RequestTakeRewards";
+        default: return std::to_string(static_cast<std::int32_t>(place));
+    }
+}
+
+}  // namespace
 
 GameController::GameController(
     std::shared_ptr<kestrune::PlayerController> playerController,
@@ -102,6 +129,8 @@ void GameController::Activate() {
         }
     }
 
+    if (_eventsController) _eventsController->Activate();
+
     if (requests) {
         _subscriptions.push_back(requests->OnEventsGet.Subscribe(
             [this](const std::vector<ResponseEvent>& events) { OnEventsGet(events); }));
@@ -145,6 +174,10 @@ void GameController::Activate() {
     }
 
     if (_bankOffersController) _bankOffersController->TryUpdateOffer();
+    if (_shopOffersController) _shopOffersController->TryUpdateOffer();
+    if (_shopScreenController) _shopScreenController->TryUpdateShop();
+    if (_saveBurningCardOffersController) _saveBurningCardOffersController->TryUpdateOffer();
+    if (_readyCharOffersController) _readyCharOffersController->TryUpdateOffer();
 
     if (_newsController && requests) _newsController->UpdateViewDataNews(requests->News());
 }
@@ -168,14 +201,25 @@ bool GameController::IsShownLater(EDropPlace place) {
 }
 
 int GameController::ApplyRealDrop(const std::vector<ResponseDrop>& drops, EDropPlace place) {
-    (void)drops;
-    (void)place;
-    return -1;
+    if (!_dropController) return -1;
+    _dropController->ApplyRealDrop(drops, place);
+    auto model = std::make_shared<Drops>();
+    model->LoadFromServer(drops);
+    return _dropController->CreateTransaction(place, std::move(model));
 }
 
 void GameController::OnDropsGet(const std::vector<ResponseDrop>& drops, EDropPlace place) {
     const int transactionId = ApplyRealDrop(drops, place);
     if (IsShownLater(place)) return;
+    if (CurrentScreenType() == ScreenType::DungeonBattle) {
+        // The battle screen shows no flights: the displayed values take the drop at once, and
+        // the transaction closes with it so that the displayed values meet the real ones again.
+        if (_dropController) {
+            _dropController->ApplyFakeDrop(drops);
+            _dropController->CloseTransaction(transactionId);
+        }
+        return;
+    }
     ShowFakeDrop(transactionId);
 }
 
@@ -185,6 +229,14 @@ void GameController::ShowFakeDrop(int transactionId) {
                                         nullptr);
 }
 
-void GameController::ShowFakeDrop(EDropPlace place) { (void)place; }
+void GameController::ShowFakeDrop(EDropPlace place) {
+    const auto transaction = _dropController ? _dropController->GetTransaction(place) : nullptr;
+    if (!transaction) {
+        VH_LOG_WARNING(fmt::format("{} transaction by place-{} not found", "ShowFakeDrop",
+                                   DropPlaceName(place)));
+        return;
+    }
+    ShowFakeDrop(transaction->Id());
+}
 
 }  // namespace kestrune
