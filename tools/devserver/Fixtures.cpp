@@ -46,6 +46,7 @@ Fixtures Fixtures::Load(const fs::path& dataFolder) {
     fixtures.version = Require(document, "version", file);
     fixtures.geoIp = Require(document, "geoIp", file);
     fixtures.localeAvailable = Require(document, "localeAvailable", file);
+    fixtures.game = document.value("game", json::Value::object());
 
     for (const auto& entry : Require(document, "libraries", file)) {
         Library library;
@@ -61,6 +62,7 @@ Fixtures Fixtures::Load(const fs::path& dataFolder) {
         json::Value data = ReadJson(dataFolder / entry.at("file").get<std::string>());
         data["version"] = library.version;
         if (fixtures.libraries.empty()) {
+            fixtures.mainLibrary = data;
             const auto client =
                 data.value("control", json::Value::object()).value("client", json::Value::object());
             for (const auto& method : client.value("notVerifiedRequests", json::Value::array())) {

@@ -41,6 +41,10 @@ public:
     std::vector<Library> libraries;
     // Methods the main library's client settings leave unsigned.
     std::vector<std::string> notVerifiedRequests;
+    // The main library's document, read once for the game rules (prices, durations, drops).
+    json::Value mainLibrary;
+    // The server's own game settings ("game" of the fixtures; empty when absent).
+    json::Value game;
 
     // The library of that version; the main one for a version the catalog does not hold.
     const Library& LibraryFor(std::string_view version) const;

@@ -17,6 +17,9 @@ struct ErrorCode {
     static constexpr int UNKNOWN_METHOD = 3;
     static constexpr int REQUIRED_PARAM = Client::REQUIRED_PARAM_ERROR_CODE;
     static constexpr int SESSION = Client::SESSION_ERROR_CODE;
+    // A game action the player cannot take now (too little currency or energy, a card in the
+    // wrong state, an id that is not the player's): nothing changes. Not fatal to the client.
+    static constexpr int REFUSED = 5;
 };
 
 // A protocol error a method answers with: the envelope's error block.

@@ -26,4 +26,9 @@ json::Value UserBlock(MethodContext& context, const Player& player);
 // drop record ({"id", "currency1", ...}).
 json::Value GrantDrop(Player& player, const json::Value& drop);
 
+// "[a,b]" (ids without quotes) into texts; "[]" is none.
+std::vector<std::string> ParseBareList(std::string_view text, const char* what);
+// "true" or "false".
+bool ParseBool(std::string_view text, const char* what);
+
 }  // namespace kestrune::devserver::methods

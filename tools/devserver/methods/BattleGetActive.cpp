@@ -1,0 +1,25 @@
+#include "methods/Methods.h"
+
+#include "Battles.h"
+#include "methods/MethodSupport.h"
+
+namespace kestrune::devserver::methods {
+
+// Up to "count" live battles of other cards that end at least "minTime" seconds from now and
+// that the player has not bet on yet.
+json::Value BattleGetActive(MethodContext& context) {
+    Player& player = context.RequirePlayer();
+    GameRules rules(context);
+    rules.Advance(player);
+    const auto count = ParseInt(context.RequireArg("count"), "count");
+    const auto minTime = ParseInt(context.RequireArg("minTime"), "minTime");
+    if (count < 0 || count > 100) GameRules::Refuse("count out of range");
+    json::Value battles = Battles(rules).Active(player, count, minTime);
+    context.store.Save(player);
+    return {{"battles", battles},
+            {"events", rules.NewEvents(player)},
+            {"user", rules.User(player)},
+            {"drop", json::Value::array()}};
+}
+
+}  // namespace kestrune::devserver::methods
