@@ -36,8 +36,8 @@ protected:
     vornhald::Subscription seenSubscription;
 
     void Watch() {
-        seenSubscription =
-            game->OnEventGet.Subscribe([this](const ResponseEvent& event) { seen.push_back(event); });
+        seenSubscription = game->OnEventGet.Subscribe(
+            [this](const ResponseEvent& event) { seen.push_back(event); });
     }
     const ResponseEvent* Seen(std::int32_t type) const {
         for (const auto& event : seen) {
@@ -54,8 +54,8 @@ TEST_F(BattleFlowTest, ABattleIsFoughtOnTheServerClockAndEndsWithItsResultAndDro
     const ArenaLibItem* arena = ArenaLibrary::Instance()->GetItem(1);
     ASSERT_NE(arena, nullptr);
     std::vector<ResponseBattle> infos;
-    auto infoSubscription =
-        game->OnBattleInfoGet.Subscribe([&](const ResponseBattle& battle) { infos.push_back(battle); });
+    auto infoSubscription = game->OnBattleInfoGet.Subscribe(
+        [&](const ResponseBattle& battle) { infos.push_back(battle); });
 
     bool created = false;
     game->StartBattle(card, *arena, [&] { created = true; });
@@ -135,43 +135,27 @@ TEST_F(BattleFlowTest, AFailedBattleActionChangesNothingOnTheServer) {
         };
     };
 
-    struct Failure {
-        const char* name;
-        const char* method;
-        // The fault of the method ("" for none: the server refuses).
-        const char* fault;
-        std::function<void()> act;
-        std::vector<std::string> windows;
-    };
-    const std::vector<Failure> failures = {
+    const std::vector<FailedAction> failures = {
         {"the server refuses a bet on no battle", "battle.bet", "", bet("b000000000000"), {}},
         {"the answer to a bet is no JSON", "battle.bet", "malformed", bet(battle->id), {}},
-        {"the network fails while sending a card", "battle.create", "cut",
+        {"the network fails while sending a card",
+         "battle.create",
+         "cut",
          [&] { game->StartBattle(card, *arena, [] { ADD_FAILURE() << "answered"; }); },
          {"disconnection"}},
     };
     for (const auto& failure : failures) {
         SCOPED_TRACE(failure.name);
-        const auto storedBefore = StoredPlayer();
-        ASSERT_TRUE(storedBefore);
-        windows->opened.clear();
-        if (*failure.fault) server->SetFaults({{failure.method, failure.fault}});
-        const auto sent = Count(failure.method);
-        failure.act();
-        ASSERT_TRUE(RunUntil([&] { return Count(failure.method) > sent; })) << Diagnostics();
-        RunForReal(0.3);
-        server->SetFaults({});
-        EXPECT_EQ(windows->opened, failure.windows);
-
-        const auto storedAfter = StoredPlayer();
-        ASSERT_TRUE(storedAfter);
-        EXPECT_EQ(storedAfter->energy.current, storedBefore->energy.current);
-        EXPECT_EQ(storedAfter->totalBets, storedBefore->totalBets);
+        const auto stored = RunFailedAction(failure);
+        ASSERT_TRUE(stored);
+        const auto& [before, after] = *stored;
+        EXPECT_EQ(after.energy.current, before.energy.current);
+        EXPECT_EQ(after.totalBets, before.totalBets);
         EXPECT_EQ(StoredCard(card)->state, 3);
         ASSERT_TRUE(ReloadPlayer());
         EXPECT_TRUE(ClientAgreesWithServer());
         EXPECT_EQ(ClientCard(card)->State, ECharState::Collection);
-        EXPECT_EQ(player->ServerData().TotalBets, storedAfter->totalBets);
+        EXPECT_EQ(player->ServerData().TotalBets, after.totalBets);
     }
 }
 

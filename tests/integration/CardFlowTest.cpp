@@ -38,7 +38,8 @@ protected:
     // and takes the modifiers out.
     void Modify(const std::string& card, const std::vector<std::int32_t>& mods) {
         const auto* rarity = CharRarityLibrary::Instance()->GetItem(kSquireRarity);
-        game->PayPrice(Price(rarity->GetAllPriceDataInCurrency2(static_cast<std::int32_t>(mods.size()))));
+        game->PayPrice(
+            Price(rarity->GetAllPriceDataInCurrency2(static_cast<std::int32_t>(mods.size()))));
         for (const auto id : mods) modifiers->RemoveModifier(id, 1);
         game->StartCharacterModify(card, mods);
     }
@@ -99,7 +100,8 @@ TEST_F(CardFlowTest, AModificationIsSpedUpAcceptedAndSwitchedBack) {
 
     game->PayPrice(Price(Client().switchModPrice));
     bool switched = false;
-    game->SwitchGeneration(card, card + "-g1", [&](const CharSwitchModResponse&) { switched = true; });
+    game->SwitchGeneration(card, card + "-g1",
+                           [&](const CharSwitchModResponse&) { switched = true; });
     ASSERT_TRUE(RunUntil([&] { return switched; })) << Diagnostics();
     EXPECT_EQ(ClientCard(card)->CurrentGeneration->Id, card + "-g1");
     EXPECT_TRUE(characters->GetLocalCharacter(card, false)->NeedUpdate);
@@ -140,42 +142,32 @@ TEST_F(CardFlowTest, ADestroyedCardPaysItsRewardAndABurningCardTakesItsPlaceOrBu
 TEST_F(CardFlowTest, AFailedCardActionChangesNothingOnTheServer) {
     ASSERT_TRUE(StartWithModifiers()) << Diagnostics();
     const std::string card = FirstCardId();
-    struct Failure {
-        const char* name;
-        const char* method;
-        // The fault of the method ("" for none: the server refuses).
-        const char* fault;
-        std::function<void()> act;
-        std::vector<std::string> windows;
-    };
-    const std::vector<Failure> failures = {
-        {"the server refuses a modifier the player lacks", "char.modify", "",
-         [&] { Modify(card, {5}); }, {}},
-        {"the answer to a modification is no JSON", "char.modify", "malformed",
-         [&] { Modify(card, {1}); }, {}},
-        {"the network fails while destroying a card", "char.destroy", "cut",
+    const std::vector<FailedAction> failures = {
+        {"the server refuses a modifier the player lacks",
+         "char.modify",
+         "",
+         [&] { Modify(card, {5}); },
+         {}},
+        {"the answer to a modification is no JSON",
+         "char.modify",
+         "malformed",
+         [&] { Modify(card, {1}); },
+         {}},
+        {"the network fails while destroying a card",
+         "char.destroy",
+         "cut",
          [&] {
-             game->StartCharacterDestroy(card,
-                                         [](const CharDestroyResponse&) { ADD_FAILURE() << "answered"; });
+             game->StartCharacterDestroy(
+                 card, [](const CharDestroyResponse&) { ADD_FAILURE() << "answered"; });
          },
          {"disconnection"}},
     };
     for (const auto& failure : failures) {
         SCOPED_TRACE(failure.name);
-        const auto storedBefore = StoredPlayer();
-        ASSERT_TRUE(storedBefore);
-        windows->opened.clear();
-        if (*failure.fault) server->SetFaults({{failure.method, failure.fault}});
-        const auto sent = Count(failure.method);
-        failure.act();
-        ASSERT_TRUE(RunUntil([&] { return Count(failure.method) > sent; })) << Diagnostics();
-        RunForReal(0.3);
-        server->SetFaults({});
-        EXPECT_EQ(windows->opened, failure.windows);
-
-        const auto storedAfter = StoredPlayer();
-        ASSERT_TRUE(storedAfter);
-        EXPECT_EQ(storedAfter->currency.currency2, storedBefore->currency.currency2);
+        const auto stored = RunFailedAction(failure);
+        ASSERT_TRUE(stored);
+        const auto& [before, after] = *stored;
+        EXPECT_EQ(after.currency.currency2, before.currency.currency2);
         EXPECT_EQ(StoredModifiers(1), 4);
         ASSERT_TRUE(StoredCard(card));
         EXPECT_EQ(StoredCard(card)->state, 3);

@@ -21,7 +21,8 @@ bool GameFlowFixture::MoveServerClock(std::int32_t seconds) {
     auto process = ::kestrune::UserTimeHackRequest::Send(seconds);
     if (!process) return false;
     bool answered = false;
-    process->Handle([&](const vornhald::server::RequestResult<ResponseUserMy>&) { answered = true; });
+    process->Handle(
+        [&](const vornhald::server::RequestResult<ResponseUserMy>&) { answered = true; });
     return RunUntil([&] { return answered; });
 }
 
@@ -48,6 +49,33 @@ std::optional<ResponseChar> GameFlowFixture::StoredCard(const std::string& id) {
         }
     }
     return std::nullopt;
+}
+
+std::optional<std::pair<ResponseUser, ResponseUser>> GameFlowFixture::RunFailedAction(
+    const FailedAction& action) {
+    auto before = StoredPlayer();
+    if (!before) {
+        ADD_FAILURE() << "no stored player before " << action.name;
+        return std::nullopt;
+    }
+    windows->opened.clear();
+    if (*action.fault) server->SetFaults({{action.method, action.fault}});
+    const auto sent = Count(action.method);
+    action.act();
+    const bool answered = RunUntil([&] { return Count(action.method) > sent; });
+    RunForReal(0.3);
+    server->SetFaults({});
+    if (!answered) {
+        ADD_FAILURE() << action.method << " was not sent\n" << Diagnostics();
+        return std::nullopt;
+    }
+    EXPECT_EQ(windows->opened, action.windows);
+    auto after = StoredPlayer();
+    if (!after) {
+        ADD_FAILURE() << "no stored player after " << action.name;
+        return std::nullopt;
+    }
+    return std::make_pair(std::move(*before), std::move(*after));
 }
 
 }  // namespace kestrune::integration

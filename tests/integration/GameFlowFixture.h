@@ -5,8 +5,11 @@
 #include "server/responses/ResponseChar.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace kestrune::integration {
 
@@ -27,6 +30,21 @@ protected:
     const CharactersData::Character* ClientCard(const std::string& id) const;
     // The card of the server's stored player; none when it has no such card.
     std::optional<ResponseChar> StoredCard(const std::string& id);
+
+    // A game action that fails: the server refuses it (no fault) or its method's answer is
+    // faulted ("cut", "malformed", ...), and the error windows that must open.
+    struct FailedAction {
+        const char* name;
+        const char* method;
+        const char* fault;
+        std::function<void()> act;
+        std::vector<std::string> windows;
+    };
+    // Runs the action until its request has been answered, faults switched off again after
+    // it, and checks the windows; the server's stored player before and after (none, with a
+    // test failure, when a step did not finish).
+    std::optional<std::pair<ResponseUser, ResponseUser>> RunFailedAction(
+        const FailedAction& action);
 };
 
 }  // namespace kestrune::integration

@@ -1,24 +1,15 @@
 #include "Battles.h"
 
 #include "Cards.h"
+#include "RecordFields.h"
 
 #include <fmt/format.h>
 
 namespace kestrune::devserver {
 namespace {
 
-std::int64_t Int(const json::Value& object, const char* key, std::int64_t fallback = 0) {
-    if (!object.is_object()) return fallback;
-    const auto found = object.find(key);
-    return found != object.end() && found->is_number_integer() ? found->get<std::int64_t>()
-                                                               : fallback;
-}
-
-std::string Text(const json::Value& object, const char* key) {
-    if (!object.is_object()) return {};
-    const auto found = object.find(key);
-    return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
+using fields::Int;
+using fields::Text;
 
 // What the server keeps of a battle beside its answer's keys: who owns it, the drawn winner
 // and fake votes, and whether it is a tutorial battle. Never shown to the client.
@@ -40,8 +31,7 @@ json::Value Battles::Load(const std::string& battleId) {
 
 void Battles::Save(const json::Value& battle) {
     _rules.Context().store.SaveBattle(Text(battle, "id"), Int(battle, kOwner),
-                                      Int(battle, "status"), Int(battle, "completeStamp"),
-                                      battle);
+                                      Int(battle, "status"), Int(battle, "completeStamp"), battle);
 }
 
 json::Value Battles::ServerCard(const std::string& battleId, int index, std::int64_t level) {
@@ -52,35 +42,20 @@ json::Value Battles::ServerCard(const std::string& battleId, int index, std::int
             characters.push_back(Int(character, "id"));
     }
     const std::int64_t libId =
-        characters.empty()
-            ? 0
-            : characters[static_cast<std::size_t>(
-                  _rules.Draw(0, static_cast<std::int64_t>(characters.size()) - 1))];
-    const std::string id = fmt::format("{}-c{}", battleId, index);
-    const std::string image = fmt::format("char_{}", libId);
-    json::Value generation = {{"cardId", id},
-                              {"image", image},
-                              {"modifiers", json::Value::array()},
-                              {"id", id + "-g1"},
-                              {"regenerationCount", 0}};
+        characters.empty() ? 0 : characters[_rules.DrawIndex(characters.size())];
     // Server-made cards belong to no player: user id 0.
-    return {{"name", content.CharacterName(libId)},
-            {"libId", libId},
-            {"userId", 0},
-            {"state", Cards::Battle},
-            {"stateCompleteStamp", 0},
-            {"level", std::max<std::int64_t>(1, level)},
-            {"xp", 0},
-            {"age", _rules.Draw(18, 60)},
-            {"currentGeneration", generation},
-            {"generations", json::Value::array({generation["id"]})},
-            {"battleId", battleId},
-            {"win", 0},
-            {"lost", 0},
-            {"baseImage", image},
-            {"battleStreak", 0},
-            {"id", id},
-            {"dropStamp", _rules.Now()}};
+    json::Value card = Cards::Record(_rules, fmt::format("{}-c{}", battleId, index), 0, libId,
+                                     Cards::Battle, std::max<std::int64_t>(1, level));
+    card["battleId"] = battleId;
+    return card;
+}
+
+std::vector<std::int64_t> Battles::EnabledArenas() const {
+    std::vector<std::int64_t> enabled;
+    for (const auto& arena : _rules.Content().List("arena")) {
+        if (arena.value("enabled", true)) enabled.push_back(Int(arena, "id"));
+    }
+    return enabled;
 }
 
 json::Value Battles::MakeBattle(std::int64_t ownerId, std::int64_t arenaId,
@@ -114,8 +89,8 @@ json::Value Battles::MakeBattle(std::int64_t ownerId, std::int64_t arenaId,
             {"arenaQuestionIndex", questionIndex},
             {kOwner, ownerId},
             {kDrawnWinner, _rules.Draw(0, 1)},
-            {kFakeBets, json::Value::array({_rules.Draw(fakeMin, fakeMax),
-                                            _rules.Draw(fakeMin, fakeMax)})},
+            {kFakeBets,
+             json::Value::array({_rules.Draw(fakeMin, fakeMax), _rules.Draw(fakeMin, fakeMax)})},
             {kTutorial, tutorial}};
 }
 
@@ -142,10 +117,7 @@ std::vector<std::string> Battles::CreateTutorialBetBattles(Player& player, std::
                                                            const json::Value& arenas) {
     const GameContent& content = _rules.Content();
     const std::int64_t duration = content.ClientInt("charBattleTutorialDuration", 20);
-    std::vector<std::int64_t> enabled;
-    for (const auto& arena : content.List("arena")) {
-        if (arena.value("enabled", true)) enabled.push_back(Int(arena, "id"));
-    }
+    const std::vector<std::int64_t> enabled = EnabledArenas();
     if (enabled.empty()) GameRules::Refuse("no arena");
     std::vector<std::string> ids;
     for (std::int64_t i = 0; i < count; ++i) {
@@ -155,8 +127,7 @@ std::vector<std::string> Battles::CreateTutorialBetBattles(Player& player, std::
             arenaId = Int(arenas[static_cast<std::size_t>(i)], "arenaId");
             question = Int(arenas[static_cast<std::size_t>(i)], "arenaQuestionIndex", -1);
         } else {
-            arenaId = enabled[static_cast<std::size_t>(
-                _rules.Draw(0, static_cast<std::int64_t>(enabled.size()) - 1))];
+            arenaId = enabled[_rules.DrawIndex(enabled.size())];
         }
         json::Value battle = MakeBattle(0, arenaId, question, duration, true);
         const std::string id = Text(battle, "id");
@@ -215,15 +186,11 @@ json::Value Battles::Active(Player& player, std::int64_t count, std::int64_t min
     // The bet screen always finds something: server-made battles make up the number.
     const std::int64_t wanted = std::min(count, _rules.Content().GameInt("liveBattles", 5));
     const GameContent& content = _rules.Content();
-    std::vector<std::int64_t> enabled;
-    for (const auto& arena : content.List("arena")) {
-        if (arena.value("enabled", true)) enabled.push_back(Int(arena, "id"));
-    }
+    const std::vector<std::int64_t> enabled = EnabledArenas();
     const std::int64_t duration = content.ClientInt("charBattleDuration", 600);
     while (!enabled.empty() && static_cast<std::int64_t>(battles.size()) < wanted &&
            duration >= minTime) {
-        const std::int64_t arenaId = enabled[static_cast<std::size_t>(
-            _rules.Draw(0, static_cast<std::int64_t>(enabled.size()) - 1))];
+        const std::int64_t arenaId = enabled[_rules.DrawIndex(enabled.size())];
         json::Value battle = MakeBattle(0, arenaId, -1, duration, false);
         const std::string id = Text(battle, "id");
         const std::int64_t level = _rules.Draw(1, 5);

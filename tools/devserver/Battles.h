@@ -46,6 +46,7 @@ public:
 
 private:
     json::Value Load(const std::string& battleId);
+    std::vector<std::int64_t> EnabledArenas() const;
     void Save(const json::Value& battle);
     json::Value MakeBattle(std::int64_t ownerId, std::int64_t arenaId, std::int64_t questionIndex,
                            std::int64_t duration, bool tutorial);

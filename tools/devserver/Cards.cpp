@@ -1,5 +1,7 @@
 #include "Cards.h"
 
+#include "RecordFields.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -7,24 +9,9 @@
 namespace kestrune::devserver {
 namespace {
 
-std::int64_t Int(const json::Value& object, const char* key, std::int64_t fallback = 0) {
-    if (!object.is_object()) return fallback;
-    const auto found = object.find(key);
-    return found != object.end() && found->is_number_integer() ? found->get<std::int64_t>()
-                                                               : fallback;
-}
-
-std::string Text(const json::Value& object, const char* key) {
-    if (!object.is_object()) return {};
-    const auto found = object.find(key);
-    return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
-json::Value& Array(json::Value& record, const char* key) {
-    json::Value& list = record[key];
-    if (!list.is_array()) list = json::Value::array();
-    return list;
-}
+using fields::Array;
+using fields::Int;
+using fields::Text;
 
 json::Value* FindIn(json::Value& record, const char* list, const std::string& id) {
     if (id.empty()) return nullptr;
@@ -48,6 +35,11 @@ json::Value* Cards::FindBurning(Player& player, const std::string& id) {
     return FindIn(player.record, "tempCards", id);
 }
 
+json::Value* Cards::FindAny(Player& player, const std::string& id) {
+    if (json::Value* card = Find(player, id)) return card;
+    return FindBurning(player, id);
+}
+
 json::Value& Cards::Require(Player& player, const std::string& id, int state) {
     json::Value* card = Find(player, id);
     if (card == nullptr) GameRules::Refuse("no card " + id);
@@ -56,7 +48,12 @@ json::Value& Cards::Require(Player& player, const std::string& id, int state) {
 }
 
 json::Value Cards::Make(GameRules& rules, Player& player, std::int64_t libId, int state) {
-    const std::string id = rules.NewId(std::to_string(player.userId) + "-");
+    return Record(rules, rules.NewId(std::to_string(player.userId) + "-"), player.userId, libId,
+                  state, 1);
+}
+
+json::Value Cards::Record(GameRules& rules, const std::string& id, std::int64_t userId,
+                          std::int64_t libId, int state, std::int64_t level) {
     const std::string image = fmt::format("char_{}", libId);
     const json::Value generation = {{"cardId", id},
                                     {"image", image},
@@ -65,10 +62,10 @@ json::Value Cards::Make(GameRules& rules, Player& player, std::int64_t libId, in
                                     {"regenerationCount", 0}};
     return {{"name", rules.Content().CharacterName(libId)},
             {"libId", libId},
-            {"userId", player.userId},
+            {"userId", userId},
             {"state", state},
             {"stateCompleteStamp", 0},
-            {"level", 1},
+            {"level", level},
             {"xp", 0},
             {"age", rules.Draw(18, 60)},
             {"currentGeneration", generation},
@@ -129,14 +126,14 @@ std::optional<json::Value> Cards::FindGeneration(GameRules& rules, Player& playe
     return rules.Context().store.FindGeneration(player.userId, id);
 }
 
-void Cards::KeepGeneration(GameRules& rules, const Player& player,
-                           const json::Value& generation) {
+void Cards::KeepGeneration(GameRules& rules, const Player& player, const json::Value& generation) {
     if (!Text(generation, "id").empty())
         rules.Context().store.SaveGeneration(player.userId, generation);
 }
 
 std::int64_t Cards::OpenSlots(const GameContent& content, const json::Value& card) {
-    const json::Value* rarity = content.Item("charRarity", content.CharacterRarity(Int(card, "libId")));
+    const json::Value* rarity =
+        content.Item("charRarity", content.CharacterRarity(Int(card, "libId")));
     std::int64_t open = 1;
     if (rarity && rarity->contains("slotLevel") && (*rarity)["slotLevel"].is_array()) {
         // Each entry is the card level at which the next slot opens.
@@ -157,7 +154,8 @@ std::int64_t Cards::ModificationDuration(const GameContent& content, const json:
 
 void Cards::Advance(GameRules& rules, Player& player) {
     const std::int64_t now = rules.Now();
-    const std::int64_t instantWindow = rules.Content().ClientInt("timeLeftForShowEndModify", 0) * 60;
+    const std::int64_t instantWindow =
+        rules.Content().ClientInt("timeLeftForShowEndModify", 0) * 60;
     // Events may add cards (a level-up drop), so the lists are walked by index.
     for (std::size_t i = 0; i < Array(player.record, "cards").size(); ++i) {
         json::Value& card = player.record["cards"][i];
@@ -199,9 +197,9 @@ void Cards::Advance(GameRules& rules, Player& player) {
         const json::Value card = burning[i];
         if (Int(card, "state") == Temp && Int(card, "stateCompleteStamp") <= now) {
             burning.erase(i);
-            rules.RaiseEvent(player, GameRules::CardBurned,
-                             {{"cards", json::Value::array({card})},
-                              {"targetId", Text(card, "id")}});
+            rules.RaiseEvent(
+                player, GameRules::CardBurned,
+                {{"cards", json::Value::array({card})}, {"targetId", Text(card, "id")}});
         } else {
             ++i;
         }

@@ -30,11 +30,16 @@ public:
     // The card of the collection (or the burning list); null for none.
     static json::Value* Find(Player& player, const std::string& id);
     static json::Value* FindBurning(Player& player, const std::string& id);
+    // The card of either list; null for none.
+    static json::Value* FindAny(Player& player, const std::string& id);
     // The collection card, refused when the player has none of that id or it is not in `state`.
     static json::Value& Require(Player& player, const std::string& id, int state);
 
     // A new card of that character for the player, not yet placed in a list.
     static json::Value Make(GameRules& rules, Player& player, std::int64_t libId, int state);
+    // A card record with its first look: of the player `userId` (0 for a server-made card).
+    static json::Value Record(GameRules& rules, const std::string& id, std::int64_t userId,
+                              std::int64_t libId, int state, std::int64_t level);
     // Places a new card: into the collection while a slot is free, else among the burning
     // cards, which burn at the end of their rarity's time.
     static json::Value& Place(GameRules& rules, Player& player, json::Value card);

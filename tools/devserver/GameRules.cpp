@@ -3,6 +3,7 @@
 #include "Battles.h"
 #include "Cards.h"
 #include "MethodError.h"
+#include "RecordFields.h"
 #include "methods/MethodSupport.h"
 
 #include <fmt/format.h>
@@ -12,6 +13,10 @@
 
 namespace kestrune::devserver {
 namespace {
+
+using fields::Array;
+using fields::Block;
+using fields::Int;
 
 // Drop kinds, as the game library numbers them.
 enum DropKind : int {
@@ -30,31 +35,6 @@ enum DropKind : int {
     BundleModifierTier = 14,
     BundleCharTier = 15,
 };
-
-std::int64_t Int(const json::Value& object, const char* key, std::int64_t fallback = 0) {
-    if (!object.is_object()) return fallback;
-    const auto found = object.find(key);
-    return found != object.end() && found->is_number_integer() ? found->get<std::int64_t>()
-                                                               : fallback;
-}
-
-json::Value ListOf(const json::Value& object, const char* key) {
-    if (!object.is_object()) return json::Value::array();
-    const auto found = object.find(key);
-    return found != object.end() && found->is_array() ? *found : json::Value::array();
-}
-
-json::Value& Block(json::Value& record, const char* key) {
-    json::Value& block = record[key];
-    if (!block.is_object()) block = json::Value::object();
-    return block;
-}
-
-json::Value& Array(json::Value& record, const char* key) {
-    json::Value& list = record[key];
-    if (!list.is_array()) list = json::Value::array();
-    return list;
-}
 
 }  // namespace
 
@@ -148,7 +128,8 @@ json::Value GameRules::Grant(Player& player, const json::Value& libraryDrop,
         case Modifiers:
         case Parts: {
             json::Value given = json::Value::array();
-            for (const auto& entry : ListOf(data, kind == Modifiers ? "modifiers" : "parts")) {
+            for (const auto& entry :
+                 fields::List(data, kind == Modifiers ? "modifiers" : "parts")) {
                 const std::int64_t id = Int(entry, "id");
                 const std::int64_t count = Int(entry, "count");
                 if (count <= 0) continue;
@@ -162,7 +143,7 @@ json::Value GameRules::Grant(Player& player, const json::Value& libraryDrop,
         }
         case CardsKind: {
             json::Value cards = json::Value::array();
-            for (const auto& entry : ListOf(data, "cards")) {
+            for (const auto& entry : fields::List(data, "cards")) {
                 for (auto& card : GrantCards(player, Int(entry, "id"), 1)) cards.push_back(card);
             }
             granted["cards"] = cards;
@@ -170,14 +151,14 @@ json::Value GameRules::Grant(Player& player, const json::Value& libraryDrop,
         }
         case BundleCharTier: {
             json::Value cards = json::Value::array();
-            for (const auto& entry : ListOf(data, "charTiers")) {
+            for (const auto& entry : fields::List(data, "charTiers")) {
                 const json::Value* tier = _content.Item("charTier", Int(entry, "id"));
-                const json::Value chars = tier ? ListOf(*tier, "chars") : json::Value::array();
+                const json::Value chars =
+                    tier ? fields::List(*tier, "chars") : json::Value::array();
                 if (chars.empty()) continue;
                 const std::int64_t count = Draw(Int(entry, "min"), Int(entry, "max"));
                 for (std::int64_t i = 0; i < count; ++i) {
-                    const auto& pick = chars[static_cast<std::size_t>(
-                        Draw(0, static_cast<std::int64_t>(chars.size()) - 1))];
+                    const auto& pick = chars[DrawIndex(chars.size())];
                     for (auto& card : GrantCards(player, Int(pick, "char"), 1))
                         cards.push_back(card);
                 }
@@ -187,14 +168,14 @@ json::Value GameRules::Grant(Player& player, const json::Value& libraryDrop,
         }
         case BundleModifierTier: {
             json::Value given = json::Value::array();
-            for (const auto& entry : ListOf(data, "modifierTiers")) {
+            for (const auto& entry : fields::List(data, "modifierTiers")) {
                 const json::Value* tier = _content.Item("modifierTier", Int(entry, "id"));
-                const json::Value mods = tier ? ListOf(*tier, "modifiers") : json::Value::array();
+                const json::Value mods =
+                    tier ? fields::List(*tier, "modifiers") : json::Value::array();
                 if (mods.empty()) continue;
                 const std::int64_t count = Draw(Int(entry, "min"), Int(entry, "max"));
                 for (std::int64_t i = 0; i < count; ++i) {
-                    const auto& pick = mods[static_cast<std::size_t>(
-                        Draw(0, static_cast<std::int64_t>(mods.size()) - 1))];
+                    const auto& pick = mods[DrawIndex(mods.size())];
                     GrantModifier(player, Int(pick, "modifier"), 1, 0);
                     given.push_back({{"id", Int(pick, "modifier")}, {"count", 1}, {"parts", 0}});
                 }
@@ -203,7 +184,7 @@ json::Value GameRules::Grant(Player& player, const json::Value& libraryDrop,
             return granted;
         }
         case BundleCurrency: {
-            for (const auto& entry : ListOf(data, "currency")) {
+            for (const auto& entry : fields::List(data, "currency")) {
                 const std::int64_t amount = Draw(Int(entry, "min"), Int(entry, "max"));
                 const std::string key = Int(entry, "id") == 1 ? "currency1" : "currency2";
                 json::Value& currency = Block(player.record, "currency");
@@ -221,7 +202,7 @@ json::Value GameRules::Grant(Player& player, const json::Value& libraryDrop,
         }
         case CardXp: {
             json::Value given = json::Value::array();
-            for (const auto& entry : ListOf(data, "cardXp")) {
+            for (const auto& entry : fields::List(data, "cardXp")) {
                 std::string target = entry.value("cardId", std::string());
                 if (target.empty()) target = cardId;
                 json::Value* card = Cards::Find(player, target);
@@ -242,7 +223,8 @@ json::Value GameRules::Grant(Player& player, const json::Value& libraryDrop,
             return granted;
         }
         case CharSelect: {
-            for (const auto& entry : ListOf(data, "charSelect")) OfferCards(player, Int(entry, "id"));
+            for (const auto& entry : fields::List(data, "charSelect"))
+                OfferCards(player, Int(entry, "id"));
             return granted;
         }
         default: return granted;
@@ -286,7 +268,7 @@ void GameRules::OfferCards(Player& player, std::int64_t tierId) {
     const json::Value* tier = _content.Item("charTier", tierId);
     if (tier == nullptr) return;
     json::Value offered = json::Value::array();
-    for (const auto& entry : ListOf(*tier, "chars")) {
+    for (const auto& entry : fields::List(*tier, "chars")) {
         if (_content.Item("char", Int(entry, "char")) == nullptr) continue;
         offered.push_back(Cards::Make(*this, player, Int(entry, "char"), Cards::Unused));
     }
@@ -352,7 +334,7 @@ void GameRules::AddUserXp(Player& player, std::int64_t count) {
         ++level;
         player.record["xp"] = xp;
         player.record["level"] = level;
-        RaiseEvent(player, UserLevelUp, {{"level", level}}, ListOf(*next, "drop"));
+        RaiseEvent(player, UserLevelUp, {{"level", level}}, fields::List(*next, "drop"));
         // The level's drop may have brought experience of its own.
         xp = Int(player.record, "xp");
         level = Int(player.record, "level", 1);
@@ -383,7 +365,7 @@ void GameRules::AddBetProgress(Player& player, std::int64_t count) {
         reward = {{"id", Int(programmes[0], "id")}, {"progress", 0}, {"index", 0}};
     }
     const json::Value* programme = _content.Item("betRewards", Int(reward, "id"));
-    const json::Value tasks = programme ? ListOf(*programme, "tasks") : json::Value::array();
+    const json::Value tasks = programme ? fields::List(*programme, "tasks") : json::Value::array();
     std::int64_t progress = Int(reward, "progress") + count;
     std::int64_t index = Int(reward, "index");
     while (!tasks.empty()) {
@@ -392,12 +374,11 @@ void GameRules::AddBetProgress(Player& player, std::int64_t count) {
         const std::int64_t needed = Int(task, "count");
         if (needed <= 0 || progress < needed) break;
         progress -= needed;
-        json::Value drops = ListOf(task, "drop");
-        const json::Value randomDrops = ListOf(task, "randomDrop");
+        json::Value drops = fields::List(task, "drop");
+        const json::Value randomDrops = fields::List(task, "randomDrop");
         if (!randomDrops.empty()) {
-            const auto& pick = randomDrops[static_cast<std::size_t>(
-                Draw(0, static_cast<std::int64_t>(randomDrops.size()) - 1))];
-            for (const auto& drop : ListOf(pick, "drop")) drops.push_back(drop);
+            const auto& pick = randomDrops[DrawIndex(randomDrops.size())];
+            for (const auto& drop : fields::List(pick, "drop")) drops.push_back(drop);
         }
         // The event's progress names the chest: the task that paid out.
         RaiseEvent(player, BetReward, {{"progress", index}}, drops);
@@ -418,6 +399,13 @@ json::Value GameRules::User(const Player& player) const {
     return methods::UserBlock(_context, player);
 }
 
+json::Value GameRules::Answer(const Player& player, json::Value fields) const {
+    fields["events"] = NewEvents(player);
+    fields["user"] = User(player);
+    if (!fields.contains("drop")) fields["drop"] = json::Value::array();
+    return fields;
+}
+
 void GameRules::WithPlayer(Player& current, std::int64_t userId,
                            const std::function<void(Player&)>& change) {
     if (userId <= 0) return;
@@ -434,6 +422,10 @@ void GameRules::WithPlayer(Player& current, std::int64_t userId,
 std::int64_t GameRules::Draw(std::int64_t min, std::int64_t max) {
     if (max <= min) return min;
     return std::uniform_int_distribution<std::int64_t>(min, max)(_context.random);
+}
+
+std::size_t GameRules::DrawIndex(std::size_t size) {
+    return static_cast<std::size_t>(Draw(0, static_cast<std::int64_t>(size) - 1));
 }
 
 std::string GameRules::NewId(const std::string& prefix) {

@@ -5,6 +5,7 @@
 
 #include "platform/json/Value.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -86,6 +87,9 @@ public:
     json::Value NewEvents(const Player& player) const;
     // The whole "user" block.
     json::Value User(const Player& player) const;
+    // An answer: the method's own `fields`, then the player's new events, the whole user and
+    // the drops (none unless `fields` holds them).
+    json::Value Answer(const Player& player, json::Value fields) const;
 
     // Changes another player (a battle's owner, a bettor): `current` itself when it is that
     // player, else the stored one, saved at once. Nothing for an unknown id.
@@ -94,6 +98,8 @@ public:
 
     // A seeded draw from [min, max].
     std::int64_t Draw(std::int64_t min, std::int64_t max);
+    // A seeded index into a list of `size` (> 0) entries.
+    std::size_t DrawIndex(std::size_t size);
     // A seeded id: prefix and 12 hexadecimal digits.
     std::string NewId(const std::string& prefix);
 

@@ -254,9 +254,8 @@ std::optional<Player> PlayerStore::FindByUserId(std::int64_t userId) {
     return player;
 }
 
-void PlayerStore::SaveBattle(const std::string& battleId, std::int64_t ownerId,
-                             std::int64_t status, std::int64_t completeStamp,
-                             const json::Value& record) {
+void PlayerStore::SaveBattle(const std::string& battleId, std::int64_t ownerId, std::int64_t status,
+                             std::int64_t completeStamp, const json::Value& record) {
     _db.Exec(kGameSchema);
     _db.Prepare(
            "INSERT OR REPLACE INTO battles (battle_id, owner_id, status, complete_stamp, record) "
@@ -309,8 +308,7 @@ void PlayerStore::SaveGeneration(std::int64_t userId, const json::Value& generat
         .Run();
 }
 
-std::optional<json::Value> PlayerStore::FindGeneration(std::int64_t userId,
-                                                       const std::string& id) {
+std::optional<json::Value> PlayerStore::FindGeneration(std::int64_t userId, const std::string& id) {
     _db.Exec(kGameSchema);
     auto query =
         _db.Prepare("SELECT record FROM generations WHERE user_id = ? AND generation_id = ?");

@@ -29,8 +29,8 @@ std::int64_t Energy(const json::Value& record) {
 class BattleMethodsTest : public PlayerActionTest {};
 
 TEST_F(BattleMethodsTest, ABattleRunsOnTheServerClockIntoRestAndBack) {
-    const auto created =
-        Ok("battle.create", {{"charId", FirstCard()}, {"arenaId", "1"}, {"arenaQuestionIndex", "-1"}});
+    const auto created = Ok(
+        "battle.create", {{"charId", FirstCard()}, {"arenaId", "1"}, {"arenaQuestionIndex", "-1"}});
     const std::string battleId = created.value("battleId", std::string());
     ASSERT_FALSE(battleId.empty());
     // Sending a card earns the level's send drop.
@@ -110,7 +110,8 @@ TEST_F(BattleMethodsTest, BetsSpendEnergyCountTowardTheRewardAndPayOutAtTheEnd) 
     ASSERT_EQ(battle["cards"].size(), 2u);
     const std::string pick = battle["cards"][0]["id"];
 
-    const auto bet = Ok("battle.bet", {{"battleId", battle["id"]}, {"charId", pick}, {"count", "4"}});
+    const auto bet =
+        Ok("battle.bet", {{"battleId", battle["id"]}, {"charId", pick}, {"count", "4"}});
     EXPECT_EQ(bet["status"], 1);
     const json::Value record = Record();
     EXPECT_EQ(Energy(record), 28);
@@ -127,7 +128,8 @@ TEST_F(BattleMethodsTest, BetsSpendEnergyCountTowardTheRewardAndPayOutAtTheEnd) 
     EXPECT_EQ(record["currency"]["currency2"], 500 + 100 + 200);
 
     // A battle bet on is not offered again.
-    for (const auto& offered : Ok("battle.getActive", {{"count", "10"}, {"minTime", "30"}})["battles"])
+    for (const auto& offered :
+         Ok("battle.getActive", {{"count", "10"}, {"minTime", "30"}})["battles"])
         EXPECT_NE(offered["id"], battle["id"]);
 
     const json::Value events = After(600);
@@ -145,7 +147,8 @@ TEST_F(BattleMethodsTest, BetsSpendEnergyCountTowardTheRewardAndPayOutAtTheEnd) 
     EXPECT_GE((*outcome)["bets"][0].get<std::int64_t>(), 4);
 
     // Bets on an ended battle expire and take nothing.
-    const DevServerClient::Pairs late = {{"battleId", battle["id"]}, {"charId", pick}, {"count", "1"}};
+    const DevServerClient::Pairs late = {
+        {"battleId", battle["id"]}, {"charId", pick}, {"count", "1"}};
     const auto before = Store();
     const auto expired = Ok("battle.bet", late);
     EXPECT_EQ(expired["status"], 2);
@@ -157,7 +160,8 @@ TEST_F(BattleMethodsTest, EnergySpentFromFullComesBackOnTheServerClock) {
     const auto active = Ok("battle.getActive", {{"count", "1"}, {"minTime", "0"}});
     ASSERT_EQ(active["battles"].size(), 1u);
     const json::Value& battle = active["battles"][0];
-    Ok("battle.bet", {{"battleId", battle["id"]}, {"charId", battle["cards"][1]["id"]}, {"count", "10"}});
+    Ok("battle.bet",
+       {{"battleId", battle["id"]}, {"charId", battle["cards"][1]["id"]}, {"count", "10"}});
     EXPECT_EQ(Energy(Record()), 22);
     // One energy every 300 seconds from the moment of spending.
     After(290);
@@ -167,23 +171,29 @@ TEST_F(BattleMethodsTest, EnergySpentFromFullComesBackOnTheServerClock) {
 }
 
 TEST_F(BattleMethodsTest, RefusesBetsThePlayerCannotMake) {
-    const auto own =
-        Ok("battle.create", {{"charId", FirstCard()}, {"arenaId", "1"}, {"arenaQuestionIndex", "-1"}});
+    const auto own = Ok("battle.create",
+                        {{"charId", FirstCard()}, {"arenaId", "1"}, {"arenaQuestionIndex", "-1"}});
     const auto active = Ok("battle.getActive", {{"count", "1"}, {"minTime", "30"}});
     ASSERT_EQ(active["battles"].size(), 1u);
     const std::string id = active["battles"][0]["id"];
     const std::string card = active["battles"][0]["cards"][0]["id"];
-    const auto tutorial = Ok("tutorial.createTutorialBetBattle", {{"count", "1"}, {"arenas", "[]"}});
+    const auto tutorial =
+        Ok("tutorial.createTutorialBetBattle", {{"count", "1"}, {"arenas", "[]"}});
     const std::string tutorialId = tutorial["battleIds"][0];
     ExpectRefused({
         {"unknown battle", "battle.bet", {{"battleId", "b1"}, {"charId", card}, {"count", "1"}}},
-        {"card not in the battle", "battle.bet",
+        {"card not in the battle",
+         "battle.bet",
          {{"battleId", id}, {"charId", FirstCard()}, {"count", "1"}}},
         {"nothing bet", "battle.bet", {{"battleId", id}, {"charId", card}, {"count", "0"}}},
-        {"more than the energy", "battle.bet", {{"battleId", id}, {"charId", card}, {"count", "33"}}},
-        {"own battle", "battle.bet",
+        {"more than the energy",
+         "battle.bet",
+         {{"battleId", id}, {"charId", card}, {"count", "33"}}},
+        {"own battle",
+         "battle.bet",
          {{"battleId", own["battleId"]}, {"charId", FirstCard()}, {"count", "1"}}},
-        {"tutorial battle", "battle.bet",
+        {"tutorial battle",
+         "battle.bet",
          {{"battleId", tutorialId}, {"charId", card}, {"count", "1"}}},
         {"count no number", "battle.bet", {{"battleId", id}, {"charId", card}, {"count", "x"}}, 4},
         {"too many battles asked", "battle.getActive", {{"count", "101"}, {"minTime", "30"}}},
@@ -191,8 +201,9 @@ TEST_F(BattleMethodsTest, RefusesBetsThePlayerCannotMake) {
 }
 
 TEST_F(BattleMethodsTest, TheTutorialBattleIsWonAndNeedsNoRest) {
-    const auto created = Ok("tutorial.createTutorialBattle",
-                            {{"charId", FirstCard()}, {"arenaId", "2"}, {"arenaQuestionIndex", "-1"}});
+    const auto created =
+        Ok("tutorial.createTutorialBattle",
+           {{"charId", FirstCard()}, {"arenaId", "2"}, {"arenaQuestionIndex", "-1"}});
     const std::string battleId = created["battleId"];
     EXPECT_EQ(CardOf(Record(), FirstCard())["state"], 4);
     const auto info = Ok("battle.getInfo", {{"battleId", battleId}});
@@ -208,9 +219,11 @@ TEST_F(BattleMethodsTest, TheTutorialBattleIsWonAndNeedsNoRest) {
 }
 
 TEST_F(BattleMethodsTest, TutorialBetsWinAndACompletingBetEndsItsBattle) {
-    const auto created = Ok("tutorial.createTutorialBetBattle",
-                            {{"count", "2"},
-                             {"arenas", R"([{"arenaId":1,"arenaQuestionIndex":0},{"arenaId":4,"arenaQuestionIndex":1}])"}});
+    const auto created =
+        Ok("tutorial.createTutorialBetBattle",
+           {{"count", "2"},
+            {"arenas",
+             R"([{"arenaId":1,"arenaQuestionIndex":0},{"arenaId":4,"arenaQuestionIndex":1}])"}});
     ASSERT_EQ(created["battleIds"].size(), 2u);
     const std::string first = created["battleIds"][0];
     const std::string second = created["battleIds"][1];
@@ -218,19 +231,22 @@ TEST_F(BattleMethodsTest, TutorialBetsWinAndACompletingBetEndsItsBattle) {
     EXPECT_EQ(secondInfo["arenaId"], 4);
     EXPECT_EQ(secondInfo["arenaQuestionIndex"], 1);
     // Tutorial battles are the player's own to bet on: not offered to anyone.
-    for (const auto& offered : Ok("battle.getActive", {{"count", "10"}, {"minTime", "0"}})["battles"]) {
+    for (const auto& offered :
+         Ok("battle.getActive", {{"count", "10"}, {"minTime", "0"}})["battles"]) {
         EXPECT_NE(offered["id"], first);
         EXPECT_NE(offered["id"], second);
     }
 
     const std::string pick = Ok("battle.getInfo", {{"battleId", first}})["cards"][1]["id"];
-    const auto open = Ok("tutorial.betBattle",
-                         {{"battleId", first}, {"charId", pick}, {"complete", "false"}, {"count", "2"}});
+    const auto open =
+        Ok("tutorial.betBattle",
+           {{"battleId", first}, {"charId", pick}, {"complete", "false"}, {"count", "2"}});
     EXPECT_EQ(open["status"], 1);
     EXPECT_EQ(EventOf(open["events"], kBetWinner), nullptr);
     const std::string secondPick = secondInfo["cards"][0]["id"];
-    const auto last = Ok("tutorial.betBattle",
-                         {{"battleId", second}, {"charId", secondPick}, {"complete", "true"}, {"count", "2"}});
+    const auto last =
+        Ok("tutorial.betBattle",
+           {{"battleId", second}, {"charId", secondPick}, {"complete", "true"}, {"count", "2"}});
     const json::Value* won = EventOf(last["events"], kBetWinner);
     ASSERT_NE(won, nullptr) << last["events"];
     EXPECT_EQ((*won)["winner"], secondPick);
@@ -247,21 +263,34 @@ TEST_F(BattleMethodsTest, TutorialBetsWinAndACompletingBetEndsItsBattle) {
     const std::string normalId = normal["battles"][0]["id"];
     const std::string normalCard = normal["battles"][0]["cards"][0]["id"];
     ExpectRefused({
-        {"normal battle", "tutorial.betBattle",
+        {"normal battle",
+         "tutorial.betBattle",
          {{"battleId", normalId}, {"charId", normalCard}, {"complete", "false"}, {"count", "1"}}},
-        {"complete no flag", "tutorial.betBattle",
-         {{"battleId", first}, {"charId", pick}, {"complete", "yes"}, {"count", "1"}}, 4},
-        {"too many battles", "tutorial.createTutorialBetBattle", {{"count", "21"}, {"arenas", "[]"}}},
-        {"arenas no list", "tutorial.createTutorialBetBattle", {{"count", "1"}, {"arenas", "{"}}, 4},
-        {"arena without id", "tutorial.createTutorialBetBattle",
-         {{"count", "1"}, {"arenas", R"([{"arenaQuestionIndex":0}])"}}, 4},
-        {"unknown arena", "tutorial.createTutorialBetBattle",
+        {"complete no flag",
+         "tutorial.betBattle",
+         {{"battleId", first}, {"charId", pick}, {"complete", "yes"}, {"count", "1"}},
+         4},
+        {"too many battles",
+         "tutorial.createTutorialBetBattle",
+         {{"count", "21"}, {"arenas", "[]"}}},
+        {"arenas no list",
+         "tutorial.createTutorialBetBattle",
+         {{"count", "1"}, {"arenas", "{"}},
+         4},
+        {"arena without id",
+         "tutorial.createTutorialBetBattle",
+         {{"count", "1"}, {"arenas", R"([{"arenaQuestionIndex":0}])"}},
+         4},
+        {"unknown arena",
+         "tutorial.createTutorialBetBattle",
          {{"count", "1"}, {"arenas", R"([{"arenaId":99,"arenaQuestionIndex":0}])"}}},
     });
     // Another player cannot bet on this player's tutorial battles.
-    ExpectRefused({{"someone else's tutorial battle", "tutorial.betBattle",
-                    {{"battleId", first}, {"charId", pick}, {"complete", "false"}, {"count", "1"}}}},
-                  &other);
+    ExpectRefused(
+        {{"someone else's tutorial battle",
+          "tutorial.betBattle",
+          {{"battleId", first}, {"charId", pick}, {"complete", "false"}, {"count", "1"}}}},
+        &other);
 }
 
 TEST(BattleSeedTest, TheSameSeedGivesTheSameOutcomes) {

@@ -88,9 +88,9 @@ TEST_F(CardMethodsTest, AModificationUsesItsModifiersAndPriceThenBringsTheNewLoo
     EXPECT_EQ(Ok("char.getModificatorSummary", {{"charId", FirstCard()}})["modifiersRarity"],
               json::Value::parse(R"([{"rarity":1,"count":1}])"));
 
-    const auto history = Ok("char.history",
-                            {{"modificationIds", "[\"" + FirstCard() + "-g2\",\"nope\",\"" +
-                                                     FirstCard() + "-g1\"]"}});
+    const auto history = Ok(
+        "char.history",
+        {{"modificationIds", "[\"" + FirstCard() + "-g2\",\"nope\",\"" + FirstCard() + "-g1\"]"}});
     ASSERT_EQ(history["modifications"].size(), 2u);
     EXPECT_EQ(history["modifications"][0]["modifiers"], json::Value::array({1}));
     EXPECT_EQ(history["modifications"][1]["id"], FirstCard() + "-g1");
@@ -108,7 +108,9 @@ TEST_F(CardMethodsTest, RefusesModificationsThePlayerCannotMake) {
         {"no modifiers", "char.modify", modify("[]")},
         {"unknown card", "char.modify", {{"charId", "nope"}, {"modifiers", "[1]"}}},
         {"list no list", "char.modify", modify("[1"), 4},
-        {"speed-up of an idle card", "char.speedup", {{"charId", FirstCard()}, {"speedupType", "full"}}},
+        {"speed-up of an idle card",
+         "char.speedup",
+         {{"charId", FirstCard()}, {"speedupType", "full"}}},
         {"retry of a look without modifiers", "char.regenerate", {{"charId", FirstCard()}}},
         {"modifier count of no card", "char.getModificatorsCount", {{"charId", "nope"}}},
         {"modifier summary of no card", "char.getModificatorSummary", {{"charId", "nope"}}},
@@ -116,9 +118,14 @@ TEST_F(CardMethodsTest, RefusesModificationsThePlayerCannotMake) {
     Modify("[1]");
     ExpectRefused({
         {"card already modifying", "char.modify", modify("[2]")},
-        {"unknown speed-up", "char.speedup", {{"charId", FirstCard()}, {"speedupType", "quick"}}, 4},
+        {"unknown speed-up",
+         "char.speedup",
+         {{"charId", FirstCard()}, {"speedupType", "quick"}},
+         4},
         {"retry while modifying", "char.regenerate", {{"charId", FirstCard()}}},
-        {"switch while modifying", "char.switchMod", {{"charId", FirstCard()}, {"modId", FirstCard() + "-g1"}}},
+        {"switch while modifying",
+         "char.switchMod",
+         {{"charId", FirstCard()}, {"modId", FirstCard() + "-g1"}}},
     });
 }
 
@@ -154,8 +161,8 @@ TEST_F(CardMethodsTest, ASpeedUpWithoutTheCrystalsIsRefused) {
     Hack(kModifiersDrop);
     Modify("[1]");
     Ok("char.speedup", {{"charId", FirstCard()}, {"speedupType", "half"}});
-    ExpectRefused({{"no crystals left", "char.speedup",
-                    {{"charId", FirstCard()}, {"speedupType", "full"}}}});
+    ExpectRefused(
+        {{"no crystals left", "char.speedup", {{"charId", FirstCard()}, {"speedupType", "full"}}}});
 }
 
 TEST_F(CardMethodsTest, ASwitchBackToAnOlderLookRaisesTheSwitchEvent) {
@@ -173,7 +180,9 @@ TEST_F(CardMethodsTest, ASwitchBackToAnOlderLookRaisesTheSwitchEvent) {
     EXPECT_EQ((*CardIn(Record(), "cards", FirstCard()))["currentGeneration"]["id"],
               FirstCard() + "-g1");
     ExpectRefused({
-        {"the look it has", "char.switchMod", {{"charId", FirstCard()}, {"modId", FirstCard() + "-g1"}}},
+        {"the look it has",
+         "char.switchMod",
+         {{"charId", FirstCard()}, {"modId", FirstCard() + "-g1"}}},
         {"a look of no card", "char.switchMod", {{"charId", FirstCard()}, {"modId", "x-g9"}}},
         {"no look named", "char.switchMod", {{"charId", FirstCard()}}, 4},
     });
@@ -275,8 +284,8 @@ TEST_F(CardMethodsTest, DestroyedModifiersPayTheirRaritysReward) {
 }
 
 TEST_F(CardMethodsTest, TheTutorialModificationSetsTheChosenLook) {
-    const auto selected = Ok("tutorial.selectModification",
-                             {{"charId", FirstCard()}, {"modId", "tutorial-look"}});
+    const auto selected =
+        Ok("tutorial.selectModification", {{"charId", FirstCard()}, {"modId", "tutorial-look"}});
     EXPECT_EQ(selected["char"]["currentGeneration"]["id"], "tutorial-look");
     const json::Value record = Record();
     EXPECT_EQ((*CardIn(record, "cards", FirstCard()))["currentGeneration"]["id"], "tutorial-look");
@@ -286,7 +295,8 @@ TEST_F(CardMethodsTest, TheTutorialModificationSetsTheChosenLook) {
     ExpectRefused({
         {"unknown card", "tutorial.selectModification", {{"charId", "nope"}, {"modId", "x"}}},
         {"no plain id", "tutorial.selectModification", {{"charId", FirstCard()}, {"modId", "a b"}}},
-        {"a look the player has", "tutorial.selectModification",
+        {"a look the player has",
+         "tutorial.selectModification",
          {{"charId", FirstCard()}, {"modId", FirstCard() + "-g1"}}},
     });
 }
@@ -347,8 +357,9 @@ TEST_F(CardMethodsTest, CheatDropsAreCreditedWithTheLevelsTheyReach) {
 
 TEST_F(CardMethodsTest, TheEventHistoryListsOlderEventsNewestFirst) {
     const std::string welcome = std::to_string(client.userId) + "-welcome";
-    ASSERT_EQ(client.Call("events.complete", {}, {{"eventsIds", "[\"" + welcome + "\"]"}}).ErrorCode(),
-              0);
+    ASSERT_EQ(
+        client.Call("events.complete", {}, {{"eventsIds", "[\"" + welcome + "\"]"}}).ErrorCode(),
+        0);
     Ok("user.timehack", {{"time", "10"}});
     Ok("user.hackDrops", {{"id", kUserXpDrop}});
     const auto all = Ok("events.history", {{"olderThanStamp", "4000000000"}, {"count", "10"}});
@@ -363,8 +374,9 @@ TEST_F(CardMethodsTest, TheEventHistoryListsOlderEventsNewestFirst) {
         Ok("events.history", {{"olderThanStamp", std::to_string(levelStamp)}, {"count", "10"}});
     ASSERT_EQ(older["events"].size(), 1u);
     EXPECT_EQ(older["events"][0]["id"], welcome);
-    EXPECT_EQ(Ok("events.history", {{"olderThanStamp", "4000000000"}, {"count", "1"}})["events"].size(),
-              1u);
+    EXPECT_EQ(
+        Ok("events.history", {{"olderThanStamp", "4000000000"}, {"count", "1"}})["events"].size(),
+        1u);
     ExpectRefused({
         {"negative count", "events.history", {{"olderThanStamp", "4000000000"}, {"count", "-1"}}},
         {"stamp no number", "events.history", {{"olderThanStamp", "now"}, {"count", "1"}}, 4},

@@ -16,11 +16,7 @@ json::Value BattleBet(MethodContext& context) {
     const auto count = ParseInt(context.RequireArg("count"), "count");
     const int status = Battles(rules).Bet(player, battleId, cardId, count, false, false);
     context.store.Save(player);
-    return {{"status", status},
-            {"events", rules.NewEvents(player)},
-            {"drop", json::Value::array()},
-            {"user", rules.User(player)},
-            {"weekQuestChanges", json::Value::array()}};
+    return rules.Answer(player, {{"status", status}, {"weekQuestChanges", json::Value::array()}});
 }
 
 }  // namespace kestrune::devserver::methods

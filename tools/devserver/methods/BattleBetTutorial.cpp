@@ -17,11 +17,7 @@ json::Value BattleBetTutorial(MethodContext& context) {
     const auto count = ParseInt(context.RequireArg("count"), "count");
     const int status = Battles(rules).Bet(player, battleId, cardId, count, true, complete);
     context.store.Save(player);
-    return {{"status", status},
-            {"events", rules.NewEvents(player)},
-            {"drop", json::Value::array()},
-            {"user", rules.User(player)},
-            {"weekQuestChanges", json::Value::array()}};
+    return rules.Answer(player, {{"status", status}, {"weekQuestChanges", json::Value::array()}});
 }
 
 }  // namespace kestrune::devserver::methods

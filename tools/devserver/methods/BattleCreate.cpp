@@ -22,10 +22,7 @@ json::Value BattleCreate(MethodContext& context) {
     const json::Value drop = rules.GrantAll(
         player, level ? level->value("battleSendDrop", json::Value::array()) : json::Value());
     context.store.Save(player);
-    return {{"battleId", battleId},
-            {"events", rules.NewEvents(player)},
-            {"user", rules.User(player)},
-            {"drop", drop}};
+    return rules.Answer(player, {{"battleId", battleId}, {"drop", drop}});
 }
 
 }  // namespace kestrune::devserver::methods

@@ -14,12 +14,11 @@ json::Value BattleGetActive(MethodContext& context) {
     const auto count = ParseInt(context.RequireArg("count"), "count");
     const auto minTime = ParseInt(context.RequireArg("minTime"), "minTime");
     if (count < 0 || count > 100) GameRules::Refuse("count out of range");
+    // A battle lasts minutes: a wait of more than a day is no battle anyone can offer.
+    if (minTime > 86400) GameRules::Refuse("minTime out of range");
     json::Value battles = Battles(rules).Active(player, count, minTime);
     context.store.Save(player);
-    return {{"battles", battles},
-            {"events", rules.NewEvents(player)},
-            {"user", rules.User(player)},
-            {"drop", json::Value::array()}};
+    return rules.Answer(player, {{"battles", battles}});
 }
 
 }  // namespace kestrune::devserver::methods

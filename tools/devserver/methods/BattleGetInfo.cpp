@@ -12,10 +12,7 @@ json::Value BattleGetInfo(MethodContext& context) {
     rules.Advance(player);
     json::Value battle = Battles(rules).Info(context.RequireArg("battleId"));
     context.store.Save(player);
-    battle["events"] = rules.NewEvents(player);
-    battle["user"] = rules.User(player);
-    battle["drop"] = json::Value::array();
-    return battle;
+    return rules.Answer(player, std::move(battle));
 }
 
 }  // namespace kestrune::devserver::methods

@@ -29,10 +29,7 @@ json::Value BetBattleTutorialCreate(MethodContext& context) {
     for (auto& id : Battles(rules).CreateTutorialBetBattles(player, count, arenas))
         ids.push_back(id);
     context.store.Save(player);
-    return {{"battleIds", ids},
-            {"events", rules.NewEvents(player)},
-            {"user", rules.User(player)},
-            {"drop", json::Value::array()}};
+    return rules.Answer(player, {{"battleIds", ids}});
 }
 
 }  // namespace kestrune::devserver::methods

@@ -9,8 +9,7 @@ json::Value CharGetModificatorCount(MethodContext& context) {
     Player& player = context.RequirePlayer();
     GameRules rules(context);
     const std::string cardId = context.RequireArg("charId");
-    const json::Value* card = Cards::Find(player, cardId);
-    if (card == nullptr) card = Cards::FindBurning(player, cardId);
+    const json::Value* card = Cards::FindAny(player, cardId);
     if (card == nullptr) GameRules::Refuse("no card " + cardId);
     const json::Value modifiers = card->value("currentGeneration", json::Value::object())
                                       .value("modifiers", json::Value::array());

@@ -11,8 +11,7 @@ json::Value CharGetModificatorSummary(MethodContext& context) {
     Player& player = context.RequirePlayer();
     GameRules rules(context);
     const std::string cardId = context.RequireArg("charId");
-    const json::Value* card = Cards::Find(player, cardId);
-    if (card == nullptr) card = Cards::FindBurning(player, cardId);
+    const json::Value* card = Cards::FindAny(player, cardId);
     if (card == nullptr) GameRules::Refuse("no card " + cardId);
     std::map<std::int64_t, std::int64_t> byRarity;
     const json::Value modifiers = card->value("currentGeneration", json::Value::object())

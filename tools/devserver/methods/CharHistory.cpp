@@ -18,10 +18,7 @@ json::Value CharHistory(MethodContext& context) {
             modifications.push_back(std::move(*generation));
     }
     context.store.Save(player);
-    return {{"modifications", modifications},
-            {"events", rules.NewEvents(player)},
-            {"user", rules.User(player)},
-            {"drop", json::Value::array()}};
+    return rules.Answer(player, {{"modifications", modifications}});
 }
 
 }  // namespace kestrune::devserver::methods

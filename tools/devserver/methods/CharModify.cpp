@@ -58,9 +58,11 @@ json::Value CharModify(MethodContext& context) {
     for (std::size_t i = 0; i < owned.size();) {
         json::Value& entry = owned[i];
         const auto used = wanted.find(entry.value("id", std::int64_t{0}));
-        if (used != wanted.end()) entry["count"] = entry.value("count", std::int64_t{0}) - used->second;
+        if (used != wanted.end())
+            entry["count"] = entry.value("count", std::int64_t{0}) - used->second;
         // An entry without modifiers or parts goes, as the client removes it.
-        if (entry.value("count", std::int64_t{0}) <= 0 && entry.value("parts", std::int64_t{0}) == 0) {
+        if (entry.value("count", std::int64_t{0}) <= 0 &&
+            entry.value("parts", std::int64_t{0}) == 0) {
             owned.erase(i);
         } else {
             ++i;
@@ -74,10 +76,7 @@ json::Value CharModify(MethodContext& context) {
     rules.Advance(player);
     context.store.Save(player);
     const json::Value* now = Cards::Find(player, cardId);
-    return {{"char", now ? *now : changed},
-            {"events", rules.NewEvents(player)},
-            {"user", rules.User(player)},
-            {"drop", json::Value::array()}};
+    return rules.Answer(player, {{"char", now ? *now : changed}});
 }
 
 }  // namespace kestrune::devserver::methods

@@ -23,10 +23,7 @@ json::Value CharModifySpeedUp(MethodContext& context) {
     card["stateCompleteStamp"] = type == "full" ? rules.Now() : rules.Now() + left / 2;
     rules.Advance(player);
     context.store.Save(player);
-    return {{"char", *Cards::Find(player, cardId)},
-            {"events", rules.NewEvents(player)},
-            {"user", rules.User(player)},
-            {"drop", json::Value::array()}};
+    return rules.Answer(player, {{"char", *Cards::Find(player, cardId)}});
 }
 
 }  // namespace kestrune::devserver::methods

@@ -12,9 +12,7 @@ json::Value CharMy(MethodContext& context) {
     rules.Advance(player);
     json::Value chars = json::Value::array();
     for (const auto& id : ParseBareList(context.RequireArg("charIds"), "charIds")) {
-        const json::Value* card = Cards::Find(player, id);
-        if (card == nullptr) card = Cards::FindBurning(player, id);
-        if (card != nullptr) chars.push_back(*card);
+        if (const json::Value* card = Cards::FindAny(player, id)) chars.push_back(*card);
     }
     context.store.Save(player);
     return {{"chars", chars}};

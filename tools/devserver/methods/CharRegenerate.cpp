@@ -27,7 +27,8 @@ json::Value CharRegenerate(MethodContext& context) {
     if (modifiers.empty()) GameRules::Refuse("the card's look has no modifiers");
     const std::int64_t retries = current.value("regenerationCount", std::int64_t{0});
     GameContent::Price price = GameContent::PriceOf(content.ClientValue("firstRegenerationPrice"));
-    const GameContent::Price step = GameContent::PriceOf(content.ClientValue("regenerationPriceStep"));
+    const GameContent::Price step =
+        GameContent::PriceOf(content.ClientValue("regenerationPriceStep"));
     price.currency1 += step.currency1 * retries;
     price.currency2 += step.currency2 * retries;
     rules.Pay(player, price);
@@ -37,10 +38,7 @@ json::Value CharRegenerate(MethodContext& context) {
     card["stateCompleteStamp"] = rules.Now() + Cards::ModificationDuration(content, card);
     rules.Advance(player);
     context.store.Save(player);
-    return {{"char", *Cards::Find(player, cardId)},
-            {"events", rules.NewEvents(player)},
-            {"user", rules.User(player)},
-            {"drop", json::Value::array()}};
+    return rules.Answer(player, {{"char", *Cards::Find(player, cardId)}});
 }
 
 }  // namespace kestrune::devserver::methods

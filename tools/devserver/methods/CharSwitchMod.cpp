@@ -33,10 +33,7 @@ json::Value CharSwitchMod(MethodContext& context) {
     rules.RaiseEvent(player, GameRules::CardManualSwitch,
                      {{"cards", json::Value::array({before, after})}, {"targetId", cardId}});
     context.store.Save(player);
-    return {{"char", after},
-            {"events", rules.NewEvents(player)},
-            {"user", rules.User(player)},
-            {"drop", json::Value::array()}};
+    return rules.Answer(player, {{"char", after}});
 }
 
 }  // namespace kestrune::devserver::methods

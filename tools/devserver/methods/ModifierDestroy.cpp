@@ -33,7 +33,8 @@ json::Value ModifierDestroy(MethodContext& context) {
     (*entry)["count"] = entry->value("count", std::int64_t{0}) - count;
     if ((*entry)["count"] == 0 && entry->value("parts", std::int64_t{0}) == 0) owned.erase(place);
 
-    const json::Value* rarity = content.Item("modifierRarity", item->value("rarity", std::int64_t{1}));
+    const json::Value* rarity =
+        content.Item("modifierRarity", item->value("rarity", std::int64_t{1}));
     const json::Value drop = rules.GrantAll(
         player, rarity ? rarity->value("drop", json::Value::array()) : json::Value(), count);
     context.store.Save(player);

@@ -15,10 +15,7 @@ json::Value TutorialBattleCreate(MethodContext& context) {
     const auto question = ParseInt(context.RequireArg("arenaQuestionIndex"), "arenaQuestionIndex");
     const std::string battleId = Battles(rules).Create(player, cardId, arenaId, question, true);
     context.store.Save(player);
-    return {{"battleId", battleId},
-            {"events", rules.NewEvents(player)},
-            {"user", rules.User(player)},
-            {"drop", json::Value::array()}};
+    return rules.Answer(player, {{"battleId", battleId}});
 }
 
 }  // namespace kestrune::devserver::methods

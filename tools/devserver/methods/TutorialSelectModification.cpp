@@ -17,11 +17,11 @@ json::Value TutorialSelectModification(MethodContext& context) {
     rules.Advance(player);
     const std::string cardId = context.RequireArg("charId");
     const std::string generationId = context.RequireArg("modId");
-    const bool plain = !generationId.empty() && generationId.size() <= 64 &&
-                       std::all_of(generationId.begin(), generationId.end(), [](char c) {
-                           return std::isalnum(static_cast<unsigned char>(c)) || c == '-' ||
-                                  c == '_';
-                       });
+    const bool plain =
+        !generationId.empty() && generationId.size() <= 64 &&
+        std::all_of(generationId.begin(), generationId.end(), [](char c) {
+            return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
+        });
     if (!plain) GameRules::Refuse("no plain look id");
     json::Value* card = Cards::Find(player, cardId);
     if (card == nullptr) GameRules::Refuse("no card " + cardId);
@@ -48,10 +48,7 @@ json::Value TutorialSelectModification(MethodContext& context) {
     }
     const json::Value changed = *card;
     context.store.Save(player);
-    return {{"char", changed},
-            {"events", rules.NewEvents(player)},
-            {"user", rules.User(player)},
-            {"drop", json::Value::array()}};
+    return rules.Answer(player, {{"char", changed}});
 }
 
 }  // namespace kestrune::devserver::methods
