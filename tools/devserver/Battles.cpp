@@ -2,6 +2,7 @@
 
 #include "Cards.h"
 #include "RecordFields.h"
+#include "server/responses/EBattleStatus.h"
 
 #include <fmt/format.h>
 
@@ -45,7 +46,7 @@ json::Value Battles::ServerCard(const std::string& battleId, int index, std::int
         characters.empty() ? 0 : characters[_rules.DrawIndex(characters.size())];
     // Server-made cards belong to no player: user id 0.
     json::Value card = Cards::Record(_rules, fmt::format("{}-c{}", battleId, index), 0, libId,
-                                     Cards::Battle, std::max<std::int64_t>(1, level));
+                                     ECharState::Battle, std::max<std::int64_t>(1, level));
     card["battleId"] = battleId;
     return card;
 }
@@ -80,7 +81,7 @@ json::Value Battles::MakeBattle(std::int64_t ownerId, std::int64_t arenaId,
     return {{"id", id},
             {"createStamp", _rules.Now()},
             {"completeStamp", _rules.Now() + duration},
-            {"status", BattleActive},
+            {"status", static_cast<int>(EBattleStatus::Active)},
             {"cards", json::Value::array()},
             {"bets", json::Value::array()},
             {"winner", ""},
@@ -96,7 +97,7 @@ json::Value Battles::MakeBattle(std::int64_t ownerId, std::int64_t arenaId,
 
 std::string Battles::Create(Player& player, const std::string& cardId, std::int64_t arenaId,
                             std::int64_t questionIndex, bool tutorial) {
-    json::Value& card = Cards::Require(player, cardId, Cards::Collection);
+    json::Value& card = Cards::Require(player, cardId, ECharState::Collection);
     const GameContent& content = _rules.Content();
     const std::int64_t duration = tutorial ? content.ClientInt("charBattleTutorialDuration", 20)
                                            : content.ClientInt("charBattleDuration", 600);
@@ -104,7 +105,7 @@ std::string Battles::Create(Player& player, const std::string& cardId, std::int6
     const std::string id = Text(battle, "id");
     // The card fights as it stands; a tutorial battle is always the card's.
     if (tutorial) battle[kDrawnWinner] = 0;
-    card["state"] = Cards::Battle;
+    card["state"] = Cards::StateValue(ECharState::Battle);
     card["battleId"] = id;
     card["stateCompleteStamp"] = Int(battle, "completeStamp");
     battle["cards"].push_back(card);
@@ -142,8 +143,8 @@ std::vector<std::string> Battles::CreateTutorialBetBattles(Player& player, std::
     return ids;
 }
 
-int Battles::Bet(Player& player, const std::string& battleId, const std::string& cardId,
-                 std::int64_t count, bool tutorial, bool complete) {
+BetResultEnum Battles::Bet(Player& player, const std::string& battleId, const std::string& cardId,
+                           std::int64_t count, bool tutorial, bool complete) {
     json::Value battle = Load(battleId);
     if (battle.value(kTutorial, false) != tutorial)
         GameRules::Refuse(tutorial ? "not a tutorial battle" : "a tutorial battle");
@@ -155,8 +156,9 @@ int Battles::Bet(Player& player, const std::string& battleId, const std::string&
     }
     if (side < 0) GameRules::Refuse("no card " + cardId + " in the battle");
     if (count <= 0) GameRules::Refuse("a bet of nothing");
-    if (Int(battle, "status") == BattleComplete || Int(battle, "completeStamp") <= _rules.Now())
-        return BetExpired;
+    if (Int(battle, "status") == static_cast<int>(EBattleStatus::Complete) ||
+        Int(battle, "completeStamp") <= _rules.Now())
+        return BetResultEnum::Expired;
 
     _rules.SpendEnergy(player, count);
     player.record["totalBets"] = Int(player.record, "totalBets") + count;
@@ -166,7 +168,7 @@ int Battles::Bet(Player& player, const std::string& battleId, const std::string&
     Save(battle);
     _rules.AddBetProgress(player, count);
     if (tutorial && complete) Settle(player, battle);
-    return BetAck;
+    return BetResultEnum::Ack;
 }
 
 json::Value Battles::Active(Player& player, std::int64_t count, std::int64_t minTime) {
@@ -211,7 +213,7 @@ void Battles::SettleDue(Player& player) {
 void Battles::Settle(Player& player, json::Value battle) {
     json::Value& cards = battle["cards"];
     if (!cards.is_array() || cards.size() != 2) {
-        battle["status"] = BattleComplete;
+        battle["status"] = static_cast<int>(EBattleStatus::Complete);
         Save(battle);
         return;
     }
@@ -223,7 +225,7 @@ void Battles::Settle(Player& player, json::Value battle) {
         const std::size_t side = Text(bet, "cardId") == Text(cards[1], "id") ? 1 : 0;
         scores[side] = scores[side].get<std::int64_t>() + Int(bet, "count");
     }
-    battle["status"] = BattleComplete;
+    battle["status"] = static_cast<int>(EBattleStatus::Complete);
     battle["winner"] = winner;
     battle["completeStamp"] = std::min(Int(battle, "completeStamp"), _rules.Now());
     Save(battle);
@@ -248,7 +250,7 @@ void Battles::Settle(Player& player, json::Value battle) {
         (*card)["lost"] = Int(*card, "lost") + (won ? 0 : 1);
         (*card)["battleStreak"] = won ? Int(*card, "battleStreak") + 1 : 0;
         (*card)["battleId"] = "";
-        (*card)["state"] = Cards::Recovery;
+        (*card)["state"] = Cards::StateValue(ECharState::Recovery);
         // The rest starts at the battle's end; a tutorial battle needs none.
         (*card)["stateCompleteStamp"] =
             Int(battle, "completeStamp") +
@@ -259,14 +261,14 @@ void Battles::Settle(Player& player, json::Value battle) {
             level ? level->value(won ? "battleWinnerDrop" : "battleLoserDrop", json::Value::array())
                   : json::Value::array();
         // `card` is not used past here: the drops may change the card lists.
-        _rules.RaiseEvent(owner, GameRules::BattleDone, shared, drops);
+        _rules.RaiseEvent(owner, EEventType::BattleDone, shared, drops);
     });
 
     const json::Value betWinnerDrop = content.GameValue("betWinnerDrop");
     for (const auto& bet : battle["bets"]) {
         const bool won = Text(bet, "cardId") == winner;
         _rules.WithPlayer(player, Int(bet, "userId"), [&](Player& bettor) {
-            _rules.RaiseEvent(bettor, won ? GameRules::BetWinner : GameRules::BetLoser, shared,
+            _rules.RaiseEvent(bettor, won ? EEventType::BetWinner : EEventType::BetLoser, shared,
                               won ? betWinnerDrop : json::Value::array(), Int(bet, "count"));
         });
     }

@@ -4,6 +4,7 @@
 #include "Player.h"
 
 #include "platform/json/Value.h"
+#include "server/responses/BetResultEnum.h"
 
 #include <cstdint>
 #include <string>
@@ -17,10 +18,6 @@ namespace kestrune::devserver {
 // event with the battle's drop and every bettor a bet event.
 class Battles {
 public:
-    enum Status : int { BattlePending = 0, BattleActive = 1, BattleComplete = 2 };
-    // The status of a bet answer.
-    enum BetStatus : int { BetError = 0, BetAck = 1, BetExpired = 2 };
-
     explicit Battles(GameRules& rules) : _rules(rules) {}
 
     // Sends the card into a battle in that arena; gives the battle id. A tutorial battle is
@@ -33,8 +30,8 @@ public:
                                                       const json::Value& arenas);
     // A bet of `count` energy on one card of the battle. A tutorial bet wins; with `complete`
     // its battle ends at once.
-    int Bet(Player& player, const std::string& battleId, const std::string& cardId,
-            std::int64_t count, bool tutorial, bool complete);
+    BetResultEnum Bet(Player& player, const std::string& battleId, const std::string& cardId,
+                      std::int64_t count, bool tutorial, bool complete);
     // Live battles the player may bet on, ending at least `minTime` seconds from now; made up
     // with server-made battles when there are too few.
     json::Value Active(Player& player, std::int64_t count, std::int64_t minTime);

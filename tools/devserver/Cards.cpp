@@ -35,25 +35,29 @@ json::Value* Cards::FindBurning(Player& player, const std::string& id) {
     return FindIn(player.record, "tempCards", id);
 }
 
+bool Cards::Is(const json::Value& card, ECharState state) {
+    return Int(card, "state") == StateValue(state);
+}
+
 json::Value* Cards::FindAny(Player& player, const std::string& id) {
     if (json::Value* card = Find(player, id)) return card;
     return FindBurning(player, id);
 }
 
-json::Value& Cards::Require(Player& player, const std::string& id, int state) {
+json::Value& Cards::Require(Player& player, const std::string& id, ECharState state) {
     json::Value* card = Find(player, id);
     if (card == nullptr) GameRules::Refuse("no card " + id);
-    if (Int(*card, "state") != state) GameRules::Refuse("card " + id + " is busy");
+    if (!Is(*card, state)) GameRules::Refuse("card " + id + " is busy");
     return *card;
 }
 
-json::Value Cards::Make(GameRules& rules, Player& player, std::int64_t libId, int state) {
+json::Value Cards::Make(GameRules& rules, Player& player, std::int64_t libId, ECharState state) {
     return Record(rules, rules.NewId(std::to_string(player.userId) + "-"), player.userId, libId,
                   state, 1);
 }
 
 json::Value Cards::Record(GameRules& rules, const std::string& id, std::int64_t userId,
-                          std::int64_t libId, int state, std::int64_t level) {
+                          std::int64_t libId, ECharState state, std::int64_t level) {
     const std::string image = fmt::format("char_{}", libId);
     const json::Value generation = {{"cardId", id},
                                     {"image", image},
@@ -63,7 +67,7 @@ json::Value Cards::Record(GameRules& rules, const std::string& id, std::int64_t 
     return {{"name", rules.Content().CharacterName(libId)},
             {"libId", libId},
             {"userId", userId},
-            {"state", state},
+            {"state", StateValue(state)},
             {"stateCompleteStamp", 0},
             {"level", level},
             {"xp", 0},
@@ -83,14 +87,14 @@ json::Value& Cards::Place(GameRules& rules, Player& player, json::Value card) {
     json::Value& collection = Array(player.record, "cards");
     const auto slots = Int(player.record, "slots", 1);
     if (static_cast<std::int64_t>(collection.size()) < slots) {
-        card["state"] = Collection;
+        card["state"] = StateValue(ECharState::Collection);
         card["stateCompleteStamp"] = 0;
         collection.push_back(std::move(card));
         return collection.back();
     }
     const json::Value* rarity =
         rules.Content().Item("charRarity", rules.Content().CharacterRarity(Int(card, "libId")));
-    card["state"] = Temp;
+    card["state"] = StateValue(ECharState::Temp);
     card["stateCompleteStamp"] = rules.Now() + (rarity ? Int(*rarity, "duration") : 0);
     json::Value& burning = Array(player.record, "tempCards");
     burning.push_back(std::move(card));
@@ -162,7 +166,7 @@ void Cards::Advance(GameRules& rules, Player& player) {
         const std::string id = Text(card, "id");
         const std::int64_t state = Int(card, "state");
         const std::int64_t stamp = Int(card, "stateCompleteStamp");
-        if (state == Modification && stamp <= now) {
+        if (state == StateValue(ECharState::Modification) && stamp <= now) {
             const json::Value before = card;
             if (HasGeneration(card, "currentGeneration"))
                 KeepGeneration(rules, player, card["currentGeneration"]);
@@ -172,33 +176,33 @@ void Cards::Advance(GameRules& rules, Player& player) {
                 KeepGeneration(rules, player, card["currentGeneration"]);
             }
             card.erase("pendingGeneration");
-            card["state"] = Collection;
+            card["state"] = StateValue(ECharState::Collection);
             card["stateCompleteStamp"] = 0;
             card["battleStreak"] = 0;
             const json::Value after = card;
-            rules.RaiseEvent(player, GameRules::ModificationDone,
+            rules.RaiseEvent(player, EEventType::ModificationDone,
                              {{"cards", json::Value::array({before, after})}, {"targetId", id}});
-        } else if (state == Modification && stamp - now <= instantWindow &&
+        } else if (state == StateValue(ECharState::Modification) && stamp - now <= instantWindow &&
                    HasGeneration(card, "pendingGeneration")) {
             const json::Value shown = card;
             rules.RaiseEventOnce(player, Text(card["pendingGeneration"], "id") + "-ready",
-                                 GameRules::InstantModificationReady,
+                                 EEventType::InstantModificationReady,
                                  {{"cards", json::Value::array({shown})}, {"targetId", id}});
-        } else if (state == Recovery && stamp <= now) {
-            card["state"] = Collection;
+        } else if (state == StateValue(ECharState::Recovery) && stamp <= now) {
+            card["state"] = StateValue(ECharState::Collection);
             card["stateCompleteStamp"] = 0;
             const json::Value shown = card;
-            rules.RaiseEvent(player, GameRules::RecoveryDone,
+            rules.RaiseEvent(player, EEventType::RecoveryDone,
                              {{"cards", json::Value::array({shown})}, {"targetId", id}});
         }
     }
     json::Value& burning = Array(player.record, "tempCards");
     for (std::size_t i = 0; i < burning.size();) {
         const json::Value card = burning[i];
-        if (Int(card, "state") == Temp && Int(card, "stateCompleteStamp") <= now) {
+        if (Is(card, ECharState::Temp) && Int(card, "stateCompleteStamp") <= now) {
             burning.erase(i);
             rules.RaiseEvent(
-                player, GameRules::CardBurned,
+                player, EEventType::CardBurned,
                 {{"cards", json::Value::array({card})}, {"targetId", Text(card, "id")}});
         } else {
             ++i;
@@ -213,10 +217,10 @@ void Cards::FillFreeSlots(GameRules& rules, Player& player) {
            static_cast<std::int64_t>(collection.size()) < Int(player.record, "slots", 1)) {
         json::Value card = burning[0];
         burning.erase(0);
-        card["state"] = Collection;
+        card["state"] = StateValue(ECharState::Collection);
         card["stateCompleteStamp"] = 0;
         collection.push_back(card);
-        rules.RaiseEvent(player, GameRules::CardAdd,
+        rules.RaiseEvent(player, EEventType::CardAdd,
                          {{"cards", json::Value::array({card})}, {"targetId", Text(card, "id")}});
     }
 }

@@ -4,6 +4,7 @@
 #include "Player.h"
 
 #include "platform/json/Value.h"
+#include "server/responses/ECharState.h"
 
 #include <cstdint>
 #include <optional>
@@ -17,15 +18,9 @@ namespace kestrune::devserver {
 // burning.
 class Cards {
 public:
-    // Card states, as the client numbers them.
-    enum State : int {
-        Unused = 0,
-        Temp = 2,
-        Collection = 3,
-        Battle = 4,
-        Recovery = 5,
-        Modification = 6,
-    };
+    // A card state as the stored card holds it.
+    static int StateValue(ECharState state) { return static_cast<int>(state); }
+    static bool Is(const json::Value& card, ECharState state);
 
     // The card of the collection (or the burning list); null for none.
     static json::Value* Find(Player& player, const std::string& id);
@@ -33,13 +28,13 @@ public:
     // The card of either list; null for none.
     static json::Value* FindAny(Player& player, const std::string& id);
     // The collection card, refused when the player has none of that id or it is not in `state`.
-    static json::Value& Require(Player& player, const std::string& id, int state);
+    static json::Value& Require(Player& player, const std::string& id, ECharState state);
 
     // A new card of that character for the player, not yet placed in a list.
-    static json::Value Make(GameRules& rules, Player& player, std::int64_t libId, int state);
+    static json::Value Make(GameRules& rules, Player& player, std::int64_t libId, ECharState state);
     // A card record with its first look: of the player `userId` (0 for a server-made card).
     static json::Value Record(GameRules& rules, const std::string& id, std::int64_t userId,
-                              std::int64_t libId, int state, std::int64_t level);
+                              std::int64_t libId, ECharState state, std::int64_t level);
     // Places a new card: into the collection while a slot is free, else among the burning
     // cards, which burn at the end of their rarity's time.
     static json::Value& Place(GameRules& rules, Player& player, json::Value card);

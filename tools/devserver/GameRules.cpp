@@ -5,6 +5,7 @@
 #include "MethodError.h"
 #include "RecordFields.h"
 #include "methods/MethodSupport.h"
+#include "server/responses/EDropType.h"
 
 #include <fmt/format.h>
 
@@ -17,24 +18,6 @@ namespace {
 using fields::Array;
 using fields::Block;
 using fields::Int;
-
-// Drop kinds, as the game library numbers them.
-enum DropKind : int {
-    Currency1 = 1,
-    Currency2 = 2,
-    Energy = 3,
-    Modifiers = 4,
-    UserXp = 5,
-    CardsKind = 6,
-    Parts = 7,
-    CharSelect = 8,
-    Slot = 9,
-    CardXp = 11,
-    EnergyFull = 12,
-    BundleCurrency = 13,
-    BundleModifierTier = 14,
-    BundleCharTier = 15,
-};
 
 }  // namespace
 
@@ -58,7 +41,7 @@ void GameRules::Advance(Player& player) {
     Cards::Advance(*this, player);
 }
 
-json::Value GameRules::RaiseEvent(Player& player, int type, json::Value fields,
+json::Value GameRules::RaiseEvent(Player& player, EEventType type, json::Value fields,
                                   const json::Value& drops, std::int64_t multiplier) {
     // `fields` may name the event's id; otherwise it gets a drawn one.
     json::Value event = {{"userId", player.userId},
@@ -66,7 +49,7 @@ json::Value GameRules::RaiseEvent(Player& player, int type, json::Value fields,
                          {"stamp", _now},
                          {"level", 0},
                          {"status", 1},
-                         {"type", type},
+                         {"type", static_cast<int>(type)},
                          {"cards", json::Value::array()},
                          {"targetId", ""},
                          {"winner", ""},
@@ -86,7 +69,7 @@ json::Value GameRules::RaiseEvent(Player& player, int type, json::Value fields,
     return event;
 }
 
-bool GameRules::RaiseEventOnce(Player& player, const std::string& id, int type,
+bool GameRules::RaiseEventOnce(Player& player, const std::string& id, EEventType type,
                                json::Value fields) {
     for (const auto& event : _context.store.Events(player.userId, false)) {
         if (event.value("id", std::string()) == id) return false;
@@ -107,14 +90,15 @@ json::Value GameRules::GrantAll(Player& player, const json::Value& drops, std::i
 json::Value GameRules::Grant(Player& player, const json::Value& libraryDrop,
                              std::int64_t multiplier, const std::string& cardId) {
     const json::Value drop = Times(libraryDrop, multiplier);
-    const std::int64_t kind = Int(drop, "id");
+    const std::int64_t kindValue = Int(drop, "id");
+    const auto kind = static_cast<EDropType>(kindValue);
     const json::Value data = drop.value("data", json::Value::object());
-    json::Value granted = {{"id", kind}};
+    json::Value granted = {{"id", kindValue}};
     switch (kind) {
-        case Currency1:
-        case Currency2:
-        case Energy:
-        case UserXp: {
+        case EDropType::CURRENCY1:
+        case EDropType::CURRENCY2:
+        case EDropType::ENERGY:
+        case EDropType::USER_XP: {
             const std::int64_t xpBefore = Int(player.record, "xp");
             granted = methods::GrantDrop(player, drop);
             const std::int64_t xp = Int(player.record, "xp") - xpBefore;
@@ -125,23 +109,23 @@ json::Value GameRules::Grant(Player& player, const json::Value& libraryDrop,
             }
             return granted;
         }
-        case Modifiers:
-        case Parts: {
+        case EDropType::MODIFIERS:
+        case EDropType::PARTS: {
             json::Value given = json::Value::array();
             for (const auto& entry :
-                 fields::List(data, kind == Modifiers ? "modifiers" : "parts")) {
+                 fields::List(data, kind == EDropType::MODIFIERS ? "modifiers" : "parts")) {
                 const std::int64_t id = Int(entry, "id");
                 const std::int64_t count = Int(entry, "count");
                 if (count <= 0) continue;
-                const std::int64_t whole = kind == Modifiers ? count : 0;
-                const std::int64_t parts = kind == Parts ? count : 0;
+                const std::int64_t whole = kind == EDropType::MODIFIERS ? count : 0;
+                const std::int64_t parts = kind == EDropType::PARTS ? count : 0;
                 GrantModifier(player, id, whole, parts);
                 given.push_back({{"id", id}, {"count", whole}, {"parts", parts}});
             }
             granted["modifiers"] = given;
             return granted;
         }
-        case CardsKind: {
+        case EDropType::CARDS: {
             json::Value cards = json::Value::array();
             for (const auto& entry : fields::List(data, "cards")) {
                 for (auto& card : GrantCards(player, Int(entry, "id"), 1)) cards.push_back(card);
@@ -149,7 +133,7 @@ json::Value GameRules::Grant(Player& player, const json::Value& libraryDrop,
             granted["cards"] = cards;
             return granted;
         }
-        case BundleCharTier: {
+        case EDropType::BUNDLE_CHAR_TIER: {
             json::Value cards = json::Value::array();
             for (const auto& entry : fields::List(data, "charTiers")) {
                 const json::Value* tier = _content.Item("charTier", Int(entry, "id"));
@@ -166,7 +150,7 @@ json::Value GameRules::Grant(Player& player, const json::Value& libraryDrop,
             granted["cards"] = cards;
             return granted;
         }
-        case BundleModifierTier: {
+        case EDropType::BUNDLE_MODIFIER_TIER: {
             json::Value given = json::Value::array();
             for (const auto& entry : fields::List(data, "modifierTiers")) {
                 const json::Value* tier = _content.Item("modifierTier", Int(entry, "id"));
@@ -183,7 +167,7 @@ json::Value GameRules::Grant(Player& player, const json::Value& libraryDrop,
             granted["modifiers"] = given;
             return granted;
         }
-        case BundleCurrency: {
+        case EDropType::BUNDLE_CURRENCY: {
             for (const auto& entry : fields::List(data, "currency")) {
                 const std::int64_t amount = Draw(Int(entry, "min"), Int(entry, "max"));
                 const std::string key = Int(entry, "id") == 1 ? "currency1" : "currency2";
@@ -193,14 +177,14 @@ json::Value GameRules::Grant(Player& player, const json::Value& libraryDrop,
             }
             return granted;
         }
-        case Slot: {
+        case EDropType::SLOT: {
             const std::int64_t count = Int(data, "slot");
             player.record["slots"] = Int(player.record, "slots", 1) + count;
             granted["slots"] = json::Value::array({{{"count", count}, {"type", "card"}}});
             Cards::FillFreeSlots(*this, player);
             return granted;
         }
-        case CardXp: {
+        case EDropType::CARD_XP: {
             json::Value given = json::Value::array();
             for (const auto& entry : fields::List(data, "cardXp")) {
                 std::string target = entry.value("cardId", std::string());
@@ -214,7 +198,7 @@ json::Value GameRules::Grant(Player& player, const json::Value& libraryDrop,
             granted["cardXp"] = given;
             return granted;
         }
-        case EnergyFull: {
+        case EDropType::ENERGY_FULL: {
             json::Value& energy = Block(player.record, "energy");
             const std::int64_t current = Int(energy, "current");
             const std::int64_t added = std::max<std::int64_t>(0, MaxEnergy(player) - current);
@@ -222,7 +206,7 @@ json::Value GameRules::Grant(Player& player, const json::Value& libraryDrop,
             granted["energy"] = added;
             return granted;
         }
-        case CharSelect: {
+        case EDropType::CHAR_SELECT: {
             for (const auto& entry : fields::List(data, "charSelect"))
                 OfferCards(player, Int(entry, "id"));
             return granted;
@@ -235,7 +219,8 @@ json::Value GameRules::GrantCards(Player& player, std::int64_t libId, std::int64
     json::Value cards = json::Value::array();
     if (_content.Item("char", libId) == nullptr) return cards;
     for (std::int64_t i = 0; i < count; ++i) {
-        cards.push_back(Cards::Place(*this, player, Cards::Make(*this, player, libId, 0)));
+        cards.push_back(
+            Cards::Place(*this, player, Cards::Make(*this, player, libId, ECharState::Unused)));
     }
     return cards;
 }
@@ -270,12 +255,12 @@ void GameRules::OfferCards(Player& player, std::int64_t tierId) {
     json::Value offered = json::Value::array();
     for (const auto& entry : fields::List(*tier, "chars")) {
         if (_content.Item("char", Int(entry, "char")) == nullptr) continue;
-        offered.push_back(Cards::Make(*this, player, Int(entry, "char"), Cards::Unused));
+        offered.push_back(Cards::Make(*this, player, Int(entry, "char"), ECharState::Unused));
     }
     if (offered.empty()) return;
     const std::int64_t expires = _now + _content.GameInt("selectCardsSeconds", 86400);
     Array(player.record, "selectCards").push_back({{"cards", offered}, {"expireStamp", expires}});
-    RaiseEvent(player, SelectCards, {{"cards", offered}});
+    RaiseEvent(player, EEventType::SelectCards, {{"cards", offered}});
 }
 
 std::int64_t GameRules::MaxEnergy(const Player& player) const {
@@ -334,7 +319,8 @@ void GameRules::AddUserXp(Player& player, std::int64_t count) {
         ++level;
         player.record["xp"] = xp;
         player.record["level"] = level;
-        RaiseEvent(player, UserLevelUp, {{"level", level}}, fields::List(*next, "drop"));
+        RaiseEvent(player, EEventType::UserLevelUp, {{"level", level}},
+                   fields::List(*next, "drop"));
         // The level's drop may have brought experience of its own.
         xp = Int(player.record, "xp");
         level = Int(player.record, "level", 1);
@@ -351,7 +337,7 @@ void GameRules::AddCardXp(Player& player, json::Value& card, std::int64_t count)
     }
     card["level"] = Int(card, "level", 1) + 1;
     card["xp"] = total - Int(*next, "xp");
-    RaiseEvent(player, CharLevelUp,
+    RaiseEvent(player, EEventType::CharLevelUp,
                {{"cards", json::Value::array({card})},
                 {"targetId", card.value("id", std::string())},
                 {"level", card["level"]}});
@@ -381,7 +367,7 @@ void GameRules::AddBetProgress(Player& player, std::int64_t count) {
             for (const auto& drop : fields::List(pick, "drop")) drops.push_back(drop);
         }
         // The event's progress names the chest: the task that paid out.
-        RaiseEvent(player, BetReward, {{"progress", index}}, drops);
+        RaiseEvent(player, EEventType::BetReward, {{"progress", index}}, drops);
         index = (index + 1) % static_cast<std::int64_t>(tasks.size());
     }
     json::Value& kept = Block(player.record, "betRewardData");

@@ -4,6 +4,7 @@
 #include "MethodContext.h"
 
 #include "platform/json/Value.h"
+#include "server/game/EEventType.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -18,24 +19,6 @@ namespace kestrune::devserver {
 // as stored.
 class GameRules {
 public:
-    // Event types, as the client numbers them.
-    enum EventType : int {
-        RecoveryDone = 1,
-        ModificationDone = 2,
-        BattleDone = 3,
-        CardAdd = 4,
-        CardBurned = 5,
-        CardDeleted = 6,
-        CardManualSwitch = 7,
-        BetWinner = 8,
-        BetLoser = 9,
-        BetReward = 10,
-        UserLevelUp = 11,
-        CharLevelUp = 12,
-        SelectCards = 13,
-        InstantModificationReady = 15,
-    };
-
     explicit GameRules(MethodContext& context);
 
     MethodContext& Context() const { return _context; }
@@ -52,11 +35,11 @@ public:
 
     // A new event of the player, stored as new, its drops (library drop records, times
     // `multiplier`) granted now. `fields` are the event's own keys (cards, targetId, ...).
-    json::Value RaiseEvent(Player& player, int type, json::Value fields,
+    json::Value RaiseEvent(Player& player, EEventType type, json::Value fields,
                            const json::Value& drops = json::Value::array(),
                            std::int64_t multiplier = 1);
     // An event with a fixed id, raised once: false when the player already has it.
-    bool RaiseEventOnce(Player& player, const std::string& id, int type, json::Value fields);
+    bool RaiseEventOnce(Player& player, const std::string& id, EEventType type, json::Value fields);
 
     // Grants a library drop ({"id": kind, "data": {...}}) `multiplier` times; gives the answer's
     // drop record. `cardId` is the card that card experience without a card of its own goes to.

@@ -14,9 +14,10 @@ json::Value BattleBet(MethodContext& context) {
     const std::string battleId = context.RequireArg("battleId");
     const std::string cardId = context.RequireArg("charId");
     const auto count = ParseInt(context.RequireArg("count"), "count");
-    const int status = Battles(rules).Bet(player, battleId, cardId, count, false, false);
+    const BetResultEnum status = Battles(rules).Bet(player, battleId, cardId, count, false, false);
     context.store.Save(player);
-    return rules.Answer(player, {{"status", status}, {"weekQuestChanges", json::Value::array()}});
+    return rules.Answer(
+        player, {{"status", static_cast<int>(status)}, {"weekQuestChanges", json::Value::array()}});
 }
 
 }  // namespace kestrune::devserver::methods

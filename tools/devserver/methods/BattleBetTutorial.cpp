@@ -15,9 +15,11 @@ json::Value BattleBetTutorial(MethodContext& context) {
     const std::string cardId = context.RequireArg("charId");
     const bool complete = ParseBool(context.RequireArg("complete"), "complete");
     const auto count = ParseInt(context.RequireArg("count"), "count");
-    const int status = Battles(rules).Bet(player, battleId, cardId, count, true, complete);
+    const BetResultEnum status =
+        Battles(rules).Bet(player, battleId, cardId, count, true, complete);
     context.store.Save(player);
-    return rules.Answer(player, {{"status", status}, {"weekQuestChanges", json::Value::array()}});
+    return rules.Answer(
+        player, {{"status", static_cast<int>(status)}, {"weekQuestChanges", json::Value::array()}});
 }
 
 }  // namespace kestrune::devserver::methods

@@ -21,7 +21,9 @@ json::Value CharDestroy(MethodContext& context) {
     }
     if (card == nullptr) GameRules::Refuse("no card " + cardId);
     const int state = card->value("state", 0);
-    if (state != Cards::Collection && state != Cards::Temp) GameRules::Refuse("card is busy");
+    if (state != Cards::StateValue(ECharState::Collection) &&
+        state != Cards::StateValue(ECharState::Temp))
+        GameRules::Refuse("card is busy");
 
     const json::Value destroyed = *card;
     json::Value& cards = player.record[list];
@@ -42,7 +44,7 @@ json::Value CharDestroy(MethodContext& context) {
         for (const auto& drop : rarity->value("levelDrop", json::Value::array()))
             drops.push_back(GameRules::Times(drop, level));
     }
-    rules.RaiseEvent(player, GameRules::CardDeleted,
+    rules.RaiseEvent(player, EEventType::CardDeleted,
                      {{"cards", json::Value::array({destroyed})}, {"targetId", cardId}}, drops);
     Cards::FillFreeSlots(rules, player);
     context.store.Save(player);

@@ -36,7 +36,7 @@ json::Value CharModify(MethodContext& context) {
     rules.Advance(player);
     const std::string cardId = context.RequireArg("charId");
     const auto modifiers = ParseIntList(context.RequireArg("modifiers"), "modifiers");
-    json::Value& card = Cards::Require(player, cardId, Cards::Collection);
+    json::Value& card = Cards::Require(player, cardId, ECharState::Collection);
     if (modifiers.empty()) GameRules::Refuse("no modifiers");
     if (static_cast<std::int64_t>(modifiers.size()) > Cards::OpenSlots(rules.Content(), card))
         GameRules::Refuse("more modifiers than open slots");
@@ -70,7 +70,7 @@ json::Value CharModify(MethodContext& context) {
     }
 
     card["pendingGeneration"] = Cards::NewGeneration(card, modifiers, 0);
-    card["state"] = Cards::Modification;
+    card["state"] = Cards::StateValue(ECharState::Modification);
     card["stateCompleteStamp"] = rules.Now() + Cards::ModificationDuration(rules.Content(), card);
     const json::Value changed = card;
     rules.Advance(player);

@@ -16,7 +16,7 @@ json::Value CharModifySpeedUp(MethodContext& context) {
     const std::string type = context.RequireArg("speedupType");
     if (type != "half" && type != "full")
         throw MethodError(ErrorCode::REQUIRED_PARAM, "cannot read speedupType");
-    json::Value& card = Cards::Require(player, cardId, Cards::Modification);
+    json::Value& card = Cards::Require(player, cardId, ECharState::Modification);
     rules.Pay(player, GameContent::PriceOf(rules.Content().ClientValue("cardSpeedupPrice")));
     const std::int64_t end = card.value("stateCompleteStamp", std::int64_t{0});
     const std::int64_t left = std::max<std::int64_t>(0, end - rules.Now());

@@ -18,7 +18,7 @@ json::Value CharRegenerate(MethodContext& context) {
     if (!content.ClientValue("regenerationEnable").is_boolean() ||
         !content.ClientValue("regenerationEnable").get<bool>())
         GameRules::Refuse("regeneration is off");
-    json::Value& card = Cards::Require(player, cardId, Cards::Collection);
+    json::Value& card = Cards::Require(player, cardId, ECharState::Collection);
     const json::Value current = card.value("currentGeneration", json::Value::object());
     std::vector<std::int64_t> modifiers;
     for (const auto& id : current.value("modifiers", json::Value::array())) {
@@ -34,7 +34,7 @@ json::Value CharRegenerate(MethodContext& context) {
     rules.Pay(player, price);
 
     card["pendingGeneration"] = Cards::NewGeneration(card, modifiers, retries + 1);
-    card["state"] = Cards::Modification;
+    card["state"] = Cards::StateValue(ECharState::Modification);
     card["stateCompleteStamp"] = rules.Now() + Cards::ModificationDuration(content, card);
     rules.Advance(player);
     context.store.Save(player);

@@ -27,7 +27,7 @@ json::Value CharSelect(MethodContext& context) {
     if (picked == nullptr) GameRules::Refuse("card " + cardId + " is not offered");
 
     json::Value card = *picked;
-    card["state"] = Cards::Collection;
+    card["state"] = Cards::StateValue(ECharState::Collection);
     card["stateCompleteStamp"] = 0;
     choices.erase(static_cast<std::size_t>(index));
     json::Value& collection = player.record["cards"];

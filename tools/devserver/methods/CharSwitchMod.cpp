@@ -15,7 +15,7 @@ json::Value CharSwitchMod(MethodContext& context) {
     rules.Advance(player);
     const std::string cardId = context.RequireArg("charId");
     const std::string generationId = context.RequireArg("modId");
-    json::Value& card = Cards::Require(player, cardId, Cards::Collection);
+    json::Value& card = Cards::Require(player, cardId, ECharState::Collection);
     const json::Value generations = card.value("generations", json::Value::array());
     if (std::find(generations.begin(), generations.end(), json::Value(generationId)) ==
         generations.end())
@@ -30,7 +30,7 @@ json::Value CharSwitchMod(MethodContext& context) {
     Cards::KeepGeneration(rules, player, card["currentGeneration"]);
     card["currentGeneration"] = *generation;
     const json::Value after = card;
-    rules.RaiseEvent(player, GameRules::CardManualSwitch,
+    rules.RaiseEvent(player, EEventType::CardManualSwitch,
                      {{"cards", json::Value::array({before, after})}, {"targetId", cardId}});
     context.store.Save(player);
     return rules.Answer(player, {{"char", after}});

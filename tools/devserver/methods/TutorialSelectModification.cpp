@@ -26,13 +26,14 @@ json::Value TutorialSelectModification(MethodContext& context) {
     json::Value* card = Cards::Find(player, cardId);
     if (card == nullptr) GameRules::Refuse("no card " + cardId);
     const int state = card->value("state", 0);
-    if (state != Cards::Collection && state != Cards::Modification)
+    if (state != Cards::StateValue(ECharState::Collection) &&
+        state != Cards::StateValue(ECharState::Modification))
         GameRules::Refuse("card is busy");
     const json::Value current = card->value("currentGeneration", json::Value::object());
     if (current.value("id", std::string()) != generationId) {
         if (Cards::FindGeneration(rules, player, generationId)) GameRules::Refuse("look id taken");
         json::Value modifiers = json::Value::array();
-        if (state == Cards::Modification)
+        if (state == Cards::StateValue(ECharState::Modification))
             modifiers = card->value("pendingGeneration", json::Value::object())
                             .value("modifiers", json::Value::array());
         json::Value generation = Cards::NewGeneration(*card, {}, 0);
@@ -43,7 +44,7 @@ json::Value TutorialSelectModification(MethodContext& context) {
         (*card)["currentGeneration"] = generation;
         (*card)["generations"].push_back(generationId);
         card->erase("pendingGeneration");
-        (*card)["state"] = Cards::Collection;
+        (*card)["state"] = Cards::StateValue(ECharState::Collection);
         (*card)["stateCompleteStamp"] = 0;
     }
     const json::Value changed = *card;
