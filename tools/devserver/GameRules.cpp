@@ -61,8 +61,7 @@ json::Value GameRules::RaiseEvent(Player& player, EEventType type, json::Value f
                          {"arenaId", 0},
                          {"arenaQuestionIndex", 0}};
     for (auto& [key, value] : fields.items()) event[key] = value;
-    // The event is stored before its drops are granted: a level-up they reach raises its own
-    // event after this one.
+    // Its drops are granted as it is made (a level-up they reach raises an event of its own).
     const std::string targetCard = event["targetId"].get<std::string>();
     event["drop"] = GrantAll(player, drops, multiplier, targetCard);
     _context.store.AddEvent(player.userId, event);

@@ -311,8 +311,12 @@ TEST(BattleSeedTest, TheSameSeedGivesTheSameOutcomes) {
         const auto synced = client.Call("user.sync", {{"stamp", "0"}});
         ASSERT_EQ(synced.ErrorCode(), 0) << synced.body;
         std::string outcome = created.Response()["battleId"].get<std::string>();
-        for (const auto& battle : active.Response()["battles"])
-            outcome += " " + json::Dump(battle["cards"]);
+        // What was drawn, without the stamps of the moment.
+        for (const auto& battle : active.Response()["battles"]) {
+            for (const auto& card : battle["cards"])
+                outcome += " " + card["id"].get<std::string>() + ":" + json::Dump(card["libId"]) +
+                           ":" + json::Dump(card["age"]) + ":" + json::Dump(battle["arenaId"]);
+        }
         for (const auto& event : synced.Response()["events"])
             outcome += " " + event.value("winner", std::string());
         outcomes.push_back(outcome);
