@@ -10,12 +10,15 @@
 #include "player/CharactersController.h"
 #include "player/DropController.h"
 #include "player/DropTransaction.h"
+#include "player/EventsController.h"
 #include "player/IDungeonController.h"
 #include "player/IGameHudDropController.h"
 #include "player/IGameWindows.h"
 #include "player/NewsController.h"
 #include "player/ReadyCharOffersController.h"
 #include "player/SaveBurningCardOffersController.h"
+#include "player/ShopOffersController.h"
+#include "player/ShopScreenController.h"
 #include "server/game/GameRequestController.h"
 
 #include <fmt/format.h>
@@ -28,7 +31,7 @@ namespace kestrune {
 namespace {
 
 // The declared name of a drop place, for log lines.
-[[maybe_unused]] std::string DropPlaceName(EDropPlace place) {
+std::string DropPlaceName(EDropPlace place) {
     switch (place) {
         case EDropPlace::None: return "None";
         case EDropPlace::EventCardDeleted: return "EventCardDeleted";
@@ -126,6 +129,8 @@ void GameController::Activate() {
         }
     }
 
+    if (_eventsController) _eventsController->Activate();
+
     if (requests) {
         _subscriptions.push_back(requests->OnEventsGet.Subscribe(
             [this](const std::vector<ResponseEvent>& events) { OnEventsGet(events); }));
@@ -169,6 +174,8 @@ void GameController::Activate() {
     }
 
     if (_bankOffersController) _bankOffersController->TryUpdateOffer();
+    if (_shopOffersController) _shopOffersController->TryUpdateOffer();
+    if (_shopScreenController) _shopScreenController->TryUpdateShop();
     if (_saveBurningCardOffersController) _saveBurningCardOffersController->TryUpdateOffer();
     if (_readyCharOffersController) _readyCharOffersController->TryUpdateOffer();
 
@@ -222,6 +229,14 @@ void GameController::ShowFakeDrop(int transactionId) {
                                         nullptr);
 }
 
-void GameController::ShowFakeDrop(EDropPlace place) { (void)place; }
+void GameController::ShowFakeDrop(EDropPlace place) {
+    const auto transaction = _dropController ? _dropController->GetTransaction(place) : nullptr;
+    if (!transaction) {
+        VH_LOG_WARNING(fmt::format("{} transaction by place-{} not found", "ShowFakeDrop",
+                                   DropPlaceName(place)));
+        return;
+    }
+    ShowFakeDrop(transaction->Id());
+}
 
 }  // namespace kestrune

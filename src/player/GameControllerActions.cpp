@@ -292,6 +292,11 @@ void GameController::GetBattleInfo(const std::string& battleId,
 void GameController::GetActiveBattles(std::function<void()> onDone) {
     auto* requests = Requests();
     if (!requests) return;
+    if (!requests->AllowRequests()) {
+        // A withheld request is never answered: waiting for it would wait for good.
+        OnActiveBattlesFailed(std::move(onDone));
+        return;
+    }
     _getActiveBattlesRequestInProcess = true;
     auto done = std::make_shared<std::function<void()>>(std::move(onDone));
     requests->BattleGetActiveRequest(

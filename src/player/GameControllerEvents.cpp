@@ -12,6 +12,7 @@
 #include "player/BetRewardController.h"
 #include "player/CharactersController.h"
 #include "player/DailyQuestsController.h"
+#include "player/EventsController.h"
 #include "player/IGameWindows.h"
 #include "player/ITutorialController.h"
 #include "player/NewsController.h"
@@ -53,9 +54,7 @@ void GameController::OnEventsGet(const std::vector<ResponseEvent>& events) {
         sorted.begin(), sorted.end(),
         [](const ResponseEvent& a, const ResponseEvent& b) { return a.stamp < b.stamp; });
 
-    if (_eventsController) {
-        // The event feed and its banners: wired once the events controller is part of the session.
-    }
+    if (_eventsController) _eventsController->OnEventGetHandler(sorted);
 
     bool levelUpAdded = false;
     for (const auto& e : sorted) {

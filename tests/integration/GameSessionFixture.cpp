@@ -1,32 +1,16 @@
 #include "GameSessionFixture.h"
 
+#include "player/GameServerRequests.h"
 #include "server/requests/UserMyRequest.h"
 #include "server/responses/ResponseUserMy.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <sstream>
 
 namespace kestrune::integration {
-namespace {
-
-// The card-offer methods through the game's request wrappers.
-class OfferRequests : public IOfferRequests {
-public:
-    explicit OfferRequests(GameRequestController& controller) : _controller(controller) {}
-    void GetCardOfferRequest(std::function<void(const std::vector<OfferItem>&)> callback) override {
-        _controller.GetCardOfferRequest(std::move(callback));
-    }
-    void CreateCardOfferRequest(std::int32_t offerId, std::int32_t charId,
-                                std::function<void(const OfferItem&)> callback) override {
-        _controller.CreateCardOfferRequest(offerId, charId, std::move(callback));
-    }
-
-private:
-    GameRequestController& _controller;
-};
-
-}  // namespace
 
 void GameSessionFixture::SetUp() {
     GameServerFixture::SetUp();
@@ -37,6 +21,7 @@ void GameSessionFixture::SetUp() {
     tutorial = std::make_shared<testing::FakeTutorialController>();
     chestWindows = std::make_shared<testing::RecordingChestWindows>();
     offerWindows = std::make_shared<testing::RecordingOfferWindows>();
+    panel = std::make_shared<testing::RecordingNotificationPanel>();
     hud->land = [this](int transactionId) {
         if (drops) drops->CloseTransaction(transactionId);
     };
@@ -45,6 +30,26 @@ void GameSessionFixture::SetUp() {
 void GameSessionFixture::TearDown() {
     EndSession();
     GameServerFixture::TearDown();
+}
+
+void GameSessionFixture::UseServerFixtures(const std::function<void(json::Value&)>& change) {
+    namespace fs = std::filesystem;
+    const fs::path source = KESTRUNE_SOURCE_DATA_DIR;
+    const fs::path data = persistentPath().parent_path() / "devserver-data";
+    fs::remove_all(data);
+    fs::create_directories(data / "devserver");
+    for (const char* folder : {"Resources", "StreamingAssets"})
+        fs::copy(source / folder, data / folder, fs::copy_options::recursive);
+    fs::copy(source / "devserver" / "static", data / "devserver" / "static",
+             fs::copy_options::recursive);
+    std::ifstream in(source / "devserver" / "fixtures.json", std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    json::Value fixtures = json::Parse(text.str());
+    change(fixtures);
+    std::ofstream(data / "devserver" / "fixtures.json", std::ios::binary) << json::Dump(fixtures);
+    server->Restart({"--data", data.string(), "--reset"});
+    MakeClient();
 }
 
 bool GameSessionFixture::StartSession() {
@@ -68,11 +73,16 @@ bool GameSessionFixture::StartSession() {
     saveBurningOffers = std::make_shared<SaveBurningCardOffersController>(
         player, characters, targeting, offerWindows, screens);
     readyCharOffers = std::make_shared<ReadyCharOffersController>(
-        player, targeting, std::make_shared<OfferRequests>(*controller), offerWindows);
+        player, targeting, std::make_shared<GameServerRequests>(), offerWindows);
+    events = std::make_shared<EventsController>(
+        panel, player, std::make_shared<testing::FakeNotificationScreens>(screens),
+        std::make_shared<testing::InertNotificationWindows>(), characters, energy, money, rateUs);
+    shopScreen = std::make_shared<ShopScreenController>(player, targeting);
+    shopOffers = std::make_shared<ShopOffersController>(player, targeting);
     game = std::make_shared<GameController>(
         player, settings, drops, money, energy, characters, modifiers, rateUs, dailyQuests,
-        fixedQuests, nullptr, screens, gameWindows, nullptr, bankOffers, hud, betReward, nullptr,
-        saveBurningOffers, nullptr, readyCharOffers, dungeon, news);
+        fixedQuests, events, screens, gameWindows, nullptr, bankOffers, hud, betReward, shopScreen,
+        saveBurningOffers, shopOffers, readyCharOffers, dungeon, news);
     game->SetTutorialController(tutorial);
 
     // As the game presenter opens the session.
@@ -87,6 +97,9 @@ bool GameSessionFixture::StartSession() {
 void GameSessionFixture::EndSession() {
     if (game) game->Deactivate();
     game.reset();
+    shopOffers.reset();
+    shopScreen.reset();
+    events.reset();
     readyCharOffers.reset();
     saveBurningOffers.reset();
     drops.reset();

@@ -12,10 +12,10 @@
 // What is not built yet stands in as recording fakes (tests/player/GameControllerFakes.h):
 // `gameWindows` (the popup stack: level-up, burn-warning, news and offline-reward windows),
 // `screens` (the current screen; SwitchTo announces a switch), `hud` (reward flights),
-// `dungeon`, `tutorial`, `chestWindows` and `offerWindows`; the HUD flight lands at once
-// (closing its transaction) unless a test sets `hud->land` otherwise. StoredPlayer() reads the
-// server's own record of the player; ClientAgreesWithServer() compares it with the client's
-// records.
+// `dungeon`, `tutorial`, `chestWindows`, `offerWindows` and `panel` (the HUD banners); the HUD
+// flight lands at once (closing its transaction) unless a test sets `hud->land` otherwise.
+// StoredPlayer() reads the server's own record of the player; ClientAgreesWithServer() compares it
+// with the client's records.
 //
 // Members stay as they are; new controllers join as new members.
 
@@ -27,6 +27,7 @@
 #include "player/DailyQuestsController.h"
 #include "player/DropController.h"
 #include "player/EnergyController.h"
+#include "player/EventsController.h"
 #include "player/FixedQuestsController.h"
 #include "player/GameController.h"
 #include "player/GameControllerFakes.h"
@@ -37,10 +38,13 @@
 #include "player/RateUsController.h"
 #include "player/ReadyCharOffersController.h"
 #include "player/SaveBurningCardOffersController.h"
+#include "player/ShopOffersController.h"
+#include "player/ShopScreenController.h"
 #include "server/responses/ResponseUser.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,6 +56,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Restarts the server with its new-player fixtures (data/devserver/fixtures.json) changed by
+    // `change`, before StartSession: the new player's record, rewards and waiting events.
+    void UseServerFixtures(const std::function<void(json::Value&)>& change);
     // Signs a new player in and opens the session; false (with a test failure) when a step did
     // not finish.
     bool StartSession();
@@ -74,6 +81,7 @@ protected:
     std::shared_ptr<testing::FakeTutorialController> tutorial;
     std::shared_ptr<testing::RecordingChestWindows> chestWindows;
     std::shared_ptr<testing::RecordingOfferWindows> offerWindows;
+    std::shared_ptr<testing::RecordingNotificationPanel> panel;
 
     std::shared_ptr<MoneyController> money;
     std::shared_ptr<EnergyController> energy;
@@ -86,6 +94,9 @@ protected:
     std::shared_ptr<BetRewardController> betReward;
     std::shared_ptr<BankOffersController> bankOffers;
     std::shared_ptr<DropController> drops;
+    std::shared_ptr<EventsController> events;
+    std::shared_ptr<ShopScreenController> shopScreen;
+    std::shared_ptr<ShopOffersController> shopOffers;
     std::shared_ptr<SaveBurningCardOffersController> saveBurningOffers;
     std::shared_ptr<ReadyCharOffersController> readyCharOffers;
     std::shared_ptr<GameController> game;

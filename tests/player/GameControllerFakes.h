@@ -1,11 +1,15 @@
 #pragma once
 
 #include "content/library/NewsLibItem.h"
+#include "platform/tasks/Waits.h"
 #include "player/IChestRewardWindows.h"
 #include "player/IDungeonController.h"
 #include "player/IGameHudDropController.h"
 #include "player/IGameScreens.h"
 #include "player/IGameWindows.h"
+#include "player/INotificationPanel.h"
+#include "player/INotificationScreens.h"
+#include "player/INotificationWindows.h"
 #include "player/ITutorialController.h"
 #include "server/responses/ResponseEvent.h"
 
@@ -146,6 +150,86 @@ public:
     }
 
     std::vector<int> boxTypes;
+};
+
+// The HUD banners: each is recorded by kind and event id and stays for `durationMs`.
+class RecordingNotificationPanel : public INotificationPanel {
+public:
+    tasks::Task<void> ShowModifyComplete(const ResponseEvent& e, OnClick) override {
+        return Show("modify", e);
+    }
+    tasks::Task<void> ShowBattleWin(const ResponseEvent& e, OnClick) override {
+        return Show("battleWin", e);
+    }
+    tasks::Task<void> ShowBattleLose(const ResponseEvent& e, OnClick) override {
+        return Show("battleLose", e);
+    }
+    tasks::Task<void> ShowCardSwitch(const ResponseEvent& e, OnClick) override {
+        return Show("cardSwitch", e);
+    }
+    tasks::Task<void> ShowBetWin(const ResponseEvent& e, OnClick) override {
+        return Show("betWin", e);
+    }
+    tasks::Task<void> ShowBetLose(const ResponseEvent& e, OnClick) override {
+        return Show("betLose", e);
+    }
+    tasks::Task<void> ShowLevelupUser(const ResponseEvent& e, OnClick) override {
+        return Show("levelupUser", e);
+    }
+    tasks::Task<void> ShowLevelupChar(const ResponseEvent& e, OnClick) override {
+        return Show("levelupChar", e);
+    }
+    tasks::Task<void> ShowUnreadEvents(const ResponseEvent& e, OnClick) override {
+        return Show("unread", e);
+    }
+    tasks::Task<void> ShowCanBuy(const ResponseEvent& e, OnClick) override {
+        return Show("canBuy", e);
+    }
+    tasks::Task<void> ShowBurnedCard(const ResponseEvent& e, OnClick) override {
+        return Show("burned", e);
+    }
+    tasks::Task<void> ShowEnergyFull(const ResponseEvent& e, OnClick) override {
+        return Show("energyFull", e);
+    }
+    tasks::Task<void> ShowBetTutorialWin(OnClick) override {
+        return Show("tutorialBetWin", ResponseEvent{});
+    }
+    void TryShowBattleEvent() override {}
+
+    // "kind:eventId" of each banner shown, in order.
+    std::vector<std::string> shown;
+    int durationMs = 100;
+
+private:
+    tasks::Task<void> Show(const char* kind, const ResponseEvent& e) {
+        shown.push_back(std::string(kind) + ":" + e.id);
+        return tasks::Delay(durationMs);
+    }
+};
+
+// The screens the banners look at and open, following the game screens' current screen.
+class FakeNotificationScreens : public INotificationScreens {
+public:
+    explicit FakeNotificationScreens(std::shared_ptr<FakeGameScreens> screens)
+        : _screens(std::move(screens)) {}
+    ScreenType CurrentScreenType() const override {
+        return static_cast<ScreenType>(_screens->CurrentScreenType());
+    }
+    void SwitchToEvents(EventsTab) override {}
+    void SwitchToShopFromNotification() override {}
+    void SwitchToCollections() override {}
+    void SwitchToBet() override {}
+    void SwitchToCharacterInfo(const std::string&, bool) override {}
+
+private:
+    std::shared_ptr<FakeGameScreens> _screens;
+};
+
+// The windows a banner's tap opens: nothing happens.
+class InertNotificationWindows : public INotificationWindows {
+public:
+    void ShowBetResult(const ResponseEvent&, const std::string&) override {}
+    void ShowProfile(std::shared_ptr<RateUsController>) override {}
 };
 
 // The tutorial, as a test sets it.
