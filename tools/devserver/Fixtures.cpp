@@ -51,6 +51,7 @@ Fixtures Fixtures::Load(const fs::path& dataFolder) {
             throw std::runtime_error(file.string() + ": \"weekQuest\" has no list of days");
         fixtures.weekQuest = *plan;
     }
+    fixtures.game = document.value("game", json::Value::object());
 
     for (const auto& entry : Require(document, "libraries", file)) {
         Library library;
@@ -66,6 +67,7 @@ Fixtures Fixtures::Load(const fs::path& dataFolder) {
         json::Value data = ReadJson(dataFolder / entry.at("file").get<std::string>());
         data["version"] = library.version;
         if (fixtures.libraries.empty()) {
+            fixtures.mainLibrary = data;
             const auto client =
                 data.value("control", json::Value::object()).value("client", json::Value::object());
             for (const auto& method : client.value("notVerifiedRequests", json::Value::array())) {

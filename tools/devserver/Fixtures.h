@@ -44,6 +44,10 @@ public:
     // The plan of a new week of quests: {"libId", "days": [[{libId, condition, points, drop}]]};
     // an empty object when the file has none.
     json::Value weekQuest = json::Value::object();
+    // The main library's document, read once for the game rules (prices, durations, drops).
+    json::Value mainLibrary;
+    // The server's own game settings ("game" of the fixtures; empty when absent).
+    json::Value game;
 
     // The library of that version; the main one for a version the catalog does not hold.
     const Library& LibraryFor(std::string_view version) const;

@@ -217,4 +217,119 @@ void PlayerStore::AddStat(std::int64_t userId, const std::string& message, bool 
         .Run();
 }
 
+namespace {
+
+// Tables of the battle and card rules, made on first use.
+constexpr const char* kGameSchema = R"sql(
+CREATE TABLE IF NOT EXISTS battles (
+    battle_id TEXT PRIMARY KEY,
+    owner_id INTEGER NOT NULL,
+    status INTEGER NOT NULL,
+    complete_stamp INTEGER NOT NULL,
+    record TEXT NOT NULL);
+CREATE INDEX IF NOT EXISTS battles_by_end ON battles (status, complete_stamp);
+CREATE TABLE IF NOT EXISTS generations (
+    user_id INTEGER NOT NULL REFERENCES players(user_id),
+    generation_id TEXT NOT NULL,
+    record TEXT NOT NULL,
+    PRIMARY KEY (user_id, generation_id));
+)sql";
+
+constexpr int kBattleComplete = 2;
+constexpr int kBattleActive = 1;
+
+}  // namespace
+
+std::optional<Player> PlayerStore::FindByUserId(std::int64_t userId) {
+    auto query = _db.Prepare(
+        "SELECT user_id, platform_id, locale, session, record FROM players WHERE user_id = ?");
+    query.Bind(1, userId);
+    if (!query.Step()) return std::nullopt;
+    Player player;
+    player.userId = query.Int(0);
+    player.platformId = query.Text(1);
+    player.locale = query.Text(2);
+    player.session = query.Int(3);
+    player.record = json::Parse(query.Text(4));
+    return player;
+}
+
+void PlayerStore::SaveBattle(const std::string& battleId, std::int64_t ownerId, std::int64_t status,
+                             std::int64_t completeStamp, const json::Value& record) {
+    _db.Exec(kGameSchema);
+    _db.Prepare(
+           "INSERT OR REPLACE INTO battles (battle_id, owner_id, status, complete_stamp, record) "
+           "VALUES (?, ?, ?, ?, ?)")
+        .Bind(1, battleId)
+        .Bind(2, ownerId)
+        .Bind(3, status)
+        .Bind(4, completeStamp)
+        .Bind(5, json::Dump(record))
+        .Run();
+}
+
+std::optional<json::Value> PlayerStore::FindBattle(const std::string& battleId) {
+    _db.Exec(kGameSchema);
+    auto query = _db.Prepare("SELECT record FROM battles WHERE battle_id = ?");
+    query.Bind(1, battleId);
+    if (!query.Step()) return std::nullopt;
+    return json::Parse(query.Text(0));
+}
+
+std::vector<json::Value> PlayerStore::DueBattles(std::int64_t now) {
+    _db.Exec(kGameSchema);
+    auto query = _db.Prepare(
+        "SELECT record FROM battles WHERE status <> ? AND complete_stamp <= ? "
+        "ORDER BY complete_stamp, battle_id");
+    query.Bind(1, kBattleComplete).Bind(2, now);
+    std::vector<json::Value> battles;
+    while (query.Step()) battles.push_back(json::Parse(query.Text(0)));
+    return battles;
+}
+
+std::vector<json::Value> PlayerStore::LiveBattles(std::int64_t endsAfter) {
+    _db.Exec(kGameSchema);
+    auto query = _db.Prepare(
+        "SELECT record FROM battles WHERE status = ? AND complete_stamp >= ? "
+        "ORDER BY complete_stamp DESC, battle_id");
+    query.Bind(1, kBattleActive).Bind(2, endsAfter);
+    std::vector<json::Value> battles;
+    while (query.Step()) battles.push_back(json::Parse(query.Text(0)));
+    return battles;
+}
+
+void PlayerStore::SaveGeneration(std::int64_t userId, const json::Value& generation) {
+    _db.Exec(kGameSchema);
+    _db.Prepare(
+           "INSERT OR REPLACE INTO generations (user_id, generation_id, record) VALUES (?, ?, ?)")
+        .Bind(1, userId)
+        .Bind(2, generation.value("id", std::string()))
+        .Bind(3, json::Dump(generation))
+        .Run();
+}
+
+std::optional<json::Value> PlayerStore::FindGeneration(std::int64_t userId, const std::string& id) {
+    _db.Exec(kGameSchema);
+    auto query =
+        _db.Prepare("SELECT record FROM generations WHERE user_id = ? AND generation_id = ?");
+    query.Bind(1, userId).Bind(2, id);
+    if (!query.Step()) return std::nullopt;
+    return json::Parse(query.Text(0));
+}
+
+std::vector<json::Value> PlayerStore::EventHistory(std::int64_t userId, std::int64_t olderThan,
+                                                   std::int64_t count) {
+    auto query = _db.Prepare(
+        "SELECT record, status FROM events WHERE user_id = ? AND stamp < ? "
+        "ORDER BY stamp DESC, event_id DESC LIMIT ?");
+    query.Bind(1, userId).Bind(2, olderThan).Bind(3, count);
+    std::vector<json::Value> events;
+    while (query.Step()) {
+        json::Value event = json::Parse(query.Text(0));
+        event["status"] = query.Int(1);
+        events.push_back(std::move(event));
+    }
+    return events;
+}
+
 }  // namespace kestrune::devserver

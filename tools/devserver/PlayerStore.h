@@ -53,6 +53,26 @@ public:
     // The same database for the platform's side of the state (PlatformStore), so that a
     // request changes both in one transaction.
     Database& Db() { return _db; }
+    std::optional<Player> FindByUserId(std::int64_t userId);
+
+    // Battles are shared by all players (their cards fight, others bet on them). `record` is
+    // the battle as the server keeps it; `status` and `completeStamp` are kept beside it for
+    // the queries below.
+    void SaveBattle(const std::string& battleId, std::int64_t ownerId, std::int64_t status,
+                    std::int64_t completeStamp, const json::Value& record);
+    std::optional<json::Value> FindBattle(const std::string& battleId);
+    // Battles not complete whose end is at or before `now`, oldest end first.
+    std::vector<json::Value> DueBattles(std::int64_t now);
+    // Active battles ending at or after `endsAfter`, latest end first.
+    std::vector<json::Value> LiveBattles(std::int64_t endsAfter);
+
+    // A card's generations (looks), kept for the history and switches.
+    void SaveGeneration(std::int64_t userId, const json::Value& generation);
+    std::optional<json::Value> FindGeneration(std::int64_t userId, const std::string& id);
+
+    // The player's events of any status stamped before `olderThan`, newest first.
+    std::vector<json::Value> EventHistory(std::int64_t userId, std::int64_t olderThan,
+                                          std::int64_t count);
 
 private:
     Database _db;

@@ -45,5 +45,27 @@ TEST(FixturesTest, AgreeWithTheSampleLibrary) {
     EXPECT_EQ(&fixtures.LibraryFor("unknown"), &fixtures.libraries.front());
 }
 
+// The server's own cheat drops name what the library holds and never hide one of its drops.
+TEST(FixturesTest, TheServersCheatDropsAgreeWithTheSampleLibrary) {
+    const Fixtures fixtures = Fixtures::Load(KESTRUNE_SOURCE_DATA_DIR);
+    const json::Value& library = fixtures.mainLibrary;
+    const auto libraryDrops = IdsOf(library, "hackDrops");
+    const auto charTiers = IdsOf(library, "charTier");
+    const auto modifiers = IdsOf(library, "modifier");
+    ASSERT_TRUE(fixtures.game.contains("hackDrops"));
+    for (const auto& hack : fixtures.game.at("hackDrops")) {
+        EXPECT_FALSE(libraryDrops.contains(hack.at("id").get<std::int64_t>())) << hack;
+        for (const auto& drop : hack.at("drop")) {
+            const json::Value& data = drop.at("data");
+            for (const auto& tier : data.value("charTiers", json::Value::array()))
+                EXPECT_TRUE(charTiers.contains(tier.at("id").get<std::int64_t>())) << hack;
+            for (const auto& choice : data.value("charSelect", json::Value::array()))
+                EXPECT_TRUE(charTiers.contains(choice.at("id").get<std::int64_t>())) << hack;
+            for (const auto& modifier : data.value("modifiers", json::Value::array()))
+                EXPECT_TRUE(modifiers.contains(modifier.at("id").get<std::int64_t>())) << hack;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kestrune::devserver::testing

@@ -99,4 +99,27 @@ std::int64_t RequireIntArg(MethodContext& context, const char* name, std::int64_
     return value;
 }
 
+std::vector<std::string> ParseBareList(std::string_view text, const char* what) {
+    if (text.size() < 2 || text.front() != '[' || text.back() != ']') Bad(what);
+    const std::string_view inner = text.substr(1, text.size() - 2);
+    std::vector<std::string> values;
+    if (inner.empty()) return values;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = inner.find(',', start);
+        const std::string_view item = inner.substr(start, comma - start);
+        if (item.empty()) Bad(what);
+        values.emplace_back(item);
+        if (comma == std::string_view::npos) break;
+        start = comma + 1;
+    }
+    return values;
+}
+
+bool ParseBool(std::string_view text, const char* what) {
+    if (text == "true") return true;
+    if (text == "false") return false;
+    Bad(what);
+}
+
 }  // namespace kestrune::devserver::methods

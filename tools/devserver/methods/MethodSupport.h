@@ -33,5 +33,9 @@ json::Value GrantDrop(Player& player, const json::Value& drop);
 // A decimal integer argument that must lie in [min, max]; refused otherwise.
 std::int64_t RequireIntArg(MethodContext& context, const char* name, std::int64_t min,
                            std::int64_t max);
+// "[a,b]" (ids without quotes) into texts; "[]" is none.
+std::vector<std::string> ParseBareList(std::string_view text, const char* what);
+// "true" or "false".
+bool ParseBool(std::string_view text, const char* what);
 
 }  // namespace kestrune::devserver::methods

@@ -54,4 +54,29 @@ json::Value BillingComplete(MethodContext& context);
 json::Value BillingCallback(MethodContext& context);
 json::Value BillingGet(MethodContext& context);
 
+// Battles, bets, cards, modifiers, the first-run battles and bets, event history, drop cheats.
+json::Value BattleCreate(MethodContext& context);
+json::Value BattleBet(MethodContext& context);
+json::Value BattleBetTutorial(MethodContext& context);
+json::Value BattleGetActive(MethodContext& context);
+json::Value BattleGetInfo(MethodContext& context);
+json::Value BetBattleTutorialCreate(MethodContext& context);
+json::Value TutorialBattleCreate(MethodContext& context);
+json::Value TutorialFinishBets(MethodContext& context);
+json::Value TutorialSelectModification(MethodContext& context);
+json::Value CharDestroy(MethodContext& context);
+json::Value CharGetModificatorCount(MethodContext& context);
+json::Value CharGetModificatorSummary(MethodContext& context);
+json::Value CharHistory(MethodContext& context);
+json::Value CharModify(MethodContext& context);
+json::Value CharModifySpeedUp(MethodContext& context);
+json::Value CharMy(MethodContext& context);
+json::Value CharPublic(MethodContext& context);
+json::Value CharRegenerate(MethodContext& context);
+json::Value CharSelect(MethodContext& context);
+json::Value CharSwitchMod(MethodContext& context);
+json::Value ModifierDestroy(MethodContext& context);
+json::Value EventsHistory(MethodContext& context);
+json::Value UserHackDrops(MethodContext& context);
+
 }  // namespace kestrune::devserver::methods

@@ -1,5 +1,6 @@
 #include "methods/Methods.h"
 
+#include "GameRules.h"
 #include "MethodError.h"
 #include "methods/MethodSupport.h"
 
@@ -12,6 +13,8 @@ json::Value UserMy(MethodContext& context) {
     const std::string pid = context.RequireArg("pid");
     if (pid != player.platformId && pid != std::to_string(player.userId))
         throw MethodError(ErrorCode::USER_NOT_FOUND, "no such player");
+    GameRules(context).Advance(player);
+    context.store.Save(player);
     json::Value events = json::Value::array();
     for (auto& event : context.store.Events(player.userId, true)) events.push_back(event);
     return {{"user", UserBlock(context, player)}, {"events", events}};

@@ -1,0 +1,55 @@
+#include "methods/Methods.h"
+
+#include "Cards.h"
+#include "methods/MethodSupport.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace kestrune::devserver::methods {
+
+// The first-run mutation: the card takes the look "modId" chosen in the tutorial as its current
+// one at once (with the modifiers of a modification it was waiting for). Asking again for the
+// look it has changes nothing.
+json::Value TutorialSelectModification(MethodContext& context) {
+    Player& player = context.RequirePlayer();
+    GameRules rules(context);
+    rules.Advance(player);
+    const std::string cardId = context.RequireArg("charId");
+    const std::string generationId = context.RequireArg("modId");
+    const bool plain =
+        !generationId.empty() && generationId.size() <= 64 &&
+        std::all_of(generationId.begin(), generationId.end(), [](char c) {
+            return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
+        });
+    if (!plain) GameRules::Refuse("no plain look id");
+    json::Value* card = Cards::Find(player, cardId);
+    if (card == nullptr) GameRules::Refuse("no card " + cardId);
+    const int state = card->value("state", 0);
+    if (state != Cards::StateValue(ECharState::Collection) &&
+        state != Cards::StateValue(ECharState::Modification))
+        GameRules::Refuse("card is busy");
+    const json::Value current = card->value("currentGeneration", json::Value::object());
+    if (current.value("id", std::string()) != generationId) {
+        if (Cards::FindGeneration(rules, player, generationId)) GameRules::Refuse("look id taken");
+        json::Value modifiers = json::Value::array();
+        if (state == Cards::StateValue(ECharState::Modification))
+            modifiers = card->value("pendingGeneration", json::Value::object())
+                            .value("modifiers", json::Value::array());
+        json::Value generation = Cards::NewGeneration(*card, {}, 0);
+        generation["id"] = generationId;
+        generation["modifiers"] = modifiers;
+        Cards::KeepGeneration(rules, player, current);
+        Cards::KeepGeneration(rules, player, generation);
+        (*card)["currentGeneration"] = generation;
+        (*card)["generations"].push_back(generationId);
+        card->erase("pendingGeneration");
+        (*card)["state"] = Cards::StateValue(ECharState::Collection);
+        (*card)["stateCompleteStamp"] = 0;
+    }
+    const json::Value changed = *card;
+    context.store.Save(player);
+    return rules.Answer(player, {{"char", changed}});
+}
+
+}  // namespace kestrune::devserver::methods

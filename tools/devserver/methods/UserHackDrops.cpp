@@ -1,0 +1,26 @@
+#include "methods/Methods.h"
+
+#include "Cards.h"
+#include "methods/MethodSupport.h"
+
+namespace kestrune::devserver::methods {
+
+// Grants the cheat or reward drop "id" (the library's hack drops, then the server's own);
+// card experience goes to the card "charId" when given, which must be the player's.
+json::Value UserHackDrops(MethodContext& context) {
+    Player& player = context.RequirePlayer();
+    GameRules rules(context);
+    rules.Advance(player);
+    const auto id = ParseInt(context.RequireArg("id"), "id");
+    const std::string cardId = context.request.Arg("charId").value_or("");
+    if (!cardId.empty() && Cards::Find(player, cardId) == nullptr)
+        GameRules::Refuse("no card " + cardId);
+    const json::Value* hack = rules.Content().HackDrop(id);
+    if (hack == nullptr) GameRules::Refuse("no drop " + std::to_string(id));
+    const json::Value drop =
+        rules.GrantAll(player, hack->value("drop", json::Value::array()), 1, cardId);
+    context.store.Save(player);
+    return {{"user", rules.User(player)}, {"drop", drop}};
+}
+
+}  // namespace kestrune::devserver::methods
