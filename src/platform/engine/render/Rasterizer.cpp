@@ -97,12 +97,17 @@ Rasterizer::Rasterizer(RenderTexture& target)
     : pixels_(target.MutablePixels()), width_(target.width()), height_(target.height()) {}
 
 void Rasterizer::Clear(Color color) {
+    if (width_ <= 0 || height_ <= 0) return;
     const std::uint8_t rgba[4] = {static_cast<std::uint8_t>(ToByte(color.r)),
                                   static_cast<std::uint8_t>(ToByte(color.g)),
                                   static_cast<std::uint8_t>(ToByte(color.b)),
                                   static_cast<std::uint8_t>(ToByte(color.a))};
-    const std::size_t count = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
-    for (std::size_t i = 0; i < count; ++i) std::memcpy(pixels_ + i * 4, rgba, 4);
+    // One row pixel by pixel, the others as copies of it.
+    const std::size_t rowBytes = static_cast<std::size_t>(width_) * 4;
+    for (std::size_t at = 0; at < rowBytes; at += 4) std::memcpy(pixels_ + at, rgba, 4);
+    for (int y = 1; y < height_; ++y) {
+        std::memcpy(pixels_ + static_cast<std::size_t>(y) * rowBytes, pixels_, rowBytes);
+    }
 }
 
 void Rasterizer::DrawQuad(const std::array<Vector2, 4>& corners, const Rect& uv,
@@ -138,24 +143,31 @@ void Rasterizer::DrawAxisAligned(const Rect& area, const Rect& uv, const PixelVi
     if (tint.a == 0) return;
     const std::size_t stride = static_cast<std::size_t>(width_) * 4;
 
+    const std::size_t rowBytes = static_cast<std::size_t>(box.x1 - box.x0) * 4;
+    auto rowAt = [&](int y) {
+        return pixels_ + static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(box.x0) * 4;
+    };
     if (texture.empty()) {
+        if (tint.a == 255) {
+            // Opaque: one row, then copies of it.
+            const std::uint8_t rgba[4] = {static_cast<std::uint8_t>(tint.r),
+                                          static_cast<std::uint8_t>(tint.g),
+                                          static_cast<std::uint8_t>(tint.b), 255};
+            std::uint8_t* first = rowAt(box.y0);
+            for (std::size_t at = 0; at < rowBytes; at += 4) std::memcpy(first + at, rgba, 4);
+            for (int y = box.y0 + 1; y < box.y1; ++y) std::memcpy(rowAt(y), first, rowBytes);
+            return;
+        }
         for (int y = box.y0; y < box.y1; ++y) {
-            std::uint8_t* to = pixels_ + static_cast<std::size_t>(y) * stride +
-                               static_cast<std::size_t>(box.x0) * 4;
-            if (tint.a == 255) {
-                const std::uint8_t rgba[4] = {static_cast<std::uint8_t>(tint.r),
-                                              static_cast<std::uint8_t>(tint.g),
-                                              static_cast<std::uint8_t>(tint.b), 255};
-                for (int x = box.x0; x < box.x1; ++x, to += 4) std::memcpy(to, rgba, 4);
-            } else {
-                for (int x = box.x0; x < box.x1; ++x, to += 4)
-                    Blend(to, tint.r, tint.g, tint.b, tint.a);
-            }
+            std::uint8_t* to = rowAt(y);
+            for (int x = box.x0; x < box.x1; ++x, to += 4) Blend(to, tint.r, tint.g, tint.b, tint.a);
         }
         return;
     }
 
-    // Texel columns once per quad; the row's texel once per row.
+    // Texel columns once per quad; the row's texel once per row. A row that came out opaque
+    // does not depend on what was there, so the next rows that sample the same texel row (a
+    // magnified texture) copy it.
     const float uPerPixel = uv.width / area.width;
     const float vPerPixel = uv.height / area.height;
     columns_.resize(static_cast<std::size_t>(box.x1 - box.x0));
@@ -165,17 +177,24 @@ void Rasterizer::DrawAxisAligned(const Rect& area, const Rect& uv, const PixelVi
     }
     const std::size_t textureStride = static_cast<std::size_t>(texture.width) * 4;
     const bool white = tint.white();
+    int copiedTexelRow = -1;
+    const std::uint8_t* copiedRow = nullptr;
     for (int y = box.y0; y < box.y1; ++y) {
         const float v = uv.yMin() + (static_cast<float>(y) + 0.5f - area.yMin()) * vPerPixel;
-        const std::uint8_t* row =
-            texture.rgba + static_cast<std::size_t>(TexelIndex(v, texture.height)) * textureStride;
-        std::uint8_t* to =
-            pixels_ + static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(box.x0) * 4;
+        const int texelRow = TexelIndex(v, texture.height);
+        std::uint8_t* to = rowAt(y);
+        if (texelRow == copiedTexelRow) {
+            std::memcpy(to, copiedRow, rowBytes);
+            continue;
+        }
+        const std::uint8_t* row = texture.rgba + static_cast<std::size_t>(texelRow) * textureStride;
         const int* column = columns_.data();
         const int count = box.x1 - box.x0;
+        std::uint32_t opaque = tint.a == 255 ? 255 : 0;
         if (white) {
             for (int i = 0; i < count; ++i, to += 4) {
                 const std::uint8_t* texel = row + column[i];
+                opaque &= texel[3];
                 if (texel[3] == 255) {
                     std::memcpy(to, texel, 4);
                 } else {
@@ -183,7 +202,17 @@ void Rasterizer::DrawAxisAligned(const Rect& area, const Rect& uv, const PixelVi
                 }
             }
         } else {
-            for (int i = 0; i < count; ++i, to += 4) BlendTexel(to, row + column[i], tint);
+            for (int i = 0; i < count; ++i, to += 4) {
+                const std::uint8_t* texel = row + column[i];
+                opaque &= texel[3];
+                BlendTexel(to, texel, tint);
+            }
+        }
+        if (opaque == 255) {
+            copiedTexelRow = texelRow;
+            copiedRow = rowAt(y);
+        } else {
+            copiedTexelRow = -1;
         }
     }
 }
