@@ -46,11 +46,11 @@ std::shared_ptr<engine::Texture2D> Picture(int size, bool transparentCorners) {
         for (int x = 0; x < size; ++x) {
             const bool corner = transparentCorners && (x < size / 4 || x >= size * 3 / 4) &&
                                 (y < size / 4 || y >= size * 3 / 4);
-            texture->SetPixel(x, y,
-                              corner ? Color::clear()
-                                     : Color(static_cast<float>(x) / static_cast<float>(size),
-                                             static_cast<float>(y) / static_cast<float>(size),
-                                             0.5f, 1.0f));
+            texture->SetPixel(
+                x, y,
+                corner ? Color::clear()
+                       : Color(static_cast<float>(x) / static_cast<float>(size),
+                               static_cast<float>(y) / static_cast<float>(size), 0.5f, 1.0f));
         }
     }
     return texture;
@@ -103,8 +103,8 @@ void BuildHud(GameObject* canvas, const std::shared_ptr<engine::Font>& font) {
     auto icon = SpriteOf(Picture(64, true), 0.0f);
     AddImage(canvas, {1080.0f, 1920.0f}, {}, SpriteOf(Picture(256, false), 0.0f), Type::Simple);
     AddImage(canvas, {1080.0f, 180.0f}, {0.0f, 870.0f}, panel, Type::Sliced);
-    AddLabel(canvas, {600.0f, 100.0f}, {0.0f, 870.0f}, "Kestrune 12 345 <color=#FFD700>gold</color>",
-             48, font);
+    AddLabel(canvas, {600.0f, 100.0f}, {0.0f, 870.0f},
+             "Kestrune 12 345 <color=#FFD700>gold</color>", 48, font);
     AddImage(canvas, {1080.0f, 200.0f}, {0.0f, -860.0f}, panel, Type::Sliced);
     for (int i = 0; i < 6; ++i) {
         const Vector2 at(static_cast<float>(i % 2) * 500.0f - 250.0f,
@@ -112,8 +112,7 @@ void BuildHud(GameObject* canvas, const std::shared_ptr<engine::Font>& font) {
         GameObject* card = Rect(canvas, {460.0f, 300.0f}, at);
         AddImage(card, {460.0f, 300.0f}, {}, panel, Type::Sliced);
         AddImage(card, {180.0f, 180.0f}, {-120.0f, 20.0f}, icon, Type::Simple);
-        AddLabel(card, {240.0f, 60.0f}, {90.0f, 60.0f}, "Card " + std::to_string(i + 1), 40,
-                 font);
+        AddLabel(card, {240.0f, 60.0f}, {90.0f, 60.0f}, "Card " + std::to_string(i + 1), 40, font);
         AddLabel(card, {240.0f, 60.0f}, {90.0f, -40.0f}, "Level 7", 32, font);
     }
     for (int i = 0; i < 24; ++i) {
@@ -121,8 +120,8 @@ void BuildHud(GameObject* canvas, const std::shared_ptr<engine::Font>& font) {
                          -560.0f - static_cast<float>(i / 8) * 90.0f);
         AddImage(canvas, {80.0f, 80.0f}, at, icon, Type::Simple);
     }
-    engine::Image* banner = AddImage(canvas, {900.0f, 120.0f}, {0.0f, 700.0f}, nullptr,
-                                     Type::Simple);
+    engine::Image* banner =
+        AddImage(canvas, {900.0f, 120.0f}, {0.0f, 700.0f}, nullptr, Type::Simple);
     banner->SetColor(Color(0.0f, 0.0f, 0.0f, 0.5f));
     AddLabel(canvas, {900.0f, 120.0f}, {0.0f, 700.0f}, "Daily quests: 3 of 5 done", 44, font);
     AddLabel(canvas, {300.0f, 80.0f}, {-350.0f, -860.0f}, "Shop", 40, font);

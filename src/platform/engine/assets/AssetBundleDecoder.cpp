@@ -269,7 +269,8 @@ std::shared_ptr<Object> DecodeFont(const std::string& bytes, const std::string& 
     std::shared_ptr<const FontFace> face;
     if (const auto file = description.find("file"); file != description.end()) {
         const std::string fileName = file->is_string() ? file->get<std::string>() : std::string();
-        auto asset = lookup ? std::dynamic_pointer_cast<TextAsset>(lookup(fileName, typeid(TextAsset)))
+        auto asset = lookup ? std::dynamic_pointer_cast<TextAsset>(
+                                  lookup(fileName, typeid(TextAsset)))
                             : nullptr;
         if (!asset) {
             throw std::runtime_error(fmt::format(

@@ -17,6 +17,27 @@ constexpr std::size_t kMaxCachedGlyphs = 4096;
 // Larger glyphs are drawn at this size: a bitmap never takes more than a few megabytes.
 constexpr float kMaxPixelSize = 1024.0f;
 
+std::uint32_t ReadU32(const std::string& bytes, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(bytes[at + i]); };
+    return (std::uint32_t{byte(0)} << 24) | (std::uint32_t{byte(1)} << 16) |
+           (std::uint32_t{byte(2)} << 8) | std::uint32_t{byte(3)};
+}
+
+// stb_truetype trusts the table directory: every table it lists must lie inside the file
+// before the font is handed over.
+bool TablesInside(const std::string& bytes, std::size_t start) {
+    if (start > bytes.size() || bytes.size() - start < 12) return false;
+    const std::size_t tables = (ReadU32(bytes, start + 4) >> 16) & 0xFFFF;
+    if ((bytes.size() - start - 12) / 16 < tables) return false;
+    for (std::size_t i = 0; i < tables; ++i) {
+        const std::size_t entry = start + 12 + i * 16;
+        const std::uint64_t offset = ReadU32(bytes, entry + 8);
+        const std::uint64_t length = ReadU32(bytes, entry + 12);
+        if (offset + length > bytes.size()) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 struct FontFace::Info {
@@ -26,10 +47,11 @@ struct FontFace::Info {
 
 FontFace::FontFace(std::string bytes) : bytes_(std::move(bytes)), info_(std::make_unique<Info>()) {
     const auto* data = reinterpret_cast<const unsigned char*>(bytes_.data());
-    // The table directory alone takes 12 bytes; stb_truetype reads it unchecked.
-    if (bytes_.size() < 12) throw std::invalid_argument("FontFace: no TrueType font");
+    // A collection starts with a header of 16 bytes at least; a font with its directory.
+    if (bytes_.size() < 16) throw std::invalid_argument("FontFace: no TrueType font");
     const int offset = stbtt_GetFontOffsetForIndex(data, 0);
-    if (offset < 0 || stbtt_InitFont(&info_->font, data, offset) == 0) {
+    if (offset < 0 || !TablesInside(bytes_, static_cast<std::size_t>(offset)) ||
+        stbtt_InitFont(&info_->font, data, offset) == 0) {
         throw std::invalid_argument("FontFace: no TrueType font");
     }
     info_->emScale = stbtt_ScaleForMappingEmToPixels(&info_->font, 1.0f);

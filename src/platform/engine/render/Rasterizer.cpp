@@ -98,10 +98,9 @@ Rasterizer::Rasterizer(RenderTexture& target)
 
 void Rasterizer::Clear(Color color) {
     if (width_ <= 0 || height_ <= 0) return;
-    const std::uint8_t rgba[4] = {static_cast<std::uint8_t>(ToByte(color.r)),
-                                  static_cast<std::uint8_t>(ToByte(color.g)),
-                                  static_cast<std::uint8_t>(ToByte(color.b)),
-                                  static_cast<std::uint8_t>(ToByte(color.a))};
+    const std::uint8_t rgba[4] = {
+        static_cast<std::uint8_t>(ToByte(color.r)), static_cast<std::uint8_t>(ToByte(color.g)),
+        static_cast<std::uint8_t>(ToByte(color.b)), static_cast<std::uint8_t>(ToByte(color.a))};
     // One row pixel by pixel, the others as copies of it.
     const std::size_t rowBytes = static_cast<std::size_t>(width_) * 4;
     for (std::size_t at = 0; at < rowBytes; at += 4) std::memcpy(pixels_ + at, rgba, 4);
@@ -145,7 +144,8 @@ void Rasterizer::DrawAxisAligned(const Rect& area, const Rect& uv, const PixelVi
 
     const std::size_t rowBytes = static_cast<std::size_t>(box.x1 - box.x0) * 4;
     auto rowAt = [&](int y) {
-        return pixels_ + static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(box.x0) * 4;
+        return pixels_ + static_cast<std::size_t>(y) * stride +
+               static_cast<std::size_t>(box.x0) * 4;
     };
     if (texture.empty()) {
         if (tint.a == 255) {
@@ -160,7 +160,8 @@ void Rasterizer::DrawAxisAligned(const Rect& area, const Rect& uv, const PixelVi
         }
         for (int y = box.y0; y < box.y1; ++y) {
             std::uint8_t* to = rowAt(y);
-            for (int x = box.x0; x < box.x1; ++x, to += 4) Blend(to, tint.r, tint.g, tint.b, tint.a);
+            for (int x = box.x0; x < box.x1; ++x, to += 4)
+                Blend(to, tint.r, tint.g, tint.b, tint.a);
         }
         return;
     }
@@ -283,9 +284,8 @@ void Rasterizer::DrawCoverage(const std::uint8_t* coverage, int width, int heigh
     const Tint tint = TintOf(color);
     if (tint.a == 0) return;
     // Row j of the bitmap lands on target row top - j.
-    const PixelBox box = PixelBox{x, top - height + 1, x + width, top + 1}
-                             .Intersect(clip)
-                             .Intersect(bounds());
+    const PixelBox box =
+        PixelBox{x, top - height + 1, x + width, top + 1}.Intersect(clip).Intersect(bounds());
     if (box.empty()) return;
     const std::size_t targetStride = static_cast<std::size_t>(width_) * 4;
     for (int y = box.y0; y < box.y1; ++y) {

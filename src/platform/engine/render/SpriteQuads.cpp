@@ -46,8 +46,8 @@ Cuts CutsOf(const Sprite& sprite, const Rect& area, float pixelsPerUnit) {
     cuts.ys = {area.yMin(), area.yMin() + bottom, area.yMax() - top, area.yMax()};
     cuts.us = {r.xMin() / width, (r.xMin() + border.x) / width, (r.xMax() - border.z) / width,
                r.xMax() / width};
-    cuts.vs = {r.yMin() / height, (r.yMin() + border.y) / height,
-               (r.yMax() - border.w) / height, r.yMax() / height};
+    cuts.vs = {r.yMin() / height, (r.yMin() + border.y) / height, (r.yMax() - border.w) / height,
+               r.yMax() / height};
     return cuts;
 }
 
@@ -74,9 +74,8 @@ void Tile(const Rect& cell, const Rect& uv, float tileWidth, float tileHeight,
         const float height = std::min(tileHeight, cell.yMax() - y);
         for (float x = cell.xMin(); x < cell.xMax(); x += tileWidth) {
             const float width = std::min(tileWidth, cell.xMax() - x);
-            out.push_back({Rect(x, y, width, height),
-                           Rect(uv.x, uv.y, uv.width * width / tileWidth,
-                                uv.height * height / tileHeight)});
+            out.push_back({Rect(x, y, width, height), Rect(uv.x, uv.y, uv.width * width / tileWidth,
+                                                           uv.height * height / tileHeight)});
         }
     }
 }

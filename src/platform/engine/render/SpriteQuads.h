@@ -44,8 +44,8 @@ public:
 
     // Corners keep their size (shrunk together when the area is smaller than the borders);
     // edges and centre stretch. Without a centre the middle is left out.
-    static void Sliced(const Sprite& sprite, const Rect& area, float pixelsPerUnit,
-                       bool fillCenter, std::vector<SpriteQuad>& out);
+    static void Sliced(const Sprite& sprite, const Rect& area, float pixelsPerUnit, bool fillCenter,
+                       std::vector<SpriteQuad>& out);
     // Corners as sliced; edges repeat along their length and the centre both ways, the last
     // tile cut at the area's edge. Far too many tiles (a tiny sprite over a big area) are
     // made larger, so that one draw stays bounded.

@@ -58,9 +58,8 @@ public:
         }
         PixelBox inner = clip;
         bool hidden = false;
-        if (const Mask* mask = object->GetComponent<Mask>(); mask != nullptr && mask->IsAlive() &&
-                                                              mask->isActiveAndEnabled() &&
-                                                              mask->MaskEnabled()) {
+        if (const Mask* mask = object->GetComponent<Mask>();
+            mask != nullptr && mask->MaskEnabled()) {
             inner = inner.Intersect(drawer_.BoxOf(*mask->graphic()));
             hidden = !mask->showMaskGraphic();
         }
@@ -69,10 +68,9 @@ public:
             mask->rectTransform() != nullptr) {
             inner = inner.Intersect(drawer_.BoxOf(*mask->rectTransform(), mask->padding()));
         }
-        if (const SoftMask* mask = object->GetComponent<SoftMask>(); mask != nullptr &&
-                                                                      mask->IsAlive() &&
-                                                                      mask->isActiveAndEnabled() &&
-                                                                      mask->rectTransform()) {
+        if (const SoftMask* mask = object->GetComponent<SoftMask>();
+            mask != nullptr && mask->IsAlive() && mask->isActiveAndEnabled() &&
+            mask->rectTransform()) {
             inner = inner.Intersect(drawer_.BoxOf(*mask->rectTransform()));
             hidden = true;
         }

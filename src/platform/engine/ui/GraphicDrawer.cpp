@@ -295,16 +295,15 @@ void GraphicDrawer::DrawFilled(const Image& image, const LocalToTarget& map, con
     }
 }
 
-void GraphicDrawer::DrawRawImage(const RawImage& image, const LocalToTarget& map,
-                                 const Rect& rect, const PixelBox& clip) {
+void GraphicDrawer::DrawRawImage(const RawImage& image, const LocalToTarget& map, const Rect& rect,
+                                 const PixelBox& clip) {
     PixelView texture;
     if (const auto* picture = dynamic_cast<const Texture2D*>(image.texture().get())) {
         texture = PixelView::Of(*picture);
     } else if (const auto* render = dynamic_cast<const RenderTexture*>(image.texture().get())) {
         texture = PixelView::Of(*render);
     }
-    target_.DrawQuad(map.Corners(rect), image.uvRect(), texture, Shown(image, image.color()),
-                     clip);
+    target_.DrawQuad(map.Corners(rect), image.uvRect(), texture, Shown(image, image.color()), clip);
 }
 
 }  // namespace engine

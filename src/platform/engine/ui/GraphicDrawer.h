@@ -40,8 +40,8 @@ private:
     bool MapOf(const RectTransform& rect, LocalToTarget& map) const;
     void DrawImage(const Image& image, const LocalToTarget& map, const Rect& rect,
                    const PixelBox& clip);
-    void DrawFilled(const Image& image, const LocalToTarget& map, const Rect& area,
-                    const Rect& uv, const PixelView& texture, Color color, const PixelBox& clip);
+    void DrawFilled(const Image& image, const LocalToTarget& map, const Rect& area, const Rect& uv,
+                    const PixelView& texture, Color color, const PixelBox& clip);
     void DrawRawImage(const RawImage& image, const LocalToTarget& map, const Rect& rect,
                       const PixelBox& clip);
 

@@ -43,8 +43,8 @@ public:
         object->transform()->SetPosition(at);
         auto* renderer = object->AddComponent<engine::SpriteRenderer>().get();
         auto sprite = engine::Sprite::CreatePlaceholder("card", {size, size}, color);
-        renderer->SetSprite(engine::Sprite::Create(sprite->texture(), sprite->rect(),
-                                                   {0.5f, 0.5f}, 1.0f));
+        renderer->SetSprite(
+            engine::Sprite::Create(sprite->texture(), sprite->rect(), {0.5f, 0.5f}, 1.0f));
         renderer->SetSortingOrder(order);
         return renderer;
     }
@@ -129,8 +129,9 @@ TEST_F(CameraDrawingTest, TheScreenShowsCamerasByDepthThenOverlays) {
     front->SetDepth(1.0f);
     MakeSprite({0.0f, 0.0f, 0.0f}, 200.0f, Color::green(), 0);
     GameObject* overlay = MakeCanvas("Overlay");
-    MakeRect(overlay, "Top", {100.0f, 100.0f})->AddComponent<engine::Image>()->SetColor(
-        Color::red());
+    MakeRect(overlay, "Top", {100.0f, 100.0f})
+        ->AddComponent<engine::Image>()
+        ->SetColor(Color::red());
     RunFrames(1);
 
     const std::shared_ptr<RenderTexture> frame = engine::ScreenCapture::RenderFrame();

@@ -46,7 +46,8 @@ std::shared_ptr<engine::Sprite> FramedSprite(int size, int border, Color edge, C
     auto texture = engine::Object::Make<engine::Texture2D>(size, size);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
-            const bool onEdge = x < border || y < border || x >= size - border || y >= size - border;
+            const bool onEdge =
+                x < border || y < border || x >= size - border || y >= size - border;
             texture->SetPixel(x, y, onEdge ? edge : inside);
         }
     }
@@ -95,6 +96,12 @@ TEST_F(CanvasDrawingTest, ShowsTheTintedColourAtTheCentre) {
     const Color grey(0.5f, 0.5f, 0.5f, 1.0f);
     auto textured = FramedSprite(8, 0, grey, grey);
     auto placeholder = engine::Sprite::CreatePlaceholder("box", {8.0f, 8.0f}, grey);
+    auto decoded = engine::Object::Make<engine::Texture2D>(0, 0);
+    ASSERT_TRUE(decoded->LoadImage([&] {
+        const auto png = textured->texture()->EncodeToPNG();
+        return std::string(png.begin(), png.end());
+    }()));
+    auto fromPng = engine::Sprite::Create(decoded, engine::Rect(0, 0, 8, 8), {0.5f, 0.5f});
     auto tinted = engine::Object::Make<engine::Material>("UI/Tinted");
     tinted->SetColor(Color(1.0f, 0.0f, 1.0f, 1.0f));
     struct Case {
@@ -108,6 +115,7 @@ TEST_F(CanvasDrawingTest, ShowsTheTintedColourAtTheCentre) {
              Case{"no sprite", nullptr, nullptr, Color(0.2f, 0.4f, 0.6f, 1.0f),
                   Color(0.2f, 0.4f, 0.6f, 1.0f)},
              Case{"texture", textured, nullptr, Color::red(), Color(0.5f, 0.0f, 0.0f, 1.0f)},
+             Case{"decoded PNG", fromPng, nullptr, Color::blue(), Color(0.0f, 0.0f, 0.5f, 1.0f)},
              Case{"placeholder", placeholder, nullptr, Color::green(),
                   Color(0.0f, 0.5f, 0.0f, 1.0f)},
              Case{"material", textured, tinted, Color::white(), Color(0.5f, 0.0f, 0.5f, 1.0f)},
