@@ -17,11 +17,6 @@ namespace {
 
 constexpr float kFitTolerance = 0.01f;
 
-const Font& DefaultFont() {
-    static const std::shared_ptr<Font> font = Object::Make<Font>("Default", Font::Metrics{});
-    return *font;
-}
-
 int Column(TextAnchor anchor) { return static_cast<int>(anchor) % 3; }
 int Row(TextAnchor anchor) { return static_cast<int>(anchor) / 3; }
 
@@ -56,7 +51,7 @@ struct Pen {
 
 void TextDrawer::Draw(const Text& text, const LocalToTarget& map, const Rect& rect,
                       Rasterizer& target, const PixelBox& clip) {
-    const Font& font = text.font() ? *text.font() : DefaultFont();
+    const Font& font = text.FontInUse();
     const int size = text.resolvedFontSize();
     if (size <= 0) return;
     const auto fontSize = static_cast<float>(size);
