@@ -109,6 +109,20 @@ void Rasterizer::Clear(Color color) {
     }
 }
 
+void Rasterizer::Clear(Color color, const PixelBox& box) {
+    const PixelBox area = box.Intersect(bounds());
+    if (area.empty()) return;
+    const std::uint8_t rgba[4] = {
+        static_cast<std::uint8_t>(ToByte(color.r)), static_cast<std::uint8_t>(ToByte(color.g)),
+        static_cast<std::uint8_t>(ToByte(color.b)), static_cast<std::uint8_t>(ToByte(color.a))};
+    const std::size_t stride = static_cast<std::size_t>(width_) * 4;
+    for (int y = area.y0; y < area.y1; ++y) {
+        std::uint8_t* to = pixels_ + static_cast<std::size_t>(y) * stride;
+        for (int x = area.x0; x < area.x1; ++x)
+            std::memcpy(to + static_cast<std::size_t>(x) * 4, rgba, 4);
+    }
+}
+
 void Rasterizer::DrawQuad(const std::array<Vector2, 4>& corners, const Rect& uv,
                           const PixelView& texture, Color color, const PixelBox& clip) {
     if (IsAxisAligned(corners)) {
@@ -140,6 +154,10 @@ void Rasterizer::DrawAxisAligned(const Rect& area, const Rect& uv, const PixelVi
     if (box.empty() || area.width <= 0.0f || area.height <= 0.0f) return;
     const Tint tint = TintOf(color);
     if (tint.a == 0) return;
+    if (maskPlane_ != nullptr) {
+        DrawAxisAlignedMasked(area, uv, texture, color, box);
+        return;
+    }
     const std::size_t stride = static_cast<std::size_t>(width_) * 4;
 
     const std::size_t rowBytes = static_cast<std::size_t>(box.x1 - box.x0) * 4;
@@ -218,6 +236,40 @@ void Rasterizer::DrawAxisAligned(const Rect& area, const Rect& uv, const PixelVi
     }
 }
 
+// Under a stencil no row is like another: every pixel samples, weighs by the plane and blends.
+void Rasterizer::DrawAxisAlignedMasked(const Rect& area, const Rect& uv, const PixelView& texture,
+                                       Color color, const PixelBox& box) {
+    const Tint tint = TintOf(color);
+    const std::size_t stride = static_cast<std::size_t>(width_) * 4;
+    const std::size_t textureStride = static_cast<std::size_t>(texture.width) * 4;
+    const float uPerPixel = uv.width / area.width;
+    const float vPerPixel = uv.height / area.height;
+    for (int y = box.y0; y < box.y1; ++y) {
+        const std::uint8_t* plane = maskPlane_ + static_cast<std::size_t>(y) * width_;
+        std::uint8_t* to = pixels_ + static_cast<std::size_t>(y) * stride;
+        const float v = uv.yMin() + (static_cast<float>(y) + 0.5f - area.yMin()) * vPerPixel;
+        const std::uint8_t* row =
+            texture.empty()
+                ? nullptr
+                : texture.rgba +
+                      static_cast<std::size_t>(TexelIndex(v, texture.height)) * textureStride;
+        for (int x = box.x0; x < box.x1; ++x) {
+            const std::uint32_t shown = plane[x];
+            if (shown == 0) continue;
+            std::uint8_t* pixel = to + static_cast<std::size_t>(x) * 4;
+            if (row == nullptr) {
+                Blend(pixel, tint.r, tint.g, tint.b, Div255(tint.a * shown));
+                continue;
+            }
+            const float u = uv.xMin() + (static_cast<float>(x) + 0.5f - area.xMin()) * uPerPixel;
+            const std::uint8_t* texel =
+                row + static_cast<std::size_t>(TexelIndex(u, texture.width)) * 4;
+            Blend(pixel, Div255(texel[0] * tint.r), Div255(texel[1] * tint.g),
+                  Div255(texel[2] * tint.b), Div255(Div255(texel[3] * tint.a) * shown));
+        }
+    }
+}
+
 void Rasterizer::DrawTriangle(const std::array<Vector2, 3>& points,
                               const std::array<Vector2, 3>& uvs, const PixelView& texture,
                               Color color, const PixelBox& clip) {
@@ -262,9 +314,14 @@ void Rasterizer::DrawTriangle(const std::array<Vector2, 3>& points,
                 (wc == 0.0f && !TopLeft(a, b))) {
                 continue;
             }
+            const std::uint32_t shown =
+                maskPlane_ != nullptr
+                    ? maskPlane_[static_cast<std::size_t>(y) * width_ + static_cast<std::size_t>(x)]
+                    : 255;
+            if (shown == 0) continue;
             std::uint8_t* pixel = to + static_cast<std::size_t>(x) * 4;
             if (texture.empty()) {
-                Blend(pixel, tint.r, tint.g, tint.b, tint.a);
+                Blend(pixel, tint.r, tint.g, tint.b, Div255(tint.a * shown));
                 continue;
             }
             const float u = (ua.x * wa + ub.x * wb + uc.x * wc) / area;
@@ -273,7 +330,8 @@ void Rasterizer::DrawTriangle(const std::array<Vector2, 3>& points,
                 texture.rgba +
                 static_cast<std::size_t>(TexelIndex(v, texture.height)) * textureStride +
                 static_cast<std::size_t>(TexelIndex(u, texture.width)) * 4;
-            BlendTexel(pixel, texel, tint);
+            Blend(pixel, Div255(texel[0] * tint.r), Div255(texel[1] * tint.g),
+                  Div255(texel[2] * tint.b), Div255(Div255(texel[3] * tint.a) * shown));
         }
     }
 }
@@ -292,7 +350,11 @@ void Rasterizer::DrawCoverage(const std::uint8_t* coverage, int width, int heigh
         const std::uint8_t* row = coverage + static_cast<std::size_t>(top - y) * stride;
         std::uint8_t* to = pixels_ + static_cast<std::size_t>(y) * targetStride;
         for (int px = box.x0; px < box.x1; ++px) {
-            const std::uint32_t covered = row[px - x];
+            std::uint32_t covered = row[px - x];
+            if (maskPlane_ != nullptr) {
+                covered = Div255(covered * maskPlane_[static_cast<std::size_t>(y) * width_ +
+                                                      static_cast<std::size_t>(px)]);
+            }
             if (covered == 0) continue;
             Blend(to + static_cast<std::size_t>(px) * 4, tint.r, tint.g, tint.b,
                   Div255(covered * tint.a));

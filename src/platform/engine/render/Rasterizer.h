@@ -53,6 +53,14 @@ public:
     PixelBox bounds() const { return {0, 0, width_, height_}; }
 
     void Clear(Color color);
+    // Only the pixels of `box`.
+    void Clear(Color color, const PixelBox& box);
+
+    // A stencil over the target: one byte per pixel (rows from the bottom, as the target's),
+    // 0 where draws leave the target alone and 255 where they show; null (the default) shows
+    // them everywhere. The plane must outlive the draws that use it.
+    void SetMaskPlane(const std::uint8_t* plane) { maskPlane_ = plane; }
+    const std::uint8_t* maskPlane() const { return maskPlane_; }
 
     // A four-cornered shape (lower left, upper left, upper right, lower right, as rect corners
     // are listed) showing the `uv` part of `texture` (fractions; xMin/yMin at the lower left
@@ -69,12 +77,15 @@ public:
                       int top, Color color, const PixelBox& clip);
 
 private:
+    void DrawAxisAlignedMasked(const Rect& area, const Rect& uv, const PixelView& texture,
+                               Color color, const PixelBox& box);
     void DrawAxisAligned(const Rect& area, const Rect& uv, const PixelView& texture, Color color,
                          const PixelBox& clip);
 
     std::uint8_t* pixels_;
     int width_;
     int height_;
+    const std::uint8_t* maskPlane_ = nullptr;
     // Texel columns of the quad being drawn, kept between draws to spare allocations.
     std::vector<int> columns_;
 };

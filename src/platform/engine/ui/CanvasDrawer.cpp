@@ -1,5 +1,7 @@
 #include "platform/engine/ui/CanvasDrawer.h"
 
+#include "platform/engine/assets/RenderTexture.h"
+#include "platform/engine/assets/Sprite.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/render/Rasterizer.h"
@@ -8,12 +10,16 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/GraphicDrawer.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Mask.h"
 #include "platform/engine/ui/RectMask2D.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/SoftMask.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -43,9 +49,21 @@ void CollectNested(const Transform& node, bool isRoot, std::vector<Batch>& batch
     for (int i = 0; i < node.childCount(); ++i) CollectNested(*node.GetChild(i), false, batches);
 }
 
+// Whether a mask's graphic is its rect's box (no shape of its own to stencil).
+bool IsBox(const Graphic& graphic) {
+    const auto* image = dynamic_cast<const Image*>(&graphic);
+    if (image == nullptr || image->type() == Image::Type::Filled) return false;
+    const std::shared_ptr<Sprite>& sprite = image->activeSprite();
+    return !sprite || sprite->isPlaceholder();
+}
+
 class TreeWalk {
 public:
-    TreeWalk(GraphicDrawer& drawer, PixelBox whole) : drawer_(drawer), whole_(whole) {}
+    TreeWalk(Rasterizer& target, const GraphicDrawer::WorldToTarget& toTarget)
+        : target_(target),
+          toTarget_(toTarget),
+          drawer_(target, toTarget),
+          whole_(target.bounds()) {}
 
     void Visit(const Transform& node, const PixelBox& clip, bool batchRoot) {
         const GameObject* object = node.gameObject();
@@ -58,10 +76,13 @@ public:
         }
         PixelBox inner = clip;
         bool hidden = false;
+        const Graphic* shape = nullptr;
+        const SoftMask* soft = nullptr;
         if (const Mask* mask = object->GetComponent<Mask>();
             mask != nullptr && mask->MaskEnabled()) {
             inner = inner.Intersect(drawer_.BoxOf(*mask->graphic()));
             hidden = !mask->showMaskGraphic();
+            if (!IsBox(*mask->graphic())) shape = mask->graphic();
         }
         if (const RectMask2D* mask = object->GetComponent<RectMask2D>();
             mask != nullptr && mask->IsAlive() && mask->isActiveAndEnabled() &&
@@ -73,27 +94,97 @@ public:
             mask->rectTransform()) {
             inner = inner.Intersect(drawer_.BoxOf(*mask->rectTransform()));
             hidden = true;
+            soft = mask;
         }
         if (!hidden) {
             for (const Graphic* graphic : object->GetComponents<Graphic>()) {
                 if (!graphic->IsAlive() || !graphic->isActiveAndEnabled()) continue;
-                drawer_.Draw(*graphic, graphic->maskable() ? clip : whole_);
+                if (graphic->maskable()) {
+                    drawer_.Draw(*graphic, clip);
+                    continue;
+                }
+                const std::uint8_t* plane = target_.maskPlane();
+                target_.SetMaskPlane(nullptr);
+                drawer_.Draw(*graphic, whole_);
+                target_.SetMaskPlane(plane);
             }
         }
+        if (node.childCount() == 0) return;
+        const std::uint8_t* outer = target_.maskPlane();
+        std::vector<std::uint8_t> plane;
+        if (shape != nullptr)
+            plane =
+                Stencil(inner, outer, true, [&](GraphicDrawer& into) { into.Draw(*shape, inner); });
+        if (soft != nullptr)
+            plane = Stencil(inner, plane.empty() ? outer : plane.data(), false,
+                            [&](GraphicDrawer& into) { DrawSoftShape(*soft, into, inner); });
+        if (!plane.empty()) target_.SetMaskPlane(plane.data());
         for (int i = 0; i < node.childCount(); ++i) Visit(*node.GetChild(i), inner, false);
+        target_.SetMaskPlane(outer);
     }
 
 private:
-    GraphicDrawer& drawer_;
+    // A stencil plane from the alpha that `draw` leaves inside `box` (only where `outer` shows):
+    // a hard mask takes any alpha as shown, a soft one weighs by it.
+    template <class Draw>
+    std::vector<std::uint8_t> Stencil(const PixelBox& box, const std::uint8_t* outer, bool hard,
+                                      Draw&& draw) {
+        const int width = target_.width();
+        std::vector<std::uint8_t> plane(static_cast<std::size_t>(width) * target_.height(), 0);
+        if (box.empty()) return plane;
+        if (!scratch_) scratch_ = std::make_unique<RenderTexture>(width, target_.height(), 0);
+        Rasterizer shapes(*scratch_);
+        shapes.Clear(Color::clear(), box);
+        GraphicDrawer into(shapes, toTarget_);
+        draw(into);
+        const std::uint8_t* drawn = scratch_->pixels().data();
+        for (int y = box.y0; y < box.y1; ++y) {
+            for (int x = box.x0; x < box.x1; ++x) {
+                const std::size_t at = static_cast<std::size_t>(y) * width + x;
+                std::uint32_t shown = drawn[at * 4 + 3];
+                if (hard) shown = shown > 0 ? 255 : 0;
+                if (outer != nullptr) shown = (shown * outer[at] + 127) / 255;
+                plane[at] = static_cast<std::uint8_t>(shown);
+            }
+        }
+        return plane;
+    }
+
+    // A soft mask's shape: its sprite stretched over its rect, else its object's graphic; an
+    // inverted mask shows where the shape is not.
+    void DrawSoftShape(const SoftMask& mask, GraphicDrawer& into, const PixelBox& box) {
+        if (mask.sprite()) {
+            into.DrawStretched(*mask.rectTransform(), mask.sprite().get(), Color::white(), box);
+        } else if (const Graphic* source = mask.sourceGraphic()) {
+            into.Draw(*source, box);
+        } else {
+            into.DrawStretched(*mask.rectTransform(), nullptr, Color::white(), box);
+        }
+        if (mask.invertMask() > 0.5f) {
+            std::uint8_t* pixels = scratch_->MutablePixels();
+            const int width = scratch_->width();
+            for (int y = box.y0; y < box.y1; ++y) {
+                for (int x = box.x0; x < box.x1; ++x) {
+                    std::uint8_t& alpha = pixels[(static_cast<std::size_t>(y) * width + x) * 4 + 3];
+                    alpha = static_cast<std::uint8_t>(255 - alpha);
+                }
+            }
+        }
+    }
+
+    Rasterizer& target_;
+    const GraphicDrawer::WorldToTarget& toTarget_;
+    GraphicDrawer drawer_;
     PixelBox whole_;
+    // Where mask shapes are drawn, kept for the walk.
+    std::unique_ptr<RenderTexture> scratch_;
 };
 
 void DrawBatches(std::vector<Batch>& batches, const GraphicDrawer::WorldToTarget& toTarget,
                  const Camera* camera, Rasterizer& target) {
     std::stable_sort(batches.begin(), batches.end(),
                      [](const Batch& a, const Batch& b) { return a.order < b.order; });
-    GraphicDrawer drawer(target, toTarget);
-    TreeWalk walk(drawer, target.bounds());
+    TreeWalk walk(target, toTarget);
     for (const Batch& batch : batches) {
         if (batch.sprite != nullptr) {
             if (camera != nullptr) batch.sprite->Draw(*camera, target, target.bounds());

@@ -8,8 +8,9 @@ namespace engine {
 // camera or the screen shows. Canvases draw in sorting order (the order they were enabled
 // breaks ties, later over earlier); inside one, objects draw parents first and children in
 // sibling order, and a nested canvas that overrides sorting draws with its own order. Masks
-// (Mask, RectMask2D, SoftMask) clip the graphics below them to their rect's box; inactive
-// objects and disabled canvases draw nothing below them.
+// (Mask, RectMask2D, SoftMask) clip the graphics below them to their rect's box, and a Mask or
+// SoftMask with a shape also stencils them by it (a Mask by where its graphic shows at all, a
+// SoftMask by its alpha); inactive objects and disabled canvases draw nothing below them.
 //
 // A camera shows the world-space canvases, the screen-space canvases in camera mode that name
 // it (laid out over its target first, as they would be for the screen) and the sprite

@@ -170,6 +170,19 @@ void GraphicDrawer::Draw(const Graphic& graphic, const PixelBox& clip) {
     }
 }
 
+void GraphicDrawer::DrawStretched(const RectTransform& rect, const Sprite* sprite, Color color,
+                                  const PixelBox& clip) {
+    LocalToTarget map;
+    if (clip.empty() || !MapOf(rect, map)) return;
+    PixelView texture;
+    Rect uv(0.0f, 0.0f, 1.0f, 1.0f);
+    if (sprite != nullptr && sprite->texture()) {
+        texture = PixelView::Of(*sprite->texture());
+        uv = SpriteQuads::UvOf(*sprite);
+    }
+    target_.DrawQuad(map.Corners(rect.rect()), uv, texture, color, clip);
+}
+
 void GraphicDrawer::DrawImage(const Image& image, const LocalToTarget& map, const Rect& rect,
                               const PixelBox& clip) {
     Color color = Shown(image, image.color());

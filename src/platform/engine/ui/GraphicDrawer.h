@@ -15,6 +15,7 @@ class Graphic;
 class Image;
 class RawImage;
 class RectTransform;
+class Sprite;
 struct Vector3;
 
 // Turns one graphic into draws: its rect, through `toTarget` (world point to target pixel),
@@ -27,6 +28,9 @@ public:
     GraphicDrawer(Rasterizer& target, WorldToTarget toTarget);
 
     void Draw(const Graphic& graphic, const PixelBox& clip);
+    // A sprite stretched over a rect (null: the colour alone).
+    void DrawStretched(const RectTransform& rect, const Sprite* sprite, Color color,
+                       const PixelBox& clip);
     // The target pixels that a rect covers (its bounding box), less `padding` (left, bottom,
     // right, top; local units): what masks clip to.
     PixelBox BoxOf(const Graphic& graphic) const;

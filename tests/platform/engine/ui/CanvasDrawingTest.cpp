@@ -13,6 +13,7 @@
 #include "platform/engine/ui/RawImage.h"
 #include "platform/engine/ui/RectMask2D.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/SoftMask.h"
 #include "platform/engine/ui/Text.h"
 #include "support/UiTestHelpers.h"
 
@@ -304,6 +305,42 @@ TEST_F(CanvasDrawingTest, RectMasksClipAndHiddenObjectsDrawNothing) {
     viewport->SetActive(false);
     Again();
     ExpectColor(At(-50, 0), Color::black(), "inactive");
+}
+
+TEST_F(CanvasDrawingTest, MaskShapesStencilTheirChildren) {
+    // A 4 x 4 mask picture: the left column transparent, the next one half transparent.
+    auto texture = engine::Object::Make<engine::Texture2D>(4, 4);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            texture->SetPixel(x, y, Color(1.0f, 1.0f, 1.0f, x == 0 ? 0.0f : x == 1 ? 0.5f : 1.0f));
+        }
+    }
+    auto shape = engine::Sprite::Create(texture, engine::Rect(0, 0, 4, 4), {0.5f, 0.5f});
+    GameObject* holder = MakeRect(canvas, "Holder", {400.0f, 400.0f});
+    auto* maskImage = holder->AddComponent<Image>().get();
+    maskImage->SetSprite(shape);
+    auto mask = holder->AddComponent<engine::Mask>();
+    mask->SetShowMaskGraphic(false);
+    MakeImage(holder, {600.0f, 600.0f}, {}, Color::red());
+    // Columns of 100 units: transparent, half, opaque, opaque.
+    ExpectColor(At(-150, 0), Color::black(), "where the mask is transparent");
+    ExpectColor(At(-50, 0), Color::red(), "where the mask is half transparent");
+    ExpectColor(At(100, 0), Color::red(), "where the mask is opaque");
+    ExpectColor(At(250, 0), Color::black(), "outside the mask");
+
+    // A soft mask weighs by the shape's alpha, and an inverted one the other way round.
+    engine::Object::DestroyImmediate(mask.get());
+    engine::Object::DestroyImmediate(maskImage);
+    auto soft = holder->AddComponent<engine::SoftMask>();
+    soft->SetSprite(shape);
+    Again();
+    ExpectColor(At(-150, 0), Color::black(), "soft, transparent");
+    ExpectColor(At(-50, 0), Color(0.5f, 0.0f, 0.0f, 1.0f), "soft, half");
+    ExpectColor(At(100, 0), Color::red(), "soft, opaque");
+    soft->SetInvertMask(1.0f);
+    Again();
+    ExpectColor(At(-150, 0), Color::red(), "inverted, transparent");
+    ExpectColor(At(100, 0), Color::black(), "inverted, opaque");
 }
 
 TEST_F(CanvasDrawingTest, ARawImageShowsItsUvRect) {
