@@ -17,6 +17,7 @@
 #include "platform/engine/ui/SoftMask.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -78,6 +79,8 @@ public:
         bool hidden = false;
         const Graphic* shape = nullptr;
         const SoftMask* soft = nullptr;
+        const RectMask2D* softRect = nullptr;
+        PixelBox softBox;
         if (const Mask* mask = object->GetComponent<Mask>();
             mask != nullptr && mask->MaskEnabled()) {
             inner = inner.Intersect(drawer_.BoxOf(*mask->graphic()));
@@ -87,7 +90,12 @@ public:
         if (const RectMask2D* mask = object->GetComponent<RectMask2D>();
             mask != nullptr && mask->IsAlive() && mask->isActiveAndEnabled() &&
             mask->rectTransform() != nullptr) {
-            inner = inner.Intersect(drawer_.BoxOf(*mask->rectTransform(), mask->padding()));
+            const PixelBox own = drawer_.BoxOf(*mask->rectTransform(), mask->padding());
+            inner = inner.Intersect(own);
+            if (mask->softness().x > 0.0f || mask->softness().y > 0.0f) {
+                softRect = mask;
+                softBox = own;
+            }
         }
         if (const SoftMask* mask = object->GetComponent<SoftMask>();
             mask != nullptr && mask->IsAlive() && mask->isActiveAndEnabled() &&
@@ -118,6 +126,9 @@ public:
         if (soft != nullptr)
             plane = Stencil(inner, plane.empty() ? outer : plane.data(), false,
                             [&](GraphicDrawer& into) { DrawSoftShape(*soft, into, inner); });
+        if (softRect != nullptr) {
+            plane = Soften(*softRect, softBox, inner, plane.empty() ? outer : plane.data());
+        }
         if (!plane.empty()) target_.SetMaskPlane(plane.data());
         for (int i = 0; i < node.childCount(); ++i) Visit(*node.GetChild(i), inner, false);
         target_.SetMaskPlane(outer);
@@ -145,6 +156,40 @@ private:
                 if (hard) shown = shown > 0 ? 255 : 0;
                 if (outer != nullptr) shown = (shown * outer[at] + 127) / 255;
                 plane[at] = static_cast<std::uint8_t>(shown);
+            }
+        }
+        return plane;
+    }
+
+    // A rect mask's soft edges: the weight grows from 0 at the edge of `own` to full at the
+    // softness (local units) inside it.
+    std::vector<std::uint8_t> Soften(const RectMask2D& mask, const PixelBox& own,
+                                     const PixelBox& box, const std::uint8_t* outer) {
+        const int width = target_.width();
+        std::vector<std::uint8_t> plane(static_cast<std::size_t>(width) * target_.height(), 0);
+        const Rect local = mask.rectTransform()->rect();
+        const Vector4 padding = mask.padding();
+        const float localWidth = local.width - padding.x - padding.z;
+        const float localHeight = local.height - padding.y - padding.w;
+        if (box.empty() || localWidth <= 0.0f || localHeight <= 0.0f) return plane;
+        const float softX = mask.softness().x * static_cast<float>(own.x1 - own.x0) / localWidth;
+        const float softY = mask.softness().y * static_cast<float>(own.y1 - own.y0) / localHeight;
+        auto ramp = [](float inside, float soft) {
+            return soft > 0.0f ? std::clamp(inside / soft, 0.0f, 1.0f) : 1.0f;
+        };
+        for (int y = box.y0; y < box.y1; ++y) {
+            const float py = static_cast<float>(y) + 0.5f;
+            const float wy = ramp(
+                std::min(py - static_cast<float>(own.y0), static_cast<float>(own.y1) - py), softY);
+            for (int x = box.x0; x < box.x1; ++x) {
+                const float px = static_cast<float>(x) + 0.5f;
+                const float wx =
+                    ramp(std::min(px - static_cast<float>(own.x0), static_cast<float>(own.x1) - px),
+                         softX);
+                const std::size_t at = static_cast<std::size_t>(y) * width + x;
+                float shown = wx * wy * 255.0f;
+                if (outer != nullptr) shown = shown * static_cast<float>(outer[at]) / 255.0f;
+                plane[at] = static_cast<std::uint8_t>(std::lround(shown));
             }
         }
         return plane;

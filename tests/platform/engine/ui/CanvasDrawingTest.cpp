@@ -298,6 +298,14 @@ TEST_F(CanvasDrawingTest, RectMasksClipAndHiddenObjectsDrawNothing) {
     ExpectColor(At(50, 0), Color::black(), "in the padding");
     ExpectColor(At(-150, 0), Color::black(), "outside the mask");
 
+    // Soft edges fade in over the softness.
+    mask->SetSoftness({40.0f, 0.0f});
+    Again();
+    ExpectColor(At(-50, 0), Color::white(), "past the soft edges");
+    EXPECT_NEAR(At(-80, 0).r, 0.5f, 0.03f) << "half way through the soft edge";
+    EXPECT_LT(At(-99, 0).r, 0.05f) << "at the edge";
+    mask->SetSoftness({});
+
     content->SetMaskable(false);
     Again();
     ExpectColor(At(-150, 0), Color::white(), "not maskable");
