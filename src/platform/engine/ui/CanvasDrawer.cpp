@@ -118,30 +118,33 @@ public:
             }
         }
         if (node.childCount() == 0) return;
+        // Stencils chain: each one shows only where the one before it does.
         const std::uint8_t* outer = target_.maskPlane();
-        std::vector<std::uint8_t> plane;
-        if (shape != nullptr)
-            plane =
-                Stencil(inner, outer, true, [&](GraphicDrawer& into) { into.Draw(*shape, inner); });
-        if (soft != nullptr)
-            plane = Stencil(inner, plane.empty() ? outer : plane.data(), false,
-                            [&](GraphicDrawer& into) { DrawSoftShape(*soft, into, inner); });
-        if (softRect != nullptr) {
-            plane = Soften(*softRect, softBox, inner, plane.empty() ? outer : plane.data());
+        const std::size_t planesBefore = planesInUse_;
+        const std::uint8_t* current = outer;
+        if (shape != nullptr) {
+            current = Stencil(inner, current, true,
+                              [&](GraphicDrawer& into) { into.Draw(*shape, inner); });
         }
-        if (!plane.empty()) target_.SetMaskPlane(plane.data());
+        if (soft != nullptr) {
+            current = Stencil(inner, current, false,
+                              [&](GraphicDrawer& into) { DrawSoftShape(*soft, into, inner); });
+        }
+        if (softRect != nullptr) current = Soften(*softRect, softBox, inner, current);
+        target_.SetMaskPlane(current);
         for (int i = 0; i < node.childCount(); ++i) Visit(*node.GetChild(i), inner, false);
         target_.SetMaskPlane(outer);
+        planesInUse_ = planesBefore;
     }
 
 private:
     // A stencil plane from the alpha that `draw` leaves inside `box` (only where `outer` shows):
     // a hard mask takes any alpha as shown, a soft one weighs by it.
     template <class Draw>
-    std::vector<std::uint8_t> Stencil(const PixelBox& box, const std::uint8_t* outer, bool hard,
-                                      Draw&& draw) {
+    const std::uint8_t* Stencil(const PixelBox& box, const std::uint8_t* outer, bool hard,
+                                Draw&& draw) {
         const int width = target_.width();
-        std::vector<std::uint8_t> plane(static_cast<std::size_t>(width) * target_.height(), 0);
+        std::uint8_t* plane = NextPlane();
         if (box.empty()) return plane;
         if (!scratch_) scratch_ = std::make_unique<RenderTexture>(width, target_.height(), 0);
         Rasterizer shapes(*scratch_);
@@ -161,12 +164,21 @@ private:
         return plane;
     }
 
+    // A plane of the target's size for the next stencil down the tree. Only the pixels inside
+    // the stencil's box are written: every draw under it is clipped to that box.
+    std::uint8_t* NextPlane() {
+        if (planesInUse_ == planes_.size()) {
+            planes_.emplace_back(static_cast<std::size_t>(target_.width()) * target_.height());
+        }
+        return planes_[planesInUse_++].data();
+    }
+
     // A rect mask's soft edges: the weight grows from 0 at the edge of `own` to full at the
     // softness (local units) inside it.
-    std::vector<std::uint8_t> Soften(const RectMask2D& mask, const PixelBox& own,
-                                     const PixelBox& box, const std::uint8_t* outer) {
+    const std::uint8_t* Soften(const RectMask2D& mask, const PixelBox& own, const PixelBox& box,
+                               const std::uint8_t* outer) {
         const int width = target_.width();
-        std::vector<std::uint8_t> plane(static_cast<std::size_t>(width) * target_.height(), 0);
+        std::uint8_t* plane = NextPlane();
         const Rect local = mask.rectTransform()->rect();
         const Vector4 padding = mask.padding();
         const float localWidth = local.width - padding.x - padding.z;
@@ -221,8 +233,10 @@ private:
     const GraphicDrawer::WorldToTarget& toTarget_;
     GraphicDrawer drawer_;
     PixelBox whole_;
-    // Where mask shapes are drawn, kept for the walk.
+    // Where mask shapes are drawn, and the stencil planes, kept for the walk.
     std::unique_ptr<RenderTexture> scratch_;
+    std::vector<std::vector<std::uint8_t>> planes_;
+    std::size_t planesInUse_ = 0;
 };
 
 void DrawBatches(std::vector<Batch>& batches, const GraphicDrawer::WorldToTarget& toTarget,
