@@ -160,6 +160,34 @@ TEST_F(CanvasDrawingTest, ASlicedBorderKeepsItsSizeWhenStretched) {
     ExpectColor(At(-145, 0), Color::red(), "border without a centre");
 }
 
+TEST_F(CanvasDrawingTest, TiledImagesRepeatAndPreservedAspectsLeaveBands) {
+    // 20 pixels, the left half red: 20 canvas units a tile.
+    auto texture = engine::Object::Make<engine::Texture2D>(20, 20);
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 20; ++x) texture->SetPixel(x, y, x < 10 ? Color::red() : Color::blue());
+    }
+    auto halves = engine::Sprite::Create(texture, engine::Rect(0, 0, 20, 20), {0.5f, 0.5f});
+    Image* tiled = MakeImage(canvas, {100.0f, 20.0f}, {}, Color::white());
+    tiled->SetSprite(halves);
+    tiled->SetType(Image::Type::Tiled);
+    for (int tile = 0; tile < 5; ++tile) {
+        const float left = -50.0f + 20.0f * static_cast<float>(tile);
+        ExpectColor(At(left + 5, 0), Color::red(), "left of tile " + std::to_string(tile));
+        ExpectColor(At(left + 15, 0), Color::blue(), "right of tile " + std::to_string(tile));
+    }
+
+    // A 2:1 sprite in a square keeps its aspect: bands above and below, centred.
+    auto wide = engine::Sprite::Create(texture, engine::Rect(0, 0, 20, 10), {0.5f, 0.5f});
+    Image* kept = MakeImage(canvas, {200.0f, 200.0f}, {0.0f, 400.0f}, Color::white());
+    kept->SetSprite(wide);
+    kept->SetPreserveAspect(true);
+    Again();
+    ExpectColor(At(-50, 400), Color::red(), "inside, left");
+    ExpectColor(At(50, 400 + 45), Color::blue(), "inside, right, near the top");
+    ExpectColor(At(0, 400 + 55), Color::black(), "band above");
+    ExpectColor(At(0, 400 - 55), Color::black(), "band below");
+}
+
 TEST_F(CanvasDrawingTest, AFilledImageShowsItsFillAmount) {
     Image* image = MakeImage(canvas, {400.0f, 400.0f}, {}, Color::white());
     image->SetType(Image::Type::Filled);
