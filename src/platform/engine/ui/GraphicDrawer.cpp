@@ -118,16 +118,14 @@ Color GraphicDrawer::Shown(const Graphic& graphic, Color base) {
 }
 
 bool GraphicDrawer::MapOf(const RectTransform& rect, LocalToTarget& map) const {
-    const Rect local = rect.rect();
-    if (!(local.width > 0.0f) || !(local.height > 0.0f)) return false;
-    const auto corners = rect.GetWorldCorners();
-    const Vector2 bottomLeft = toTarget_(corners[0]);
-    const Vector2 topLeft = toTarget_(corners[1]);
-    const Vector2 bottomRight = toTarget_(corners[3]);
-    map.perX = (bottomRight - bottomLeft) / local.width;
-    map.perY = (topLeft - bottomLeft) / local.height;
-    map.origin = bottomLeft - map.perX * local.x - map.perY * local.y;
-    return std::isfinite(map.origin.x) && std::isfinite(map.origin.y);
+    // The rect's local space is the transform's: through three of its points, so that a rect
+    // of no size (a label that overflows it) still has a place.
+    map = LocalToTarget::Through(toTarget_(rect.TransformPoint({0.0f, 0.0f, 0.0f})),
+                                 toTarget_(rect.TransformPoint({1.0f, 0.0f, 0.0f})),
+                                 toTarget_(rect.TransformPoint({0.0f, 1.0f, 0.0f})));
+    return std::isfinite(map.origin.x) && std::isfinite(map.origin.y) &&
+           std::isfinite(map.perX.x) && std::isfinite(map.perX.y) && std::isfinite(map.perY.x) &&
+           std::isfinite(map.perY.y);
 }
 
 PixelBox GraphicDrawer::BoxOf(const Graphic& graphic) const {

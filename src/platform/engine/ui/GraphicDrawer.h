@@ -40,7 +40,7 @@ public:
     static Color Shown(const Graphic& graphic, Color base);
 
 private:
-    // The rect's local space (pivot at the origin) to target pixels; false for an empty rect.
+    // The rect's local space (pivot at the origin) to target pixels; false when it has none.
     bool MapOf(const RectTransform& rect, LocalToTarget& map) const;
     void DrawImage(const Image& image, const LocalToTarget& map, const Rect& rect,
                    const PixelBox& clip);

@@ -249,6 +249,27 @@ TEST_F(CanvasDrawingTest, TextDrawsInsideItsRectAndNotOutsideAMask) {
     EXPECT_EQ(lit(kCentreX - 260, kCentreY - 110, kCentreX + 260, kCentreY + 110), masked);
 }
 
+TEST_F(CanvasDrawingTest, OverflowingTextDrawsOutsideARectOfNoSize) {
+    auto* label = MakeRect(canvas, "Label", {})->AddComponent<engine::Text>().get();
+    label->SetFont(DejaVuSans());
+    label->SetFontSize(60);
+    label->SetText("HH");
+    label->SetHorizontalOverflow(engine::Text::HorizontalWrapMode::Overflow);
+    label->SetVerticalOverflow(engine::Text::VerticalWrapMode::Overflow);
+    label->SetAlignment(engine::TextAnchor::MiddleCenter);
+    int lit = 0;
+    for (int y = kCentreY - 40; y < kCentreY + 40; ++y) {
+        for (int x = kCentreX - 60; x < kCentreX + 60; ++x) lit += Shot(x, y).r > 0.5f ? 1 : 0;
+    }
+    EXPECT_GT(lit, 500);
+
+    // Truncated, no line fits a rect of no height.
+    label->SetVerticalOverflow(engine::Text::VerticalWrapMode::Truncate);
+    Again();
+    EXPECT_EQ(Shot(kCentreX - 30, kCentreY), Color::black());
+    EXPECT_EQ(Shot(kCentreX + 30, kCentreY), Color::black());
+}
+
 TEST_F(CanvasDrawingTest, RichTextRunsAndTheOutlineHaveTheirColours) {
     auto* label = MakeRect(canvas, "Label", {600.0f, 100.0f})->AddComponent<engine::Text>().get();
     label->SetFont(DejaVuSans());
