@@ -27,7 +27,9 @@ Tint TintOf(Color color) {
 }
 
 // Straight alpha "over": the colour weighs by its alpha, what is there by the rest; the alpha
-// adds up the same way.
+// adds up the same way (a + there * (1 - a)). The four channels go through at once, each in a
+// 16-bit lane of one word: no lane's sum passes 255 * 255 + 128, so none carries into the next,
+// and each lane rounds its quotient by 255 as Div255 does.
 inline void Blend(std::uint8_t* to, std::uint32_t r, std::uint32_t g, std::uint32_t b,
                   std::uint32_t a) {
     if (a == 0) return;
@@ -38,11 +40,18 @@ inline void Blend(std::uint8_t* to, std::uint32_t r, std::uint32_t g, std::uint3
         to[3] = 255;
         return;
     }
-    const std::uint32_t rest = 255 - a;
-    to[0] = static_cast<std::uint8_t>(Div255(r * a + to[0] * rest));
-    to[1] = static_cast<std::uint8_t>(Div255(g * a + to[1] * rest));
-    to[2] = static_cast<std::uint8_t>(Div255(b * a + to[2] * rest));
-    to[3] = static_cast<std::uint8_t>(a + Div255(to[3] * rest));
+    constexpr std::uint64_t kLow = 0x00FF00FF00FF00FFull;
+    constexpr std::uint64_t kHalf = 0x0080008000800080ull;
+    const std::uint64_t colour = std::uint64_t{r} | (std::uint64_t{g} << 16) |
+                                 (std::uint64_t{b} << 32) | (std::uint64_t{255} << 48);
+    const std::uint64_t there = std::uint64_t{to[0]} | (std::uint64_t{to[1]} << 16) |
+                                (std::uint64_t{to[2]} << 32) | (std::uint64_t{to[3]} << 48);
+    std::uint64_t sum = colour * a + there * (255 - a) + kHalf;
+    sum = ((sum + ((sum >> 8) & kLow)) >> 8) & kLow;
+    to[0] = static_cast<std::uint8_t>(sum);
+    to[1] = static_cast<std::uint8_t>(sum >> 16);
+    to[2] = static_cast<std::uint8_t>(sum >> 32);
+    to[3] = static_cast<std::uint8_t>(sum >> 48);
 }
 
 inline void BlendTexel(std::uint8_t* to, const std::uint8_t* texel, const Tint& tint) {
