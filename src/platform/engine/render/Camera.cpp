@@ -91,8 +91,8 @@ void Camera::Render() {
     std::shared_ptr<RenderTexture> target =
         targetTexture_ ? targetTexture_ : RenderTexture::active();
     if (!target) return;
-    target->Clear(backgroundColor_);
     Rasterizer pixels(*target);
+    pixels.Clear(backgroundColor_);
     if (SceneDrawer* drawer = SceneDrawer::registered()) drawer->DrawCamera(*this, pixels);
 }
 

@@ -105,17 +105,28 @@ PixelBox PixelBox::Covering(const Rect& rect) {
 Rasterizer::Rasterizer(RenderTexture& target)
     : pixels_(target.MutablePixels()), width_(target.width()), height_(target.height()) {}
 
+Rasterizer::~Rasterizer() { Flush(); }
+
 void Rasterizer::Clear(Color color) {
     if (width_ <= 0 || height_ <= 0) return;
     const std::uint8_t rgba[4] = {
         static_cast<std::uint8_t>(ToByte(color.r)), static_cast<std::uint8_t>(ToByte(color.g)),
         static_cast<std::uint8_t>(ToByte(color.b)), static_cast<std::uint8_t>(ToByte(color.a))};
-    // One row pixel by pixel, the others as copies of it.
-    const std::size_t rowBytes = static_cast<std::size_t>(width_) * 4;
-    for (std::size_t at = 0; at < rowBytes; at += 4) std::memcpy(pixels_ + at, rgba, 4);
-    for (int y = 1; y < height_; ++y) {
-        std::memcpy(pixels_ + static_cast<std::size_t>(y) * rowBytes, pixels_, rowBytes);
-    }
+    clearRow_.resize(static_cast<std::size_t>(width_) * 4);
+    for (std::size_t at = 0; at < clearRow_.size(); at += 4) std::memcpy(&clearRow_[at], rgba, 4);
+    pendingRows_.assign(static_cast<std::size_t>(height_), 1);
+    pending_ = height_;
+}
+
+void Rasterizer::ClearRow(int y) {
+    std::memcpy(pixels_ + static_cast<std::size_t>(y) * clearRow_.size(), clearRow_.data(),
+                clearRow_.size());
+    pendingRows_[static_cast<std::size_t>(y)] = 0;
+    --pending_;
+}
+
+void Rasterizer::Flush() {
+    for (int y = 0; y < height_ && pending_ != 0; ++y) Touch(y);
 }
 
 void Rasterizer::Clear(Color color, const PixelBox& box) {
@@ -126,6 +137,7 @@ void Rasterizer::Clear(Color color, const PixelBox& box) {
         static_cast<std::uint8_t>(ToByte(color.b)), static_cast<std::uint8_t>(ToByte(color.a))};
     const std::size_t stride = static_cast<std::size_t>(width_) * 4;
     for (int y = area.y0; y < area.y1; ++y) {
+        Touch(y);
         std::uint8_t* to = pixels_ + static_cast<std::size_t>(y) * stride;
         for (int x = area.x0; x < area.x1; ++x)
             std::memcpy(to + static_cast<std::size_t>(x) * 4, rgba, 4);
@@ -171,6 +183,7 @@ void Rasterizer::DrawAxisAligned(const Rect& area, const Rect& uv, const PixelVi
 
     const std::size_t rowBytes = static_cast<std::size_t>(box.x1 - box.x0) * 4;
     auto rowAt = [&](int y) {
+        Touch(y);
         return pixels_ + static_cast<std::size_t>(y) * stride +
                static_cast<std::size_t>(box.x0) * 4;
     };
@@ -254,6 +267,7 @@ void Rasterizer::DrawAxisAlignedMasked(const Rect& area, const Rect& uv, const P
     const float uPerPixel = uv.width / area.width;
     const float vPerPixel = uv.height / area.height;
     for (int y = box.y0; y < box.y1; ++y) {
+        Touch(y);
         const std::uint8_t* plane = maskPlane_ + static_cast<std::size_t>(y) * width_;
         std::uint8_t* to = pixels_ + static_cast<std::size_t>(y) * stride;
         const float v = uv.yMin() + (static_cast<float>(y) + 0.5f - area.yMin()) * vPerPixel;
@@ -309,6 +323,7 @@ void Rasterizer::DrawTriangle(const std::array<Vector2, 3>& points,
     const std::size_t stride = static_cast<std::size_t>(width_) * 4;
     const std::size_t textureStride = static_cast<std::size_t>(texture.width) * 4;
     for (int y = box.y0; y < box.y1; ++y) {
+        Touch(y);
         const float py = static_cast<float>(y) + 0.5f;
         std::uint8_t* to = pixels_ + static_cast<std::size_t>(y) * stride;
         for (int x = box.x0; x < box.x1; ++x) {
@@ -356,6 +371,7 @@ void Rasterizer::DrawCoverage(const std::uint8_t* coverage, int width, int heigh
     if (box.empty()) return;
     const std::size_t targetStride = static_cast<std::size_t>(width_) * 4;
     for (int y = box.y0; y < box.y1; ++y) {
+        Touch(y);
         const std::uint8_t* row = coverage + static_cast<std::size_t>(top - y) * stride;
         std::uint8_t* to = pixels_ + static_cast<std::size_t>(y) * targetStride;
         for (int px = box.x0; px < box.x1; ++px) {

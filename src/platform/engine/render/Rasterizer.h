@@ -47,14 +47,23 @@ class Rasterizer {
 public:
     // Creates the target's pixels when they do not exist yet.
     explicit Rasterizer(RenderTexture& target);
+    // Flushes.
+    ~Rasterizer();
+    Rasterizer(const Rasterizer&) = delete;
+    Rasterizer& operator=(const Rasterizer&) = delete;
 
     int width() const { return width_; }
     int height() const { return height_; }
     PixelBox bounds() const { return {0, 0, width_, height_}; }
 
+    // The whole target. Rows are cleared when a draw first touches them (while they are still
+    // in the cache for it) or at Flush, whichever comes first.
     void Clear(Color color);
-    // Only the pixels of `box`.
+    // Only the pixels of `box`, at once.
     void Clear(Color color, const PixelBox& box);
+    // Clears the rows still waiting for it: the target is whole from here on, and when the
+    // rasteriser goes.
+    void Flush();
 
     // A stencil over the target: one byte per pixel (rows from the bottom, as the target's),
     // 0 where draws leave the target alone and 255 where they show; null (the default) shows
@@ -77,6 +86,11 @@ public:
                       int top, Color color, const PixelBox& clip);
 
 private:
+    // Clears row y first when it is still waiting for a clear.
+    void Touch(int y) {
+        if (pending_ != 0 && pendingRows_[static_cast<std::size_t>(y)] != 0) ClearRow(y);
+    }
+    void ClearRow(int y);
     void DrawAxisAlignedMasked(const Rect& area, const Rect& uv, const PixelView& texture,
                                Color color, const PixelBox& box);
     void DrawAxisAligned(const Rect& area, const Rect& uv, const PixelView& texture, Color color,
@@ -86,6 +100,10 @@ private:
     int width_;
     int height_;
     const std::uint8_t* maskPlane_ = nullptr;
+    // A row of the clear colour, and which rows still wait for it (how many).
+    std::vector<std::uint8_t> clearRow_;
+    std::vector<std::uint8_t> pendingRows_;
+    int pending_ = 0;
     // Texel columns of the quad being drawn, kept between draws to spare allocations.
     std::vector<int> columns_;
 };

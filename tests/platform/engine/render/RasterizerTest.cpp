@@ -18,19 +18,20 @@ using engine::Rect;
 using engine::RenderTexture;
 using engine::Vector2;
 
-// Bytes of one pixel, compared exactly: blending is integer arithmetic.
-std::array<int, 4> Bytes(const RenderTexture& target, int x, int y) {
-    const std::size_t at = (static_cast<std::size_t>(y) * target.width() + x) * 4;
-    const auto& p = target.pixels();
-    return {p[at], p[at + 1], p[at + 2], p[at + 3]};
-}
-
 std::array<Vector2, 4> Corners(float x0, float y0, float x1, float y1) {
     return {Vector2(x0, y0), Vector2(x0, y1), Vector2(x1, y1), Vector2(x1, y0)};
 }
 
 class RasterizerTest : public ::testing::Test {
 protected:
+    // Bytes of one pixel, compared exactly: blending is integer arithmetic.
+    std::array<int, 4> Bytes(const RenderTexture& of, int x, int y) {
+        pixels.Flush();
+        const std::size_t at = (static_cast<std::size_t>(y) * of.width() + x) * 4;
+        const auto& p = of.pixels();
+        return {p[at], p[at + 1], p[at + 2], p[at + 3]};
+    }
+
     RenderTexture target{16, 16, 0};
     Rasterizer pixels{target};
     PixelBox all = pixels.bounds();
@@ -108,6 +109,20 @@ TEST_F(RasterizerTest, RotatedQuadsCoverEachPixelOnce) {
     }
     EXPECT_EQ(Bytes(target, 8, 8)[0], 128);
     EXPECT_EQ(Bytes(target, 0, 0)[0], 0);
+}
+
+TEST_F(RasterizerTest, AClearReachesRowsThatNoDrawTouched) {
+    pixels.Clear(Color::red());
+    pixels.DrawQuad(Corners(0, 0, 16, 2), whole, {}, Color::blue(), all);
+    pixels.Flush();
+    EXPECT_EQ(Bytes(target, 3, 1), (std::array<int, 4>{0, 0, 255, 255}));
+    EXPECT_EQ(Bytes(target, 3, 12), (std::array<int, 4>{255, 0, 0, 255}));
+    {
+        // A rasteriser that goes leaves its target whole.
+        Rasterizer other(target);
+        other.Clear(Color::green());
+    }
+    EXPECT_EQ(target.GetPixel(3, 12), Color::green());
 }
 
 TEST_F(RasterizerTest, CoverageBitmapsBlendByTheirCoverage) {
