@@ -9,12 +9,19 @@ add_test(NAME client.RunsFramesAndQuits
 foreach(bad_args IN ITEMS "--bogus" "--frames;0" "--seconds;abc" "--frames" "--data;/nonexistent/x"
                           "--play" "--play;/nonexistent/x.play" "--server;127.0.0.1"
                           "--server;127.0.0.1:0" "--server;127.0.0.1:99999" "--server;a/b:1"
-                          "--ca;/nonexistent/ca.pem" "--payment-view;paid-twice")
+                          "--ca;/nonexistent/ca.pem" "--payment-view;paid-twice"
+                          "--screenshot-at-exit" "--screenshot-at-exit;/nonexistent/shot.png")
   string(REPLACE ";" "_" name "${bad_args}")
   string(REGEX REPLACE "[^A-Za-z0-9_]" "" name "${name}")
   add_test(NAME client.RejectsBadArguments_${name}
     COMMAND sh -c "\"$0\" \"$@\"; test $? -eq 2" "$<TARGET_FILE:kestrune_client>" ${bad_args})
 endforeach()
+
+# The last frame as a PNG when the client quits.
+add_test(NAME client.WritesAScreenshotAtExit
+  COMMAND sh -c "mkdir -p \"$2\" && rm -f \"$2/shot.png\" && \"$0\" --data \"$1\" --persistent \"$2\" --frames 3 --screenshot-at-exit \"$2/shot.png\" && test \"$(head -c 4 \"$2/shot.png\" | tail -c 3)\" = PNG"
+          "$<TARGET_FILE:kestrune_client>" "${KESTRUNE_CLIENT_DATA_DIR}"
+          "${client_test_persistent}/client.WritesAScreenshotAtExit")
 
 # Input scripts: the client quits when its script ends (no frame or time limit here: a script
 # that never ended would hang until the test's timeout), exits 3 with the failure on stderr when

@@ -16,6 +16,7 @@
 #include "platform/engine/core/Time.h"
 #include "platform/engine/input/InputScript.h"
 #include "platform/engine/prefabs/SceneLoader.h"
+#include "platform/engine/render/ScreenCapture.h"
 #include "platform/engine/ui/InputScriptPlayer.h"
 #include "platform/engine/ui/UiDump.h"
 #include "platform/engine/web/WebRequest.h"
@@ -59,6 +60,8 @@ constexpr const char* kUsage =
     "  --seconds S        run S seconds, then quit\n"
     "  --play FILE        replay the input script FILE, then quit (README: Driving the client)\n"
     "  --dump-ui          print the UI tree (paths, active flags, texts) when quitting\n"
+    "  --screenshot-at-exit FILE\n"
+    "                     write the last frame to FILE as a PNG when quitting\n"
     "  --seed N           seed the engine's random source with N (default: a random seed)\n"
     "  --payment-view OUTCOME  what the player does in the platform's payment view: paid,\n"
     "                     cancelled (default), failed, pending (left open) or processing\n"
@@ -76,6 +79,7 @@ struct Options {
     std::optional<long> frames;
     std::optional<double> seconds;
     std::optional<std::filesystem::path> play;
+    std::optional<std::filesystem::path> screenshotAtExit;
     std::optional<std::uint32_t> seed;
     std::optional<ostrelle::PaymentView::Outcome> paymentView;
     bool dumpUi = false;
@@ -183,7 +187,7 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
         const bool takesValue = arg == "--data" || arg == "--persistent" || arg == "--secrets" ||
                                 arg == "--frames" || arg == "--seconds" || arg == "--play" ||
                                 arg == "--seed" || arg == "--server" || arg == "--ca" ||
-                                arg == "--payment-view";
+                                arg == "--payment-view" || arg == "--screenshot-at-exit";
         if (!takesValue) throw UsageError("unknown argument '" + std::string(arg) + "'");
         if (i + 1 >= args.size()) throw UsageError(std::string(arg) + " needs a value");
         const std::string_view value = args[++i];
@@ -197,6 +201,10 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
         if (arg == "--server") options.server = ParseServer(value);
         if (arg == "--ca") options.ca = std::filesystem::path(value);
         if (arg == "--payment-view") options.paymentView = ParsePaymentView(value);
+        if (arg == "--screenshot-at-exit") {
+            if (value.empty()) throw UsageError("--screenshot-at-exit needs a file name");
+            options.screenshotAtExit = std::filesystem::path(value);
+        }
     }
     if (options.frames && options.seconds) {
         throw UsageError("--frames and --seconds can't be used together");
@@ -218,6 +226,13 @@ void CheckFolders(const Options& options) {
     }
     if (options.ca && !std::filesystem::is_regular_file(*options.ca)) {
         throw UsageError("CA file '" + options.ca->string() + "' does not exist");
+    }
+    // Checked before the session, so that the picture has a place to go at the end.
+    if (options.screenshotAtExit) {
+        const std::filesystem::path folder = options.screenshotAtExit->parent_path();
+        if (!folder.empty() && !std::filesystem::is_directory(folder)) {
+            throw UsageError("screenshot folder '" + folder.string() + "' does not exist");
+        }
     }
 }
 
@@ -271,6 +286,19 @@ void PrintUiDump(const Options& options) {
     std::fflush(stdout);
 }
 
+// The last frame, however the run ended; false (with the reason on stderr) when it could not
+// be written.
+bool WriteExitScreenshot(const Options& options) {
+    if (!options.screenshotAtExit) return true;
+    try {
+        engine::ScreenCapture::CaptureScreenshot(*options.screenshotAtExit);
+        return true;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "kestrune: %s\n", error.what());
+        return false;
+    }
+}
+
 // Runs the session; the quit notification then reaches every script before the engine shuts
 // down. The UI dump comes however the run ends: after a failure it shows what was on screen.
 int Run(const Options& options, std::optional<engine::InputScript> script) {
@@ -291,6 +319,7 @@ int Run(const Options& options, std::optional<engine::InputScript> script) {
         frames = RunFrames(options, application, *clock, player);
     } catch (...) {
         PrintUiDump(options);
+        WriteExitScreenshot(options);
         throw;
     }
 
@@ -300,6 +329,7 @@ int Run(const Options& options, std::optional<engine::InputScript> script) {
         exitCode = kPlayFailed;
     }
     PrintUiDump(options);
+    if (!WriteExitScreenshot(options) && exitCode == 0) exitCode = 1;
     application.Quit();
     engine::PlayerPrefs::Save();
     engine::Log::Info("kestrune quit after " + std::to_string(frames) + " frames");

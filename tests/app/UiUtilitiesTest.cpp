@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,10 +13,13 @@
 #include "app/UiRectUtil.h"
 #include "app/UiScaler.h"
 #include "core/juggler/Juggler.h"
+#include "platform/engine/assets/Sprite.h"
 #include "platform/engine/assets/Texture2D.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/render/Screen.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/json/Value.h"
@@ -85,6 +90,47 @@ TEST_F(UiUtilitiesTest, ShareWritesThePictureAtTheEndOfTheFrame) {
     EXPECT_FLOAT_EQ(camera->orthographicSize(), 708.0f);
     EXPECT_EQ(camera->targetTexture(), nullptr);
     EXPECT_TRUE(std::filesystem::exists(persistentPath() / "Share.png"));
+}
+
+TEST_F(UiUtilitiesTest, ThePictureShowsTheCardWhereTheLayoutPutsIt) {
+    auto hub = engine::GameObject::Create("Juggler");
+    hub->AddComponent<vornhald::Juggler>();
+    vornhald::Juggler::Execute();
+    auto cameraObject = engine::GameObject::Create("ShareCamera");
+    auto* camera = cameraObject->AddComponent<engine::Camera>().get();
+    camera->SetBackgroundColor(engine::Color::black());
+    // The share canvas in the camera's screen-space mode, the card left of and above its
+    // centre; the card's picture is red above and blue below.
+    engine::GameObject* canvas = MakeCanvas("ShareCanvas");
+    auto* shareCanvas = canvas->GetComponent<engine::Canvas>();
+    shareCanvas->SetWorldCamera(camera);
+    shareCanvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+    auto art = engine::Object::Make<engine::Texture2D>(2, 2);
+    art->SetPixels({engine::Color::blue(), engine::Color::blue(), engine::Color::red(),
+                    engine::Color::red()});
+    auto* card = MakeRect(canvas, "Card", {400, 600}, {-200, 100});
+    card->AddComponent<engine::Image>()->SetSprite(
+        engine::Sprite::Create(art, engine::Rect(0, 0, 2, 2), {0.5f, 0.5f}));
+    RunFrames(1);
+
+    std::shared_ptr<engine::Texture2D> handed;
+    ShareUtils::NativeShareWithScreenshot(
+        "unused", "Look", camera, [&](auto texture) { handed = texture; }, nullptr);
+    RunFrames(2);
+    ASSERT_NE(handed, nullptr);
+
+    std::ifstream file(persistentPath() / "Share.png", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), {});
+    engine::Texture2D picture(0, 0);
+    ASSERT_TRUE(picture.LoadImage(bytes));
+    ASSERT_EQ(picture.width(), ShareUtils::_shareWidth);
+    ASSERT_EQ(picture.height(), ShareUtils::_shareHeight);
+    // The picture's centre is the canvas centre: 531, 708.
+    EXPECT_EQ(picture.GetPixel(531 - 200, 708 + 100 + 150), engine::Color::red());
+    EXPECT_EQ(picture.GetPixel(531 - 200, 708 + 100 - 150), engine::Color::blue());
+    EXPECT_EQ(picture.GetPixel(531 + 200, 708), engine::Color::black());
+    EXPECT_EQ(picture.GetPixel(531 - 200 - 210, 708 + 100), engine::Color::black());
+    EXPECT_EQ(handed->GetPixel(531 - 200, 708 + 100 + 150), engine::Color::red());
 }
 
 TEST(NumberConverters, WritePlainDecimals) {

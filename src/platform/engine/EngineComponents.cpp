@@ -1,15 +1,20 @@
 #include "platform/engine/EngineComponents.h"
 
+#include <memory>
+
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/core/ComponentRegistry.h"
 
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/animation/ParticleSystem.h"
+#include "platform/engine/assets/RenderTexture.h"
 #include "platform/engine/render/Camera.h"
+#include "platform/engine/render/ScreenCapture.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/timeline/PlayableDirector.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasDrawer.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/Dropdown.h"
@@ -67,6 +72,9 @@ void EngineComponents::RegisterAll() {
     ParticleSystem::RegisterComponent();
     Animator::RegisterComponent();
     PlayableDirector::RegisterComponent();
+    // What cameras and screen reads draw: the canvas trees of the ui module.
+    SceneDrawer::Register(std::make_unique<CanvasDrawer>());
+    RenderTexture::SetScreenSource(&ScreenCapture::RenderFrame);
 }
 
 // Declared by the registry, which sits below every component module; defined here, above them.

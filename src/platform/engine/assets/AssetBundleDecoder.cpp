@@ -5,6 +5,7 @@
 #include "platform/engine/assets/AudioClip.h"
 #include "platform/engine/assets/DataAsset.h"
 #include "platform/engine/assets/Font.h"
+#include "platform/engine/assets/FontFace.h"
 #include "platform/engine/assets/Material.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/assets/Shader.h"
@@ -264,7 +265,25 @@ std::shared_ptr<Object> DecodeMaterial(const std::string& bytes, const std::stri
 std::shared_ptr<Object> DecodeFont(const std::string& bytes, const std::string& path,
                                    const std::string& name, const AssetLookup& lookup) {
     const json::Value description = ParseJson(bytes, path);
-    auto font = Font::FromJson(description, name);
+    // A TrueType font names its file, another asset of the bundle (a binary text asset).
+    std::shared_ptr<const FontFace> face;
+    if (const auto file = description.find("file"); file != description.end()) {
+        const std::string fileName = file->is_string() ? file->get<std::string>() : std::string();
+        auto asset = lookup ? std::dynamic_pointer_cast<TextAsset>(
+                                  lookup(fileName, typeid(TextAsset)))
+                            : nullptr;
+        if (!asset) {
+            throw std::runtime_error(fmt::format(
+                "font '{}' is drawn from the file '{}', which does not exist", path, fileName));
+        }
+        try {
+            face = std::make_shared<const FontFace>(asset->bytes());
+        } catch (const std::invalid_argument&) {
+            throw std::runtime_error(
+                fmt::format("font '{}': the file '{}' is no TrueType font", path, fileName));
+        }
+    }
+    auto font = Font::FromJson(description, name, std::move(face));
     for (const json::Value& each : description.value("fallbacks", json::Value::array())) {
         const std::string fallbackName = each.get<std::string>();
         auto fallback =

@@ -25,7 +25,8 @@ class Object;
 //     *.anim.json    AnimationClip {"length": s, "loop": false}   *.shader.json  Shader {}
 //     *.timeline.json TimelineAsset   *.asset.json  DataAsset   anything else  TextAsset
 //
-// A font may list "fallbacks": the names of other fonts of the bundle, in order.
+// A font may list "fallbacks": the names of other fonts of the bundle, in order, and "file":
+// the name of a TrueType file of the bundle (packed as a text asset) that draws it.
 //
 // An asset is named after its file without these suffixes ("icons/coin.png" is "coin"). A
 // picture's options ("pivot", "border", "pixelsPerUnit", "wrapMode", and "sprites" for a sheet

@@ -1,5 +1,7 @@
 #include "platform/engine/assets/Font.h"
 
+#include "platform/engine/assets/FontFace.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -22,7 +24,17 @@ float EmValue(const json::Value& description, const char* key, float initial) {
 Font::Font(std::string name, Metrics metrics)
     : Object(std::move(name)), metrics_(std::move(metrics)) {}
 
-std::shared_ptr<Font> Font::FromJson(const json::Value& description, std::string name) {
+Font::Font(std::string name, Metrics metrics, std::shared_ptr<const FontFace> face)
+    : Object(std::move(name)), metrics_(std::move(metrics)), face_(std::move(face)) {
+    if (!face_) return;
+    metrics_.ascent = face_->AscentEm();
+    metrics_.descent = face_->DescentEm();
+    metrics_.lineHeight = face_->AscentEm() + face_->DescentEm() + face_->LineGapEm();
+    metrics_.advance = face_->AdvanceEm(U' ');
+}
+
+std::shared_ptr<Font> Font::FromJson(const json::Value& description, std::string name,
+                                     std::shared_ptr<const FontFace> face) {
     if (!description.is_object()) throw std::invalid_argument("Font: the description is no object");
     Metrics metrics;
     metrics.pointSize = EmValue(description, "pointSize", metrics.pointSize);
@@ -44,12 +56,21 @@ std::shared_ptr<Font> Font::FromJson(const json::Value& description, std::string
         if (!characters->is_string()) throw std::invalid_argument("Font: 'characters' is no text");
         metrics.characters = DecodeUtf8(characters->get<std::string>());
     }
+    if (face) return Object::Make<Font>(std::move(name), std::move(metrics), std::move(face));
     return Object::Make<Font>(std::move(name), std::move(metrics));
 }
 
 bool Font::HasCharacter(char32_t character) const {
-    return metrics_.characters.empty() ||
-           metrics_.characters.find(character) != std::u32string::npos;
+    if (!metrics_.characters.empty()) {
+        return metrics_.characters.find(character) != std::u32string::npos;
+    }
+    return !face_ || face_->HasGlyph(character);
+}
+
+const FontFace* Font::FaceFor(char32_t character) const {
+    const Font* font = FontFor(character, 0);
+    if (font != nullptr && font->face_) return font->face_.get();
+    return face_.get();
 }
 
 const Font* Font::FontFor(char32_t character, int depth) const {
@@ -67,9 +88,11 @@ float Font::Advance(char32_t character, float fontSize) const {
     const Font* font = FontFor(character, 0);
     if (font == nullptr) font = this;
     const auto found = font->metrics_.advances.find(character);
-    const float em =
-        found != font->metrics_.advances.end() ? found->second : font->metrics_.advance;
-    return em * fontSize;
+    if (found != font->metrics_.advances.end()) return found->second * fontSize;
+    if (font->face_ && font->face_->HasGlyph(character)) {
+        return font->face_->AdvanceEm(character) * fontSize;
+    }
+    return font->metrics_.advance * fontSize;
 }
 
 float Font::MeasureLine(std::string_view utf8, float fontSize) const {

@@ -42,17 +42,29 @@ std::vector<std::uint8_t> Compress(const std::vector<std::uint8_t>& raw) {
 
 std::vector<std::uint8_t> PngEncoder::Encode(int width, int height,
                                              std::span<const std::uint8_t> rgba) {
+    return EncodeRows(width, height, rgba, false);
+}
+
+std::vector<std::uint8_t> PngEncoder::EncodeBottomUp(int width, int height,
+                                                     std::span<const std::uint8_t> rgba) {
+    return EncodeRows(width, height, rgba, true);
+}
+
+std::vector<std::uint8_t> PngEncoder::EncodeRows(int width, int height,
+                                                 std::span<const std::uint8_t> rgba,
+                                                 bool bottomUp) {
     if (width <= 0 || height <= 0) throw std::invalid_argument("PngEncoder: empty picture");
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
     if (rgba.size() != rowBytes * static_cast<std::size_t>(height)) {
         throw std::invalid_argument("PngEncoder: the pixel data does not match the size");
     }
-    // Every scanline starts with its filter type; 0 is none.
+    // Every scanline starts with its filter type; 0 is none. The file's first row is the top.
     std::vector<std::uint8_t> raw;
     raw.reserve((rowBytes + 1) * static_cast<std::size_t>(height));
     for (int y = 0; y < height; ++y) {
         raw.push_back(0);
-        const auto row = rgba.subspan(static_cast<std::size_t>(y) * rowBytes, rowBytes);
+        const int from = bottomUp ? height - 1 - y : y;
+        const auto row = rgba.subspan(static_cast<std::size_t>(from) * rowBytes, rowBytes);
         raw.insert(raw.end(), row.begin(), row.end());
     }
 

@@ -13,6 +13,13 @@ public:
     // std::invalid_argument when the sizes do not match.
     static std::vector<std::uint8_t> Encode(int width, int height,
                                             std::span<const std::uint8_t> rgba);
+    // The same for pixels kept as textures keep them, the bottom row first.
+    static std::vector<std::uint8_t> EncodeBottomUp(int width, int height,
+                                                    std::span<const std::uint8_t> rgba);
+
+private:
+    static std::vector<std::uint8_t> EncodeRows(int width, int height,
+                                                std::span<const std::uint8_t> rgba, bool bottomUp);
 };
 
 }  // namespace engine

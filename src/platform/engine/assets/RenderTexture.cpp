@@ -1,6 +1,7 @@
 #include "platform/engine/assets/RenderTexture.h"
 
 #include "platform/engine/assets/Texture2D.h"
+#include "platform/engine/core/ComponentRegistry.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/math/Rect.h"
 
@@ -19,6 +20,12 @@ struct Pool {
 Pool& State() {
     static Pool pool;
     return pool;
+}
+
+// A fixed registration, like the component types: not reset between tests.
+RenderTexture::ScreenSource& Source() {
+    static RenderTexture::ScreenSource source = nullptr;
+    return source;
 }
 
 std::uint8_t ToByte(float channel) {
@@ -51,7 +58,12 @@ void RenderTexture::Clear(Color color) {
     Create();
     const std::uint8_t rgba[4] = {ToByte(color.r), ToByte(color.g), ToByte(color.b),
                                   ToByte(color.a)};
-    for (std::size_t i = 0; i < pixels_.size(); ++i) pixels_[i] = rgba[i % 4];
+    for (std::size_t i = 0; i < pixels_.size(); i += 4) std::copy(rgba, rgba + 4, &pixels_[i]);
+}
+
+std::uint8_t* RenderTexture::MutablePixels() {
+    Create();
+    return pixels_.data();
 }
 
 Color RenderTexture::GetPixel(int x, int y) const {
@@ -106,7 +118,11 @@ bool RenderTexture::IsFreeTemporary(const RenderTexture* texture) {
 }
 
 void RenderTexture::ReadPixels(Texture2D& into, const Rect& source, int destX, int destY) {
-    const std::shared_ptr<RenderTexture> from = active();
+    std::shared_ptr<RenderTexture> from = active();
+    if (!from) {
+        ComponentRegistry::RegisterEngineComponents();
+        if (Source() != nullptr) from = Source()();
+    }
     const int x0 = static_cast<int>(source.x);
     const int y0 = static_cast<int>(source.y);
     const int width = static_cast<int>(source.width);
@@ -123,6 +139,8 @@ void RenderTexture::ReadPixels(Texture2D& into, const Rect& source, int destX, i
         }
     }
 }
+
+void RenderTexture::SetScreenSource(ScreenSource source) { Source() = source; }
 
 std::shared_ptr<RenderTexture> RenderTexture::active() { return State().active; }
 void RenderTexture::SetActive(std::shared_ptr<RenderTexture> texture) {

@@ -15,8 +15,8 @@ class Texture2D;
 
 enum class RenderTextureFormat { Default = 0, ARGB32 = 1, Depth = 2, RGB565 = 3 };
 
-// An off-screen picture that cameras render into. Headless: it holds RGBA pixels (8 bits per
-// channel, rows from the bottom) that a render clears to the camera's background colour.
+// An off-screen picture that cameras render into: RGBA pixels (8 bits per channel, rows from
+// the bottom) that a render clears to the camera's background colour and draws into.
 //
 // Temporary textures come from a pool: GetTemporary hands out a free one of the same size,
 // depth and format or makes one; ReleaseTemporary gives it back for reuse.
@@ -40,6 +40,8 @@ public:
     void Clear(Color color);
     Color GetPixel(int x, int y) const;
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    // The pixels for drawing, created when they do not exist yet.
+    std::uint8_t* MutablePixels();
 
     static std::shared_ptr<RenderTexture> GetTemporary(
         int width, int height, int depth = 0,
@@ -52,8 +54,14 @@ public:
 
     // Copies the `source` pixels of the active render texture into `into` at (destX, destY),
     // as a screen capture does; pixels outside either picture are skipped. Without an active
-    // texture the screen is read, which headless is black.
+    // texture the screen is read: the screen source draws the current frame (black without
+    // one).
     static void ReadPixels(Texture2D& into, const Rect& source, int destX, int destY);
+
+    // What draws the screen for reads without an active texture; the render module registers
+    // it with the engine's components, once per process.
+    using ScreenSource = std::shared_ptr<RenderTexture> (*)();
+    static void SetScreenSource(ScreenSource source);
 
     // The target that reads (Texture2D::ReadPixels) and renders without a camera target use.
     static std::shared_ptr<RenderTexture> active();

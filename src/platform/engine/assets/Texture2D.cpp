@@ -76,7 +76,7 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
 }
 
 std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
-    return PngEncoder::Encode(width_, height_, FlipRows(pixels_, width_, height_));
+    return PngEncoder::EncodeBottomUp(width_, height_, pixels_);
 }
 
 std::size_t Texture2D::IndexOf(int x, int y) const {

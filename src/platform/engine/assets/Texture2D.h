@@ -15,7 +15,8 @@ enum class TextureWrapMode : std::int32_t { Repeat = 0, Clamp = 1, Mirror = 2, M
 
 // An RGBA32 picture in memory. Pixel (0, 0) is the lower left corner and rows go upwards, as the
 // game's pixel arithmetic expects; decoding and PNG encoding flip the rows of the image files,
-// whose first row is the top one. Nothing is drawn, so Apply only counts uploads.
+// whose first row is the top one. Draws sample the pixels as they are, so Apply only counts
+// uploads.
 class Texture2D : public Object {
 public:
     Texture2D(int width, int height);

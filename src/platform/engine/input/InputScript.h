@@ -21,7 +21,7 @@ namespace engine {
 //   key KEY                      press and release a key (a KeyCode name, e.g. Escape, A, F1)
 //   drag PATH DX DY [SECONDS]    wait until PATH is active, press at its centre, move by DX,DY
 //                                screen pixels (DY up) over SECONDS (default 0.25), release
-//   screenshot FILE              write the frame to FILE when a renderer exists
+//   screenshot FILE              write the frame to FILE as a PNG
 //
 // PATH is names from a scene root joined by '/' (see ObjectPath). Words are separated by blanks;
 // a PATH or FILE with blanks is written in double quotes ("Canvas/Sign in/Ok"). LIMIT is seconds

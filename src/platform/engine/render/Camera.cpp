@@ -5,6 +5,8 @@
 #include "platform/engine/core/ComponentRegistry.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/render/Rasterizer.h"
+#include "platform/engine/render/SceneDrawer.h"
 #include "platform/engine/render/Screen.h"
 
 #include <algorithm>
@@ -88,7 +90,10 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
 void Camera::Render() {
     std::shared_ptr<RenderTexture> target =
         targetTexture_ ? targetTexture_ : RenderTexture::active();
-    if (target) target->Clear(backgroundColor_);
+    if (!target) return;
+    Rasterizer pixels(*target);
+    pixels.Clear(backgroundColor_);
+    if (SceneDrawer* drawer = SceneDrawer::registered()) drawer->DrawCamera(*this, pixels);
 }
 
 void Camera::RegisterComponent() {

@@ -15,8 +15,10 @@ class RenderTexture;
 // An orthographic camera: it looks along its forward axis (+z) and sees orthographicSize world
 // units above and below its centre, the width following the aspect of its target (the screen,
 // or its target texture). Screen points are pixels of that target from the bottom left, with z
-// the distance in front of the camera. Headless: Render clears the target texture to the
-// background colour, so a capture has the right size.
+// the distance in front of the camera. Render clears the target texture to the background
+// colour and draws what the camera sees into it (the scene drawer: world-space canvases,
+// canvases in its screen-space camera mode, sprite renderers); the screen's picture comes from
+// ScreenCapture.
 class Camera : public Script {
 public:
     // The first camera that is live (enabled and active), in the order they became live.
@@ -54,7 +56,8 @@ public:
     // World units per screen pixel.
     float unitsPerPixel() const;
 
-    // Renders once into the target texture (or the active render texture when there is none).
+    // Renders once into the target texture (or the active render texture when there is none;
+    // nothing without either).
     void Render();
 
     static void RegisterComponent();

@@ -6,11 +6,15 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
+class Camera;
 class Material;
+class Rasterizer;
 class Sprite;
+struct PixelBox;
 
 // A sprite drawn in the world at its transform, sorted by sorting layer and order. Sliced and
 // tiled draw modes stretch or repeat it over `size` (world units); Simple draws it at its own
@@ -39,7 +43,16 @@ public:
     const std::shared_ptr<Material>& sharedMaterial() const { return material_; }
     void SetSharedMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
 
+    // The renderers that are live (enabled and active), in the order they became live.
+    static const std::vector<SpriteRenderer*>& allRenderers();
+    // Draws the sprite as `camera` sees it into its picture.
+    void Draw(const Camera& camera, Rasterizer& target, const PixelBox& clip) const;
+
     static void RegisterComponent();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     std::shared_ptr<Sprite> sprite_;

@@ -6,6 +6,7 @@
 #include "platform/engine/core/ObjectPath.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/input/Input.h"
+#include "platform/engine/render/ScreenCapture.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/RectTransformUtility.h"
@@ -74,7 +75,13 @@ bool InputScriptPlayer::Advance(const InputScript::Action& action) {
         case Kind::Key: return AdvanceKey(action);
         case Kind::Drag: return AdvanceDrag(action);
         case Kind::Screenshot:
-            Log::Warning("screenshot " + action.file + " skipped: no renderer");
+            // The frame as it stands at the end of this frame; a file that cannot be written
+            // fails the script rather than leaving it to look taken.
+            try {
+                ScreenCapture::CaptureScreenshot(action.file);
+            } catch (const std::exception& error) {
+                Fail(action, error.what());
+            }
             return true;
     }
     return true;
@@ -156,7 +163,7 @@ double InputScriptPlayer::Elapsed() const { return Time::unscaledTime() - starte
 void InputScriptPlayer::Fail(const InputScript::Action& action, const std::string& problem) {
     status_ = Status::Failed;
     failure_ = fmt::format("line {}: {} {}: {}", action.line, InputScript::NameOf(action.kind),
-                           action.path, problem);
+                           action.path.empty() ? action.file : action.path, problem);
 }
 
 }  // namespace engine

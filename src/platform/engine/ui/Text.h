@@ -90,8 +90,10 @@ public:
 
     static void RegisterComponent();
 
-private:
+    // The font the text is laid out (and drawn) with: its own, else the default one.
     const Font& FontInUse() const;
+
+private:
     std::vector<std::string> Layout(int size, bool wrap, float width) const;
     float LinesHeight(std::size_t lines, int size) const;
     bool Fits(int size) const;

@@ -1,8 +1,15 @@
 #include "platform/engine/assets/Font.h"
 
+#include "platform/engine/assets/AssetBundleDecoder.h"
+#include "platform/engine/assets/FontFace.h"
+#include "platform/engine/assets/TextAsset.h"
+
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <sstream>
+#include <string>
 
 namespace {
 
@@ -83,6 +90,57 @@ TEST(FontTest, MalformedDescriptionsAreRefused) {
     for (const char* text : {R"([])", R"({"advance": "wide"})", R"({"advances": {"ab": 1}})",
                              R"({"characters": 5})"}) {
         EXPECT_THROW(Font::FromJson(json::Parse(text), "Bad"), std::invalid_argument) << text;
+    }
+}
+
+std::string DejaVuSansBytes() {
+    std::ifstream file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+// A font description with "file" draws from that TrueType file of the bundle and takes its
+// metrics from it.
+TEST(FontTest, AFontFileGivesTheMetricsAndGlyphs) {
+    const auto ttf = std::make_shared<engine::TextAsset>(DejaVuSansBytes(), "DejaVuSans");
+    const engine::AssetLookup lookup = [&](std::string_view name, const std::type_info& type)
+        -> std::shared_ptr<engine::Object> {
+        return name == "DejaVuSans" && type == typeid(engine::TextAsset) ? ttf : nullptr;
+    };
+    engine::AssetBundleDecoder::Entry entry;
+    entry.path = "fonts/Body.font.json";
+    entry.kind = engine::AssetBundleDecoder::Kind::Font;
+    const auto objects = engine::AssetBundleDecoder::Decode(
+        entry, R"({"file": "DejaVuSans", "advances": {"x": 1.0}})", lookup);
+    ASSERT_EQ(objects.size(), 1u);
+    const auto font = std::dynamic_pointer_cast<Font>(objects.front());
+    ASSERT_NE(font, nullptr);
+    ASSERT_NE(font->face(), nullptr);
+    // DejaVu Sans: "W" is much wider than "i"; ascent and descent as the file says.
+    EXPECT_GT(font->Advance(U'W', 20), 2 * font->Advance(U'i', 20));
+    EXPECT_FLOAT_EQ(font->Advance(U'x', 20), 20.0f);
+    EXPECT_NEAR(font->Ascent(100), 92.8f, 0.5f);
+    EXPECT_NEAR(font->Descent(100), 23.6f, 0.5f);
+    EXPECT_TRUE(font->HasCharacter(U'é'));
+    EXPECT_FALSE(font->HasCharacter(U'漢'));
+    const engine::FontFace::Glyph& glyph = font->face()->GlyphAt(U'H', 40.0f);
+    EXPECT_GT(glyph.width, 10);
+    EXPECT_NEAR(glyph.top, 29, 1);
+    EXPECT_EQ(glyph.coverage.size(), static_cast<std::size_t>(glyph.width * glyph.height));
+    EXPECT_EQ(font->face()->GlyphAt(U' ', 40.0f).width, 0);
+
+    engine::AssetBundleDecoder::Entry missing = entry;
+    EXPECT_THROW(engine::AssetBundleDecoder::Decode(missing, R"({"file": "Nowhere"})", lookup),
+                 std::runtime_error);
+}
+
+TEST(FontTest, BytesThatAreNoFontAreRefused) {
+    std::string truncated = DejaVuSansBytes().substr(0, 4096);
+    std::string header("\0\1\0\0\xFF\xFF\0\0\0\0\0\0\0\0\0\0", 16);
+    for (const std::string& bytes : {std::string(), std::string("not a font at all"), header,
+                                     truncated}) {
+        EXPECT_THROW(engine::FontFace{bytes}, std::invalid_argument) << bytes.size();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/engine/ui/InputScriptPlayer.h"
 
+#include "platform/engine/assets/Texture2D.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/input/Input.h"
@@ -12,6 +13,9 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -207,18 +211,38 @@ TEST_F(InputScriptPlayerTest, WaitLastsExactlyItsFrameTime) {
     }
 }
 
-TEST_F(InputScriptPlayerTest, FinishesAfterTheLastActionAndSkipsScreenshots) {
+TEST_F(InputScriptPlayerTest, FinishesAfterTheLastActionAndWritesScreenshots) {
     InputScriptPlayer& empty = Play("# nothing to do\n");
     EXPECT_EQ(empty.status(), Status::Running);
     RunFrames(1);
     EXPECT_EQ(empty.status(), Status::Finished);
 
-    InputScriptPlayer& play = Play("wait-active Canvas/Ok\nscreenshot shots/ok.png");
+    // The frame as a PNG: the white button in the middle of a black screen.
+    const std::filesystem::path shot = persistentPath() / "ok.png";
+    const std::string script = "wait-active Canvas/Ok\nscreenshot " + shot.string();
+    InputScriptPlayer& play = Play(script.c_str());
     RunFrames(1);
     EXPECT_EQ(play.status(), Status::Finished);
-    ASSERT_FALSE(logged().empty());
-    EXPECT_EQ(logged().back().text, "screenshot shots/ok.png skipped: no renderer");
-    EXPECT_EQ(logged().back().type, engine::LogType::Warning);
+    std::ifstream file(shot, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), {});
+    engine::Texture2D picture(0, 0);
+    ASSERT_TRUE(picture.LoadImage(bytes));
+    EXPECT_EQ(picture.width(), 1080);
+    EXPECT_EQ(picture.height(), 1920);
+    EXPECT_EQ(picture.GetPixel(540, 960), engine::Color::white());
+    EXPECT_EQ(picture.GetPixel(540 + 160, 960), engine::Color::black());
+    EXPECT_EQ(picture.GetPixel(540, 960 - 80), engine::Color::black());
+}
+
+TEST_F(InputScriptPlayerTest, AScreenshotThatCannotBeWrittenFailsTheScript) {
+    const std::filesystem::path shot = persistentPath() / "missing" / "ok.png";
+    const std::string script = "screenshot " + shot.string();
+    InputScriptPlayer& play = Play(script.c_str());
+    RunFrames(1);
+    EXPECT_EQ(play.status(), Status::Failed);
+    EXPECT_EQ(play.failure(), "line 1: screenshot " + shot.string() +
+                                  ": can't write the screenshot " + shot.string());
+    EXPECT_FALSE(std::filesystem::exists(shot.parent_path()));
 }
 
 }  // namespace

@@ -1,0 +1,390 @@
+#include "platform/engine/render/Rasterizer.h"
+
+#include "platform/engine/assets/RenderTexture.h"
+#include "platform/engine/assets/Texture2D.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+// x / 255 rounded, for x in 0..65535.
+inline std::uint32_t Div255(std::uint32_t x) { return ((x + 128) * 257) >> 16; }
+
+inline std::uint32_t ToByte(float channel) {
+    return static_cast<std::uint32_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+}
+
+struct Tint {
+    std::uint32_t r, g, b, a;
+    bool white() const { return r == 255 && g == 255 && b == 255 && a == 255; }
+};
+
+Tint TintOf(Color color) {
+    return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+}
+
+// Straight alpha "over": the colour weighs by its alpha, what is there by the rest; the alpha
+// adds up the same way (a + there * (1 - a)). The four channels go through at once, each in a
+// 16-bit lane of one word: no lane's sum passes 255 * 255 + 128, so none carries into the next,
+// and each lane rounds its quotient by 255 as Div255 does.
+inline void Blend(std::uint8_t* to, std::uint32_t r, std::uint32_t g, std::uint32_t b,
+                  std::uint32_t a) {
+    if (a == 0) return;
+    if (a == 255) {
+        to[0] = static_cast<std::uint8_t>(r);
+        to[1] = static_cast<std::uint8_t>(g);
+        to[2] = static_cast<std::uint8_t>(b);
+        to[3] = 255;
+        return;
+    }
+    constexpr std::uint64_t kLow = 0x00FF00FF00FF00FFull;
+    constexpr std::uint64_t kHalf = 0x0080008000800080ull;
+    const std::uint64_t colour = std::uint64_t{r} | (std::uint64_t{g} << 16) |
+                                 (std::uint64_t{b} << 32) | (std::uint64_t{255} << 48);
+    const std::uint64_t there = std::uint64_t{to[0]} | (std::uint64_t{to[1]} << 16) |
+                                (std::uint64_t{to[2]} << 32) | (std::uint64_t{to[3]} << 48);
+    std::uint64_t sum = colour * a + there * (255 - a) + kHalf;
+    sum = ((sum + ((sum >> 8) & kLow)) >> 8) & kLow;
+    to[0] = static_cast<std::uint8_t>(sum);
+    to[1] = static_cast<std::uint8_t>(sum >> 16);
+    to[2] = static_cast<std::uint8_t>(sum >> 32);
+    to[3] = static_cast<std::uint8_t>(sum >> 48);
+}
+
+inline void BlendTexel(std::uint8_t* to, const std::uint8_t* texel, const Tint& tint) {
+    Blend(to, Div255(texel[0] * tint.r), Div255(texel[1] * tint.g), Div255(texel[2] * tint.b),
+          Div255(texel[3] * tint.a));
+}
+
+inline int TexelIndex(float fraction, int size) {
+    const int index = static_cast<int>(std::floor(fraction * static_cast<float>(size)));
+    return std::clamp(index, 0, size - 1);
+}
+
+bool IsAxisAligned(const std::array<Vector2, 4>& c) {
+    return c[0].x == c[1].x && c[2].x == c[3].x && c[0].y == c[3].y && c[1].y == c[2].y;
+}
+
+inline float Edge(Vector2 a, Vector2 b, float x, float y) {
+    return (b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x);
+}
+
+// For a counter-clockwise triangle (y up): a left edge runs downwards, a top edge leftwards.
+inline bool TopLeft(Vector2 from, Vector2 to) {
+    return to.y < from.y || (to.y == from.y && to.x < from.x);
+}
+
+}  // namespace
+
+PixelView PixelView::Of(const Texture2D& texture) {
+    return {texture.GetRawTextureData().data(), texture.width(), texture.height()};
+}
+
+PixelView PixelView::Of(const RenderTexture& texture) {
+    if (!texture.IsCreated()) return {};
+    return {texture.pixels().data(), texture.width(), texture.height()};
+}
+
+PixelBox PixelBox::Intersect(const PixelBox& other) const {
+    return {std::max(x0, other.x0), std::max(y0, other.y0), std::min(x1, other.x1),
+            std::min(y1, other.y1)};
+}
+
+PixelBox PixelBox::Covering(const Rect& rect) {
+    // Pixel i has its centre at i + 0.5: inside when xMin <= i + 0.5 < xMax.
+    auto first = [](float edge) {
+        const float at = std::ceil(edge - 0.5f);
+        return static_cast<int>(std::clamp(at, -1.0e9f, 1.0e9f));
+    };
+    return {first(rect.xMin()), first(rect.yMin()), first(rect.xMax()), first(rect.yMax())};
+}
+
+Rasterizer::Rasterizer(RenderTexture& target)
+    : pixels_(target.MutablePixels()), width_(target.width()), height_(target.height()) {}
+
+Rasterizer::~Rasterizer() { Flush(); }
+
+void Rasterizer::Clear(Color color) {
+    if (width_ <= 0 || height_ <= 0) return;
+    const std::uint8_t rgba[4] = {
+        static_cast<std::uint8_t>(ToByte(color.r)), static_cast<std::uint8_t>(ToByte(color.g)),
+        static_cast<std::uint8_t>(ToByte(color.b)), static_cast<std::uint8_t>(ToByte(color.a))};
+    clearRow_.resize(static_cast<std::size_t>(width_) * 4);
+    for (std::size_t at = 0; at < clearRow_.size(); at += 4) std::memcpy(&clearRow_[at], rgba, 4);
+    pendingRows_.assign(static_cast<std::size_t>(height_), 1);
+    pending_ = height_;
+}
+
+void Rasterizer::ClearRow(int y) {
+    std::memcpy(pixels_ + static_cast<std::size_t>(y) * clearRow_.size(), clearRow_.data(),
+                clearRow_.size());
+    pendingRows_[static_cast<std::size_t>(y)] = 0;
+    --pending_;
+}
+
+void Rasterizer::Flush() {
+    for (int y = 0; y < height_ && pending_ != 0; ++y) Touch(y);
+}
+
+void Rasterizer::Clear(Color color, const PixelBox& box) {
+    const PixelBox area = box.Intersect(bounds());
+    if (area.empty()) return;
+    const std::uint8_t rgba[4] = {
+        static_cast<std::uint8_t>(ToByte(color.r)), static_cast<std::uint8_t>(ToByte(color.g)),
+        static_cast<std::uint8_t>(ToByte(color.b)), static_cast<std::uint8_t>(ToByte(color.a))};
+    const std::size_t stride = static_cast<std::size_t>(width_) * 4;
+    for (int y = area.y0; y < area.y1; ++y) {
+        Touch(y);
+        std::uint8_t* to = pixels_ + static_cast<std::size_t>(y) * stride;
+        for (int x = area.x0; x < area.x1; ++x)
+            std::memcpy(to + static_cast<std::size_t>(x) * 4, rgba, 4);
+    }
+}
+
+void Rasterizer::DrawQuad(const std::array<Vector2, 4>& corners, const Rect& uv,
+                          const PixelView& texture, Color color, const PixelBox& clip) {
+    if (IsAxisAligned(corners)) {
+        // Mirrored corners (a negative scale) swap the texture's sides.
+        Rect area = Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+        Rect shown = uv;
+        if (area.width < 0.0f) {
+            area = Rect::MinMaxRect(area.xMax(), area.yMin(), area.xMin(), area.yMax());
+            shown = Rect::MinMaxRect(uv.xMax(), uv.yMin(), uv.xMin(), uv.yMax());
+        }
+        if (area.height < 0.0f) {
+            area = Rect::MinMaxRect(area.xMin(), area.yMax(), area.xMax(), area.yMin());
+            shown = Rect::MinMaxRect(shown.xMin(), shown.yMax(), shown.xMax(), shown.yMin());
+        }
+        DrawAxisAligned(area, shown, texture, color, clip);
+        return;
+    }
+    const Vector2 uvBl{uv.xMin(), uv.yMin()};
+    const Vector2 uvTl{uv.xMin(), uv.yMax()};
+    const Vector2 uvTr{uv.xMax(), uv.yMax()};
+    const Vector2 uvBr{uv.xMax(), uv.yMin()};
+    DrawTriangle({corners[0], corners[1], corners[2]}, {uvBl, uvTl, uvTr}, texture, color, clip);
+    DrawTriangle({corners[0], corners[2], corners[3]}, {uvBl, uvTr, uvBr}, texture, color, clip);
+}
+
+void Rasterizer::DrawAxisAligned(const Rect& area, const Rect& uv, const PixelView& texture,
+                                 Color color, const PixelBox& clip) {
+    const PixelBox box = PixelBox::Covering(area).Intersect(clip).Intersect(bounds());
+    if (box.empty() || area.width <= 0.0f || area.height <= 0.0f) return;
+    const Tint tint = TintOf(color);
+    if (tint.a == 0) return;
+    if (maskPlane_ != nullptr) {
+        DrawAxisAlignedMasked(area, uv, texture, color, box);
+        return;
+    }
+    const std::size_t stride = static_cast<std::size_t>(width_) * 4;
+
+    const std::size_t rowBytes = static_cast<std::size_t>(box.x1 - box.x0) * 4;
+    auto rowAt = [&](int y) {
+        Touch(y);
+        return pixels_ + static_cast<std::size_t>(y) * stride +
+               static_cast<std::size_t>(box.x0) * 4;
+    };
+    if (texture.empty()) {
+        if (tint.a == 255) {
+            // Opaque: one row, then copies of it.
+            const std::uint8_t rgba[4] = {static_cast<std::uint8_t>(tint.r),
+                                          static_cast<std::uint8_t>(tint.g),
+                                          static_cast<std::uint8_t>(tint.b), 255};
+            std::uint8_t* first = rowAt(box.y0);
+            for (std::size_t at = 0; at < rowBytes; at += 4) std::memcpy(first + at, rgba, 4);
+            for (int y = box.y0 + 1; y < box.y1; ++y) std::memcpy(rowAt(y), first, rowBytes);
+            return;
+        }
+        for (int y = box.y0; y < box.y1; ++y) {
+            std::uint8_t* to = rowAt(y);
+            for (int x = box.x0; x < box.x1; ++x, to += 4)
+                Blend(to, tint.r, tint.g, tint.b, tint.a);
+        }
+        return;
+    }
+
+    // Texel columns once per quad; the row's texel once per row. A row that came out opaque
+    // does not depend on what was there, so the next rows that sample the same texel row (a
+    // magnified texture) copy it.
+    const float uPerPixel = uv.width / area.width;
+    const float vPerPixel = uv.height / area.height;
+    columns_.resize(static_cast<std::size_t>(box.x1 - box.x0));
+    for (int x = box.x0; x < box.x1; ++x) {
+        const float u = uv.xMin() + (static_cast<float>(x) + 0.5f - area.xMin()) * uPerPixel;
+        columns_[static_cast<std::size_t>(x - box.x0)] = TexelIndex(u, texture.width) * 4;
+    }
+    const std::size_t textureStride = static_cast<std::size_t>(texture.width) * 4;
+    const bool white = tint.white();
+    int copiedTexelRow = -1;
+    const std::uint8_t* copiedRow = nullptr;
+    for (int y = box.y0; y < box.y1; ++y) {
+        const float v = uv.yMin() + (static_cast<float>(y) + 0.5f - area.yMin()) * vPerPixel;
+        const int texelRow = TexelIndex(v, texture.height);
+        std::uint8_t* to = rowAt(y);
+        if (texelRow == copiedTexelRow) {
+            std::memcpy(to, copiedRow, rowBytes);
+            continue;
+        }
+        const std::uint8_t* row = texture.rgba + static_cast<std::size_t>(texelRow) * textureStride;
+        const int* column = columns_.data();
+        const int count = box.x1 - box.x0;
+        std::uint32_t opaque = tint.a == 255 ? 255 : 0;
+        if (white) {
+            for (int i = 0; i < count; ++i, to += 4) {
+                const std::uint8_t* texel = row + column[i];
+                opaque &= texel[3];
+                if (texel[3] == 255) {
+                    std::memcpy(to, texel, 4);
+                } else {
+                    Blend(to, texel[0], texel[1], texel[2], texel[3]);
+                }
+            }
+        } else {
+            for (int i = 0; i < count; ++i, to += 4) {
+                const std::uint8_t* texel = row + column[i];
+                opaque &= texel[3];
+                BlendTexel(to, texel, tint);
+            }
+        }
+        if (opaque == 255) {
+            copiedTexelRow = texelRow;
+            copiedRow = rowAt(y);
+        } else {
+            copiedTexelRow = -1;
+        }
+    }
+}
+
+// Under a stencil no row is like another: every pixel samples, weighs by the plane and blends.
+void Rasterizer::DrawAxisAlignedMasked(const Rect& area, const Rect& uv, const PixelView& texture,
+                                       Color color, const PixelBox& box) {
+    const Tint tint = TintOf(color);
+    const std::size_t stride = static_cast<std::size_t>(width_) * 4;
+    const std::size_t textureStride = static_cast<std::size_t>(texture.width) * 4;
+    const float uPerPixel = uv.width / area.width;
+    const float vPerPixel = uv.height / area.height;
+    for (int y = box.y0; y < box.y1; ++y) {
+        Touch(y);
+        const std::uint8_t* plane = maskPlane_ + static_cast<std::size_t>(y) * width_;
+        std::uint8_t* to = pixels_ + static_cast<std::size_t>(y) * stride;
+        const float v = uv.yMin() + (static_cast<float>(y) + 0.5f - area.yMin()) * vPerPixel;
+        const std::uint8_t* row =
+            texture.empty()
+                ? nullptr
+                : texture.rgba +
+                      static_cast<std::size_t>(TexelIndex(v, texture.height)) * textureStride;
+        for (int x = box.x0; x < box.x1; ++x) {
+            const std::uint32_t shown = plane[x];
+            if (shown == 0) continue;
+            std::uint8_t* pixel = to + static_cast<std::size_t>(x) * 4;
+            if (row == nullptr) {
+                Blend(pixel, tint.r, tint.g, tint.b, Div255(tint.a * shown));
+                continue;
+            }
+            const float u = uv.xMin() + (static_cast<float>(x) + 0.5f - area.xMin()) * uPerPixel;
+            const std::uint8_t* texel =
+                row + static_cast<std::size_t>(TexelIndex(u, texture.width)) * 4;
+            Blend(pixel, Div255(texel[0] * tint.r), Div255(texel[1] * tint.g),
+                  Div255(texel[2] * tint.b), Div255(Div255(texel[3] * tint.a) * shown));
+        }
+    }
+}
+
+void Rasterizer::DrawTriangle(const std::array<Vector2, 3>& points,
+                              const std::array<Vector2, 3>& uvs, const PixelView& texture,
+                              Color color, const PixelBox& clip) {
+    Vector2 a = points[0];
+    Vector2 b = points[1];
+    Vector2 c = points[2];
+    Vector2 ua = uvs[0];
+    Vector2 ub = uvs[1];
+    Vector2 uc = uvs[2];
+    float area = Edge(a, b, c.x, c.y);
+    if (area == 0.0f || !std::isfinite(area)) return;
+    if (area < 0.0f) {
+        std::swap(b, c);
+        std::swap(ub, uc);
+        area = -area;
+    }
+    const Tint tint = TintOf(color);
+    if (tint.a == 0) return;
+    const Rect hull = Rect::MinMaxRect(std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y}),
+                                       std::max({a.x, b.x, c.x}), std::max({a.y, b.y, c.y}));
+    const PixelBox box = PixelBox{static_cast<int>(std::floor(std::max(hull.xMin(), -1.0e9f))),
+                                  static_cast<int>(std::floor(std::max(hull.yMin(), -1.0e9f))),
+                                  static_cast<int>(std::ceil(std::min(hull.xMax(), 1.0e9f))),
+                                  static_cast<int>(std::ceil(std::min(hull.yMax(), 1.0e9f)))}
+                             .Intersect(clip)
+                             .Intersect(bounds());
+    if (box.empty()) return;
+    const std::size_t stride = static_cast<std::size_t>(width_) * 4;
+    const std::size_t textureStride = static_cast<std::size_t>(texture.width) * 4;
+    for (int y = box.y0; y < box.y1; ++y) {
+        Touch(y);
+        const float py = static_cast<float>(y) + 0.5f;
+        std::uint8_t* to = pixels_ + static_cast<std::size_t>(y) * stride;
+        for (int x = box.x0; x < box.x1; ++x) {
+            const float px = static_cast<float>(x) + 0.5f;
+            const float wa = Edge(b, c, px, py);
+            const float wb = Edge(c, a, px, py);
+            const float wc = Edge(a, b, px, py);
+            // A pixel centre on an edge shared by two triangles belongs to one of them: to
+            // the triangle for which the edge is a left or top edge.
+            if (wa < 0.0f || wb < 0.0f || wc < 0.0f) continue;
+            if ((wa == 0.0f && !TopLeft(b, c)) || (wb == 0.0f && !TopLeft(c, a)) ||
+                (wc == 0.0f && !TopLeft(a, b))) {
+                continue;
+            }
+            const std::uint32_t shown =
+                maskPlane_ != nullptr
+                    ? maskPlane_[static_cast<std::size_t>(y) * width_ + static_cast<std::size_t>(x)]
+                    : 255;
+            if (shown == 0) continue;
+            std::uint8_t* pixel = to + static_cast<std::size_t>(x) * 4;
+            if (texture.empty()) {
+                Blend(pixel, tint.r, tint.g, tint.b, Div255(tint.a * shown));
+                continue;
+            }
+            const float u = (ua.x * wa + ub.x * wb + uc.x * wc) / area;
+            const float v = (ua.y * wa + ub.y * wb + uc.y * wc) / area;
+            const std::uint8_t* texel =
+                texture.rgba +
+                static_cast<std::size_t>(TexelIndex(v, texture.height)) * textureStride +
+                static_cast<std::size_t>(TexelIndex(u, texture.width)) * 4;
+            Blend(pixel, Div255(texel[0] * tint.r), Div255(texel[1] * tint.g),
+                  Div255(texel[2] * tint.b), Div255(Div255(texel[3] * tint.a) * shown));
+        }
+    }
+}
+
+void Rasterizer::DrawCoverage(const std::uint8_t* coverage, int width, int height, int stride,
+                              int x, int top, Color color, const PixelBox& clip) {
+    if (coverage == nullptr || width <= 0 || height <= 0) return;
+    const Tint tint = TintOf(color);
+    if (tint.a == 0) return;
+    // Row j of the bitmap lands on target row top - j.
+    const PixelBox box =
+        PixelBox{x, top - height + 1, x + width, top + 1}.Intersect(clip).Intersect(bounds());
+    if (box.empty()) return;
+    const std::size_t targetStride = static_cast<std::size_t>(width_) * 4;
+    for (int y = box.y0; y < box.y1; ++y) {
+        Touch(y);
+        const std::uint8_t* row = coverage + static_cast<std::size_t>(top - y) * stride;
+        std::uint8_t* to = pixels_ + static_cast<std::size_t>(y) * targetStride;
+        for (int px = box.x0; px < box.x1; ++px) {
+            std::uint32_t covered = row[px - x];
+            if (maskPlane_ != nullptr) {
+                covered = Div255(covered * maskPlane_[static_cast<std::size_t>(y) * width_ +
+                                                      static_cast<std::size_t>(px)]);
+            }
+            if (covered == 0) continue;
+            Blend(to + static_cast<std::size_t>(px) * 4, tint.r, tint.g, tint.b,
+                  Div255(covered * tint.a));
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,143 @@
+#include "platform/engine/assets/RenderTexture.h"
+#include "platform/engine/assets/Texture2D.h"
+#include "platform/engine/render/Rasterizer.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+using engine::Color;
+using engine::PixelBox;
+using engine::PixelView;
+using engine::Rasterizer;
+using engine::Rect;
+using engine::RenderTexture;
+using engine::Vector2;
+
+std::array<Vector2, 4> Corners(float x0, float y0, float x1, float y1) {
+    return {Vector2(x0, y0), Vector2(x0, y1), Vector2(x1, y1), Vector2(x1, y0)};
+}
+
+class RasterizerTest : public ::testing::Test {
+protected:
+    // Bytes of one pixel, compared exactly: blending is integer arithmetic.
+    std::array<int, 4> Bytes(const RenderTexture& of, int x, int y) {
+        pixels.Flush();
+        const std::size_t at = (static_cast<std::size_t>(y) * of.width() + x) * 4;
+        const auto& p = of.pixels();
+        return {p[at], p[at + 1], p[at + 2], p[at + 3]};
+    }
+
+    RenderTexture target{16, 16, 0};
+    Rasterizer pixels{target};
+    PixelBox all = pixels.bounds();
+    const Rect whole{0.0f, 0.0f, 1.0f, 1.0f};
+};
+
+TEST_F(RasterizerTest, BlendsWithStraightAlphaOverWhatIsThere) {
+    struct Case {
+        Color under;
+        Color over;
+        std::array<int, 4> shown;
+    };
+    for (const Case& c : {
+             Case{Color::black(), Color(1.0f, 1.0f, 1.0f, 0.5f), {128, 128, 128, 255}},
+             Case{Color::white(), Color(1.0f, 0.0f, 0.0f, 1.0f), {255, 0, 0, 255}},
+             Case{Color::white(), Color(0.0f, 0.0f, 1.0f, 0.0f), {255, 255, 255, 255}},
+             // Over a clear target the colour keeps its own values; only the alpha is partial.
+             Case{Color::clear(), Color(0.0f, 1.0f, 0.0f, 0.5f), {0, 128, 0, 128}},
+         }) {
+        pixels.Clear(c.under);
+        pixels.DrawQuad(Corners(0, 0, 16, 16), whole, {}, c.over, all);
+        EXPECT_EQ(Bytes(target, 8, 8), c.shown);
+    }
+}
+
+TEST_F(RasterizerTest, DrawsThePixelsWhoseCentresLieInsideAndInsideTheClip) {
+    pixels.Clear(Color::black());
+    pixels.DrawQuad(Corners(2.0f, 2.0f, 6.0f, 5.0f), whole, {}, Color::white(), all);
+    EXPECT_EQ(Bytes(target, 2, 2)[0], 255);
+    EXPECT_EQ(Bytes(target, 5, 4)[0], 255);
+    EXPECT_EQ(Bytes(target, 6, 4)[0], 0);
+    EXPECT_EQ(Bytes(target, 5, 5)[0], 0);
+    EXPECT_EQ(Bytes(target, 1, 2)[0], 0);
+
+    pixels.Clear(Color::black());
+    pixels.DrawQuad(Corners(0, 0, 16, 16), whole, {}, Color::white(), PixelBox{4, 4, 8, 8});
+    EXPECT_EQ(Bytes(target, 4, 4)[0], 255);
+    EXPECT_EQ(Bytes(target, 8, 8)[0], 0);
+    EXPECT_EQ(Bytes(target, 3, 6)[0], 0);
+}
+
+TEST_F(RasterizerTest, SamplesTheUvPartOfATextureTimesTheColour) {
+    // Left half red, right half blue, rows from the bottom as textures keep them.
+    engine::Texture2D texture(4, 2);
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 4; ++x) texture.SetPixel(x, y, x < 2 ? Color::red() : Color::blue());
+    }
+    const PixelView view = PixelView::Of(texture);
+    pixels.Clear(Color::black());
+    pixels.DrawQuad(Corners(0, 0, 16, 16), whole, view, Color::white(), all);
+    EXPECT_EQ(Bytes(target, 3, 8), (std::array<int, 4>{255, 0, 0, 255}));
+    EXPECT_EQ(Bytes(target, 12, 8), (std::array<int, 4>{0, 0, 255, 255}));
+
+    // The right half alone, tinted half grey.
+    pixels.DrawQuad(Corners(0, 0, 16, 16), Rect(0.5f, 0.0f, 0.5f, 1.0f), view,
+                    Color(0.5f, 0.5f, 0.5f, 1.0f), all);
+    EXPECT_EQ(Bytes(target, 3, 8), (std::array<int, 4>{0, 0, 128, 255}));
+
+    // Mirrored corners mirror the picture.
+    pixels.DrawQuad(Corners(16, 0, 0, 16), whole, view, Color::white(), all);
+    EXPECT_EQ(Bytes(target, 3, 8), (std::array<int, 4>{0, 0, 255, 255}));
+}
+
+TEST_F(RasterizerTest, RotatedQuadsCoverEachPixelOnce) {
+    // A diamond in half white: pixels on the shared diagonal must not be blended twice.
+    pixels.Clear(Color::black());
+    const std::array<Vector2, 4> diamond{Vector2(8, 0), Vector2(0, 8), Vector2(8, 16),
+                                         Vector2(16, 8)};
+    pixels.DrawQuad(diamond, whole, {}, Color(1.0f, 1.0f, 1.0f, 0.5f), all);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            const int red = Bytes(target, x, y)[0];
+            EXPECT_TRUE(red == 0 || red == 128) << x << "," << y << " " << red;
+        }
+    }
+    EXPECT_EQ(Bytes(target, 8, 8)[0], 128);
+    EXPECT_EQ(Bytes(target, 0, 0)[0], 0);
+}
+
+TEST_F(RasterizerTest, AClearReachesRowsThatNoDrawTouched) {
+    pixels.Clear(Color::red());
+    pixels.DrawQuad(Corners(0, 0, 16, 2), whole, {}, Color::blue(), all);
+    pixels.Flush();
+    EXPECT_EQ(Bytes(target, 3, 1), (std::array<int, 4>{0, 0, 255, 255}));
+    EXPECT_EQ(Bytes(target, 3, 12), (std::array<int, 4>{255, 0, 0, 255}));
+    {
+        // A rasteriser that goes leaves its target whole.
+        Rasterizer other(target);
+        other.Clear(Color::green());
+    }
+    EXPECT_EQ(target.GetPixel(3, 12), Color::green());
+}
+
+TEST_F(RasterizerTest, CoverageBitmapsBlendByTheirCoverage) {
+    // Two rows, the top one first: full, then half coverage.
+    const std::vector<std::uint8_t> coverage{255, 255, 128, 128};
+    pixels.Clear(Color::black());
+    pixels.DrawCoverage(coverage.data(), 2, 2, 2, 4, 10, Color::white(), all);
+    EXPECT_EQ(Bytes(target, 4, 10)[0], 255);
+    EXPECT_EQ(Bytes(target, 5, 9)[0], 128);
+    EXPECT_EQ(Bytes(target, 4, 11)[0], 0);
+    EXPECT_EQ(Bytes(target, 6, 10)[0], 0);
+    // Clipped and off the target: nothing drawn, nothing read out of bounds.
+    pixels.DrawCoverage(coverage.data(), 2, 2, 2, 15, 0, Color::white(), PixelBox{0, 0, 15, 16});
+    EXPECT_EQ(Bytes(target, 15, 0)[0], 0);
+    pixels.DrawCoverage(coverage.data(), 2, 2, 2, -100, 500, Color::white(), all);
+}
+
+}  // namespace
