@@ -21,6 +21,7 @@
 #include "ui/cards/RarityLabel.h"
 #include "ui/cards/XpProgressbar.h"
 #include "ui/framework/Hider.h"
+#include "ui/framework/InfiniteScroll.h"
 #include "ui/framework/Screen.h"
 #include "ui/framework/Window.h"
 #include "ui/rewards/UiCard.h"
@@ -48,6 +49,7 @@ namespace kestrune::ui {
 void UiComponents::RegisterAll() {
     Window::RegisterComponent();
     Hider::RegisterComponent();
+    InfiniteScroll::RegisterComponent();
     Screen::RegisterComponent();
     FrameRun::RegisterComponent();
     LightAnimation::RegisterComponent();
