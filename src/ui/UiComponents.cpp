@@ -22,6 +22,8 @@
 #include "ui/cards/XpProgressbar.h"
 #include "ui/framework/Hider.h"
 #include "ui/framework/InfiniteScroll.h"
+#include "ui/framework/ParallaxController.h"
+#include "ui/framework/ParallaxImage.h"
 #include "ui/framework/Screen.h"
 #include "ui/framework/Window.h"
 #include "ui/rewards/UiCard.h"
@@ -50,6 +52,8 @@ void UiComponents::RegisterAll() {
     Window::RegisterComponent();
     Hider::RegisterComponent();
     InfiniteScroll::RegisterComponent();
+    ParallaxImage::RegisterComponent();
+    ParallaxController::RegisterComponent();
     Screen::RegisterComponent();
     FrameRun::RegisterComponent();
     LightAnimation::RegisterComponent();
