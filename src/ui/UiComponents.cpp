@@ -45,6 +45,8 @@
 #include "ui/widgets/SwipeManager.h"
 #include "ui/widgets/UiTab.h"
 #include "ui/widgets/WinnerAnimation.h"
+#include "ui/windows/RateUs3Window.h"
+#include "ui/windows/RateUs4Window.h"
 
 namespace kestrune::ui {
 
@@ -54,6 +56,8 @@ void UiComponents::RegisterAll() {
     InfiniteScroll::RegisterComponent();
     ParallaxImage::RegisterComponent();
     ParallaxController::RegisterComponent();
+    RateUs3Window::RegisterComponent();
+    RateUs4Window::RegisterComponent();
     Screen::RegisterComponent();
     FrameRun::RegisterComponent();
     LightAnimation::RegisterComponent();
