@@ -21,6 +21,9 @@
 #include "ui/cards/RarityLabel.h"
 #include "ui/cards/XpProgressbar.h"
 #include "ui/framework/Hider.h"
+#include "ui/framework/InfiniteScroll.h"
+#include "ui/framework/ParallaxController.h"
+#include "ui/framework/ParallaxImage.h"
 #include "ui/framework/Screen.h"
 #include "ui/framework/Window.h"
 #include "ui/rewards/UiCard.h"
@@ -42,12 +45,19 @@
 #include "ui/widgets/SwipeManager.h"
 #include "ui/widgets/UiTab.h"
 #include "ui/widgets/WinnerAnimation.h"
+#include "ui/windows/RateUs3Window.h"
+#include "ui/windows/RateUs4Window.h"
 
 namespace kestrune::ui {
 
 void UiComponents::RegisterAll() {
     Window::RegisterComponent();
     Hider::RegisterComponent();
+    InfiniteScroll::RegisterComponent();
+    ParallaxImage::RegisterComponent();
+    ParallaxController::RegisterComponent();
+    RateUs3Window::RegisterComponent();
+    RateUs4Window::RegisterComponent();
     Screen::RegisterComponent();
     FrameRun::RegisterComponent();
     LightAnimation::RegisterComponent();

@@ -12,6 +12,8 @@
 #include "platform/tween/UiShortcuts.h"
 #include "ui/framework/Hider.h"
 #include "ui/framework/IWindowTemplateSource.h"
+#include "ui/windows/RateUs3Window.h"
+#include "ui/windows/RateUs4Window.h"
 
 #include <algorithm>
 #include <typeinfo>
@@ -178,6 +180,28 @@ void WindowsManager::OnHiderClick() {
     Window* current = CurrentWindow();
     if (current == nullptr || !current->CloseByHider()) return;
     current->Hide(nullptr);
+}
+
+void WindowsManager::ShowRateUs4(std::shared_ptr<kestrune::RateUsController> rateUsController,
+                                 Window::Action onDone) {
+    LoadWindowAsset<RateUs4Window>(
+        "RateUs4", [this, rateUsController = std::move(rateUsController),
+                    onDone = std::move(onDone)](RateUs4Window* window) mutable {
+            if (window == nullptr) return;
+            window->Load(std::move(rateUsController), std::move(onDone));
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowRateUs3(std::shared_ptr<kestrune::RateUsController> rateUsController,
+                                 Window::Action onDone) {
+    LoadWindowAsset<RateUs3Window>(
+        "RateUs3", [this, rateUsController = std::move(rateUsController),
+                    onDone = std::move(onDone)](RateUs3Window* window) mutable {
+            if (window == nullptr) return;
+            window->Load(std::move(rateUsController), std::move(onDone));
+            ShowWindow(window);
+        });
 }
 
 }  // namespace kestrune::ui

@@ -30,6 +30,7 @@ class GameHudDropController;
 class IAppContent;
 class PlayerController;
 class SettingsController;
+class RateUsController;
 class ShareController;
 class TutorialController;
 class UiScaler;
@@ -103,6 +104,13 @@ public:
 
     // Ends the dim layer's tap subscription and its fades.
     void Dispose();
+
+    // Rate-us windows: "RateUs4" (like or feedback) and "RateUs3" (stars). onDone is the
+    // completion that a rating below the top one, or a close without rating, calls once.
+    void ShowRateUs4(std::shared_ptr<kestrune::RateUsController> rateUsController,
+                     Window::Action onDone);
+    void ShowRateUs3(std::shared_ptr<kestrune::RateUsController> rateUsController,
+                     Window::Action onDone);
 
 protected:
     using Loaded = std::function<void(engine::GameObject& object)>;
