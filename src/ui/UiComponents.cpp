@@ -23,6 +23,9 @@
 #include "ui/framework/Hider.h"
 #include "ui/framework/Screen.h"
 #include "ui/framework/Window.h"
+#include "ui/rewards/CharacterBurnDestroyItem.h"
+#include "ui/rewards/CharacterDestroyItem.h"
+#include "ui/rewards/ModifierDestroyItem.h"
 #include "ui/rewards/UiCard.h"
 #include "ui/rewards/UiCardAnimation.h"
 #include "ui/rewards/UiCardSmall.h"
@@ -76,6 +79,9 @@ void UiComponents::RegisterAll() {
     ToggleSlideButton::RegisterComponent();
     HoldBtnBehaviour::RegisterComponent();
     UiDropAnimation::RegisterComponent();
+    CharacterDestroyItem::RegisterComponent();
+    CharacterBurnDestroyItem::RegisterComponent();
+    ModifierDestroyItem::RegisterComponent();
     UiCardAnimation::RegisterComponent();
     UiModifierAnimation::RegisterComponent();
     UiSlotAnimation::RegisterComponent();
