@@ -23,6 +23,7 @@
 #include "ui/framework/Hider.h"
 #include "ui/framework/Screen.h"
 #include "ui/framework/Window.h"
+#include "ui/rewards/ChestBox.h"
 #include "ui/rewards/UiCard.h"
 #include "ui/rewards/UiCardAnimation.h"
 #include "ui/rewards/UiCardSmall.h"
@@ -88,6 +89,7 @@ void UiComponents::RegisterAll() {
     UiCard::RegisterComponent();
     UiPrice::RegisterComponent();
     UiCurrencyOfferItem::RegisterComponent();
+    ChestBox::RegisterComponent();
 }
 
 }  // namespace kestrune::ui
