@@ -24,6 +24,7 @@
 #include "ui/framework/Screen.h"
 #include "ui/framework/Window.h"
 #include "ui/rewards/ChestBox.h"
+#include "ui/rewards/ChestRewardWindow.h"
 #include "ui/rewards/UiCard.h"
 #include "ui/rewards/UiCardAnimation.h"
 #include "ui/rewards/UiCardSmall.h"
@@ -90,6 +91,7 @@ void UiComponents::RegisterAll() {
     UiPrice::RegisterComponent();
     UiCurrencyOfferItem::RegisterComponent();
     ChestBox::RegisterComponent();
+    ChestRewardWindow::RegisterComponent();
 }
 
 }  // namespace kestrune::ui

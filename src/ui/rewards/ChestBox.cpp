@@ -145,10 +145,6 @@ void Kill(std::shared_ptr<tween::Sequence>& sequence) {
     sequence = nullptr;
 }
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    object->SetActive(active);
-}
-
 void SetActive(const engine::Ref<engine::RectTransform>& rect, bool active) {
     rect->gameObject()->SetActive(active);
 }
