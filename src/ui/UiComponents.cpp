@@ -23,6 +23,9 @@
 #include "ui/framework/Hider.h"
 #include "ui/framework/Screen.h"
 #include "ui/framework/Window.h"
+#include "ui/hud/FullscreenPanel.h"
+#include "ui/hud/ProfilePanel.h"
+#include "ui/hud/SettingsPanel.h"
 #include "ui/rewards/ChestBox.h"
 #include "ui/rewards/ChestRewardWindow.h"
 #include "ui/rewards/UiCard.h"
@@ -92,6 +95,9 @@ void UiComponents::RegisterAll() {
     UiCurrencyOfferItem::RegisterComponent();
     ChestBox::RegisterComponent();
     ChestRewardWindow::RegisterComponent();
+    ProfilePanel::RegisterComponent();
+    SettingsPanel::RegisterComponent();
+    FullscreenPanel::RegisterComponent();
 }
 
 }  // namespace kestrune::ui
