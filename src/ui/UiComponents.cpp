@@ -28,6 +28,7 @@
 #include "ui/hud/SettingsPanel.h"
 #include "ui/rewards/ChestBox.h"
 #include "ui/rewards/ChestRewardWindow.h"
+#include "ui/rewards/HudDrop.h"
 #include "ui/rewards/UiCard.h"
 #include "ui/rewards/UiCardAnimation.h"
 #include "ui/rewards/UiCardSmall.h"
@@ -95,6 +96,7 @@ void UiComponents::RegisterAll() {
     UiCurrencyOfferItem::RegisterComponent();
     ChestBox::RegisterComponent();
     ChestRewardWindow::RegisterComponent();
+    HudDrop::RegisterComponent();
     ProfilePanel::RegisterComponent();
     SettingsPanel::RegisterComponent();
     FullscreenPanel::RegisterComponent();
