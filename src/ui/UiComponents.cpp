@@ -23,8 +23,16 @@
 #include "ui/framework/Hider.h"
 #include "ui/framework/Screen.h"
 #include "ui/framework/Window.h"
+#include "ui/hud/FullscreenPanel.h"
+#include "ui/hud/ProfilePanel.h"
+#include "ui/hud/SettingsPanel.h"
 #include "ui/rewards/CharacterBurnDestroyItem.h"
 #include "ui/rewards/CharacterDestroyItem.h"
+#include "ui/rewards/ChestBox.h"
+#include "ui/rewards/ChestBubble.h"
+#include "ui/rewards/ChestBubbleItem.h"
+#include "ui/rewards/ChestRewardWindow.h"
+#include "ui/rewards/HudDrop.h"
 #include "ui/rewards/ModifierDestroyItem.h"
 #include "ui/rewards/UiCard.h"
 #include "ui/rewards/UiCardAnimation.h"
@@ -94,6 +102,14 @@ void UiComponents::RegisterAll() {
     UiCard::RegisterComponent();
     UiPrice::RegisterComponent();
     UiCurrencyOfferItem::RegisterComponent();
+    ChestBox::RegisterComponent();
+    ChestBubble::RegisterComponent();
+    ChestBubbleItem::RegisterComponent();
+    ChestRewardWindow::RegisterComponent();
+    HudDrop::RegisterComponent();
+    ProfilePanel::RegisterComponent();
+    SettingsPanel::RegisterComponent();
+    FullscreenPanel::RegisterComponent();
 }
 
 }  // namespace kestrune::ui
