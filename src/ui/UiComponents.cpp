@@ -26,6 +26,17 @@
 #include "ui/framework/ParallaxImage.h"
 #include "ui/framework/Screen.h"
 #include "ui/framework/Window.h"
+#include "ui/hud/FullscreenPanel.h"
+#include "ui/hud/ProfilePanel.h"
+#include "ui/hud/SettingsPanel.h"
+#include "ui/rewards/CharacterBurnDestroyItem.h"
+#include "ui/rewards/CharacterDestroyItem.h"
+#include "ui/rewards/ChestBox.h"
+#include "ui/rewards/ChestBubble.h"
+#include "ui/rewards/ChestBubbleItem.h"
+#include "ui/rewards/ChestRewardWindow.h"
+#include "ui/rewards/HudDrop.h"
+#include "ui/rewards/ModifierDestroyItem.h"
 #include "ui/rewards/UiCard.h"
 #include "ui/rewards/UiCardAnimation.h"
 #include "ui/rewards/UiCardSmall.h"
@@ -86,6 +97,9 @@ void UiComponents::RegisterAll() {
     ToggleSlideButton::RegisterComponent();
     HoldBtnBehaviour::RegisterComponent();
     UiDropAnimation::RegisterComponent();
+    CharacterDestroyItem::RegisterComponent();
+    CharacterBurnDestroyItem::RegisterComponent();
+    ModifierDestroyItem::RegisterComponent();
     UiCardAnimation::RegisterComponent();
     UiModifierAnimation::RegisterComponent();
     UiSlotAnimation::RegisterComponent();
@@ -98,6 +112,14 @@ void UiComponents::RegisterAll() {
     UiCard::RegisterComponent();
     UiPrice::RegisterComponent();
     UiCurrencyOfferItem::RegisterComponent();
+    ChestBox::RegisterComponent();
+    ChestBubble::RegisterComponent();
+    ChestBubbleItem::RegisterComponent();
+    ChestRewardWindow::RegisterComponent();
+    HudDrop::RegisterComponent();
+    ProfilePanel::RegisterComponent();
+    SettingsPanel::RegisterComponent();
+    FullscreenPanel::RegisterComponent();
 }
 
 }  // namespace kestrune::ui

@@ -36,8 +36,15 @@ std::string SharedAudioBytes() {
         "audio_shared",
         {{"new_ui_click_04.audio.json", R"({"length": 0.3})"},
          {"chest_open_hero.audio.json", R"({"length": 1.5})"},
+         {"chest_appear.audio.json", R"({"length": 0.6})"},
+         {"chest_open_01.audio.json", R"({"length": 1.1})"},
+         {"chest_open_02.audio.json", R"({"length": 0.5})"},
+         {"chest_open_03.audio.json", R"({"length": 0.5})"},
+         {"chest_open_final.audio.json", R"({"length": 0.8})"},
          {"SharedAudioDatabase.asset.json",
-          R"({"type": "AudioDatabase", "_audioClips": ["new_ui_click_04", "chest_open_hero"]})"}});
+          R"({"type": "AudioDatabase", "_audioClips": ["new_ui_click_04", "chest_open_hero",
+              "chest_appear", "chest_open_01", "chest_open_02", "chest_open_03",
+              "chest_open_final"]})"}});
 }
 
 // A bundle record whose file is the shipped copy of that name.
@@ -70,8 +77,9 @@ void ShippedUiTest::SetUp() {
         {"id": 2, "fileName": "fonts/eu-1"}, {"id": 3, "fileName": "ui/game_ui-1"},
         {"id": 6, "fileName": "audio/shared-1"}]})");
     write("bundles_fonts_eu", kestrune::ui::testing::FontsEuBytes());
-    write("bundles_ui_game_ui", engine::AssetBundleWriter::PackFolder(
-                                    std::string(KESTRUNE_SOURCE_DATA_DIR) + "/bundles/game_ui", "game_ui"));
+    write("bundles_ui_game_ui",
+          engine::AssetBundleWriter::PackFolder(
+              std::string(KESTRUNE_SOURCE_DATA_DIR) + "/bundles/game_ui", "game_ui"));
     write("bundles_audio_shared", SharedAudioBytes());
     bool listRead = false;
     vornhald::assets::AssetsHelper::Init([&] { listRead = true; });
