@@ -31,6 +31,7 @@
 #include "platform/engine/input/Input.h"
 #include "platform/engine/render/Screen.h"
 #include "platform/engine/web/WebRequest.h"
+#include "platform/haptics/Haptics.h"
 #include "platform/net/ConnectivityMonitor.h"
 #include "platform/tween/Tweens.h"
 #include "server/core/RequestController.h"
@@ -87,6 +88,7 @@ void ResetPlatformState() {
     engine::Log::Reset();
     engine::Paths::Reset();
     engine::SystemClock::Reset();
+    haptics::Haptics::Reset();
 }
 
 }  // namespace
