@@ -42,6 +42,9 @@
 #include "ui/widgets/SwipeManager.h"
 #include "ui/widgets/UiTab.h"
 #include "ui/widgets/WinnerAnimation.h"
+#include "ui/windows/AlertWindow.h"
+#include "ui/windows/BuyCancelAlertWindow.h"
+#include "ui/windows/ConfirmWindow.h"
 
 namespace kestrune::ui {
 
@@ -88,6 +91,9 @@ void UiComponents::RegisterAll() {
     UiCard::RegisterComponent();
     UiPrice::RegisterComponent();
     UiCurrencyOfferItem::RegisterComponent();
+    AlertWindow::RegisterComponent();
+    ConfirmWindow::RegisterComponent();
+    BuyCancelAlertWindow::RegisterComponent();
 }
 
 }  // namespace kestrune::ui

@@ -1,6 +1,7 @@
 #include "ui/framework/WindowsManager.h"
 
 #include "app/IAppContent.h"
+#include "content/library/LocaleLibrary.h"
 #include "core/logging/Syslog.h"
 #include "platform/di/TypeName.h"
 #include "platform/engine/assets/Prefab.h"
@@ -12,6 +13,9 @@
 #include "platform/tween/UiShortcuts.h"
 #include "ui/framework/Hider.h"
 #include "ui/framework/IWindowTemplateSource.h"
+#include "ui/windows/AlertWindow.h"
+#include "ui/windows/BuyCancelAlertWindow.h"
+#include "ui/windows/ConfirmWindow.h"
 
 #include <algorithm>
 #include <typeinfo>
@@ -25,6 +29,12 @@ using vornhald::debugging::Syslog;
 // What the application log shows for a window: its object's name and its class.
 std::string PrintedForm(const Window& window) {
     return window.name() + " (" + di::TypeName::Of(typeid(window)) + ")";
+}
+
+// The loaded locale texts, or null.
+const LocaleLibData* CurrentLocale() {
+    const LocaleLibrary* library = LocaleLibrary::Instance();
+    return library != nullptr ? library->Locale() : nullptr;
 }
 
 void Kill(std::shared_ptr<tween::Tween>& tween) {
@@ -178,6 +188,97 @@ void WindowsManager::OnHiderClick() {
     Window* current = CurrentWindow();
     if (current == nullptr || !current->CloseByHider()) return;
     current->Hide(nullptr);
+}
+
+void WindowsManager::ShowAlert(const std::string& title, const std::string& description,
+                               const std::string& btnText, Window::Action onClose,
+                               PopUpPlace place) {
+    LoadWindowAsset<AlertWindow>(
+        "Alert", [this, title, description, btnText, onClose = std::move(onClose),
+                  place](AlertWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(title, description, btnText, std::move(onClose), place);
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowAdsAlert(const std::string& title, const std::string& description,
+                                  const std::string& btnText, Window::Action onClose,
+                                  PopUpPlace place) {
+    LoadWindowAsset<AlertWindow>(
+        "NoAdsAlert", [this, title, description, btnText, onClose = std::move(onClose),
+                       place](AlertWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(title, description, btnText, std::move(onClose), place);
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowAppVersionError(const std::string& title, const std::string& description,
+                                         const std::string& okBtn,
+                                         std::function<void()> okClick) {
+    LoadWindowAsset<AlertWindow>(
+        "Alert", [this, title, description, okBtn,
+                  okClick = std::move(okClick)](AlertWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(title, description, okBtn, std::move(okClick), PopUpPlace::None);
+            window->SetActiveCloseBtn(false);
+            window->SetCloseByHider(false);
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowConfirm(const std::string& title, const std::string& description,
+                                 const std::string& okBtnText, const std::string& cancelBtnText,
+                                 Window::Action okCallback, Window::Action cancelCallback) {
+    LoadWindowAsset<ConfirmWindow>(
+        "Confirm", [this, title, description, okBtnText, cancelBtnText,
+                    okCallback = std::move(okCallback),
+                    cancelCallback = std::move(cancelCallback)](ConfirmWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(title, description, okBtnText, cancelBtnText, std::move(okCallback),
+                            std::move(cancelCallback), false);
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowLibraryUpdate(const std::string& title, const std::string& description,
+                                       const std::string& okBtn, const std::string& cancelBtn,
+                                       std::function<void()> cancelClick,
+                                       std::function<void()> confirmClick) {
+    LoadWindowAsset<ConfirmWindow>(
+        "Confirm", [this, title, description, okBtn, cancelBtn,
+                    cancelClick = std::move(cancelClick),
+                    confirmClick = std::move(confirmClick)](ConfirmWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(title, description, okBtn, cancelBtn, std::move(confirmClick),
+                            std::move(cancelClick), false);
+            window->SetCloseByHider(false);
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowGameExit(Window::Action onExitClick, Window::Action onContinueClick) {
+    LoadWindowAsset<ConfirmWindow>(
+        "GameExit", [this, onExitClick = std::move(onExitClick),
+                     onContinueClick = std::move(onContinueClick)](ConfirmWindow* window) mutable {
+            if (window == nullptr) return;
+            const LocaleLibData* locale = CurrentLocale();
+            const LocaleLibData::Windows::GameExit texts =
+                locale != nullptr ? locale->windows.gameExit : LocaleLibData::Windows::GameExit{};
+            window->Preload(texts.title, texts.description, texts.continueBtn, texts.exitBtn,
+                            std::move(onContinueClick), std::move(onExitClick), true);
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowBuyCancelAlertWindow(Window::Action onClose) {
+    LoadWindowAsset<BuyCancelAlertWindow>(
+        "BuyCancelAlert", [this, onClose = std::move(onClose)](BuyCancelAlertWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(std::move(onClose));
+            ShowWindow(window);
+        });
 }
 
 }  // namespace kestrune::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/analytics/AnalyticsEnums.h"
 #include "core/types/Event.h"
 #include "platform/broker/IPublisher.h"
 #include "platform/engine/core/GameObject.h"
@@ -103,6 +104,31 @@ public:
 
     // Ends the dim layer's tap subscription and its fades.
     void Dispose();
+
+    // Alerts and confirmations. Texts given as arguments are shown as they stand; callbacks
+    // may be null and run after the window has gone.
+    void ShowAlert(const std::string& title, const std::string& description,
+                   const std::string& btnText, Window::Action onClose, PopUpPlace place);
+    // The same window on the template "NoAdsAlert".
+    void ShowAdsAlert(const std::string& title, const std::string& description,
+                      const std::string& btnText, Window::Action onClose, PopUpPlace place);
+    // An alert without close button that the dim layer does not close.
+    void ShowAppVersionError(const std::string& title, const std::string& description,
+                             const std::string& okBtn, std::function<void()> okClick);
+    void ShowConfirm(const std::string& title, const std::string& description,
+                     const std::string& okBtnText, const std::string& cancelBtnText,
+                     Window::Action okCallback, Window::Action cancelCallback);
+    // A confirmation the dim layer does not close: okBtn runs confirmClick, cancelBtn (and the
+    // close button) cancelClick.
+    void ShowLibraryUpdate(const std::string& title, const std::string& description,
+                           const std::string& okBtn, const std::string& cancelBtn,
+                           std::function<void()> cancelClick,
+                           std::function<void()> confirmClick);
+    // The question whether to leave the game, with the windows.gameExit texts: its OK button
+    // continues (onContinueClick), its cancel and close buttons run onExitClick.
+    void ShowGameExit(Window::Action onExitClick, Window::Action onContinueClick);
+    // The notice that a purchase did not go through.
+    void ShowBuyCancelAlertWindow(Window::Action onClose);
 
 protected:
     using Loaded = std::function<void(engine::GameObject& object)>;
