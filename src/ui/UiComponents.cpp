@@ -45,6 +45,9 @@
 #include "ui/windows/AlertWindow.h"
 #include "ui/windows/BuyCancelAlertWindow.h"
 #include "ui/windows/ConfirmWindow.h"
+#include "ui/windows/PrivacyPolicyWindow.h"
+#include "ui/windows/TermOfUseWindow.h"
+#include "ui/windows/WelcomeWindow.h"
 
 namespace kestrune::ui {
 
@@ -94,6 +97,9 @@ void UiComponents::RegisterAll() {
     AlertWindow::RegisterComponent();
     ConfirmWindow::RegisterComponent();
     BuyCancelAlertWindow::RegisterComponent();
+    PrivacyPolicyWindow::RegisterComponent();
+    TermOfUseWindow::RegisterComponent();
+    WelcomeWindow::RegisterComponent();
 }
 
 }  // namespace kestrune::ui

@@ -16,6 +16,9 @@
 #include "ui/windows/AlertWindow.h"
 #include "ui/windows/BuyCancelAlertWindow.h"
 #include "ui/windows/ConfirmWindow.h"
+#include "ui/windows/PrivacyPolicyWindow.h"
+#include "ui/windows/TermOfUseWindow.h"
+#include "ui/windows/WelcomeWindow.h"
 
 #include <algorithm>
 #include <typeinfo>
@@ -275,6 +278,34 @@ void WindowsManager::ShowGameExit(Window::Action onExitClick, Window::Action onC
 void WindowsManager::ShowBuyCancelAlertWindow(Window::Action onClose) {
     LoadWindowAsset<BuyCancelAlertWindow>(
         "BuyCancelAlert", [this, onClose = std::move(onClose)](BuyCancelAlertWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(std::move(onClose));
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowPrivacyPolicyWindow(Window::Action onClose) {
+    LoadWindowAsset<PrivacyPolicyWindow>(
+        "PrivacyPolicy", [this, onClose = std::move(onClose)](PrivacyPolicyWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(std::move(onClose));
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowTermOfUseWindow(Window::Action onClose, bool isPrivacyPolicy) {
+    LoadWindowAsset<TermOfUseWindow>(
+        "TermOfUse",
+        [this, onClose = std::move(onClose), isPrivacyPolicy](TermOfUseWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(std::move(onClose), isPrivacyPolicy);
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowWelcome(Window::Action onClose) {
+    LoadWindowAsset<WelcomeWindow>(
+        "Welcome", [this, onClose = std::move(onClose)](WelcomeWindow* window) mutable {
             if (window == nullptr) return;
             window->Preload(std::move(onClose));
             ShowWindow(window);

@@ -130,6 +130,14 @@ public:
     // The notice that a purchase did not go through.
     void ShowBuyCancelAlertWindow(Window::Action onClose);
 
+    // First-run consent. The privacy and welcome windows close only through their confirm
+    // buttons, which run onClose.
+    void ShowPrivacyPolicyWindow(Window::Action onClose);
+    // The privacy policy's text when isPrivacyPolicy, else the terms of use.
+    void ShowTermOfUseWindow(Window::Action onClose, bool isPrivacyPolicy);
+    // The age gate.
+    void ShowWelcome(Window::Action onClose);
+
 protected:
     using Loaded = std::function<void(engine::GameObject& object)>;
 

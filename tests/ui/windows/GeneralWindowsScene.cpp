@@ -10,6 +10,11 @@
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/tasks/Waits.h"
+#include "player/LocalData.h"
+#include "player/PlayerController.h"
+#include "player/ServerData.h"
+#include "server/game/SyncController.h"
+#include "support/GameClientParts.h"
 #include "ui/framework/Window.h"
 
 namespace uitest {
@@ -91,13 +96,19 @@ void GeneralWindowsTest::SetUp() {
         std::make_shared<kestrune::AnalyticsComposite>(
             std::vector<std::shared_ptr<kestrune::IAnalytics>>{
                 std::make_shared<RecordingSink>(events)}));
+    sync = std::make_shared<kestrune::SyncController>();
+    player = std::make_shared<kestrune::PlayerController>(testsupport::MakeTestGameStorage(), sync);
+    player->Load(std::make_shared<kestrune::ServerData>());
+    player->LoadLocalData(std::make_shared<kestrune::LocalData>());
     manager = std::make_shared<kestrune::ui::WindowsManager>();
-    manager->Init(std::make_shared<ShippedWindowTemplates>(uiFactory), content, nullptr, nullptr,
+    manager->Init(std::make_shared<ShippedWindowTemplates>(uiFactory), content, player, nullptr,
                   analytics, nullptr, nullptr);
 }
 
 void GeneralWindowsTest::TearDown() {
     manager.reset();
+    player->Dispose();
+    player.reset();
     ShippedUiTest::TearDown();
 }
 

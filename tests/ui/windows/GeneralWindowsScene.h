@@ -16,7 +16,9 @@
 
 namespace kestrune {
 class AnalyticsService;
-}
+class PlayerController;
+class SyncController;
+}  // namespace kestrune
 
 namespace uitest {
 
@@ -45,7 +47,8 @@ public:
 };
 
 // The shipped game UI with the windows parent "Canvas/Windows" (the dim layer "Hider" first in
-// it), a windows manager over the shipped templates, an analytics service that records every
+// it), a windows manager over the shipped templates, a player controller with fresh records,
+// an analytics service that records every
 // event, and the locale texts of kLocale (each text is its own key, "windows.gameExit.title").
 class GeneralWindowsTest : public ShippedUiTest {
 public:
@@ -75,6 +78,9 @@ public:
     std::shared_ptr<GeneralWindowsContent> content;
     std::shared_ptr<kestrune::ui::WindowsManager> manager;
     std::shared_ptr<kestrune::AnalyticsService> analytics;
+    std::shared_ptr<kestrune::SyncController> sync;
+    // Fresh records.
+    std::shared_ptr<kestrune::PlayerController> player;
     std::vector<std::pair<std::string, json::Value>> events;
     kestrune::LocaleLibrary locale;
 };
