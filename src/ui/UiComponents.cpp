@@ -21,6 +21,7 @@
 #include "ui/cards/RarityLabel.h"
 #include "ui/cards/XpProgressbar.h"
 #include "ui/framework/Hider.h"
+#include "ui/framework/LoadingScreen.h"
 #include "ui/framework/Screen.h"
 #include "ui/framework/Window.h"
 #include "ui/rewards/UiDropAnimation.h"
@@ -54,6 +55,7 @@ namespace kestrune::ui {
 void UiComponents::RegisterAll() {
     Window::RegisterComponent();
     Hider::RegisterComponent();
+    loading::LoadingScreen::RegisterComponent();
     Screen::RegisterComponent();
     FrameRun::RegisterComponent();
     LightAnimation::RegisterComponent();
