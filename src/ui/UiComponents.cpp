@@ -46,6 +46,10 @@
 #include "ui/windows/AlertWindow.h"
 #include "ui/windows/BuyCancelAlertWindow.h"
 #include "ui/windows/ConfirmWindow.h"
+#include "ui/windows/DisconnectionWindow.h"
+#include "ui/windows/ServerDeathWindow.h"
+#include "ui/windows/TechnicalWorkBeginWindow.h"
+#include "ui/windows/TechnicalWorkUndergoingWindow.h"
 #include "ui/windows/PrivacyPolicyWindow.h"
 #include "ui/windows/TermOfUseWindow.h"
 #include "ui/windows/WelcomeWindow.h"
@@ -102,6 +106,10 @@ void UiComponents::RegisterAll() {
     PrivacyPolicyWindow::RegisterComponent();
     TermOfUseWindow::RegisterComponent();
     WelcomeWindow::RegisterComponent();
+    DisconnectionWindow::RegisterComponent();
+    ServerDeathWindow::RegisterComponent();
+    TechnicalWorkBeginWindow::RegisterComponent();
+    TechnicalWorkUndergoingWindow::RegisterComponent();
 }
 
 }  // namespace kestrune::ui

@@ -2,10 +2,12 @@
 
 #include "app/IAppContent.h"
 #include "content/library/LocaleLibrary.h"
+#include "core/logging/Debug.h"
 #include "core/logging/Syslog.h"
 #include "platform/di/TypeName.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/assets/Resources.h"
+#include "platform/engine/core/Application.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/tasks/Waits.h"
@@ -16,6 +18,10 @@
 #include "ui/windows/AlertWindow.h"
 #include "ui/windows/BuyCancelAlertWindow.h"
 #include "ui/windows/ConfirmWindow.h"
+#include "ui/windows/DisconnectionWindow.h"
+#include "ui/windows/ServerDeathWindow.h"
+#include "ui/windows/TechnicalWorkBeginWindow.h"
+#include "ui/windows/TechnicalWorkUndergoingWindow.h"
 #include "ui/windows/PrivacyPolicyWindow.h"
 #include "ui/windows/TermOfUseWindow.h"
 #include "ui/windows/WelcomeWindow.h"
@@ -87,6 +93,10 @@ void WindowsManager::SetGameHudDropController(
 
 void WindowsManager::SetShareController(kestrune::ShareController* shareController) {
     _shareController = shareController;
+}
+
+void WindowsManager::SetTutorialHider(ITutorialHider* tutorialHider) {
+    _tutorialHider = tutorialHider;
 }
 
 void WindowsManager::ShowWindow(Window* window) {
@@ -308,6 +318,100 @@ void WindowsManager::ShowWelcome(Window::Action onClose) {
         "Welcome", [this, onClose = std::move(onClose)](WelcomeWindow* window) mutable {
             if (window == nullptr) return;
             window->Preload(std::move(onClose));
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowServerDeathWindow() {
+    if (IsShowed<ServerDeathWindow>()) return;
+    LoadWindowAssetFromAppContent<ServerDeathWindow>(
+        _appContent->ServerDeathWindow(), [this](ServerDeathWindow* window) {
+            if (window == nullptr) return;
+            window->Preload();
+            if (const LocaleLibData* locale = CurrentLocale()) {
+                const auto& texts = locale->windows.deadServerAlert;
+                window->SetText(texts.title, texts.description, texts.exitBtn);
+            }
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowSessionErrorWindow() {
+    if (IsShowed<ServerDeathWindow>()) return;
+    LoadWindowAssetFromResources<ServerDeathWindow>("ServerDeath", [this](ServerDeathWindow* window) {
+        if (window == nullptr) return;
+        window->Preload();
+        if (const LocaleLibData* locale = CurrentLocale()) {
+            const auto& texts = locale->windows.sessionErrorAlert;
+            window->SetText(texts.title, texts.description, texts.exitBtn);
+        }
+        ShowWindow(window);
+    });
+}
+
+void WindowsManager::ShowDisconnection(std::function<void()> continueCallback) {
+    if (IsShowed<DisconnectionWindow>()) return;
+    VH_LOG("WindowsManager.ShowDisconnection");
+    if (CurrentLocale() == nullptr) {
+        throw std::logic_error("ShowDisconnection, Locale context is null");
+    }
+    LoadWindowAssetFromAppContent<DisconnectionWindow>(
+        _appContent->DisconnectionWindow(),
+        [this, continueCallback = std::move(continueCallback)](DisconnectionWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(
+                _tutorialHider,
+                [] {
+                    if (engine::Application* application = engine::Application::Current()) {
+                        application->Quit();
+                    }
+                },
+                std::move(continueCallback));
+            // Checked before the route started; the scene route runs within this call.
+            const auto& texts = CurrentLocale()->windows.disconnection;
+            window->SetText(texts.title, texts.description, texts.exitBtn, texts.refreshBtn);
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowPendingBilling(Window::Action onExitCallback,
+                                        Window::Action onContinueCallback) {
+    if (CurrentLocale() == nullptr) {
+        throw std::logic_error("ShowDisconnection, Locale context is null");
+    }
+    LoadWindowAssetFromResources<DisconnectionWindow>(
+        "Disconnection",
+        [this, onExitCallback = std::move(onExitCallback),
+         onContinueCallback = std::move(onContinueCallback)](DisconnectionWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(_tutorialHider, std::move(onExitCallback),
+                            std::move(onContinueCallback));
+            // The texts may have been unloaded while the resource loaded.
+            if (const LocaleLibData* locale = CurrentLocale()) {
+                const auto& texts = locale->windows.pendingBilling;
+                window->SetText(texts.title, texts.description, texts.cancelBtn,
+                                texts.refreshBtn);
+            }
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowTechnicalWorkUndergoing() {
+    LoadWindowAsset<TechnicalWorkUndergoingWindow>(
+        "TechnicalWorkUndergoing", [this](TechnicalWorkUndergoingWindow* window) {
+            if (window == nullptr) return;
+            window->Preload();
+            window->SetText();
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowTechnicalWorkBegin() {
+    LoadWindowAsset<TechnicalWorkBeginWindow>(
+        "TechnicalWorkBegin", [this](TechnicalWorkBeginWindow* window) {
+            if (window == nullptr) return;
+            window->Preload();
+            window->SetText();
             ShowWindow(window);
         });
 }

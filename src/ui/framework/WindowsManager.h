@@ -7,6 +7,7 @@
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/prefabs/Instantiate.h"
 #include "platform/tasks/Task.h"
+#include "server/game/IErrorWindows.h"
 #include "ui/framework/Window.h"
 
 #include <cstdint>
@@ -40,6 +41,7 @@ enum class EStateType : std::int32_t;
 namespace kestrune::ui {
 
 class Hider;
+class ITutorialHider;
 class IWindowTemplateSource;
 
 // The one popup stack of the client. Windows come from named templates by three routes (the
@@ -53,8 +55,9 @@ class IWindowTemplateSource;
 // window's purpose: it starts a route with the template name, and its load callback calls the
 // window's Preload with the opener's arguments, then ShowWindow.
 //
-// A single object of the application scope; Init comes before any window is opened.
-class WindowsManager {
+// A single object of the application scope; Init comes before any window is opened. It is the
+// game server client's way to its error windows.
+class WindowsManager : public kestrune::IErrorWindows {
 public:
     enum class HiderState : std::int32_t { Showing = 0, Show = 1, Hiding = 2, Hide = 3 };
     // The reload message: keyed by state type, with a flag.
@@ -69,7 +72,7 @@ public:
     static constexpr float HiderShowAlpha = 0.75f;
 
     WindowsManager();
-    ~WindowsManager();
+    ~WindowsManager() override;
     WindowsManager(const WindowsManager&) = delete;
     WindowsManager& operator=(const WindowsManager&) = delete;
 
@@ -88,6 +91,8 @@ public:
     void SetTutorialController(kestrune::TutorialController* tutorialController);
     void SetGameHudDropController(kestrune::GameHudDropController* gameHudDropController);
     void SetShareController(kestrune::ShareController* shareController);
+    // What the disconnection window turns off in a playing tutorial step, and on again.
+    void SetTutorialHider(ITutorialHider* tutorialHider);
 
     // The top shown window, or null.
     Window* CurrentWindow() const { return _currentWindow.get(); }
@@ -114,7 +119,7 @@ public:
                       const std::string& btnText, Window::Action onClose, PopUpPlace place);
     // An alert without close button that the dim layer does not close.
     void ShowAppVersionError(const std::string& title, const std::string& description,
-                             const std::string& okBtn, std::function<void()> okClick);
+                             const std::string& okBtn, std::function<void()> okClick) override;
     void ShowConfirm(const std::string& title, const std::string& description,
                      const std::string& okBtnText, const std::string& cancelBtnText,
                      Window::Action okCallback, Window::Action cancelCallback);
@@ -123,7 +128,7 @@ public:
     void ShowLibraryUpdate(const std::string& title, const std::string& description,
                            const std::string& okBtn, const std::string& cancelBtn,
                            std::function<void()> cancelClick,
-                           std::function<void()> confirmClick);
+                           std::function<void()> confirmClick) override;
     // The question whether to leave the game, with the windows.gameExit texts: its OK button
     // continues (onContinueClick), its cancel and close buttons run onExitClick.
     void ShowGameExit(Window::Action onExitClick, Window::Action onContinueClick);
@@ -137,6 +142,21 @@ public:
     void ShowTermOfUseWindow(Window::Action onClose, bool isPrivacyPolicy);
     // The age gate.
     void ShowWelcome(Window::Action onClose);
+
+    // Connection and server states. The server-death window comes from the scene's template,
+    // the session-error window from the built-in resources; both do nothing while a
+    // server-death window is shown, and neither can be left but by quitting.
+    void ShowServerDeathWindow() override;
+    void ShowSessionErrorWindow() override;
+    // From the scene's template, unless a disconnection window is shown: exit quits the
+    // application, refresh waits for the connection and then runs continueCallback. Throws
+    // std::logic_error "ShowDisconnection, Locale context is null" without locale texts.
+    void ShowDisconnection(std::function<void()> continueCallback) override;
+    // The disconnection window from the built-in resources with the windows.pendingBilling
+    // texts; the same error without locale texts.
+    void ShowPendingBilling(Window::Action onExitCallback, Window::Action onContinueCallback);
+    void ShowTechnicalWorkUndergoing();
+    void ShowTechnicalWorkBegin();
 
 protected:
     using Loaded = std::function<void(engine::GameObject& object)>;
@@ -186,6 +206,7 @@ private:
     kestrune::TutorialController* _tutorialController = nullptr;
     kestrune::GameHudDropController* _gameHudDropController = nullptr;
     kestrune::ShareController* _shareController = nullptr;
+    ITutorialHider* _tutorialHider = nullptr;
     std::shared_ptr<IAppContent> _appContent;
     std::shared_ptr<kestrune::AnalyticsService> _analyticsService;
     std::shared_ptr<ReloadPublisher> _reloadPublisher;

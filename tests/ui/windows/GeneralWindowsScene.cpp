@@ -5,6 +5,7 @@
 #include "app/analytics/IAnalytics.h"
 #include "content/library/LibrariesData.h"
 #include "platform/engine/assets/Prefab.h"
+#include "platform/engine/assets/Resources.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/prefabs/Instantiate.h"
 #include "platform/engine/core/Transform.h"
@@ -92,6 +93,22 @@ void GeneralWindowsTest::SetUp() {
     content = std::make_shared<GeneralWindowsContent>();
     content->parent = windows->transform();
     content->hider = dimLayer;
+    // As the application content keeps them: inactive templates in the scene.
+    sceneTemplates = engine::GameObject::Create("SceneTemplates");
+    sceneTemplates->SetActive(false);
+    for (const char* name : {"Disconnection", "ServerDeath"}) {
+        const auto prefab = engine::Resources::Load<engine::Prefab>(std::string("Windows/") + name);
+        ASSERT_NE(prefab, nullptr) << name;
+        engine::Instantiate(*prefab, sceneTemplates->transform())->SetName(name);
+    }
+    content->disconnection = sceneTemplates->transform()
+                                 ->Find("Disconnection")
+                                 ->gameObject()
+                                 ->GetComponent<kestrune::ui::DisconnectionWindow>();
+    content->serverDeath = sceneTemplates->transform()
+                               ->Find("ServerDeath")
+                               ->gameObject()
+                               ->GetComponent<kestrune::ui::ServerDeathWindow>();
     analytics = std::make_shared<kestrune::AnalyticsService>(
         std::make_shared<kestrune::AnalyticsComposite>(
             std::vector<std::shared_ptr<kestrune::IAnalytics>>{
@@ -107,6 +124,7 @@ void GeneralWindowsTest::SetUp() {
 
 void GeneralWindowsTest::TearDown() {
     manager.reset();
+    sceneTemplates.reset();
     player->Dispose();
     player.reset();
     ShippedUiTest::TearDown();

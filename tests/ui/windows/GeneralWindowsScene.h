@@ -9,6 +9,8 @@
 #include "ui/framework/Hider.h"
 #include "ui/framework/IWindowTemplateSource.h"
 #include "ui/framework/WindowsManager.h"
+#include "ui/windows/DisconnectionWindow.h"
+#include "ui/windows/ServerDeathWindow.h"
 
 #include <memory>
 #include <string>
@@ -41,9 +43,17 @@ public:
     engine::Transform* GameParent() const override { return nullptr; }
     engine::Transform* WindowsParent() const override { return parent.get(); }
     kestrune::ui::Hider* WindowsHider() const override { return hider.get(); }
+    kestrune::ui::DisconnectionWindow* DisconnectionWindow() const override {
+        return disconnection.get();
+    }
+    kestrune::ui::ServerDeathWindow* ServerDeathWindow() const override {
+        return serverDeath.get();
+    }
 
     engine::Ref<engine::Transform> parent;
     engine::Ref<kestrune::ui::Hider> hider;
+    engine::Ref<kestrune::ui::DisconnectionWindow> disconnection;
+    engine::Ref<kestrune::ui::ServerDeathWindow> serverDeath;
 };
 
 // The shipped game UI with the windows parent "Canvas/Windows" (the dim layer "Hider" first in
@@ -76,6 +86,8 @@ public:
     std::vector<std::string> PopUps() const;
 
     std::shared_ptr<GeneralWindowsContent> content;
+    // Holds the scene's window templates (from the shipped resources), inactive.
+    std::shared_ptr<engine::GameObject> sceneTemplates;
     std::shared_ptr<kestrune::ui::WindowsManager> manager;
     std::shared_ptr<kestrune::AnalyticsService> analytics;
     std::shared_ptr<kestrune::SyncController> sync;
