@@ -93,7 +93,9 @@ void LoadingScreen::Show() {
     ShowBuildVersion();
 }
 
-void LoadingScreen::ShowPlayerId(std::uint32_t id) { _playerId->SetText(fmt::format("ID: {}", id)); }
+void LoadingScreen::ShowPlayerId(std::uint32_t id) {
+    _playerId->SetText(fmt::format("ID: {}", id));
+}
 
 void LoadingScreen::OnProgress(float progress) { _progress = progress; }
 
@@ -222,14 +224,12 @@ void LoadingScreen::ShowCharacters() {
     Kill(_charactersSequence);
     _charactersSlidIn = false;
     _charactersSequence = tween::Sequence::Create();
-    _charactersSequence->Insert(
-        0.0f, Dbg::DOAnchorPosXDbg(_leftCharacterContainer.get(),
-                                   "LoadingScreen.ShowCharacters:: (1)", kCharactersIn,
-                                   kCharactersSlide));
-    _charactersSequence->Insert(
-        0.0f, Dbg::DOAnchorPosXDbg(_rightCharacterContainer.get(),
-                                   "LoadingScreen.ShowCharacters:: (2)", -kCharactersIn,
-                                   kCharactersSlide));
+    _charactersSequence->Insert(0.0f, Dbg::DOAnchorPosXDbg(_leftCharacterContainer.get(),
+                                                           "LoadingScreen.ShowCharacters:: (1)",
+                                                           kCharactersIn, kCharactersSlide));
+    _charactersSequence->Insert(0.0f, Dbg::DOAnchorPosXDbg(_rightCharacterContainer.get(),
+                                                           "LoadingScreen.ShowCharacters:: (2)",
+                                                           -kCharactersIn, kCharactersSlide));
     engine::Ref<LoadingScreen> self(this);
     _charactersSequence->OnComplete([self] {
         if (LoadingScreen* screen = self.get()) screen->_charactersSlidIn = true;

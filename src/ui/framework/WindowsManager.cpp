@@ -19,10 +19,10 @@
 #include "ui/windows/BuyCancelAlertWindow.h"
 #include "ui/windows/ConfirmWindow.h"
 #include "ui/windows/DisconnectionWindow.h"
+#include "ui/windows/PrivacyPolicyWindow.h"
 #include "ui/windows/ServerDeathWindow.h"
 #include "ui/windows/TechnicalWorkBeginWindow.h"
 #include "ui/windows/TechnicalWorkUndergoingWindow.h"
-#include "ui/windows/PrivacyPolicyWindow.h"
 #include "ui/windows/TermOfUseWindow.h"
 #include "ui/windows/WelcomeWindow.h"
 
@@ -228,8 +228,7 @@ void WindowsManager::ShowAdsAlert(const std::string& title, const std::string& d
 }
 
 void WindowsManager::ShowAppVersionError(const std::string& title, const std::string& description,
-                                         const std::string& okBtn,
-                                         std::function<void()> okClick) {
+                                         const std::string& okBtn, std::function<void()> okClick) {
     LoadWindowAsset<AlertWindow>(
         "Alert", [this, title, description, okBtn,
                   okClick = std::move(okClick)](AlertWindow* window) mutable {
@@ -245,9 +244,9 @@ void WindowsManager::ShowConfirm(const std::string& title, const std::string& de
                                  const std::string& okBtnText, const std::string& cancelBtnText,
                                  Window::Action okCallback, Window::Action cancelCallback) {
     LoadWindowAsset<ConfirmWindow>(
-        "Confirm", [this, title, description, okBtnText, cancelBtnText,
-                    okCallback = std::move(okCallback),
-                    cancelCallback = std::move(cancelCallback)](ConfirmWindow* window) mutable {
+        "Confirm",
+        [this, title, description, okBtnText, cancelBtnText, okCallback = std::move(okCallback),
+         cancelCallback = std::move(cancelCallback)](ConfirmWindow* window) mutable {
             if (window == nullptr) return;
             window->Preload(title, description, okBtnText, cancelBtnText, std::move(okCallback),
                             std::move(cancelCallback), false);
@@ -260,9 +259,9 @@ void WindowsManager::ShowLibraryUpdate(const std::string& title, const std::stri
                                        std::function<void()> cancelClick,
                                        std::function<void()> confirmClick) {
     LoadWindowAsset<ConfirmWindow>(
-        "Confirm", [this, title, description, okBtn, cancelBtn,
-                    cancelClick = std::move(cancelClick),
-                    confirmClick = std::move(confirmClick)](ConfirmWindow* window) mutable {
+        "Confirm",
+        [this, title, description, okBtn, cancelBtn, cancelClick = std::move(cancelClick),
+         confirmClick = std::move(confirmClick)](ConfirmWindow* window) mutable {
             if (window == nullptr) return;
             window->Preload(title, description, okBtn, cancelBtn, std::move(confirmClick),
                             std::move(cancelClick), false);
@@ -287,7 +286,8 @@ void WindowsManager::ShowGameExit(Window::Action onExitClick, Window::Action onC
 
 void WindowsManager::ShowBuyCancelAlertWindow(Window::Action onClose) {
     LoadWindowAsset<BuyCancelAlertWindow>(
-        "BuyCancelAlert", [this, onClose = std::move(onClose)](BuyCancelAlertWindow* window) mutable {
+        "BuyCancelAlert",
+        [this, onClose = std::move(onClose)](BuyCancelAlertWindow* window) mutable {
             if (window == nullptr) return;
             window->Preload(std::move(onClose));
             ShowWindow(window);
@@ -338,15 +338,16 @@ void WindowsManager::ShowServerDeathWindow() {
 
 void WindowsManager::ShowSessionErrorWindow() {
     if (IsShowed<ServerDeathWindow>()) return;
-    LoadWindowAssetFromResources<ServerDeathWindow>("ServerDeath", [this](ServerDeathWindow* window) {
-        if (window == nullptr) return;
-        window->Preload();
-        if (const LocaleLibData* locale = CurrentLocale()) {
-            const auto& texts = locale->windows.sessionErrorAlert;
-            window->SetText(texts.title, texts.description, texts.exitBtn);
-        }
-        ShowWindow(window);
-    });
+    LoadWindowAssetFromResources<ServerDeathWindow>(
+        "ServerDeath", [this](ServerDeathWindow* window) {
+            if (window == nullptr) return;
+            window->Preload();
+            if (const LocaleLibData* locale = CurrentLocale()) {
+                const auto& texts = locale->windows.sessionErrorAlert;
+                window->SetText(texts.title, texts.description, texts.exitBtn);
+            }
+            ShowWindow(window);
+        });
 }
 
 void WindowsManager::ShowDisconnection(std::function<void()> continueCallback) {
@@ -356,8 +357,8 @@ void WindowsManager::ShowDisconnection(std::function<void()> continueCallback) {
         throw std::logic_error("ShowDisconnection, Locale context is null");
     }
     LoadWindowAssetFromAppContent<DisconnectionWindow>(
-        _appContent->DisconnectionWindow(),
-        [this, continueCallback = std::move(continueCallback)](DisconnectionWindow* window) mutable {
+        _appContent->DisconnectionWindow(), [this, continueCallback = std::move(continueCallback)](
+                                                DisconnectionWindow* window) mutable {
             if (window == nullptr) return;
             window->Preload(
                 _tutorialHider,
@@ -389,31 +390,30 @@ void WindowsManager::ShowPendingBilling(Window::Action onExitCallback,
             // The texts may have been unloaded while the resource loaded.
             if (const LocaleLibData* locale = CurrentLocale()) {
                 const auto& texts = locale->windows.pendingBilling;
-                window->SetText(texts.title, texts.description, texts.cancelBtn,
-                                texts.refreshBtn);
+                window->SetText(texts.title, texts.description, texts.cancelBtn, texts.refreshBtn);
             }
             ShowWindow(window);
         });
 }
 
 void WindowsManager::ShowTechnicalWorkUndergoing() {
-    LoadWindowAsset<TechnicalWorkUndergoingWindow>(
-        "TechnicalWorkUndergoing", [this](TechnicalWorkUndergoingWindow* window) {
-            if (window == nullptr) return;
-            window->Preload();
-            window->SetText();
-            ShowWindow(window);
-        });
+    LoadWindowAsset<TechnicalWorkUndergoingWindow>("TechnicalWorkUndergoing",
+                                                   [this](TechnicalWorkUndergoingWindow* window) {
+                                                       if (window == nullptr) return;
+                                                       window->Preload();
+                                                       window->SetText();
+                                                       ShowWindow(window);
+                                                   });
 }
 
 void WindowsManager::ShowTechnicalWorkBegin() {
-    LoadWindowAsset<TechnicalWorkBeginWindow>(
-        "TechnicalWorkBegin", [this](TechnicalWorkBeginWindow* window) {
-            if (window == nullptr) return;
-            window->Preload();
-            window->SetText();
-            ShowWindow(window);
-        });
+    LoadWindowAsset<TechnicalWorkBeginWindow>("TechnicalWorkBegin",
+                                              [this](TechnicalWorkBeginWindow* window) {
+                                                  if (window == nullptr) return;
+                                                  window->Preload();
+                                                  window->SetText();
+                                                  ShowWindow(window);
+                                              });
 }
 
 }  // namespace kestrune::ui

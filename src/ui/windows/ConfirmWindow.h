@@ -27,8 +27,8 @@ public:
     static void RegisterComponent();
 
     void Preload(const std::string& title, const std::string& description,
-                 const std::string& okBtnText, const std::string& cancelBtnText,
-                 Action okCallback, Action cancelCallback, bool isExitWindow);
+                 const std::string& okBtnText, const std::string& cancelBtnText, Action okCallback,
+                 Action cancelCallback, bool isExitWindow);
     void SetCloseByHider(bool closeByHider);
 
     void Hide(Action onDone) override;

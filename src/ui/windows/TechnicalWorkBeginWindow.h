@@ -12,8 +12,9 @@ namespace kestrune::ui {
 
 class TextBtn;
 
-// The notice that maintenance work begins. Its OK button closes it. Its texts, timer included, stay as the template has
-// them. Logs a pop-up "open" (place Engineering_works) in Preload and "close" on every Hide.
+// The notice that maintenance work begins. Its OK button closes it. Its texts, timer included, stay
+// as the template has them. Logs a pop-up "open" (place Engineering_works) in Preload and "close"
+// on every Hide.
 //
 // Template fields: "_title", "_description", "_timer" (labels), "_okBtn" (a TextBtn).
 class TechnicalWorkBeginWindow : public Window {

@@ -12,7 +12,8 @@
 namespace kestrune::ui {
 
 void TechnicalWorkUndergoingWindow::RegisterComponent() {
-    engine::ComponentRegistry::Register<TechnicalWorkUndergoingWindow>("TechnicalWorkUndergoingWindow");
+    engine::ComponentRegistry::Register<TechnicalWorkUndergoingWindow>(
+        "TechnicalWorkUndergoingWindow");
 }
 
 void TechnicalWorkUndergoingWindow::Preload() {

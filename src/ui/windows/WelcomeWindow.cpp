@@ -101,9 +101,9 @@ void WelcomeWindow::ConfirmBtnClick() {
     }
     const LocaleLibData* locale = CurrentLocale();
     const LocaleLibData::Windows::Welcome::Alert texts =
-        locale != nullptr ? locale->windows.welcome.alert : LocaleLibData::Windows::Welcome::Alert{};
-    WindowsManager->ShowAlert(texts.title, texts.description, texts.btn, nullptr,
-                              PopUpPlace::None);
+        locale != nullptr ? locale->windows.welcome.alert
+                          : LocaleLibData::Windows::Welcome::Alert{};
+    WindowsManager->ShowAlert(texts.title, texts.description, texts.btn, nullptr, PopUpPlace::None);
 }
 
 }  // namespace kestrune::ui

@@ -56,7 +56,9 @@ protected:
     float X(const std::string& path) const {
         return At(path)->GetComponent<engine::RectTransform>()->anchoredPosition().x;
     }
-    float OwnX() const { return object->GetComponent<engine::RectTransform>()->anchoredPosition().x; }
+    float OwnX() const {
+        return object->GetComponent<engine::RectTransform>()->anchoredPosition().x;
+    }
     float Bar() const { return At("Progressbar")->GetComponent<engine::Slider>()->value(); }
     // The pair shown (1 to 6), 0 when none or when the two sides disagree.
     int ShownPair() const {
@@ -121,8 +123,8 @@ TEST_F(LoadingScreenTest, ProgressIsSampledEveryFifthFrameFromTheFirstReportOf00
         float progress;
         const char* shown;
     };
-    for (const Case& c : {Case{0.1f, "10%"}, Case{0.6f, "60%"}, Case{0.999f, "99%"},
-                          Case{1.0f, "100%"}}) {
+    for (const Case& c :
+         {Case{0.1f, "10%"}, Case{0.6f, "60%"}, Case{0.999f, "99%"}, Case{1.0f, "100%"}}) {
         screen->OnProgress(c.progress);
         RunFrames(5);
         EXPECT_EQ(Label("Progressbar/Text"), c.shown);
@@ -212,7 +214,8 @@ TEST_F(LoadingScreenTest, HintsRotateThroughTheirPiecesEmptyOnesIncluded) {
     screen->ShowHints(*uiFactory, "again", 5);
     RunFrames(1);
     ASSERT_EQ(At("HintsPlace")->transform()->childCount(), 1);
-    EXPECT_EQ(testsupport::ReadText(*At("HintsPlace")->transform()->GetChild(0)->gameObject()), "again");
+    EXPECT_EQ(testsupport::ReadText(*At("HintsPlace")->transform()->GetChild(0)->gameObject()),
+              "again");
 }
 
 TEST_F(LoadingScreenTest, HideSlidesOutLeftThenTellsItsListenersOnce) {

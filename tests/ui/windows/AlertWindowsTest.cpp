@@ -30,19 +30,21 @@ Leave ClickOn(const char* name, const char* below) {
             }};
 }
 const Leave kBack{"back", [](AlertWindowsTest& t, const std::string&) { t.Back(); }};
-const Leave kDimLayer{"dim layer", [](AlertWindowsTest& t, const std::string&) { t.TapDimLayer(); }};
+const Leave kDimLayer{"dim layer",
+                      [](AlertWindowsTest& t, const std::string&) { t.TapDimLayer(); }};
 
 TEST_F(AlertWindowsTest, AnAlertShowsItsTextsAndItsButtonsCloseItWithTheCallback) {
     struct Case {
         Leave leave;
         bool callback;
     };
-    for (const Case& c : {Case{ClickOn("button", "Btn"), true},
-                          Case{ClickOn("close button", "CloseBtn"), true}, Case{kBack, false},
-                          Case{kDimLayer, false}}) {
+    for (const Case& c :
+         {Case{ClickOn("button", "Btn"), true}, Case{ClickOn("close button", "CloseBtn"), true},
+          Case{kBack, false}, Case{kDimLayer, false}}) {
         SCOPED_TRACE(c.leave.name);
         int closed = 0;
-        manager->ShowAlert("Title", "Description", "Got it", [&] { ++closed; }, PopUpPlace::None);
+        manager->ShowAlert(
+            "Title", "Description", "Got it", [&] { ++closed; }, PopUpPlace::None);
         Settle();
         ASSERT_NE(Shown("Alert"), nullptr);
         EXPECT_EQ(TextAt(Path("Alert", "Title")), "Title");
@@ -61,8 +63,8 @@ TEST_F(AlertWindowsTest, AnAlertShowsItsTextsAndItsButtonsCloseItWithTheCallback
 }
 
 TEST_F(AlertWindowsTest, AnAlertWithAPlaceLogsOpenAndCloseWhicheverWayItCloses) {
-    for (const Leave& leave : {ClickOn("button", "Btn"), ClickOn("close", "CloseBtn"), kBack,
-                               kDimLayer}) {
+    for (const Leave& leave :
+         {ClickOn("button", "Btn"), ClickOn("close", "CloseBtn"), kBack, kDimLayer}) {
         SCOPED_TRACE(leave.name);
         events.clear();
         manager->ShowAlert("t", "d", "b", nullptr, PopUpPlace::Nofights);
@@ -78,7 +80,8 @@ TEST_F(AlertWindowsTest, AnAlertWithAPlaceLogsOpenAndCloseWhicheverWayItCloses) 
 
 TEST_F(AlertWindowsTest, TheAdsAlertIsAnAlertOnItsOwnTemplate) {
     int closed = 0;
-    manager->ShowAdsAlert("No ads", "Later", "OK", [&] { ++closed; }, PopUpPlace::None);
+    manager->ShowAdsAlert(
+        "No ads", "Later", "OK", [&] { ++closed; }, PopUpPlace::None);
     Settle();
     ASSERT_NE(ShownWindow<kestrune::ui::AlertWindow>("NoAdsAlert"), nullptr);
     EXPECT_EQ(TextAt(Path("NoAdsAlert", "Title")), "No ads");
@@ -109,13 +112,14 @@ TEST_F(AlertWindowsTest, AConfirmationRunsOkOrCancelAndTheCloseButtonCancels) {
         int ok;
         int cancel;
     };
-    for (const Case& c : {Case{ClickOn("ok", "OkBtn"), 1, 0}, Case{ClickOn("cancel", "CancelBtn"), 0, 1},
-                          Case{ClickOn("close", "CloseBtn"), 0, 1}, Case{kBack, 0, 0},
-                          Case{kDimLayer, 0, 0}}) {
+    for (const Case& c :
+         {Case{ClickOn("ok", "OkBtn"), 1, 0}, Case{ClickOn("cancel", "CancelBtn"), 0, 1},
+          Case{ClickOn("close", "CloseBtn"), 0, 1}, Case{kBack, 0, 0}, Case{kDimLayer, 0, 0}}) {
         SCOPED_TRACE(c.leave.name);
         int ok = 0;
         int cancel = 0;
-        manager->ShowConfirm("Switch?", "Really", "Yes", "No", [&] { ++ok; }, [&] { ++cancel; });
+        manager->ShowConfirm(
+            "Switch?", "Really", "Yes", "No", [&] { ++ok; }, [&] { ++cancel; });
         Settle();
         EXPECT_EQ(TextAt(Path("Confirm", "Title")), "Switch?");
         EXPECT_EQ(TextAt(Path("Confirm", "Description")), "Really");
@@ -133,9 +137,9 @@ TEST_F(AlertWindowsTest, AConfirmationRunsOkOrCancelAndTheCloseButtonCancels) {
 TEST_F(AlertWindowsTest, TheLibraryUpdateConfirmsWithOkAndCancelsWithCancelAndIgnoresTheDimLayer) {
     std::vector<std::string> clicks;
     const auto open = [&] {
-        manager->ShowLibraryUpdate("Library", "New", "Update", "Later",
-                                   [&] { clicks.push_back("cancel"); },
-                                   [&] { clicks.push_back("confirm"); });
+        manager->ShowLibraryUpdate(
+            "Library", "New", "Update", "Later", [&] { clicks.push_back("cancel"); },
+            [&] { clicks.push_back("confirm"); });
         Settle();
     };
     open();
@@ -158,8 +162,9 @@ TEST_F(AlertWindowsTest, TheGameExitQuestionContinuesWithOkAndLeavesWithCancelOr
         int exits;
         int continues;
     };
-    for (const Case& c : {Case{ClickOn("ok", "OkBtn"), 0, 1}, Case{ClickOn("cancel", "CancelBtn"), 1, 0},
-                          Case{ClickOn("close", "CloseBtn"), 1, 0}, Case{kBack, 0, 0}}) {
+    for (const Case& c :
+         {Case{ClickOn("ok", "OkBtn"), 0, 1}, Case{ClickOn("cancel", "CancelBtn"), 1, 0},
+          Case{ClickOn("close", "CloseBtn"), 1, 0}, Case{kBack, 0, 0}}) {
         SCOPED_TRACE(c.leave.name);
         events.clear();
         int exits = 0;
@@ -202,7 +207,8 @@ TEST_F(AlertWindowsTest, TheCancelledPurchaseNoticeShowsItsTextsAndLogsNothing) 
 
 TEST_F(AlertWindowsTest, AButtonDuringTheShowAnimationDoesNothing) {
     int closed = 0;
-    manager->ShowAlert("t", "d", "b", [&] { ++closed; }, PopUpPlace::None);
+    manager->ShowAlert(
+        "t", "d", "b", [&] { ++closed; }, PopUpPlace::None);
     RunFrames(2);
     ASSERT_NE(Shown("Alert"), nullptr);
     EXPECT_TRUE(Click(Path("Alert", "Btn")));

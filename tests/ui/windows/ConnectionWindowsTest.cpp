@@ -171,9 +171,9 @@ TEST_F(ConnectionWindowsTest, ThePendingPurchaseNoticeComesFromTheResourcesWithI
         SCOPED_TRACE(button);
         events.clear();
         // The purchase flow passes no exit callback; it may pass one.
-        manager->ShowPendingBilling(std::string(button) == "ExitBtn" ? nullptr
-                                                                     : kestrune::ui::Window::Action(
-                                                                           [&] { ++exits; }),
+        manager->ShowPendingBilling(std::string(button) == "ExitBtn"
+                                        ? nullptr
+                                        : kestrune::ui::Window::Action([&] { ++exits; }),
                                     [this] { ++continued; });
         EXPECT_EQ(manager->CurrentWindow(), nullptr);
         Settle();
@@ -198,10 +198,12 @@ TEST_F(ConnectionWindowsTest, ThePendingPurchaseNoticeComesFromTheResourcesWithI
 
 TEST_F(ConnectionWindowsTest, WithoutLocaleTextsTheDisconnectionOpenersRefuseAndOpenNothing) {
     locale.Clear();
-    EXPECT_THAT([&] { manager->ShowDisconnection(nullptr); },
-                ThrowsMessage<std::logic_error>(StrEq("ShowDisconnection, Locale context is null")));
-    EXPECT_THAT([&] { manager->ShowPendingBilling(nullptr, nullptr); },
-                ThrowsMessage<std::logic_error>(StrEq("ShowDisconnection, Locale context is null")));
+    EXPECT_THAT(
+        [&] { manager->ShowDisconnection(nullptr); },
+        ThrowsMessage<std::logic_error>(StrEq("ShowDisconnection, Locale context is null")));
+    EXPECT_THAT(
+        [&] { manager->ShowPendingBilling(nullptr, nullptr); },
+        ThrowsMessage<std::logic_error>(StrEq("ShowDisconnection, Locale context is null")));
     Settle();
     EXPECT_EQ(manager->CurrentWindow(), nullptr);
     EXPECT_EQ(CountShown("Disconnection"), 0);
@@ -279,9 +281,9 @@ TEST_F(ConnectionWindowsTest, TheMaintenanceNoticesCloseByTheirButtonAndLogTheir
     EXPECT_EQ(TextAt(Path("Alert", "Title")), "Sorry");
     EXPECT_EQ(TextAt(Path("Alert", "Description")), "Functionality in development");
     EXPECT_EQ(TextAt(Path("Alert", "Btn")), "OK");
-    EXPECT_EQ(PopUps(), (std::vector<std::string>{"open:engineering_works", "close:engineering_works",
-                                                  "open:engineering_works",
-                                                  "close:engineering_works"}));
+    EXPECT_EQ(PopUps(),
+              (std::vector<std::string>{"open:engineering_works", "close:engineering_works",
+                                        "open:engineering_works", "close:engineering_works"}));
 }
 
 }  // namespace

@@ -80,11 +80,10 @@ TEST_F(ConsentWindowsTest, EitherTextOpensAboveThePrivacyWindowWhichStillWaitsFo
     int closed = 0;
     manager->ShowPrivacyPolicyWindow([&] { ++closed; });
     Settle();
-    for (const Case& c :
-         {Case{"TermOfUseBtn", "windows.privacyPolicy.termOfUseBtn",
-               "windows.privacyPolicy.termOfUseText"},
-          Case{"PrivacyPolicyBtn", "windows.privacyPolicy.privacyPolicyBtn",
-               "windows.privacyPolicy.privacyPolicyText"}}) {
+    for (const Case& c : {Case{"TermOfUseBtn", "windows.privacyPolicy.termOfUseBtn",
+                               "windows.privacyPolicy.termOfUseText"},
+                          Case{"PrivacyPolicyBtn", "windows.privacyPolicy.privacyPolicyBtn",
+                               "windows.privacyPolicy.privacyPolicyText"}}) {
         SCOPED_TRACE(c.button);
         EXPECT_TRUE(Click(Path("PrivacyPolicy", c.button)));
         Settle();
@@ -157,8 +156,8 @@ TEST_F(ConsentWindowsTest, ConfirmingAnAgeLogsItAndStoresOnlyAnAgeAbove17) {
         bool passes;
     };
     const float max = 60.0f;
-    for (const Case& c : {Case{17.0f, "17", false}, Case{1.0f, "1", false},
-                          Case{18.0f, "18", true}, Case{max, "60+", true}}) {
+    for (const Case& c : {Case{17.0f, "17", false}, Case{1.0f, "1", false}, Case{18.0f, "18", true},
+                          Case{max, "60+", true}}) {
         SCOPED_TRACE(c.label);
         events.clear();
         player->LocalData().Age = 0;

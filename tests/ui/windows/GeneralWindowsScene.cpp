@@ -7,8 +7,8 @@
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/core/GameObject.h"
-#include "platform/engine/prefabs/Instantiate.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/prefabs/Instantiate.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/tasks/Waits.h"
 #include "player/LocalData.h"
@@ -109,8 +109,8 @@ void GeneralWindowsTest::SetUp() {
                                ->Find("ServerDeath")
                                ->gameObject()
                                ->GetComponent<kestrune::ui::ServerDeathWindow>();
-    analytics = std::make_shared<kestrune::AnalyticsService>(
-        std::make_shared<kestrune::AnalyticsComposite>(
+    analytics =
+        std::make_shared<kestrune::AnalyticsService>(std::make_shared<kestrune::AnalyticsComposite>(
             std::vector<std::shared_ptr<kestrune::IAnalytics>>{
                 std::make_shared<RecordingSink>(events)}));
     sync = std::make_shared<kestrune::SyncController>();
