@@ -70,8 +70,9 @@ void ShippedUiTest::SetUp() {
         {"id": 2, "fileName": "fonts/eu-1"}, {"id": 3, "fileName": "ui/game_ui-1"},
         {"id": 6, "fileName": "audio/shared-1"}]})");
     write("bundles_fonts_eu", kestrune::ui::testing::FontsEuBytes());
-    write("bundles_ui_game_ui", engine::AssetBundleWriter::PackFolder(
-                                    std::string(KESTRUNE_SOURCE_DATA_DIR) + "/bundles/game_ui", "game_ui"));
+    write("bundles_ui_game_ui",
+          engine::AssetBundleWriter::PackFolder(
+              std::string(KESTRUNE_SOURCE_DATA_DIR) + "/bundles/game_ui", "game_ui"));
     write("bundles_audio_shared", SharedAudioBytes());
     bool listRead = false;
     vornhald::assets::AssetsHelper::Init([&] { listRead = true; });
@@ -79,8 +80,8 @@ void ShippedUiTest::SetUp() {
     ASSERT_TRUE(listRead);
 
     document_ = kestrune::testing::ParseContentDocument(
-        "{\"bundle\": [" + ShippedRecord(2, "fonts/eu-1") + "," +
-        ShippedRecord(3, "ui/game_ui-1") + "," + ShippedRecord(6, "audio/shared-1") + "]}");
+        "{\"bundle\": [" + ShippedRecord(2, "fonts/eu-1") + "," + ShippedRecord(3, "ui/game_ui-1") +
+        "," + ShippedRecord(6, "audio/shared-1") + "]}");
     bundles_.Load(document_);
     controller_ = std::make_unique<kestrune::ui::GameAssetsController>(
         std::make_shared<kestrune::ui::testing::RequestControllerProbe>());

@@ -47,7 +47,9 @@ void BaseBtn::Unlock() { _button->SetInteractable(true); }
 
 bool BaseBtn::IsLocked() const { return !_button->interactable(); }
 
-void BaseBtn::ReloadLayout() { engine::LayoutRebuilder::ForceRebuildLayoutImmediate(_rectBtn.get()); }
+void BaseBtn::ReloadLayout() {
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(_rectBtn.get());
+}
 
 void BaseBtn::OnPointerDown(engine::PointerEventData&) {
     if (IsInteractable()) AnimationDown();

@@ -7,7 +7,9 @@
 
 namespace kestrune::ui {
 
-void IconTextBtn::RegisterComponent() { engine::ComponentRegistry::Register<IconTextBtn>("IconTextBtn"); }
+void IconTextBtn::RegisterComponent() {
+    engine::ComponentRegistry::Register<IconTextBtn>("IconTextBtn");
+}
 
 void IconTextBtn::Load(const std::string& text) {
     _text->SetText(text);

@@ -7,7 +7,9 @@
 
 namespace kestrune::ui {
 
-void IconTextStateBtn::RegisterComponent() { engine::ComponentRegistry::Register<IconTextStateBtn>("IconTextStateBtn"); }
+void IconTextStateBtn::RegisterComponent() {
+    engine::ComponentRegistry::Register<IconTextStateBtn>("IconTextStateBtn");
+}
 
 void IconTextStateBtn::Load(const std::string& text) {
     _text->SetText(text);

@@ -19,7 +19,8 @@ void PriceBtn::SetPrice(const Price& price, UiFactory& uiFactory) {
 
 void PriceBtn::SetNormalState() {
     TextBtn::SetNormalState();
-    if (_uiPrice && _uiPrice->Count() != nullptr) _uiPrice->Count()->SetColor(_normalStateTextColor);
+    if (_uiPrice && _uiPrice->Count() != nullptr)
+        _uiPrice->Count()->SetColor(_normalStateTextColor);
 }
 
 void PriceBtn::SetDisableState(bool needLock) {

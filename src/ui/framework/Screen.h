@@ -43,7 +43,8 @@ public:
 
     // Stores the services, takes the page's own rect and the slide distance: the screen width
     // in pixels plus 50. Subclasses have their own Init for their own services.
-    void Init(ui::ScreensManager* screensManager, std::shared_ptr<ui::WindowsManager> windowsManager,
+    void Init(ui::ScreensManager* screensManager,
+              std::shared_ptr<ui::WindowsManager> windowsManager,
               std::shared_ptr<kestrune::GameController> gameController,
               std::shared_ptr<ui::UiFactory> uiFactory);
 

@@ -1,6 +1,8 @@
 #include "ui/rewards/ModifierViewParts.h"
 
 #include "content/library/ModifierLibItem.h"
+#include "content/library/ModifierLibrary.h"
+#include "content/ui/UiFactory.h"
 #include "platform/engine/assets/Sprite.h"
 #include "platform/engine/core/Binder.h"
 #include "platform/engine/core/GameObject.h"
@@ -9,8 +11,21 @@
 #include "platform/engine/ui/Text.h"
 
 #include <string>
+#include <utility>
 
 namespace kestrune::ui {
+
+std::shared_ptr<ModifierLibItem> ModifierViewParts::Find(std::int32_t modifierId) {
+    ModifierLibrary* library = ModifierLibrary::Instance();
+    return library != nullptr ? library->GetSharedItem(modifierId) : nullptr;
+}
+
+void ModifierViewParts::LoadIcon(UiFactory& uiFactory, ModifierLibItem& modifier,
+                                 const engine::Ref<engine::Image>& icon) {
+    uiFactory.GetModifierIcon(modifier, [icon](std::shared_ptr<engine::Sprite> sprite) {
+        if (icon) icon->SetSprite(std::move(sprite));
+    });
+}
 
 void ModifierViewParts::BindRecord(engine::Binder& binder, const std::string& key,
                                    RarityContent& record) {

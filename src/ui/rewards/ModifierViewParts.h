@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/library/EModifierRarityType.h"
+#include "platform/engine/core/Ref.h"
 
 #include <cstdint>
 #include <memory>
@@ -19,6 +20,10 @@ class ModifierLibItem;
 }
 
 namespace kestrune::ui {
+class UiFactory;
+}
+
+namespace kestrune::ui {
 
 // What the modifier views (the large one, the small one and the offer item) share: the rarity
 // record of a modifier and the whole-or-parts count.
@@ -32,6 +37,13 @@ public:
         std::shared_ptr<engine::Sprite> Progressbar;
         std::shared_ptr<engine::Sprite> Icon;
     };
+
+    // The modifier record, sharing its document, or null (also without a modifier library).
+    static std::shared_ptr<ModifierLibItem> Find(std::int32_t modifierId);
+    // Puts the modifier's icon on `icon` when its bundle hands it over, whatever arrives (also
+    // none), unless the image is gone by then.
+    static void LoadIcon(UiFactory& uiFactory, ModifierLibItem& modifier,
+                         const engine::Ref<engine::Image>& icon);
 
     static void BindRecord(engine::Binder& binder, const std::string& key, RarityContent& record);
 

@@ -50,8 +50,7 @@ void UiDropAnimation::ResetDataHideAnim() {
 }
 
 UiDropBaseAnim::Parts UiDropAnimation::AnimatedParts() {
-    return {_imageRect.get(), _countRect.get(),
-            EffectsSwitch(_glow, _fxStar)};
+    return {_imageRect.get(), _countRect.get(), EffectsSwitch(_glow, _fxStar)};
 }
 
 }  // namespace kestrune::ui

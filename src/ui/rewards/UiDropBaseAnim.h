@@ -33,7 +33,7 @@ class UiDropBaseAnim : public engine::Script {
 public:
     using Action = std::function<void()>;
 
-    EDropType GetEDropType() const { return _eDropType; }
+    kestrune::EDropType EDropType() const { return _eDropType; }
 
     virtual void SetDescription(const std::string& text);
     virtual void Show(Action onDone);
@@ -73,7 +73,7 @@ protected:
 
     void OnDestroy() override;
 
-    EDropType _eDropType = EDropType::CURRENCY2;
+    kestrune::EDropType _eDropType = kestrune::EDropType::CURRENCY2;
     engine::Ref<engine::Image> _backColor;
     engine::Ref<engine::Text> _description;
     engine::Ref<engine::RectTransform> _descriptionRect;

@@ -32,7 +32,8 @@ void UiDropSmallBaseAnim::Show(Action onDone) {
     KillShowAnim();
     ResetDataShowAnim();
     auto& s = _sequenceShow = tween::Sequence::Create();
-    s->Insert(0.0f, Dbg::DOScaleDbg(_bodyRect.get(), "UiDropSmallBaseAnim :: Show (1)", 1.1f, kGrow));
+    s->Insert(0.0f,
+              Dbg::DOScaleDbg(_bodyRect.get(), "UiDropSmallBaseAnim :: Show (1)", 1.1f, kGrow));
     s->Insert(kGrow,
               Dbg::DOScaleDbg(_bodyRect.get(), "UiDropSmallBaseAnim :: Show (2)", 1.0f, kStep));
     s->InsertCallback(kGrow, [glow = _glow] {
@@ -47,7 +48,8 @@ void UiDropSmallBaseAnim::Hide(Action onDone) {
     KillHideAnim();
     ResetDataHideAnim();
     auto& s = _sequenceHide = tween::Sequence::Create();
-    s->Insert(0.0f, Dbg::DOScaleDbg(_bodyRect.get(), "UiDropSmallBaseAnim :: Hide (1)", 1.1f, kStep));
+    s->Insert(0.0f,
+              Dbg::DOScaleDbg(_bodyRect.get(), "UiDropSmallBaseAnim :: Hide (1)", 1.1f, kStep));
     s->Insert(kStep,
               Dbg::DOScaleDbg(_bodyRect.get(), "UiDropSmallBaseAnim :: Hide (2)", 0.0f, kStep));
     s->OnComplete([onDone = std::move(onDone)] {

@@ -1,7 +1,6 @@
 #include "ui/rewards/UiModifierAnimation.h"
 
 #include "content/library/ModifierLibItem.h"
-#include "content/library/ModifierLibrary.h"
 #include "content/ui/UiFactory.h"
 #include "platform/engine/assets/Sprite.h"
 #include "platform/engine/core/Binder.h"
@@ -37,9 +36,7 @@ void UiModifierAnimation::RegisterComponent() {
 }
 
 void UiModifierAnimation::Load(UiFactory& uiFactory, std::int32_t modifierId) {
-    ModifierLibrary* library = ModifierLibrary::Instance();
-    std::shared_ptr<ModifierLibItem> item =
-        library != nullptr ? library->GetSharedItem(modifierId) : nullptr;
+    std::shared_ptr<ModifierLibItem> item = ModifierViewParts::Find(modifierId);
     if (item == nullptr) return;
     _uiFactory = &uiFactory;
     _modifierLib = item;
@@ -60,9 +57,7 @@ void UiModifierAnimation::Load(UiFactory& uiFactory, std::int32_t modifierId) {
         _currentFxStar = chosen->FxStar;
     }
 
-    uiFactory.GetModifierIcon(*item, [icon = _icon](std::shared_ptr<engine::Sprite> sprite) {
-        if (icon) icon->SetSprite(std::move(sprite));
-    });
+    ModifierViewParts::LoadIcon(uiFactory, *item, _icon);
     SetDescription(item->title);
 }
 

@@ -1,7 +1,6 @@
 #include "ui/rewards/UiModifierSmall.h"
 
 #include "content/library/ModifierLibItem.h"
-#include "content/library/ModifierLibrary.h"
 #include "content/ui/UiFactory.h"
 #include "platform/engine/assets/Sprite.h"
 #include "platform/engine/core/Binder.h"
@@ -19,9 +18,7 @@ void UiModifierSmall::RegisterComponent() {
 }
 
 void UiModifierSmall::Load(UiFactory& uiFactory, std::int32_t modifierId) {
-    ModifierLibrary* library = ModifierLibrary::Instance();
-    std::shared_ptr<ModifierLibItem> item =
-        library != nullptr ? library->GetSharedItem(modifierId) : nullptr;
+    std::shared_ptr<ModifierLibItem> item = ModifierViewParts::Find(modifierId);
     if (item == nullptr) return;
     _uiFactory = &uiFactory;
     _modifierLib = item;
@@ -33,9 +30,7 @@ void UiModifierSmall::Load(UiFactory& uiFactory, std::int32_t modifierId) {
         _progressbar->SetSprite(chosen->Progressbar);
         _rarityIcon->SetSprite(chosen->Icon);
     }
-    uiFactory.GetModifierIcon(*item, [icon = _icon](std::shared_ptr<engine::Sprite> sprite) {
-        if (icon) icon->SetSprite(std::move(sprite));
-    });
+    ModifierViewParts::LoadIcon(uiFactory, *item, _icon);
 }
 
 void UiModifierSmall::SetCount(std::int32_t count) {

@@ -22,10 +22,9 @@ void UiPrice::Load(const Price& price, UiFactory& uiFactory, std::int32_t defaul
     _uiFactory = &uiFactory;
     Price parts = price.Clone();
     PriceItem* shown = nullptr;
-    for (PriceItem* part : {static_cast<PriceItem*>(&parts.Currency1),
-                            static_cast<PriceItem*>(&parts.Currency2),
-                            static_cast<PriceItem*>(&parts.Energy),
-                            static_cast<PriceItem*>(&parts.Adv)}) {
+    for (PriceItem* part :
+         {static_cast<PriceItem*>(&parts.Currency1), static_cast<PriceItem*>(&parts.Currency2),
+          static_cast<PriceItem*>(&parts.Energy), static_cast<PriceItem*>(&parts.Adv)}) {
         if (part->value > 0) {
             shown = part;
             break;
@@ -39,8 +38,12 @@ void UiPrice::Load(const Price& price, UiFactory& uiFactory, std::int32_t defaul
     } else {
         if (_icon) {
             switch (defaultPrice) {
-                case PriceItem::CURRENCY1: _icon->SetSprite(parts.Currency1.GetPreview(uiFactory)); break;
-                case PriceItem::CURRENCY2: _icon->SetSprite(parts.Currency2.GetPreview(uiFactory)); break;
+                case PriceItem::CURRENCY1:
+                    _icon->SetSprite(parts.Currency1.GetPreview(uiFactory));
+                    break;
+                case PriceItem::CURRENCY2:
+                    _icon->SetSprite(parts.Currency2.GetPreview(uiFactory));
+                    break;
                 case PriceItem::ENERGY: _icon->SetSprite(parts.Energy.GetPreview(uiFactory)); break;
                 default: break;
             }

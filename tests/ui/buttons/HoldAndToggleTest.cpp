@@ -87,7 +87,11 @@ TEST_F(HoldAndToggleTest, LockingAHeldIconButtonStopsTheRepeatsAtOnce) {
     RunFrames(5);
     EXPECT_EQ(repeats, 1);
     button->SetDisableState(true);
-    EXPECT_EQ(root->transform()->Find("Graphic/Icon")->gameObject()->GetComponent<engine::Image>()->color(),
+    EXPECT_EQ(root->transform()
+                  ->Find("Graphic/Icon")
+                  ->gameObject()
+                  ->GetComponent<engine::Image>()
+                  ->color(),
               (engine::Color{0.5f, 0.5f, 0.5f, 1}));
     RunFrames(1);
     button->SetNormalState();
@@ -183,7 +187,12 @@ TEST_F(HoldAndToggleTest, ShareButtonShinesAndShowsWhatSharingPays) {
     share->LoadDrop(uiFactory->GetSprite("currency1_72x72"), "+5");
     EXPECT_TRUE(drop->activeSelf());
     EXPECT_EQ(testsupport::ReadText(*drop), "+5");
-    EXPECT_EQ(drop->transform()->Find("Icon")->gameObject()->GetComponent<engine::Image>()->sprite()->name(),
+    EXPECT_EQ(drop->transform()
+                  ->Find("Icon")
+                  ->gameObject()
+                  ->GetComponent<engine::Image>()
+                  ->sprite()
+                  ->name(),
               "currency1_72x72");
 
     share->HideDrop();

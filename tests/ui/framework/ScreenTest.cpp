@@ -100,8 +100,8 @@ TEST_F(ScreenTest, LogsItsStepsUnderItsNameAndAnswersNoToTheBackKey) {
     screen->Load();
     screen->Show(SlideDirection::None);
     screen->Hide(SlideDirection::None);
-    EXPECT_EQ(AppLogLines(), (Calls{"screen 'Shop': Load", "screen 'Shop': Show",
-                                    "screen 'Shop': Hide"}));
+    EXPECT_EQ(AppLogLines(),
+              (Calls{"screen 'Shop': Load", "screen 'Shop': Show", "screen 'Shop': Hide"}));
     EXPECT_FALSE(screen->Screen::CanGoBack());
 }
 

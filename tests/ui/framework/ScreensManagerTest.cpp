@@ -36,10 +36,10 @@ protected:
     vornhald::Subscription subscription;
 
     static constexpr ScreenType kAllTypes[] = {
-        ScreenType::Tutorial1,   ScreenType::Tutorial2,     ScreenType::Shop,
-        ScreenType::Collections, ScreenType::CharacterInfo, ScreenType::CharacterLog,
-        ScreenType::Bet,         ScreenType::BetResult,     ScreenType::Events,
-        ScreenType::DailyQuest,  ScreenType::BetTutorial,   ScreenType::Dungeon,
+        ScreenType::Tutorial1,    ScreenType::Tutorial2,     ScreenType::Shop,
+        ScreenType::Collections,  ScreenType::CharacterInfo, ScreenType::CharacterLog,
+        ScreenType::Bet,          ScreenType::BetResult,     ScreenType::Events,
+        ScreenType::DailyQuest,   ScreenType::BetTutorial,   ScreenType::Dungeon,
         ScreenType::DungeonBattle};
 };
 
@@ -87,12 +87,15 @@ TEST_F(ScreensManagerTest, WithoutADirectionTheOrderOfTheTypesDecidesTheSlide) {
     const Case cases[] = {
         // The shop (10) is lower than the collections (20): both slide right.
         {[](ScreensManager& m) {
-             m.SwitchToShop(SlideDirection::None, PaymantPlace::Manual, ShopAssortmentType::Default);
+             m.SwitchToShop(SlideDirection::None, PaymantPlace::Manual,
+                            ShopAssortmentType::Default);
          },
          ScreenType::Shop, kMove, -kMove},
-        {[](ScreensManager& m) { m.SwitchToBet(SlideDirection::None); }, ScreenType::Bet, -kMove, kMove},
+        {[](ScreensManager& m) { m.SwitchToBet(SlideDirection::None); }, ScreenType::Bet, -kMove,
+         kMove},
         // A given direction stands; Up and Down pass through and slide like None.
-        {[](ScreensManager& m) { m.SwitchToBet(SlideDirection::Right); }, ScreenType::Bet, kMove, -kMove},
+        {[](ScreensManager& m) { m.SwitchToBet(SlideDirection::Right); }, ScreenType::Bet, kMove,
+         -kMove},
         {[](ScreensManager& m) { m.SwitchToDailyQuest(SlideDirection::Up); },
          ScreenType::DailyQuest, 0.0f, 0.0f},
         // The tutorial bet page drops its direction for None, which the order then turns into
@@ -133,18 +136,21 @@ TEST_F(ScreensManagerTest, TypedSwitchesHandThePageItsArgumentsBeforeItLoads) {
              m.SwitchToShop(SlideDirection::Left, PaymantPlace::Energy, ShopAssortmentType::Energy);
          },
          ScreenType::Shop, "Preload(place 1, section 5)"},
-        {[](ScreensManager& m) { m.SwitchToEvents(SlideDirection::None, IEventsScreen::EEventsTab::News); },
+        {[](ScreensManager& m) {
+             m.SwitchToEvents(SlideDirection::None, IEventsScreen::EEventsTab::News);
+         },
          ScreenType::Events, "Preload(tab 3)"},
         {[](ScreensManager& m) { m.SwitchToCharacterInfo("c7", true, SlideDirection::None); },
          ScreenType::CharacterInfo, "Preload(c7, burn)"},
         {[](ScreensManager& m) { m.SwitchToCharacterLog("c8", SlideDirection::None); },
          ScreenType::CharacterLog, "Preload(c8)"},
         {[](ScreensManager& m) {
-             m.SwitchToBetResult("b1", std::vector<kestrune::ResponseDrop>(2), SlideDirection::None);
+             m.SwitchToBetResult("b1", std::vector<kestrune::ResponseDrop>(2),
+                                 SlideDirection::None);
          },
          ScreenType::BetResult, "Preload(b1, 2 drops)"},
-        {[](ScreensManager& m) { m.SwitchToDungeon(4, SlideDirection::None); },
-         ScreenType::Dungeon, "Preload(dungeon 4)"},
+        {[](ScreensManager& m) { m.SwitchToDungeon(4, SlideDirection::None); }, ScreenType::Dungeon,
+         "Preload(dungeon 4)"},
         {[](ScreensManager& m) { m.SwitchToDungeonBattle(5, SlideDirection::None); },
          ScreenType::DungeonBattle, "Preload(dungeon 5)"},
         {[](ScreensManager& m) { m.SwitchToTutorial1(SlideDirection::None); },

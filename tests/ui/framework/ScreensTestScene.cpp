@@ -89,11 +89,11 @@ void ScreensTest::SetUp() {
     make(screens.Dungeon, "Dungeon");
     make(screens.DungeonBattle, "DungeonBattle");
     manager = std::make_shared<kestrune::ui::ScreensManager>(screens);
-    for (const auto* slot : {&screens.Tutorial1, &screens.Tutorial2, &screens.BetScreenTutorial,
-                             &screens.Shop, &screens.Collections, &screens.CharacterInfo,
-                             &screens.CharacterLog, &screens.Bet, &screens.BetResult,
-                             &screens.Events, &screens.DailyQuest, &screens.Dungeon,
-                             &screens.DungeonBattle}) {
+    for (const auto* slot :
+         {&screens.Tutorial1, &screens.Tutorial2, &screens.BetScreenTutorial, &screens.Shop,
+          &screens.Collections, &screens.CharacterInfo, &screens.CharacterLog, &screens.Bet,
+          &screens.BetResult, &screens.Events, &screens.DailyQuest, &screens.Dungeon,
+          &screens.DungeonBattle}) {
         (*slot)->Init(manager.get(), nullptr, nullptr, nullptr);
     }
 }

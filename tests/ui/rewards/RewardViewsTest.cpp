@@ -96,14 +96,18 @@ struct LargeKind {
 std::vector<LargeKind> LargeKinds() {
     return {
         {"UiDropAnimation", "Image", "Glow",
-         [](engine::GameObject* o, UiFactory&) { o->GetComponent<UiDropAnimation>()->SetCount("+50"); }},
+         [](engine::GameObject* o, UiFactory&) {
+             o->GetComponent<UiDropAnimation>()->SetCount("+50");
+         }},
         {"UiSlotAnimation", "Image", "FxStar", [](engine::GameObject*, UiFactory&) {}},
         {"UiCardAnimation", "Character", "Effects/RareGlow",
          [](engine::GameObject* o, UiFactory&) {
              o->GetComponent<UiCardAnimation>()->Load(2, "cards/2.png", 3);
          }},
         {"UiModifierAnimation", "Modifier", "Effects/EpicFxStar",
-         [](engine::GameObject* o, UiFactory& f) { o->GetComponent<UiModifierAnimation>()->Load(f, 7); }},
+         [](engine::GameObject* o, UiFactory& f) {
+             o->GetComponent<UiModifierAnimation>()->Load(f, 7);
+         }},
     };
 }
 
@@ -168,6 +172,7 @@ TEST_F(RewardViewsTest, AmountViewGrowsItsCountWithTheImage) {
 TEST_F(RewardViewsTest, AShowStartedAgainRestartsAndAHideRunsBesideTheShow) {
     engine::GameObject* root = Create("UiSlotAnimation");
     auto* view = root->GetComponent<UiSlotAnimation>();
+    EXPECT_EQ(view->EDropType(), EDropType::SLOT);
     int shown = 0;
     view->Show([&] { ++shown; });
     RunFrames(10);
@@ -195,8 +200,9 @@ TEST_F(RewardViewsTest, CardViewTakesItsRarityPlaysItsSoundAndLoadsBehindTheSpin
     };
     // The onboarding common card looks common; a rarity outside the five keeps the last look.
     engine::GameObject* root = Create("UiCardAnimation");
-    for (const Case c : {Case{1, "card_back_common", "CommonGlow"}, Case{5, "card_back_common", "CommonGlow"},
-                         Case{2, "card_back_rare", "RareGlow"}, Case{9, "card_back_rare", "RareGlow"}}) {
+    for (const Case c :
+         {Case{1, "card_back_common", "CommonGlow"}, Case{5, "card_back_common", "CommonGlow"},
+          Case{2, "card_back_rare", "RareGlow"}, Case{9, "card_back_rare", "RareGlow"}}) {
         SCOPED_TRACE(c.charId);
         auto* view = root->GetComponent<UiCardAnimation>();
         view->Load(c.charId, "cards/" + std::to_string(c.charId) + ".png", 12);
@@ -254,7 +260,8 @@ TEST_F(RewardViewsTest, ModifierViewsCountWholeModifiersOrParts) {
         EXPECT_FALSE(ActiveAt(root, body + "Count"));
         EXPECT_TRUE(ActiveAt(root, body + "Progressbar"));
         EXPECT_TRUE(ActiveAt(root, body + "RarityIcon"));
-        EXPECT_FLOAT_EQ(At(root, body + "Progressbar")->GetComponent<engine::Slider>()->value(), 0.3f);
+        EXPECT_FLOAT_EQ(At(root, body + "Progressbar")->GetComponent<engine::Slider>()->value(),
+                        0.3f);
 
         setCount(2);
         EXPECT_EQ(TextAt(root, body + "Count"), "+2");
@@ -274,7 +281,8 @@ TEST_F(RewardViewsTest, AModifierTheLibraryDoesNotHoldLeavesTheViewAsItWas) {
     RunFrames(2);
     EXPECT_EQ(TextAt(root, "Modifier/Title"), "Halo");
     EXPECT_EQ(SpriteAt(root, "Modifier/Border"), "modifier_season_border");
-    EXPECT_FLOAT_EQ(At(root, "Modifier/Progressbar")->GetComponent<engine::Slider>()->value(), 0.5f);
+    EXPECT_FLOAT_EQ(At(root, "Modifier/Progressbar")->GetComponent<engine::Slider>()->value(),
+                    0.5f);
 }
 
 TEST_F(RewardViewsTest, SmallItemsGrowFromTheirScaleIn0204AndShrinkAwayIn017) {
@@ -319,9 +327,10 @@ TEST_F(RewardViewsTest, SpecialOfferItemFramesByKindAndRarity) {
         const char* icon;
     };
     const Case cases[] = {
-        {EDropType::SLOT, EModifierRarityType::Common, "", "BorderBase", "frame_base", "slot_icon_78x78"},
-        {EDropType::MODIFIERS, EModifierRarityType::Rare, "Horns", "BorderRarity", "modifier_rare_border",
-         "energy_92x92"},
+        {EDropType::SLOT, EModifierRarityType::Common, "", "BorderBase", "frame_base",
+         "slot_icon_78x78"},
+        {EDropType::MODIFIERS, EModifierRarityType::Rare, "Horns", "BorderRarity",
+         "modifier_rare_border", "energy_92x92"},
         {EDropType::MODIFIERS, static_cast<EModifierRarityType>(0), "Horns", "BorderRarity",
          "modifier_common_border", "energy_92x92"},
         {EDropType::CURRENCY2, EModifierRarityType::Rare, "Coins", "BorderGold", "frame_gold",
@@ -383,7 +392,8 @@ TEST_F(RewardViewsTest, PlainViewsShowWhatTheyAreGiven) {
 
     engine::GameObject* offer = Create("UiCurrencyOfferItem");
     At(offer, "Count")->SetActive(false);
-    offer->GetComponent<UiCurrencyOfferItem>()->Load(uiFactory->GetSprite("currency2_72x72"), "500");
+    offer->GetComponent<UiCurrencyOfferItem>()->Load(uiFactory->GetSprite("currency2_72x72"),
+                                                     "500");
     EXPECT_EQ(SpriteAt(offer, "Icon"), "currency2_72x72");
     EXPECT_EQ(TextAt(offer, "Count"), "500");
     EXPECT_TRUE(ActiveAt(offer, "Count"));
@@ -397,7 +407,8 @@ TEST_F(RewardViewsTest, PlainViewsShowWhatTheyAreGiven) {
             card->GetComponent<UiCardSmall>()->Load("cards/1.png", 4);
         }
         EXPECT_EQ(TextAt(card, body + "Age"), "Age 4") << name;
-        EXPECT_TRUE(At(card, body + "Loader")->GetComponent<CharacterLoader>()->IsPlaying()) << name;
+        EXPECT_TRUE(At(card, body + "Loader")->GetComponent<CharacterLoader>()->IsPlaying())
+            << name;
     }
 }
 
