@@ -351,7 +351,12 @@ void WindowsManager::ShowSessionErrorWindow() {
 }
 
 void WindowsManager::ShowDisconnection(std::function<void()> continueCallback) {
-    if (IsShowed<DisconnectionWindow>()) return;
+    // A window that is already closing does not count: its continue callback runs at the start
+    // of its hide animation, and a request it resends may fail again before the window is gone.
+    for (const engine::Ref<Window>& shown : _showed) {
+        const auto* window = dynamic_cast<const DisconnectionWindow*>(shown.get());
+        if (window != nullptr && !window->IsClosing()) return;
+    }
     VH_LOG("WindowsManager.ShowDisconnection");
     if (CurrentLocale() == nullptr) {
         throw std::logic_error("ShowDisconnection, Locale context is null");

@@ -148,9 +148,10 @@ public:
     // server-death window is shown, and neither can be left but by quitting.
     void ShowServerDeathWindow() override;
     void ShowSessionErrorWindow() override;
-    // From the scene's template, unless a disconnection window is shown: exit quits the
-    // application, refresh waits for the connection and then runs continueCallback. Throws
-    // std::logic_error "ShowDisconnection, Locale context is null" without locale texts.
+    // From the scene's template, unless a disconnection window is shown that is not already
+    // closing: exit quits the application, refresh waits for the connection and then runs
+    // continueCallback. Throws std::logic_error "ShowDisconnection, Locale context is null"
+    // without locale texts.
     void ShowDisconnection(std::function<void()> continueCallback) override;
     // The disconnection window from the built-in resources with the windows.pendingBilling
     // texts; the same error without locale texts.

@@ -6,6 +6,7 @@
 #include "platform/engine/core/ComponentRegistry.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/WaitInstructions.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "ui/buttons/TextBtn.h"
@@ -44,6 +45,7 @@ void DisconnectionWindow::Load() {
 }
 
 void DisconnectionWindow::Hide(Action onDone) {
+    if (_canvasGroup->interactable()) _isClosing = true;
     Window::Hide(std::move(onDone));
     PopUpAnalytics::Log(AnalyticsService.get(), PopUpStatus::Close, PopUpPlace::Disconnect,
                         PlayerController.get(), SettingsController.get());

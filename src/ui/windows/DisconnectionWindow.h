@@ -42,6 +42,9 @@ public:
     void SetText(const std::string& title, const std::string& description,
                  const std::string& exitBtnText, const std::string& refreshBtnText);
 
+    // A Hide was accepted: the window is animating out and about to go.
+    bool IsClosing() const { return _isClosing; }
+
     void Load() override;
     void Hide(Action onDone) override;
     void Dispose() override;
@@ -68,6 +71,7 @@ private:
     engine::Ref<engine::Animator> _animatorLoader;
     bool _isPlayingLoader = false;
     std::int32_t _retryCount = RetryCount;
+    bool _isClosing = false;
     ITutorialHider* _tutorialController = nullptr;
     Action _onExitCallback;
     Action _onContinueCallback;

@@ -14,6 +14,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -140,6 +141,27 @@ TEST_F(ConnectionWindowsTest, TheConnectionBackAtTheThirdTestClosesTheWindowAndC
     EXPECT_EQ(manager->CurrentWindow(), nullptr);
     EXPECT_EQ(PopUps(), (std::vector<std::string>{"open:disconnect", "close:disconnect"}));
     EXPECT_FALSE(Quitting());
+}
+
+TEST_F(ConnectionWindowsTest, AResendThatFailsWhileTheWindowClosesOpensANewOne) {
+    // As the server client does: the continue callback resends, and the resend fails at once.
+    std::function<void()> resend;
+    resend = [&] {
+        ++continued;
+        if (continued == 1) manager->ShowDisconnection(resend);
+    };
+    manager->ShowDisconnection(resend);
+    Settle();
+    EXPECT_TRUE(Click(Path(manager->CurrentWindow()->gameObject()->name(), "RefreshBtn")));
+    SetConnected(true);
+    RunFor(1.05);
+    EXPECT_EQ(continued, 1);
+    Settle();
+    // The first window has gone; the second waits for the player.
+    EXPECT_EQ(CountShown("Disconnection"), 1);
+    ASSERT_NE(manager->CurrentWindow(), nullptr);
+    EXPECT_NE(dynamic_cast<DisconnectionWindow*>(manager->CurrentWindow()), nullptr);
+    EXPECT_FALSE(dynamic_cast<DisconnectionWindow*>(manager->CurrentWindow())->IsClosing());
 }
 
 TEST_F(ConnectionWindowsTest, ExitQuitsAtOnceAndLeavesTheTutorialHiderOff) {
