@@ -25,8 +25,8 @@ public:
     virtual ui::Hider* WindowsHider() const = 0;
     // The disconnection and server-death windows' templates kept in the scene, usable before
     // any bundle is loaded; null where the scene has none.
-    virtual ui::DisconnectionWindow* DisconnectionWindow() const { return nullptr; }
-    virtual ui::ServerDeathWindow* ServerDeathWindow() const { return nullptr; }
+    virtual ui::DisconnectionWindow* DisconnectionWindowTemplate() const { return nullptr; }
+    virtual ui::ServerDeathWindow* ServerDeathWindowTemplate() const { return nullptr; }
 };
 
 }  // namespace kestrune

@@ -325,7 +325,7 @@ void WindowsManager::ShowWelcome(Window::Action onClose) {
 void WindowsManager::ShowServerDeathWindow() {
     if (IsShowed<ServerDeathWindow>()) return;
     LoadWindowAssetFromAppContent<ServerDeathWindow>(
-        _appContent->ServerDeathWindow(), [this](ServerDeathWindow* window) {
+        _appContent->ServerDeathWindowTemplate(), [this](ServerDeathWindow* window) {
             if (window == nullptr) return;
             window->Preload();
             if (const LocaleLibData* locale = CurrentLocale()) {
@@ -362,8 +362,9 @@ void WindowsManager::ShowDisconnection(std::function<void()> continueCallback) {
         throw std::logic_error("ShowDisconnection, Locale context is null");
     }
     LoadWindowAssetFromAppContent<DisconnectionWindow>(
-        _appContent->DisconnectionWindow(), [this, continueCallback = std::move(continueCallback)](
-                                                DisconnectionWindow* window) mutable {
+        _appContent->DisconnectionWindowTemplate(),
+        [this,
+         continueCallback = std::move(continueCallback)](DisconnectionWindow* window) mutable {
             if (window == nullptr) return;
             window->Preload(
                 _tutorialHider,

@@ -43,10 +43,10 @@ public:
     engine::Transform* GameParent() const override { return nullptr; }
     engine::Transform* WindowsParent() const override { return parent.get(); }
     kestrune::ui::Hider* WindowsHider() const override { return hider.get(); }
-    kestrune::ui::DisconnectionWindow* DisconnectionWindow() const override {
+    kestrune::ui::DisconnectionWindow* DisconnectionWindowTemplate() const override {
         return disconnection.get();
     }
-    kestrune::ui::ServerDeathWindow* ServerDeathWindow() const override {
+    kestrune::ui::ServerDeathWindow* ServerDeathWindowTemplate() const override {
         return serverDeath.get();
     }
 
