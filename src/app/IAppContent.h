@@ -4,8 +4,10 @@ namespace engine {
 class Transform;
 }
 namespace kestrune::ui {
+class DisconnectionWindow;
 class Hider;
-}
+class ServerDeathWindow;
+}  // namespace kestrune::ui
 
 namespace kestrune {
 
@@ -21,6 +23,10 @@ public:
     virtual engine::Transform* WindowsParent() const = 0;
     // The dim layer: a child of WindowsParent, beside the windows.
     virtual ui::Hider* WindowsHider() const = 0;
+    // The disconnection and server-death windows' templates kept in the scene, usable before
+    // any bundle is loaded; null where the scene has none.
+    virtual ui::DisconnectionWindow* DisconnectionWindowTemplate() const { return nullptr; }
+    virtual ui::ServerDeathWindow* ServerDeathWindowTemplate() const { return nullptr; }
 };
 
 }  // namespace kestrune

@@ -24,6 +24,7 @@
 #include "ui/framework/InfiniteScroll.h"
 #include "ui/framework/ParallaxController.h"
 #include "ui/framework/ParallaxImage.h"
+#include "ui/framework/LoadingScreen.h"
 #include "ui/framework/Screen.h"
 #include "ui/framework/Window.h"
 #include "ui/hud/FullscreenPanel.h"
@@ -58,6 +59,16 @@
 #include "ui/widgets/WinnerAnimation.h"
 #include "ui/windows/RateUs3Window.h"
 #include "ui/windows/RateUs4Window.h"
+#include "ui/windows/AlertWindow.h"
+#include "ui/windows/BuyCancelAlertWindow.h"
+#include "ui/windows/ConfirmWindow.h"
+#include "ui/windows/DisconnectionWindow.h"
+#include "ui/windows/ServerDeathWindow.h"
+#include "ui/windows/TechnicalWorkBeginWindow.h"
+#include "ui/windows/TechnicalWorkUndergoingWindow.h"
+#include "ui/windows/PrivacyPolicyWindow.h"
+#include "ui/windows/TermOfUseWindow.h"
+#include "ui/windows/WelcomeWindow.h"
 
 namespace kestrune::ui {
 
@@ -69,6 +80,7 @@ void UiComponents::RegisterAll() {
     ParallaxController::RegisterComponent();
     RateUs3Window::RegisterComponent();
     RateUs4Window::RegisterComponent();
+    loading::LoadingScreen::RegisterComponent();
     Screen::RegisterComponent();
     FrameRun::RegisterComponent();
     LightAnimation::RegisterComponent();
@@ -120,6 +132,16 @@ void UiComponents::RegisterAll() {
     ProfilePanel::RegisterComponent();
     SettingsPanel::RegisterComponent();
     FullscreenPanel::RegisterComponent();
+    AlertWindow::RegisterComponent();
+    ConfirmWindow::RegisterComponent();
+    BuyCancelAlertWindow::RegisterComponent();
+    PrivacyPolicyWindow::RegisterComponent();
+    TermOfUseWindow::RegisterComponent();
+    WelcomeWindow::RegisterComponent();
+    DisconnectionWindow::RegisterComponent();
+    ServerDeathWindow::RegisterComponent();
+    TechnicalWorkBeginWindow::RegisterComponent();
+    TechnicalWorkUndergoingWindow::RegisterComponent();
 }
 
 }  // namespace kestrune::ui

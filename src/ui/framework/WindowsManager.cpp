@@ -3,10 +3,13 @@
 #include "app/IAppContent.h"
 #include "content/audio/AppAudio.h"
 #include "content/drops/Drops.h"
+#include "content/library/LocaleLibrary.h"
+#include "core/logging/Debug.h"
 #include "core/logging/Syslog.h"
 #include "platform/di/TypeName.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/assets/Resources.h"
+#include "platform/engine/core/Application.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/tasks/Waits.h"
@@ -14,9 +17,19 @@
 #include "platform/tween/UiShortcuts.h"
 #include "ui/framework/Hider.h"
 #include "ui/framework/IWindowTemplateSource.h"
+#include "ui/rewards/ChestRewardWindow.h"
+#include "ui/windows/AlertWindow.h"
+#include "ui/windows/BuyCancelAlertWindow.h"
+#include "ui/windows/ConfirmWindow.h"
+#include "ui/windows/DisconnectionWindow.h"
+#include "ui/windows/PrivacyPolicyWindow.h"
 #include "ui/windows/RateUs3Window.h"
 #include "ui/windows/RateUs4Window.h"
-#include "ui/rewards/ChestRewardWindow.h"
+#include "ui/windows/ServerDeathWindow.h"
+#include "ui/windows/TechnicalWorkBeginWindow.h"
+#include "ui/windows/TechnicalWorkUndergoingWindow.h"
+#include "ui/windows/TermOfUseWindow.h"
+#include "ui/windows/WelcomeWindow.h"
 
 #include <algorithm>
 #include <typeinfo>
@@ -30,6 +43,12 @@ using vornhald::debugging::Syslog;
 // What the application log shows for a window: its object's name and its class.
 std::string PrintedForm(const Window& window) {
     return window.name() + " (" + di::TypeName::Of(typeid(window)) + ")";
+}
+
+// The loaded locale texts, or null.
+const LocaleLibData* CurrentLocale() {
+    const LocaleLibrary* library = LocaleLibrary::Instance();
+    return library != nullptr ? library->Locale() : nullptr;
 }
 
 void Kill(std::shared_ptr<tween::Tween>& tween) {
@@ -79,6 +98,10 @@ void WindowsManager::SetGameHudDropController(
 
 void WindowsManager::SetShareController(kestrune::ShareController* shareController) {
     _shareController = shareController;
+}
+
+void WindowsManager::SetTutorialHider(ITutorialHider* tutorialHider) {
+    _tutorialHider = tutorialHider;
 }
 
 void WindowsManager::ShowWindow(Window* window) {
@@ -226,6 +249,225 @@ void WindowsManager::ShowRateUs3(std::shared_ptr<kestrune::RateUsController> rat
             window->Load(std::move(rateUsController), std::move(onDone));
             ShowWindow(window);
         });
+}
+
+void WindowsManager::ShowAlert(const std::string& title, const std::string& description,
+                               const std::string& btnText, Window::Action onClose,
+                               PopUpPlace place) {
+    LoadWindowAsset<AlertWindow>(
+        "Alert", [this, title, description, btnText, onClose = std::move(onClose),
+                  place](AlertWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(title, description, btnText, std::move(onClose), place);
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowAdsAlert(const std::string& title, const std::string& description,
+                                  const std::string& btnText, Window::Action onClose,
+                                  PopUpPlace place) {
+    LoadWindowAsset<AlertWindow>(
+        "NoAdsAlert", [this, title, description, btnText, onClose = std::move(onClose),
+                       place](AlertWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(title, description, btnText, std::move(onClose), place);
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowAppVersionError(const std::string& title, const std::string& description,
+                                         const std::string& okBtn, std::function<void()> okClick) {
+    LoadWindowAsset<AlertWindow>(
+        "Alert", [this, title, description, okBtn,
+                  okClick = std::move(okClick)](AlertWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(title, description, okBtn, std::move(okClick), PopUpPlace::None);
+            window->SetActiveCloseBtn(false);
+            window->SetCloseByHider(false);
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowConfirm(const std::string& title, const std::string& description,
+                                 const std::string& okBtnText, const std::string& cancelBtnText,
+                                 Window::Action okCallback, Window::Action cancelCallback) {
+    LoadWindowAsset<ConfirmWindow>(
+        "Confirm",
+        [this, title, description, okBtnText, cancelBtnText, okCallback = std::move(okCallback),
+         cancelCallback = std::move(cancelCallback)](ConfirmWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(title, description, okBtnText, cancelBtnText, std::move(okCallback),
+                            std::move(cancelCallback), false);
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowLibraryUpdate(const std::string& title, const std::string& description,
+                                       const std::string& okBtn, const std::string& cancelBtn,
+                                       std::function<void()> cancelClick,
+                                       std::function<void()> confirmClick) {
+    LoadWindowAsset<ConfirmWindow>(
+        "Confirm",
+        [this, title, description, okBtn, cancelBtn, cancelClick = std::move(cancelClick),
+         confirmClick = std::move(confirmClick)](ConfirmWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(title, description, okBtn, cancelBtn, std::move(confirmClick),
+                            std::move(cancelClick), false);
+            window->SetCloseByHider(false);
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowGameExit(Window::Action onExitClick, Window::Action onContinueClick) {
+    LoadWindowAsset<ConfirmWindow>(
+        "GameExit", [this, onExitClick = std::move(onExitClick),
+                     onContinueClick = std::move(onContinueClick)](ConfirmWindow* window) mutable {
+            if (window == nullptr) return;
+            const LocaleLibData* locale = CurrentLocale();
+            const LocaleLibData::Windows::GameExit texts =
+                locale != nullptr ? locale->windows.gameExit : LocaleLibData::Windows::GameExit{};
+            window->Preload(texts.title, texts.description, texts.continueBtn, texts.exitBtn,
+                            std::move(onContinueClick), std::move(onExitClick), true);
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowBuyCancelAlertWindow(Window::Action onClose) {
+    LoadWindowAsset<BuyCancelAlertWindow>(
+        "BuyCancelAlert",
+        [this, onClose = std::move(onClose)](BuyCancelAlertWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(std::move(onClose));
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowPrivacyPolicyWindow(Window::Action onClose) {
+    LoadWindowAsset<PrivacyPolicyWindow>(
+        "PrivacyPolicy", [this, onClose = std::move(onClose)](PrivacyPolicyWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(std::move(onClose));
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowTermOfUseWindow(Window::Action onClose, bool isPrivacyPolicy) {
+    LoadWindowAsset<TermOfUseWindow>(
+        "TermOfUse",
+        [this, onClose = std::move(onClose), isPrivacyPolicy](TermOfUseWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(std::move(onClose), isPrivacyPolicy);
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowWelcome(Window::Action onClose) {
+    LoadWindowAsset<WelcomeWindow>(
+        "Welcome", [this, onClose = std::move(onClose)](WelcomeWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(std::move(onClose));
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowServerDeathWindow() {
+    if (IsShowed<ServerDeathWindow>()) return;
+    LoadWindowAssetFromAppContent<ServerDeathWindow>(
+        _appContent->ServerDeathWindowTemplate(), [this](ServerDeathWindow* window) {
+            if (window == nullptr) return;
+            window->Preload();
+            if (const LocaleLibData* locale = CurrentLocale()) {
+                const auto& texts = locale->windows.deadServerAlert;
+                window->SetText(texts.title, texts.description, texts.exitBtn);
+            }
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowSessionErrorWindow() {
+    if (IsShowed<ServerDeathWindow>()) return;
+    LoadWindowAssetFromResources<ServerDeathWindow>(
+        "ServerDeath", [this](ServerDeathWindow* window) {
+            if (window == nullptr) return;
+            window->Preload();
+            if (const LocaleLibData* locale = CurrentLocale()) {
+                const auto& texts = locale->windows.sessionErrorAlert;
+                window->SetText(texts.title, texts.description, texts.exitBtn);
+            }
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowDisconnection(std::function<void()> continueCallback) {
+    // A window that is already closing does not count: its continue callback runs at the start
+    // of its hide animation, and a request it resends may fail again before the window is gone.
+    for (const engine::Ref<Window>& shown : _showed) {
+        const auto* window = dynamic_cast<const DisconnectionWindow*>(shown.get());
+        if (window != nullptr && !window->IsClosing()) return;
+    }
+    VH_LOG("WindowsManager.ShowDisconnection");
+    if (CurrentLocale() == nullptr) {
+        throw std::logic_error("ShowDisconnection, Locale context is null");
+    }
+    LoadWindowAssetFromAppContent<DisconnectionWindow>(
+        _appContent->DisconnectionWindowTemplate(),
+        [this,
+         continueCallback = std::move(continueCallback)](DisconnectionWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(
+                _tutorialHider,
+                [] {
+                    if (engine::Application* application = engine::Application::Current()) {
+                        application->Quit();
+                    }
+                },
+                std::move(continueCallback));
+            // Checked before the route started; the scene route runs within this call.
+            const auto& texts = CurrentLocale()->windows.disconnection;
+            window->SetText(texts.title, texts.description, texts.exitBtn, texts.refreshBtn);
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowPendingBilling(Window::Action onExitCallback,
+                                        Window::Action onContinueCallback) {
+    if (CurrentLocale() == nullptr) {
+        throw std::logic_error("ShowDisconnection, Locale context is null");
+    }
+    LoadWindowAssetFromResources<DisconnectionWindow>(
+        "Disconnection",
+        [this, onExitCallback = std::move(onExitCallback),
+         onContinueCallback = std::move(onContinueCallback)](DisconnectionWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(_tutorialHider, std::move(onExitCallback),
+                            std::move(onContinueCallback));
+            // The texts may have been unloaded while the resource loaded.
+            if (const LocaleLibData* locale = CurrentLocale()) {
+                const auto& texts = locale->windows.pendingBilling;
+                window->SetText(texts.title, texts.description, texts.cancelBtn, texts.refreshBtn);
+            }
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowTechnicalWorkUndergoing() {
+    LoadWindowAsset<TechnicalWorkUndergoingWindow>("TechnicalWorkUndergoing",
+                                                   [this](TechnicalWorkUndergoingWindow* window) {
+                                                       if (window == nullptr) return;
+                                                       window->Preload();
+                                                       window->SetText();
+                                                       ShowWindow(window);
+                                                   });
+}
+
+void WindowsManager::ShowTechnicalWorkBegin() {
+    LoadWindowAsset<TechnicalWorkBeginWindow>("TechnicalWorkBegin",
+                                              [this](TechnicalWorkBeginWindow* window) {
+                                                  if (window == nullptr) return;
+                                                  window->Preload();
+                                                  window->SetText();
+                                                  ShowWindow(window);
+                                              });
 }
 
 }  // namespace kestrune::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/analytics/AnalyticsEnums.h"
 #include "core/types/Event.h"
 #include "platform/broker/IPublisher.h"
 #include "platform/engine/core/GameObject.h"
@@ -7,6 +8,7 @@
 #include "platform/engine/prefabs/Instantiate.h"
 #include "platform/tasks/Task.h"
 #include "player/IChestRewardWindows.h"
+#include "server/game/IErrorWindows.h"
 #include "ui/framework/Window.h"
 
 #include <cstdint>
@@ -45,6 +47,7 @@ namespace kestrune::ui {
 
 class Hider;
 class IChestRewardTutorial;
+class ITutorialHider;
 class IWindowTemplateSource;
 class UiFactory;
 
@@ -59,8 +62,10 @@ class UiFactory;
 // window's purpose: it starts a route with the template name, and its load callback calls the
 // window's Preload with the opener's arguments, then ShowWindow.
 //
-// A single object of the application scope; Init comes before any window is opened.
-class WindowsManager : public kestrune::IChestRewardWindows {
+// A single object of the application scope; Init comes before any window is opened. It is the
+// game server client's way to its error windows, and the player model's to the chest reward
+// window.
+class WindowsManager : public kestrune::IChestRewardWindows, public kestrune::IErrorWindows {
 public:
     enum class HiderState : std::int32_t { Showing = 0, Show = 1, Hiding = 2, Hide = 3 };
     // The reload message: keyed by state type, with a flag.
@@ -94,6 +99,8 @@ public:
     void SetTutorialController(kestrune::TutorialController* tutorialController);
     void SetGameHudDropController(kestrune::GameHudDropController* gameHudDropController);
     void SetShareController(kestrune::ShareController* shareController);
+    // What the disconnection window turns off in a playing tutorial step, and on again.
+    void SetTutorialHider(ITutorialHider* tutorialHider);
 
     // What the reward windows pass on: the UI factory of the reward views, the app audio whose
     // music they lower and the tutorial (both may be null).
@@ -126,6 +133,54 @@ public:
                      Window::Action onDone);
     void ShowRateUs3(std::shared_ptr<kestrune::RateUsController> rateUsController,
                      Window::Action onDone);
+    // Alerts and confirmations. Texts given as arguments are shown as they stand; callbacks
+    // may be null and run after the window has gone.
+    void ShowAlert(const std::string& title, const std::string& description,
+                   const std::string& btnText, Window::Action onClose, PopUpPlace place);
+    // The same window on the template "NoAdsAlert".
+    void ShowAdsAlert(const std::string& title, const std::string& description,
+                      const std::string& btnText, Window::Action onClose, PopUpPlace place);
+    // An alert without close button that the dim layer does not close.
+    void ShowAppVersionError(const std::string& title, const std::string& description,
+                             const std::string& okBtn, std::function<void()> okClick) override;
+    void ShowConfirm(const std::string& title, const std::string& description,
+                     const std::string& okBtnText, const std::string& cancelBtnText,
+                     Window::Action okCallback, Window::Action cancelCallback);
+    // A confirmation the dim layer does not close: okBtn runs confirmClick, cancelBtn (and the
+    // close button) cancelClick.
+    void ShowLibraryUpdate(const std::string& title, const std::string& description,
+                           const std::string& okBtn, const std::string& cancelBtn,
+                           std::function<void()> cancelClick,
+                           std::function<void()> confirmClick) override;
+    // The question whether to leave the game, with the windows.gameExit texts: its OK button
+    // continues (onContinueClick), its cancel and close buttons run onExitClick.
+    void ShowGameExit(Window::Action onExitClick, Window::Action onContinueClick);
+    // The notice that a purchase did not go through.
+    void ShowBuyCancelAlertWindow(Window::Action onClose);
+
+    // First-run consent. The privacy and welcome windows close only through their confirm
+    // buttons, which run onClose.
+    void ShowPrivacyPolicyWindow(Window::Action onClose);
+    // The privacy policy's text when isPrivacyPolicy, else the terms of use.
+    void ShowTermOfUseWindow(Window::Action onClose, bool isPrivacyPolicy);
+    // The age gate.
+    void ShowWelcome(Window::Action onClose);
+
+    // Connection and server states. The server-death window comes from the scene's template,
+    // the session-error window from the built-in resources; both do nothing while a
+    // server-death window is shown, and neither can be left but by quitting.
+    void ShowServerDeathWindow() override;
+    void ShowSessionErrorWindow() override;
+    // From the scene's template, unless a disconnection window is shown that is not already
+    // closing: exit quits the application, refresh waits for the connection and then runs
+    // continueCallback. Throws std::logic_error "ShowDisconnection, Locale context is null"
+    // without locale texts.
+    void ShowDisconnection(std::function<void()> continueCallback) override;
+    // The disconnection window from the built-in resources with the windows.pendingBilling
+    // texts; the same error without locale texts.
+    void ShowPendingBilling(Window::Action onExitCallback, Window::Action onContinueCallback);
+    void ShowTechnicalWorkUndergoing();
+    void ShowTechnicalWorkBegin();
 
 protected:
     using Loaded = std::function<void(engine::GameObject& object)>;
@@ -175,6 +230,7 @@ private:
     kestrune::TutorialController* _tutorialController = nullptr;
     kestrune::GameHudDropController* _gameHudDropController = nullptr;
     kestrune::ShareController* _shareController = nullptr;
+    ITutorialHider* _tutorialHider = nullptr;
     std::shared_ptr<IAppContent> _appContent;
     std::shared_ptr<UiFactory> _rewardUiFactory;
     engine::Ref<kestrune::audio::AppAudio> _appAudio;
