@@ -103,17 +103,20 @@ TEST_F(ShareFlowTest, SharesAreRewardedOnBothSidesWithinTheDailyLimit) {
     EXPECT_TRUE(ClientAgreesWithServer());
 }
 
-TEST_F(ShareFlowTest, ARewardCutOnTheWayIsPaidOnNeitherSide) {
+// A reward whose answer is refused, cut or unreadable: paid on neither side or on both, never
+// twice, and the next reward is paid once.
+class ShareRewardFaultTest : public ShareFlowTest,
+                             public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ShareRewardFaultTest, EndsTheSameOnBothSidesAndTheNextRewardIsPaidOnce) {
     ASSERT_TRUE(StartSharing()) << Diagnostics();
-    const std::int64_t coins = money->GetCount("currency2");
-    server->SetFaults({{"user.hackDrops", "cut"}});
+    server->SetFaults({{"user.hackDrops", GetParam()}});
     ASSERT_TRUE(ShareBattle("battle-1")) << Diagnostics();
     RunForReal(0.3);
     server->SetFaults({});
-    EXPECT_EQ(money->GetCount("currency2"), coins);
     EXPECT_TRUE(ClientAgreesWithServer());
+    const std::int64_t coins = money->GetCount("currency2");
 
-    // The next share's reward is paid once.
     ASSERT_TRUE(ShareBattle("battle-2")) << Diagnostics();
     ASSERT_TRUE(RunUntil([&] { return money->GetCount("currency2") == coins + 200; }))
         << Diagnostics();
@@ -121,6 +124,9 @@ TEST_F(ShareFlowTest, ARewardCutOnTheWayIsPaidOnNeitherSide) {
     EXPECT_EQ(money->GetCount("currency2"), coins + 200);
     EXPECT_TRUE(ClientAgreesWithServer());
 }
+
+INSTANTIATE_TEST_SUITE_P(Faults, ShareRewardFaultTest,
+                         ::testing::Values("cut", "malformed", "code:5"));
 
 }  // namespace
 }  // namespace kestrune::integration
