@@ -26,7 +26,7 @@ constexpr const char* kServerBattle = "bot";
 
 json::Value Battles::Load(const std::string& battleId) {
     auto battle = _rules.Context().store.FindBattle(battleId);
-    if (!battle) GameRules::Refuse("no battle " + battleId);
+    if (!battle) Refuse("no battle " + battleId);
     return *battle;
 }
 
@@ -63,14 +63,14 @@ json::Value Battles::MakeBattle(std::int64_t ownerId, std::int64_t arenaId,
                                 std::int64_t questionIndex, std::int64_t duration, bool tutorial) {
     const GameContent& content = _rules.Content();
     const json::Value* arena = content.Item("arena", arenaId);
-    if (arena == nullptr || !arena->value("enabled", true)) GameRules::Refuse("no such arena");
+    if (arena == nullptr || !arena->value("enabled", true)) Refuse("no such arena");
     const auto questions = arena->contains("questions") && (*arena)["questions"].is_array()
                                ? static_cast<std::int64_t>((*arena)["questions"].size())
                                : 0;
     if (questionIndex < 0) {
         questionIndex = questions > 0 ? _rules.Draw(0, questions - 1) : 0;
     } else if (questionIndex >= std::max<std::int64_t>(questions, 1)) {
-        GameRules::Refuse("no such arena question");
+        Refuse("no such arena question");
     }
     std::string id;
     do {
@@ -119,7 +119,7 @@ std::vector<std::string> Battles::CreateTutorialBetBattles(Player& player, std::
     const GameContent& content = _rules.Content();
     const std::int64_t duration = content.ClientInt("charBattleTutorialDuration", 20);
     const std::vector<std::int64_t> enabled = EnabledArenas();
-    if (enabled.empty()) GameRules::Refuse("no arena");
+    if (enabled.empty()) Refuse("no arena");
     std::vector<std::string> ids;
     for (std::int64_t i = 0; i < count; ++i) {
         std::int64_t arenaId = 0;
@@ -147,15 +147,15 @@ BetResultEnum Battles::Bet(Player& player, const std::string& battleId, const st
                            std::int64_t count, bool tutorial, bool complete) {
     json::Value battle = Load(battleId);
     if (battle.value(kTutorial, false) != tutorial)
-        GameRules::Refuse(tutorial ? "not a tutorial battle" : "a tutorial battle");
-    if (tutorial && Int(battle, "_for") != player.userId) GameRules::Refuse("not your battle");
-    if (Int(battle, kOwner) == player.userId) GameRules::Refuse("a battle of your own card");
+        Refuse(tutorial ? "not a tutorial battle" : "a tutorial battle");
+    if (tutorial && Int(battle, "_for") != player.userId) Refuse("not your battle");
+    if (Int(battle, kOwner) == player.userId) Refuse("a battle of your own card");
     int side = -1;
     for (std::size_t i = 0; i < battle["cards"].size(); ++i) {
         if (Text(battle["cards"][i], "id") == cardId) side = static_cast<int>(i);
     }
-    if (side < 0) GameRules::Refuse("no card " + cardId + " in the battle");
-    if (count <= 0) GameRules::Refuse("a bet of nothing");
+    if (side < 0) Refuse("no card " + cardId + " in the battle");
+    if (count <= 0) Refuse("a bet of nothing");
     if (Int(battle, "status") == static_cast<int>(EBattleStatus::Complete) ||
         Int(battle, "completeStamp") <= _rules.Now())
         return BetResultEnum::Expired;

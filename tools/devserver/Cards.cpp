@@ -46,8 +46,8 @@ json::Value* Cards::FindAny(Player& player, const std::string& id) {
 
 json::Value& Cards::Require(Player& player, const std::string& id, ECharState state) {
     json::Value* card = Find(player, id);
-    if (card == nullptr) GameRules::Refuse("no card " + id);
-    if (!Is(*card, state)) GameRules::Refuse("card " + id + " is busy");
+    if (card == nullptr) Refuse("no card " + id);
+    if (!Is(*card, state)) Refuse("card " + id + " is busy");
     return *card;
 }
 

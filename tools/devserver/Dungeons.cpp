@@ -1,6 +1,6 @@
 #include "Dungeons.h"
 
-#include "DropGranter.h"
+#include "RecordFields.h"
 #include "methods/MethodSupport.h"
 
 #include <algorithm>
@@ -9,19 +9,19 @@ namespace kestrune::devserver {
 namespace {
 
 std::int64_t Int(const json::Value& record, const char* key, std::int64_t fallback = 0) {
-    return GameLibrary::Int(record, key, fallback);
+    return fields::Int(record, key, fallback);
 }
 
 constexpr std::int64_t kHourSeconds = 3'600;
 
 }  // namespace
 
-Dungeons::Dungeons(Player& player, const GameLibrary& library, std::int64_t now)
+Dungeons::Dungeons(Player& player, const GameContent& library, std::int64_t now)
     : _player(player), _library(library), _now(now) {}
 
 const json::Value& Dungeons::Item(std::int64_t dungeonId) const {
-    const json::Value* item = _library.Find("dungeon", dungeonId);
-    if (item == nullptr) methods::Refuse("no such dungeon");
+    const json::Value* item = _library.Item("dungeon", dungeonId);
+    if (item == nullptr) Refuse("no such dungeon");
     return *item;
 }
 
@@ -48,11 +48,11 @@ json::Value& Dungeons::Start(std::int64_t dungeonId) {
     const auto startDate = Int(item, "startDate");
     const auto endDate = Int(item, "endDate");
     if ((startDate > 0 && _now < startDate) || (endDate > 0 && _now >= endDate))
-        methods::Refuse("the dungeon is closed");
+        Refuse("the dungeon is closed");
     if (const auto previous = Int(item, "previousDungeon"); previous != 0) {
         const json::Value* before = Run(previous);
         if (before == nullptr || !before->value("mainDropComplete", false))
-            methods::Refuse("the previous dungeon is not completed");
+            Refuse("the previous dungeon is not completed");
     }
     json::Value* run = Run(dungeonId);
     if (run != nullptr && IsRunning(*run)) return *run;
@@ -87,10 +87,10 @@ std::int64_t Dungeons::BossCount(std::int64_t dungeonId) const {
 json::Value& Dungeons::RequireNextBoss(std::int64_t dungeonId, std::int64_t bossIndex) {
     const auto count = BossCount(dungeonId);
     json::Value* run = Run(dungeonId);
-    if (run == nullptr) methods::Refuse("the dungeon is not started");
-    if (!IsRunning(*run)) methods::Refuse("the dungeon's time is over");
-    if (bossIndex < 0 || bossIndex >= count) methods::Refuse("no such boss");
-    if (bossIndex != NextBoss(*run)) methods::Refuse("that boss is not the next one");
+    if (run == nullptr) Refuse("the dungeon is not started");
+    if (!IsRunning(*run)) Refuse("the dungeon's time is over");
+    if (bossIndex < 0 || bossIndex >= count) Refuse("no such boss");
+    if (bossIndex != NextBoss(*run)) Refuse("that boss is not the next one");
     return *run;
 }
 
@@ -100,9 +100,7 @@ json::Value Dungeons::BeatBoss(json::Value& run, std::int64_t bossIndex,
     const json::Value boss =
         Item(dungeonId).value("bosses", json::Value::array())[static_cast<std::size_t>(bossIndex)];
     const auto hpMultiplier =
-        std::max<std::int64_t>(_library.ClientSettings()
-                                   .value("dungeon", json::Value::object())
-                                   .value("cardHpMultiplier", std::int64_t{100}),
+        std::max<std::int64_t>(fields::Int(_library.ClientValue("dungeon"), "cardHpMultiplier", 100),
                                1);
     json::Value fighters = json::Value::array();
     for (const auto& id : cards) {
@@ -130,19 +128,18 @@ json::Value Dungeons::BeatBoss(json::Value& run, std::int64_t bossIndex,
 }
 
 json::Value Dungeons::Defeat(std::int64_t dungeonId, std::int64_t bossIndex,
-                             const std::vector<std::string>& cards, std::mt19937_64& random) {
+                             const std::vector<std::string>& cards, GameRules& rules) {
     json::Value& run = RequireNextBoss(dungeonId, bossIndex);
-    const json::Value reward = BeatBoss(run, bossIndex, cards, random);
+    const json::Value reward = BeatBoss(run, bossIndex, cards, rules.Context().random);
     // A copy: granting may add keys to the record and move the run.
     const json::Value changed = run;
-    DropGranter granter(_library, random, _now);
-    json::Value drops = granter.GrantAll(_player, reward);
+    json::Value drops = rules.GrantAll(_player, reward);
     return {{"dungeons", json::Value::array({changed})}, {"drop", drops}};
 }
 
 void Dungeons::SetProgress(json::Value& run, std::int64_t bossIndex) {
     const auto count = BossCount(Int(run, "id"));
-    if (bossIndex < 0 || bossIndex > count) methods::Refuse("no such boss");
+    if (bossIndex < 0 || bossIndex > count) Refuse("no such boss");
     json::Value bosses = json::Value::array();
     for (std::int64_t index = 0; index < bossIndex; ++index)
         bosses.push_back({{"index", index},
@@ -153,7 +150,7 @@ void Dungeons::SetProgress(json::Value& run, std::int64_t bossIndex) {
 }
 
 void Dungeons::ClearBossesFrom(json::Value& run, std::int64_t bossIndex) {
-    if (bossIndex < 0 || bossIndex >= BossCount(Int(run, "id"))) methods::Refuse("no such boss");
+    if (bossIndex < 0 || bossIndex >= BossCount(Int(run, "id"))) Refuse("no such boss");
     json::Value kept = json::Value::array();
     for (const auto& boss : run.value("bossData", json::Value::array())) {
         if (Int(boss, "index") < bossIndex) kept.push_back(boss);

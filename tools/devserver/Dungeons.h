@@ -1,6 +1,7 @@
 #pragma once
 
-#include "GameLibrary.h"
+#include "GameContent.h"
+#include "GameRules.h"
 #include "Player.h"
 
 #include "platform/json/Value.h"
@@ -18,7 +19,7 @@ namespace kestrune::devserver {
 // taken once. Refusals throw MethodError (methods::Refuse) before anything changes.
 class Dungeons {
 public:
-    Dungeons(Player& player, const GameLibrary& library, std::int64_t now);
+    Dungeons(Player& player, const GameContent& library, std::int64_t now);
 
     // The library item; refused when there is none.
     const json::Value& Item(std::int64_t dungeonId) const;
@@ -36,9 +37,10 @@ public:
     // Checks that the run goes on and `bossIndex` is its next boss; gives the run.
     json::Value& RequireNextBoss(std::int64_t dungeonId, std::int64_t bossIndex);
     // Records the run's next boss beaten with these cards (their remaining health and attack
-    // drawn from `random`) and grants its reward; the answer's "dungeons" and "drop".
+    // drawn from the rules' random source) and grants its reward; the answer's "dungeons" and
+    // "drop".
     json::Value Defeat(std::int64_t dungeonId, std::int64_t bossIndex,
-                       const std::vector<std::string>& cards, std::mt19937_64& random);
+                       const std::vector<std::string>& cards, GameRules& rules);
     // Marks bosses before `bossIndex` beaten without their rewards (the progress cheat).
     void SetProgress(json::Value& run, std::int64_t bossIndex);
     void ClearBossesFrom(json::Value& run, std::int64_t bossIndex);
@@ -52,7 +54,7 @@ private:
     bool IsRunning(const json::Value& run) const;
 
     Player& _player;
-    const GameLibrary& _library;
+    const GameContent& _library;
     std::int64_t _now;
 };
 

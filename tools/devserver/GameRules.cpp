@@ -33,7 +33,6 @@ json::Value GameRules::Times(const json::Value& drop, std::int64_t multiplier) {
     return copy;
 }
 
-void GameRules::Refuse(const std::string& why) { throw MethodError(ErrorCode::REFUSED, why); }
 
 void GameRules::Advance(Player& player) {
     RegenerateEnergy(player);
@@ -214,6 +213,12 @@ json::Value GameRules::Grant(Player& player, const json::Value& libraryDrop,
     }
 }
 
+json::Value GameRules::GrantRandom(Player& player, const json::Value& alternatives) {
+    if (!alternatives.is_array() || alternatives.empty()) return json::Value::array();
+    const auto& pick = alternatives[DrawIndex(alternatives.size())];
+    return GrantAll(player, fields::List(pick, "drop"));
+}
+
 json::Value GameRules::GrantCards(Player& player, std::int64_t libId, std::int64_t count) {
     json::Value cards = json::Value::array();
     if (_content.Item("char", libId) == nullptr) return cards;
@@ -296,14 +301,16 @@ void GameRules::SpendEnergy(Player& player, std::int64_t count) {
     player.record["energySpendTotal"] = Int(player.record, "energySpendTotal") + count;
 }
 
-void GameRules::Pay(Player& player, const GameContent::Price& price) {
+void GameRules::Pay(Player& player, const GameContent::Price& price, std::int64_t count) {
     json::Value& currency = Block(player.record, "currency");
     const std::int64_t currency1 = Int(currency, "currency1");
     const std::int64_t currency2 = Int(currency, "currency2");
-    if (currency1 < price.currency1) Refuse("not enough currency1");
-    if (currency2 < price.currency2) Refuse("not enough currency2");
-    currency["currency1"] = currency1 - price.currency1;
-    currency["currency2"] = currency2 - price.currency2;
+    const std::int64_t cost1 = std::max<std::int64_t>(price.currency1, 0) * count;
+    const std::int64_t cost2 = std::max<std::int64_t>(price.currency2, 0) * count;
+    if (currency1 < cost1) Refuse("not enough currency1");
+    if (currency2 < cost2) Refuse("not enough currency2");
+    currency["currency1"] = currency1 - cost1;
+    currency["currency2"] = currency2 - cost2;
 }
 
 void GameRules::AddUserXp(Player& player, std::int64_t count) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameContent.h"
+#include "MethodError.h"
 #include "MethodContext.h"
 
 #include "platform/json/Value.h"
@@ -26,9 +27,6 @@ public:
     // The server clock in seconds (the time cheat's shift included).
     std::int64_t Now() const { return _now; }
 
-    // The refusal of a game action: nothing of the request is kept.
-    [[noreturn]] static void Refuse(const std::string& why);
-
     // Everything whose time has come: energy regenerated, due battles settled (of every
     // player), finished modifications, recoveries and burnt cards, each with its event.
     void Advance(Player& player);
@@ -47,6 +45,8 @@ public:
                       const std::string& cardId = {});
     json::Value GrantAll(Player& player, const json::Value& drops, std::int64_t multiplier = 1,
                          const std::string& cardId = {});
+    // One alternative of a {"drop": [...]} list drawn at random, granted; none for an empty list.
+    json::Value GrantRandom(Player& player, const json::Value& alternatives);
     // The library drop with every amount of its data times `multiplier`.
     static json::Value Times(const json::Value& drop, std::int64_t multiplier);
 
@@ -56,8 +56,9 @@ public:
     void RegenerateEnergy(Player& player);
     void SpendEnergy(Player& player, std::int64_t count);
 
-    // Takes the price's currencies (refused when one falls short).
-    void Pay(Player& player, const GameContent::Price& price);
+    // Takes the price's currencies `count` times (refused when one falls short; an amount below
+    // zero takes nothing).
+    void Pay(Player& player, const GameContent::Price& price, std::int64_t count = 1);
 
     // Experience, with the level-ups (and their events) it reaches.
     void AddUserXp(Player& player, std::int64_t count);

@@ -32,4 +32,10 @@ private:
     int _code;
 };
 
+// The refusal of a game action (too little money, no such item, a quest not ready): the client
+// hands it to the caller without a window, and nothing of the request is kept.
+[[noreturn]] inline void Refuse(const std::string& why) {
+    throw MethodError(ErrorCode::REFUSED, why);
+}
+
 }  // namespace kestrune::devserver

@@ -1,12 +1,14 @@
 #include "WeekQuests.h"
 
+#include "RecordFields.h"
+
 #include <algorithm>
 
 namespace kestrune::devserver {
 namespace {
 
 std::int64_t Int(const json::Value& record, const char* key, std::int64_t fallback = 0) {
-    return GameLibrary::Int(record, key, fallback);
+    return fields::Int(record, key, fallback);
 }
 
 }  // namespace
@@ -92,7 +94,7 @@ void WeekQuests::SetProgress(json::Value& quest, std::int64_t progress) {
     if (progress >= Int(quest, "condition") && state != kComplete) quest["state"] = kDropReady;
 }
 
-json::Value WeekQuests::Advance(const GameLibrary& library, std::int64_t questType,
+json::Value WeekQuests::Advance(const GameContent& library, std::int64_t questType,
                                 std::int64_t amount) {
     json::Value changes = json::Value::array();
     if (!Exists() || IsOver()) return changes;
@@ -101,7 +103,7 @@ json::Value WeekQuests::Advance(const GameLibrary& library, std::int64_t questTy
         if (!IsOpen(static_cast<int>(day))) break;
         for (auto& quest : days[day]["quests"]) {
             if (Int(quest, "state") != kActive) continue;
-            const json::Value* item = library.Find("quest", Int(quest, "libId"));
+            const json::Value* item = library.Item("quest", Int(quest, "libId"));
             if (item == nullptr || Int(*item, "type") != questType) continue;
             SetProgress(quest, Int(quest, "progress") + amount);
             changes.push_back(Change(quest));

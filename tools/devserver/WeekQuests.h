@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameLibrary.h"
+#include "GameContent.h"
 
 #include "platform/json/Value.h"
 
@@ -42,7 +42,7 @@ public:
     void SetProgress(json::Value& quest, std::int64_t progress);
     // Adds `amount` to every open, unfinished quest whose library item is of that quest type
     // in a running week; the changes in the answers' shape.
-    json::Value Advance(const GameLibrary& library, std::int64_t questType, std::int64_t amount);
+    json::Value Advance(const GameContent& library, std::int64_t questType, std::int64_t amount);
     // Marks a quest ready to claim claimed and counts its points. False when it is not ready.
     bool Claim(json::Value& quest);
 

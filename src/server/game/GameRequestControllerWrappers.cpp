@@ -258,6 +258,7 @@ void GameRequestController::BattleBetRequest(const std::string& battleId,
     OnAnswer(::kestrune::BattleBetRequest::Send(battleId, characterId, count), _alive,
              [this, callback = std::move(callback)](const auto& a) {
                  HandleBetReward(a.user.betRewardData);
+                 HandleEvents(a.events, true, true);
                  HandleDrops(a.drop, static_cast<EDropPlace>(111));
                  HandleWeekQuests(a.weekQuestChanges);
                  Call(callback, a);
@@ -600,7 +601,8 @@ void GameRequestController::UserHackDropsRequest(std::int32_t dropId, const std:
     OnAnswer(
         ::kestrune::UserHackDropsRequest::Send(dropId, charId), _alive,
         [this, onDone](const UserHackDropsResponse& a) {
-            HandleUser(a.user);
+            // The drops only: the answer's user already holds them, merging it too counts them
+            // twice.
             HandleDrops(a.drop, EDropPlace::RequestHackDrop);
             if (onDone) onDone(true);
         },

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -208,6 +209,56 @@ TEST_F(GameRequestControllerTest, NewEventsRaiseDropsThenEventsThenOneAcknowledg
     const auto acks = RequestsOf("events.complete");
     ASSERT_EQ(acks.size(), 1u);
     EXPECT_EQ(FormValue(acks[0], "eventsIds"), R"(["A"])");
+}
+
+// Answers of game actions: their new events are dispatched and acknowledged, their drops reach
+// the drop subscribers once, and a user block that already holds those drops is not merged.
+TEST_F(GameRequestControllerTest, ActionAnswersDispatchTheirEventsAndCountTheirDropsOnce) {
+    struct Case {
+        const char* method;
+        std::function<void(bool& done)> send;
+    };
+    const std::vector<Case> cases = {
+        {"user.hackDrops",
+         [this](bool& done) {
+             game->UserHackDropsRequest(7, "c1", [&done](bool ok) { done = ok; });
+         }},
+        {"battle.bet",
+         [this](bool& done) {
+             game->BattleBetRequest("b1", "c1", 1, [&done](const auto&) { done = true; });
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.method);
+        MakeGame();
+        player->Load(std::make_shared<ServerData>());
+        Answers(c.method, R"({"response":{"user":{"xp":40},
+            "events":[{"id":"E","status":1,"type":3,"drop":[]}],
+            "drop":[{"id":4,"userXp":40}]}})");
+        Answers("events.complete", R"({"response":{"events":[]}})");
+        const auto acksBefore = RequestsOf("events.complete").size();
+        int dropsRaised = 0;
+        auto drops = game->OnDropsGet.Subscribe(
+            [&](const std::vector<ResponseDrop>& list, EDropPlace) {
+                dropsRaised += static_cast<int>(list.size());
+            });
+        std::vector<std::string> seen;
+        auto events = game->OnEventsGet.Subscribe([&](const std::vector<ResponseEvent>& list) {
+            for (const auto& e : list) seen.push_back(e.id);
+        });
+        bool done = false;
+        c.send(done);
+        ASSERT_TRUE(RunUntil([&] { return done; }));
+        EXPECT_EQ(dropsRaised, 1);
+        if (std::string(c.method) == "battle.bet") {
+            EXPECT_EQ(seen, (std::vector<std::string>{"E"}));
+            ASSERT_TRUE(RunUntil([&] { return RequestsOf("events.complete").size() > acksBefore; }));
+            EXPECT_EQ(FormValue(RequestsOf("events.complete").back(), "eventsIds"), R"(["E"])");
+        } else {
+            // The experience arrives through the drop alone, not the answer's user as well.
+            EXPECT_EQ(player->ServerData().Xp, 0);
+        }
+    }
 }
 
 TEST_F(GameRequestControllerTest, PendingAcknowledgementsGoAgainAndLeaveOnlyWhenConfirmed) {

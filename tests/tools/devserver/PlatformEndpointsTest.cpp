@@ -187,6 +187,19 @@ TEST_F(BillingMethodsTest, PaidPaymentIsCreditedOnceToThePlayerItsProfilePaysFor
     EXPECT_TRUE(other.Call("billing.get", {{"timestamp", "0"}}).Response()["transactions"].empty());
 }
 
+TEST_F(BillingMethodsTest, PlayerIsFoundByTheProfileThatPaysForItOnly) {
+    const std::string profile = alice.Profile();
+    auto my = [](DevServerClient& who, const std::string& pid) {
+        return who.Call("user.my", {{"pid", pid}}).ErrorCode();
+    };
+    EXPECT_EQ(my(player, profile), 1) << "no profile is linked yet";
+    ASSERT_EQ(Complete(player, Paid(alice))["status"], "ok");
+    EXPECT_EQ(my(player, profile), 0);
+    EXPECT_EQ(my(player, player.platformId), 0);
+    EXPECT_EQ(my(other, profile), 1) << "the profile of another player";
+    EXPECT_EQ(my(player, bob.Profile()), 1);
+}
+
 TEST_F(BillingMethodsTest, PurchaseTokenReportGrantsNothing) {
     const std::int64_t before = Diamonds(player);
     const auto answer = player.Call("billing.callback",

@@ -1,7 +1,7 @@
 #include "GameMethodTest.h"
 
 #include "Fixtures.h"
-#include "GameLibrary.h"
+#include "GameContent.h"
 
 #include <gtest/gtest.h>
 
@@ -245,16 +245,16 @@ TEST_F(QuestMethodsTest, FixedQuestsAreClaimedOnceWhenDone) {
 // The week a new player gets is made of what the shipped game library holds.
 TEST(WeekPlanTest, NamesTheLibrarysQuestsOnEveryDay) {
     const Fixtures fixtures = Fixtures::Load(KESTRUNE_SOURCE_DATA_DIR);
-    const GameLibrary library(fixtures);
+    const GameContent library(fixtures);
     const json::Value& plan = fixtures.weekQuest;
-    const json::Value* week = library.Find("questWeek", plan.value("libId", 0));
+    const json::Value* week = library.Item("questWeek", plan.value("libId", 0));
     ASSERT_NE(week, nullptr);
     ASSERT_EQ(plan.at("days").size(), 7u);
     std::int64_t points = 0;
     for (const auto& day : plan.at("days")) {
         EXPECT_FALSE(day.empty());
         for (const auto& quest : day) {
-            EXPECT_NE(library.Find("quest", quest.at("libId").get<std::int64_t>()), nullptr)
+            EXPECT_NE(library.Item("quest", quest.at("libId").get<std::int64_t>()), nullptr)
                 << quest;
             EXPECT_GE(quest.at("condition").get<std::int64_t>(), 1) << quest;
             points += quest.at("points").get<std::int64_t>();

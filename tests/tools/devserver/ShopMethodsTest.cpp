@@ -61,9 +61,11 @@ TEST_F(ShopMethodsTest, BuysWithTheStoredCurrenciesAndCreditsTheDrops) {
              EXPECT_GE(coins, 100);
              EXPECT_LE(coins, 300);
              EXPECT_EQ(Currency(stored, "currency2"), 100 + coins);
-             ASSERT_EQ(stored["cards"].size(), 2u);
-             EXPECT_EQ(stored["cards"][1], answer["drop"][0]["cards"][0]);
-             EXPECT_NE(stored["cards"][1]["id"], stored["cards"][0]["id"]);
+             // Every slot is taken: the new card burns until it finds one.
+             ASSERT_EQ(stored["cards"].size(), 1u);
+             ASSERT_EQ(stored["tempCards"].size(), 1u);
+             EXPECT_EQ(stored["tempCards"][0], answer["drop"][0]["cards"][0]);
+             EXPECT_NE(stored["tempCards"][0]["id"], stored["cards"][0]["id"]);
          }},
         {"5", "2",  // two card slots for 100 crystals: too dear
          nullptr},
@@ -147,7 +149,7 @@ TEST_F(ShopMethodsTest, GivesTheFreeGiftOncePerUtcDay) {
 
 TEST_F(ShopMethodsTest, StopsAtTheLargestNumberOfSlots) {
     const json::Value slot = Ok("shop.buy", {{"shopId", "5"}, {"count", "1"}});
-    EXPECT_EQ(slot["drop"][0]["slots"], json::Value::parse(R"([{"count":1,"type":""}])"));
+    EXPECT_EQ(slot["drop"][0]["slots"], json::Value::parse(R"([{"count":1,"type":"card"}])"));
     EXPECT_EQ(Stored()["slots"], 2);
     EXPECT_EQ(Currency(Stored(), "currency1"), 10);
     // Refused for the slots before the price is looked at.

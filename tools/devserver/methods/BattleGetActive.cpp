@@ -13,9 +13,9 @@ json::Value BattleGetActive(MethodContext& context) {
     rules.Advance(player);
     const auto count = ParseInt(context.RequireArg("count"), "count");
     const auto minTime = ParseInt(context.RequireArg("minTime"), "minTime");
-    if (count < 0 || count > 100) GameRules::Refuse("count out of range");
+    if (count < 0 || count > 100) Refuse("count out of range");
     // A battle lasts minutes: a wait of more than a day is no battle anyone can offer.
-    if (minTime > 86400) GameRules::Refuse("minTime out of range");
+    if (minTime > 86400) Refuse("minTime out of range");
     json::Value battles = Battles(rules).Active(player, count, minTime);
     context.store.Save(player);
     return rules.Answer(player, {{"battles", battles}});

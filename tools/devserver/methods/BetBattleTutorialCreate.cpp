@@ -24,7 +24,7 @@ json::Value BetBattleTutorialCreate(MethodContext& context) {
         if (!arena.is_object() || !arena.value("arenaId", json::Value()).is_number_integer())
             throw MethodError(ErrorCode::REQUIRED_PARAM, "cannot read arenas");
     }
-    if (count < 0 || count > 20) GameRules::Refuse("count out of range");
+    if (count < 0 || count > 20) Refuse("count out of range");
     json::Value ids = json::Value::array();
     for (auto& id : Battles(rules).CreateTutorialBetBattles(player, count, arenas))
         ids.push_back(id);

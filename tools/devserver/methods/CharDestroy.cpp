@@ -19,11 +19,11 @@ json::Value CharDestroy(MethodContext& context) {
         card = Cards::FindBurning(player, cardId);
         list = "tempCards";
     }
-    if (card == nullptr) GameRules::Refuse("no card " + cardId);
+    if (card == nullptr) Refuse("no card " + cardId);
     const int state = card->value("state", 0);
     if (state != Cards::StateValue(ECharState::Collection) &&
         state != Cards::StateValue(ECharState::Temp))
-        GameRules::Refuse("card is busy");
+        Refuse("card is busy");
 
     const json::Value destroyed = *card;
     json::Value& cards = player.record[list];

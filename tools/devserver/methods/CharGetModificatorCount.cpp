@@ -10,7 +10,7 @@ json::Value CharGetModificatorCount(MethodContext& context) {
     GameRules rules(context);
     const std::string cardId = context.RequireArg("charId");
     const json::Value* card = Cards::FindAny(player, cardId);
-    if (card == nullptr) GameRules::Refuse("no card " + cardId);
+    if (card == nullptr) Refuse("no card " + cardId);
     const json::Value modifiers = card->value("currentGeneration", json::Value::object())
                                       .value("modifiers", json::Value::array());
     return {{"totalModificators", modifiers.is_array() ? modifiers.size() : 0}};

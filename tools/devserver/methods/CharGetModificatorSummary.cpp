@@ -12,7 +12,7 @@ json::Value CharGetModificatorSummary(MethodContext& context) {
     GameRules rules(context);
     const std::string cardId = context.RequireArg("charId");
     const json::Value* card = Cards::FindAny(player, cardId);
-    if (card == nullptr) GameRules::Refuse("no card " + cardId);
+    if (card == nullptr) Refuse("no card " + cardId);
     std::map<std::int64_t, std::int64_t> byRarity;
     const json::Value modifiers = card->value("currentGeneration", json::Value::object())
                                       .value("modifiers", json::Value::array());

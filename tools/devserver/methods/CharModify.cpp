@@ -37,9 +37,9 @@ json::Value CharModify(MethodContext& context) {
     const std::string cardId = context.RequireArg("charId");
     const auto modifiers = ParseIntList(context.RequireArg("modifiers"), "modifiers");
     json::Value& card = Cards::Require(player, cardId, ECharState::Collection);
-    if (modifiers.empty()) GameRules::Refuse("no modifiers");
+    if (modifiers.empty()) Refuse("no modifiers");
     if (static_cast<std::int64_t>(modifiers.size()) > Cards::OpenSlots(rules.Content(), card))
-        GameRules::Refuse("more modifiers than open slots");
+        Refuse("more modifiers than open slots");
 
     std::map<std::int64_t, std::int64_t> wanted;
     for (const auto id : modifiers) ++wanted[id];
@@ -47,12 +47,12 @@ json::Value CharModify(MethodContext& context) {
     if (!owned.is_array()) owned = json::Value::array();
     for (const auto& [id, count] : wanted) {
         if (rules.Content().Item("modifier", id) == nullptr)
-            GameRules::Refuse("no modifier " + std::to_string(id));
+            Refuse("no modifier " + std::to_string(id));
         std::int64_t have = 0;
         for (const auto& entry : owned) {
             if (entry.value("id", 0) == id) have = entry.value("count", std::int64_t{0});
         }
-        if (have < count) GameRules::Refuse("not enough of modifier " + std::to_string(id));
+        if (have < count) Refuse("not enough of modifier " + std::to_string(id));
     }
     rules.Pay(player, ModificationPrice(rules.Content(), card, modifiers.size()));
     for (std::size_t i = 0; i < owned.size();) {

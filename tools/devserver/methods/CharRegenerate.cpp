@@ -17,14 +17,14 @@ json::Value CharRegenerate(MethodContext& context) {
     const GameContent& content = rules.Content();
     if (!content.ClientValue("regenerationEnable").is_boolean() ||
         !content.ClientValue("regenerationEnable").get<bool>())
-        GameRules::Refuse("regeneration is off");
+        Refuse("regeneration is off");
     json::Value& card = Cards::Require(player, cardId, ECharState::Collection);
     const json::Value current = card.value("currentGeneration", json::Value::object());
     std::vector<std::int64_t> modifiers;
     for (const auto& id : current.value("modifiers", json::Value::array())) {
         if (id.is_number_integer()) modifiers.push_back(id.get<std::int64_t>());
     }
-    if (modifiers.empty()) GameRules::Refuse("the card's look has no modifiers");
+    if (modifiers.empty()) Refuse("the card's look has no modifiers");
     const std::int64_t retries = current.value("regenerationCount", std::int64_t{0});
     GameContent::Price price = GameContent::PriceOf(content.ClientValue("firstRegenerationPrice"));
     const GameContent::Price step =

@@ -15,16 +15,16 @@ json::Value CharSelect(MethodContext& context) {
     const auto index = ParseInt(context.RequireArg("selectIndex"), "selectIndex");
     json::Value& choices = player.record["selectCards"];
     if (!choices.is_array() || index < 0 || index >= static_cast<std::int64_t>(choices.size()))
-        GameRules::Refuse("no such choice");
+        Refuse("no such choice");
     const json::Value choice = choices[static_cast<std::size_t>(index)];
     const std::int64_t expires = choice.value("expireStamp", std::int64_t{0});
-    if (expires > 0 && expires <= rules.Now()) GameRules::Refuse("the choice has expired");
+    if (expires > 0 && expires <= rules.Now()) Refuse("the choice has expired");
     const json::Value offered = choice.value("cards", json::Value::array());
     const json::Value* picked = nullptr;
     for (const auto& card : offered) {
         if (card.value("id", std::string()) == cardId) picked = &card;
     }
-    if (picked == nullptr) GameRules::Refuse("card " + cardId + " is not offered");
+    if (picked == nullptr) Refuse("card " + cardId + " is not offered");
 
     json::Value card = *picked;
     card["state"] = Cards::StateValue(ECharState::Collection);

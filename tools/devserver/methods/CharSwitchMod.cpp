@@ -19,11 +19,11 @@ json::Value CharSwitchMod(MethodContext& context) {
     const json::Value generations = card.value("generations", json::Value::array());
     if (std::find(generations.begin(), generations.end(), json::Value(generationId)) ==
         generations.end())
-        GameRules::Refuse("no look " + generationId + " of card " + cardId);
+        Refuse("no look " + generationId + " of card " + cardId);
     if (card.value("currentGeneration", json::Value::object()).value("id", "") == generationId)
-        GameRules::Refuse("the card has that look already");
+        Refuse("the card has that look already");
     const auto generation = Cards::FindGeneration(rules, player, generationId);
-    if (!generation) GameRules::Refuse("no look " + generationId);
+    if (!generation) Refuse("no look " + generationId);
     rules.Pay(player, GameContent::PriceOf(rules.Content().ClientValue("switchModPrice")));
 
     const json::Value before = card;

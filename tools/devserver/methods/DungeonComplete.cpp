@@ -1,8 +1,8 @@
 #include "methods/Methods.h"
 
-#include "DropGranter.h"
 #include "Dungeons.h"
-#include "GameLibrary.h"
+#include "GameContent.h"
+#include "GameRules.h"
 #include "methods/MethodSupport.h"
 
 namespace kestrune::devserver::methods {
@@ -13,7 +13,8 @@ json::Value DungeonComplete(MethodContext& context) {
     Player& player = context.RequirePlayer();
     const auto dungeonId = ParseInt(context.RequireArg("dungeonId"), "dungeonId");
     const auto now = context.clock.NowSeconds();
-    const GameLibrary library(context.fixtures);
+    GameRules rules(context);
+    const GameContent& library = rules.Content();
     Dungeons dungeons(player, library, now);
     const json::Value& item = dungeons.Item(dungeonId);
     json::Value* run = dungeons.Run(dungeonId);
@@ -24,8 +25,7 @@ json::Value DungeonComplete(MethodContext& context) {
     if (Dungeons::NextBoss(*run) < bosses) Refuse("not every boss is beaten");
     (*run)["mainDropComplete"] = true;
     const json::Value changed = *run;
-    DropGranter granter(library, context.random, now);
-    json::Value drops = granter.GrantAll(player, item.value("finalDrop", json::Value::array()));
+    json::Value drops = rules.GrantAll(player, item.value("finalDrop", json::Value::array()));
     context.store.Save(player);
     return {{"dungeons", json::Value::array({changed})}, {"drop", drops}};
 }

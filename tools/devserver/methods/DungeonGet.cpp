@@ -1,7 +1,7 @@
 #include "methods/Methods.h"
 
 #include "Dungeons.h"
-#include "GameLibrary.h"
+#include "GameContent.h"
 #include "methods/MethodSupport.h"
 
 namespace kestrune::devserver::methods {
@@ -9,7 +9,7 @@ namespace kestrune::devserver::methods {
 // The player's dungeon runs; with "dungeonId" only that dungeon's (none before it started).
 json::Value DungeonGet(MethodContext& context) {
     Player& player = context.RequirePlayer();
-    const GameLibrary library(context.fixtures);
+    const GameContent library(context.fixtures);
     Dungeons dungeons(player, library, context.clock.NowSeconds());
     const auto asked = context.request.Arg("dungeonId");
     if (!asked) return {{"dungeons", dungeons.All()}};

@@ -1,7 +1,7 @@
 #include "methods/Methods.h"
 
 #include "Dungeons.h"
-#include "GameLibrary.h"
+#include "GameContent.h"
 #include "methods/MethodSupport.h"
 
 namespace kestrune::devserver::methods {
@@ -11,7 +11,7 @@ json::Value DungeonHackClearBossProgress(MethodContext& context) {
     Player& player = context.RequirePlayer();
     const auto dungeonId = ParseInt(context.RequireArg("dungeonId"), "dungeonId");
     const auto bossIndex = ParseInt(context.RequireArg("bossIndex"), "bossIndex");
-    const GameLibrary library(context.fixtures);
+    const GameContent library(context.fixtures);
     Dungeons dungeons(player, library, context.clock.NowSeconds());
     dungeons.Item(dungeonId);
     json::Value* run = dungeons.Run(dungeonId);

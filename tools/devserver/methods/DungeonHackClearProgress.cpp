@@ -1,7 +1,7 @@
 #include "methods/Methods.h"
 
 #include "Dungeons.h"
-#include "GameLibrary.h"
+#include "GameContent.h"
 #include "methods/MethodSupport.h"
 
 namespace kestrune::devserver::methods {
@@ -11,7 +11,7 @@ namespace kestrune::devserver::methods {
 json::Value DungeonHackClearProgress(MethodContext& context) {
     Player& player = context.RequirePlayer();
     const auto dungeonId = ParseInt(context.RequireArg("dungeonId"), "dungeonId");
-    const GameLibrary library(context.fixtures);
+    const GameContent library(context.fixtures);
     Dungeons dungeons(player, library, context.clock.NowSeconds());
     dungeons.Item(dungeonId);
     dungeons.Remove(dungeonId);

@@ -1,7 +1,8 @@
 #include "methods/Methods.h"
 
 #include "Dungeons.h"
-#include "GameLibrary.h"
+#include "GameContent.h"
+#include "GameRules.h"
 #include "methods/MethodSupport.h"
 
 namespace kestrune::devserver::methods {
@@ -13,9 +14,10 @@ json::Value DungeonHackDefeatBoss(MethodContext& context) {
     const auto dungeonId = ParseInt(context.RequireArg("dungeonId"), "dungeonId");
     const auto bossIndex = ParseInt(context.RequireArg("bossIndex"), "bossIndex");
     const auto now = context.clock.NowSeconds();
-    const GameLibrary library(context.fixtures);
+    GameRules rules(context);
+    const GameContent& library = rules.Content();
     Dungeons dungeons(player, library, now);
-    json::Value answer = dungeons.Defeat(dungeonId, bossIndex, {}, context.random);
+    json::Value answer = dungeons.Defeat(dungeonId, bossIndex, {}, rules);
     context.store.Save(player);
     return answer;
 }

@@ -1,7 +1,8 @@
 #include "methods/Methods.h"
 
 #include "Dungeons.h"
-#include "GameLibrary.h"
+#include "GameContent.h"
+#include "GameRules.h"
 #include "methods/MethodSupport.h"
 
 #include <algorithm>
@@ -33,9 +34,10 @@ json::Value DungeonProcessBoss(MethodContext& context) {
         if (!OwnsCard(player, card)) Refuse("not the player's card: " + card);
     }
     const auto now = context.clock.NowSeconds();
-    const GameLibrary library(context.fixtures);
+    GameRules rules(context);
+    const GameContent& library = rules.Content();
     Dungeons dungeons(player, library, now);
-    json::Value answer = dungeons.Defeat(dungeonId, bossIndex, cards, context.random);
+    json::Value answer = dungeons.Defeat(dungeonId, bossIndex, cards, rules);
     context.store.Save(player);
     return answer;
 }

@@ -1,7 +1,7 @@
 #include "methods/Methods.h"
 
 #include "Dungeons.h"
-#include "GameLibrary.h"
+#include "GameContent.h"
 #include "methods/MethodSupport.h"
 
 namespace kestrune::devserver::methods {
@@ -10,7 +10,7 @@ namespace kestrune::devserver::methods {
 json::Value DungeonStart(MethodContext& context) {
     Player& player = context.RequirePlayer();
     const auto dungeonId = ParseInt(context.RequireArg("dungeonId"), "dungeonId");
-    const GameLibrary library(context.fixtures);
+    const GameContent library(context.fixtures);
     Dungeons dungeons(player, library, context.clock.NowSeconds());
     json::Value run = dungeons.Start(dungeonId);
     context.store.Save(player);

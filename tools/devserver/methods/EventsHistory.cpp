@@ -13,7 +13,7 @@ json::Value EventsHistory(MethodContext& context) {
     rules.Advance(player);
     const auto olderThan = ParseInt(context.RequireArg("olderThanStamp"), "olderThanStamp");
     const auto count = ParseInt(context.RequireArg("count"), "count");
-    if (count < 0 || count > 1000) GameRules::Refuse("count out of range");
+    if (count < 0 || count > 1000) Refuse("count out of range");
     json::Value events = json::Value::array();
     for (auto& event : context.store.EventHistory(player.userId, olderThan, count))
         events.push_back(std::move(event));

@@ -1,7 +1,7 @@
 #include "methods/Methods.h"
 
 #include "FixedQuests.h"
-#include "GameLibrary.h"
+#include "GameContent.h"
 #include "WeekQuests.h"
 #include "methods/MethodSupport.h"
 
@@ -15,8 +15,8 @@ json::Value FixedQuestProgressQuest(MethodContext& context) {
     Player& player = context.RequirePlayer();
     const auto questId = ParseInt(context.RequireArg("questId"), "questId");
     const auto progress = RequireIntArg(context, "progress", 0, INT32_MAX);
-    const GameLibrary library(context.fixtures);
-    const json::Value* item = library.Find("fixedQuest", questId);
+    const GameContent library(context.fixtures);
+    const json::Value* item = library.Item("fixedQuest", questId);
     if (item == nullptr) Refuse("no such fixed quest");
     FixedQuests quests(player.record);
     json::Value& entry = quests.Entry(questId);

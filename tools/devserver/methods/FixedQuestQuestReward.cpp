@@ -1,8 +1,8 @@
 #include "methods/Methods.h"
 
-#include "DropGranter.h"
 #include "FixedQuests.h"
-#include "GameLibrary.h"
+#include "GameContent.h"
+#include "GameRules.h"
 #include "WeekQuests.h"
 #include "methods/MethodSupport.h"
 
@@ -12,8 +12,9 @@ namespace kestrune::devserver::methods {
 json::Value FixedQuestQuestReward(MethodContext& context) {
     Player& player = context.RequirePlayer();
     const auto questId = ParseInt(context.RequireArg("questId"), "questId");
-    const GameLibrary library(context.fixtures);
-    const json::Value* item = library.Find("fixedQuest", questId);
+    GameRules rules(context);
+    const GameContent& library = rules.Content();
+    const json::Value* item = library.Item("fixedQuest", questId);
     if (item == nullptr) Refuse("no such fixed quest");
     json::Value* entry = FixedQuests(player.record).Find(questId);
     if (entry == nullptr || entry->value("state", 0) != WeekQuests::kDropReady)
@@ -21,8 +22,7 @@ json::Value FixedQuestQuestReward(MethodContext& context) {
     const auto now = context.clock.NowSeconds();
     (*entry)["state"] = WeekQuests::kComplete;
     (*entry)["lastUpdateStamp"] = now;
-    DropGranter granter(library, context.random, now);
-    json::Value drops = granter.GrantAll(player, item->value("drop", json::Value::array()));
+    json::Value drops = rules.GrantAll(player, item->value("drop", json::Value::array()));
     context.store.Save(player);
     return {{"drop", drops}};
 }

@@ -90,8 +90,6 @@ json::Value GrantDrop(Player& player, const json::Value& drop) {
     return granted;
 }
 
-void Refuse(const std::string& why) { throw MethodError(ErrorCode::REFUSED, why); }
-
 std::int64_t RequireIntArg(MethodContext& context, const char* name, std::int64_t min,
                            std::int64_t max) {
     const auto value = ParseInt(context.RequireArg(name), name);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MethodContext.h"
+#include "MethodError.h"
 
 #include "platform/json/Value.h"
 
@@ -26,10 +27,6 @@ json::Value UserBlock(MethodContext& context, const Player& player);
 // drop record ({"id", "currency1", ...}).
 json::Value GrantDrop(Player& player, const json::Value& drop);
 
-// A game action the player cannot take now (too little money, no such item, a quest not
-// ready): MethodError with ErrorCode::REFUSED, which the client hands to the caller without a
-// window; the request's changes are rolled back.
-[[noreturn]] void Refuse(const std::string& why);
 // A decimal integer argument that must lie in [min, max]; refused otherwise.
 std::int64_t RequireIntArg(MethodContext& context, const char* name, std::int64_t min,
                            std::int64_t max);

@@ -15,9 +15,9 @@ json::Value ModifierDestroy(MethodContext& context) {
     const auto count = ParseInt(context.RequireArg("count"), "count");
     const GameContent& content = rules.Content();
     const std::int64_t most = content.ClientInt("destroyModifierMaxCount", 0);
-    if (count <= 0 || (most > 0 && count > most)) GameRules::Refuse("count out of range");
+    if (count <= 0 || (most > 0 && count > most)) Refuse("count out of range");
     const json::Value* item = content.Item("modifier", id);
-    if (item == nullptr) GameRules::Refuse("no modifier " + std::to_string(id));
+    if (item == nullptr) Refuse("no modifier " + std::to_string(id));
     json::Value& owned = player.record["modifiers"];
     if (!owned.is_array()) owned = json::Value::array();
     json::Value* entry = nullptr;
@@ -29,7 +29,7 @@ json::Value ModifierDestroy(MethodContext& context) {
         }
     }
     if (entry == nullptr || entry->value("count", std::int64_t{0}) < count)
-        GameRules::Refuse("not enough of modifier " + std::to_string(id));
+        Refuse("not enough of modifier " + std::to_string(id));
     (*entry)["count"] = entry->value("count", std::int64_t{0}) - count;
     if ((*entry)["count"] == 0 && entry->value("parts", std::int64_t{0}) == 0) owned.erase(place);
 

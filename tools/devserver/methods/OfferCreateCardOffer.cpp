@@ -1,6 +1,6 @@
 #include "methods/Methods.h"
 
-#include "GameLibrary.h"
+#include "GameContent.h"
 #include "methods/MethodSupport.h"
 
 #include <fmt/format.h>
@@ -16,13 +16,13 @@ json::Value OfferCreateCardOffer(MethodContext& context) {
     Player& player = context.RequirePlayer();
     const auto offerId = ParseInt(context.RequireArg("offerId"), "offerId");
     const auto charId = ParseInt(context.RequireArg("charId"), "charId");
-    const GameLibrary library(context.fixtures);
-    const json::Value* item = library.Find("cardOffer", offerId);
+    const GameContent library(context.fixtures);
+    const json::Value* item = library.Item("cardOffer", offerId);
     if (item == nullptr) Refuse("no such card offer");
     const json::Value characters = item->value("characters", json::Value::array());
     if (std::find(characters.begin(), characters.end(), json::Value(charId)) == characters.end())
         Refuse("the offer has no such character");
-    if (library.Find("char", charId) == nullptr) Refuse("no such character");
+    if (library.Item("char", charId) == nullptr) Refuse("no such character");
 
     const auto now = context.clock.NowSeconds();
     json::Value& offers = player.record["cardOffers"];

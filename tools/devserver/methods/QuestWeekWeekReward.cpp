@@ -1,7 +1,7 @@
 #include "methods/Methods.h"
 
-#include "DropGranter.h"
-#include "GameLibrary.h"
+#include "GameContent.h"
+#include "GameRules.h"
 #include "methods/MethodSupport.h"
 #include "methods/WeekQuestSupport.h"
 
@@ -16,9 +16,10 @@ json::Value QuestWeekWeekReward(MethodContext& context) {
     const auto index = ParseInt(context.RequireArg("index"), "index");
     const auto now = context.clock.NowSeconds();
     WeekQuests week = RequireWeek(player, now);
-    const GameLibrary library(context.fixtures);
+    GameRules rules(context);
+    const GameContent& library = rules.Content();
     json::Value& record = week.Week();
-    const json::Value* item = library.Find("questWeek", record.value("libId", 0));
+    const json::Value* item = library.Item("questWeek", record.value("libId", 0));
     if (item == nullptr) Refuse("no such week of quests");
     const json::Value chests = item->value("pointsDrop", json::Value::array());
     if (index < 0 || index >= static_cast<std::int64_t>(chests.size())) Refuse("no such chest");
@@ -30,8 +31,7 @@ json::Value QuestWeekWeekReward(MethodContext& context) {
     if (record.value("totalPoints", std::int64_t{0}) < chest.value("points", std::int64_t{0}))
         Refuse("not enough points for the chest");
     opened.push_back(index);
-    DropGranter granter(library, context.random, now);
-    json::Value drops = granter.GrantAll(player, chest.value("drop", json::Value::array()));
+    json::Value drops = rules.GrantAll(player, chest.value("drop", json::Value::array()));
     context.store.Save(player);
     return {{"events", json::Value::array()}, {"drop", drops}};
 }

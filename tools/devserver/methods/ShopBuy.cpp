@@ -1,7 +1,8 @@
 #include "methods/Methods.h"
 
-#include "DropGranter.h"
-#include "GameLibrary.h"
+#include "GameContent.h"
+#include "GameRules.h"
+#include "RecordFields.h"
 #include "methods/MethodSupport.h"
 
 #include <algorithm>
@@ -11,28 +12,11 @@ namespace kestrune::devserver::methods {
 namespace {
 
 std::int64_t Int(const json::Value& record, const char* key, std::int64_t fallback = 0) {
-    return GameLibrary::Int(record, key, fallback);
+    return fields::Int(record, key, fallback);
 }
 
 constexpr std::int64_t kMostAtOnce = 100;
 constexpr std::int64_t kDaySeconds = 86'400;
-
-// Takes `count` times the item's price from the record. Adverts (a price without currency)
-// cost the server nothing; a currency short of its amount refuses the purchase.
-void Pay(Player& player, const json::Value& price, std::int64_t count) {
-    json::Value& money = player.record["currency"];
-    if (!money.is_object()) money = json::Value::object();
-    for (const auto& entry : price) {
-        const json::Value data = entry.value("data", json::Value::object());
-        for (const char* key : {"currency1", "currency2"}) {
-            const auto amount = Int(data, key) * count;
-            if (amount <= 0) continue;
-            const auto owned = Int(money, key);
-            if (owned < amount) Refuse(std::string("not enough ") + key);
-            money[key] = owned - amount;
-        }
-    }
-}
 
 // The item's purchase record, counting this purchase; refused beyond the item's limits. A day
 // is a UTC day of the server clock.
@@ -62,12 +46,12 @@ void CountPurchase(Player& player, const json::Value& item, std::int64_t count, 
 }
 
 // A slot bought beyond the client's largest number of slots.
-void CheckSlots(const Player& player, const GameLibrary& library, const json::Value& item,
+void CheckSlots(const Player& player, const GameContent& library, const json::Value& item,
                 std::int64_t count) {
     std::int64_t added = 0;
     for (const auto& drop : item.value("drop", json::Value::array()))
         added += Int(drop.value("data", json::Value::object()), "slot");
-    const auto most = Int(library.ClientSettings(), "slotsMaxCount");
+    const auto most = library.ClientInt("slotsMaxCount", 0);
     if (added > 0 && most > 0 && Int(player.record, "slots") + added * count > most)
         Refuse("no more card slots");
 }
@@ -80,21 +64,22 @@ json::Value ShopBuy(MethodContext& context) {
     Player& player = context.RequirePlayer();
     const auto shopId = ParseInt(context.RequireArg("shopId"), "shopId");
     const auto count = RequireIntArg(context, "count", 1, kMostAtOnce);
-    const GameLibrary library(context.fixtures);
-    const json::Value* item = library.Find("shop", shopId);
+    GameRules rules(context);
+    const GameContent& library = rules.Content();
+    const json::Value* item = library.Item("shop", shopId);
     if (item == nullptr) Refuse("no such shop item");
     const auto now = context.clock.NowSeconds();
 
     CheckSlots(player, library, *item, count);
-    Pay(player, item->value("price", json::Value::array()), count);
+    // Adverts (a price without currency) cost the server nothing.
+    rules.Pay(player, GameContent::PriceOf(item->value("price", json::Value::array())), count);
     CountPurchase(player, *item, count, now);
-    DropGranter granter(library, context.random, now);
     json::Value drops = json::Value::array();
     for (std::int64_t i = 0; i < count; ++i) {
-        for (auto& drop : granter.GrantAll(player, item->value("drop", json::Value::array())))
+        for (auto& drop : rules.GrantAll(player, item->value("drop", json::Value::array())))
             drops.push_back(std::move(drop));
         for (auto& drop :
-             granter.GrantRandom(player, item->value("randomDrop", json::Value::array())))
+             rules.GrantRandom(player, item->value("randomDrop", json::Value::array())))
             drops.push_back(std::move(drop));
     }
     context.store.Save(player);

@@ -22,16 +22,16 @@ json::Value TutorialSelectModification(MethodContext& context) {
         std::all_of(generationId.begin(), generationId.end(), [](char c) {
             return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
         });
-    if (!plain) GameRules::Refuse("no plain look id");
+    if (!plain) Refuse("no plain look id");
     json::Value* card = Cards::Find(player, cardId);
-    if (card == nullptr) GameRules::Refuse("no card " + cardId);
+    if (card == nullptr) Refuse("no card " + cardId);
     const int state = card->value("state", 0);
     if (state != Cards::StateValue(ECharState::Collection) &&
         state != Cards::StateValue(ECharState::Modification))
-        GameRules::Refuse("card is busy");
+        Refuse("card is busy");
     const json::Value current = card->value("currentGeneration", json::Value::object());
     if (current.value("id", std::string()) != generationId) {
-        if (Cards::FindGeneration(rules, player, generationId)) GameRules::Refuse("look id taken");
+        if (Cards::FindGeneration(rules, player, generationId)) Refuse("look id taken");
         json::Value modifiers = json::Value::array();
         if (state == Cards::StateValue(ECharState::Modification))
             modifiers = card->value("pendingGeneration", json::Value::object())

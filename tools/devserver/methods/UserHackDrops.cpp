@@ -14,9 +14,9 @@ json::Value UserHackDrops(MethodContext& context) {
     const auto id = ParseInt(context.RequireArg("id"), "id");
     const std::string cardId = context.request.Arg("charId").value_or("");
     if (!cardId.empty() && Cards::Find(player, cardId) == nullptr)
-        GameRules::Refuse("no card " + cardId);
+        Refuse("no card " + cardId);
     const json::Value* hack = rules.Content().HackDrop(id);
-    if (hack == nullptr) GameRules::Refuse("no drop " + std::to_string(id));
+    if (hack == nullptr) Refuse("no drop " + std::to_string(id));
     const json::Value drop =
         rules.GrantAll(player, hack->value("drop", json::Value::array()), 1, cardId);
     context.store.Save(player);

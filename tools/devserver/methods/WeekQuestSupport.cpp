@@ -1,7 +1,7 @@
 #include "methods/WeekQuestSupport.h"
 
-#include "DropGranter.h"
-#include "GameLibrary.h"
+#include "GameContent.h"
+#include "GameRules.h"
 #include "methods/MethodSupport.h"
 
 namespace kestrune::devserver::methods {
@@ -36,7 +36,7 @@ json::Value WeekAnswer(MethodContext& context, const Player& player) {
 json::Value AdvanceQuestsOfType(MethodContext& context, std::int64_t questType) {
     Player& player = context.RequirePlayer();
     WeekQuests week(player.record, context.clock.NowSeconds());
-    const GameLibrary library(context.fixtures);
+    const GameContent library(context.fixtures);
     json::Value changes = week.Advance(library, questType, 1);
     context.store.Save(player);
     return {{"weekQuestChanges", changes}};
@@ -47,8 +47,7 @@ json::Value ClaimQuests(MethodContext& context, const std::vector<std::int64_t>&
     Player& player = context.RequirePlayer();
     const auto now = context.clock.NowSeconds();
     WeekQuests week = RequireWeek(player, now);
-    const GameLibrary library(context.fixtures);
-    DropGranter granter(library, context.random, now);
+    GameRules rules(context);
     json::Value drops = json::Value::array();
     for (const auto questId : ids) {
         int day = -1;
@@ -58,7 +57,7 @@ json::Value ClaimQuests(MethodContext& context, const std::vector<std::int64_t>&
             if (refuseNotReady) Refuse("the quest is not ready to claim");
             continue;
         }
-        for (auto& drop : granter.GrantAll(player, quest->value("drop", json::Value::array())))
+        for (auto& drop : rules.GrantAll(player, quest->value("drop", json::Value::array())))
             drops.push_back(std::move(drop));
     }
     context.store.Save(player);
