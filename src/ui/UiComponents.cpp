@@ -23,6 +23,8 @@
 #include "ui/framework/Hider.h"
 #include "ui/framework/Screen.h"
 #include "ui/framework/Window.h"
+#include "ui/hud/BottomPanel.h"
+#include "ui/hud/BottomPanelBtn.h"
 #include "ui/rewards/UiCard.h"
 #include "ui/rewards/UiCardAnimation.h"
 #include "ui/rewards/UiCardSmall.h"
@@ -49,6 +51,8 @@ void UiComponents::RegisterAll() {
     Window::RegisterComponent();
     Hider::RegisterComponent();
     Screen::RegisterComponent();
+    BottomPanelBtn::RegisterComponent();
+    BottomPanel::RegisterComponent();
     FrameRun::RegisterComponent();
     LightAnimation::RegisterComponent();
     LikePanel::RegisterComponent();
