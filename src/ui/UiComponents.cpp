@@ -25,6 +25,8 @@
 #include "ui/framework/Window.h"
 #include "ui/hud/BottomPanel.h"
 #include "ui/hud/BottomPanelBtn.h"
+#include "ui/hud/CurrencyPanel.h"
+#include "ui/hud/EnergyPanel.h"
 #include "ui/rewards/UiCard.h"
 #include "ui/rewards/UiCardAnimation.h"
 #include "ui/rewards/UiCardSmall.h"
@@ -53,6 +55,8 @@ void UiComponents::RegisterAll() {
     Screen::RegisterComponent();
     BottomPanelBtn::RegisterComponent();
     BottomPanel::RegisterComponent();
+    CurrencyPanel::RegisterComponent();
+    EnergyPanel::RegisterComponent();
     FrameRun::RegisterComponent();
     LightAnimation::RegisterComponent();
     LikePanel::RegisterComponent();

@@ -1,6 +1,13 @@
 #include "ui/hud/HudTestScene.h"
 
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/PlayerPrefs.h"
+#include "platform/engine/core/SystemClock.h"
+#include "player/LocalData.h"
+#include "player/PlayerController.h"
+#include "player/ServerData.h"
+#include "server/game/SyncController.h"
+#include "support/GameClientParts.h"
 #include "ui/framework/ScreensTestScene.h"
 
 namespace uitest {
@@ -9,10 +16,19 @@ namespace {
 using kestrune::ui::ScreenType;
 using kestrune::ui::SlideDirection;
 
+constexpr std::int64_t kStart = 1773144000;
+
 }  // namespace
 
 void HudTest::SetUp() {
     ShippedUiTest::SetUp();
+    clock = std::make_shared<engine::FixedSystemClock>(
+        engine::FixedSystemClock::TimePoint{std::chrono::seconds{kStart}});
+    engine::SystemClock::SetSource(clock);
+    sync = std::make_shared<kestrune::SyncController>();
+    player = std::make_shared<kestrune::PlayerController>(testsupport::MakeTestGameStorage(), sync);
+    player->Load(std::make_shared<kestrune::ServerData>());
+    player->LoadLocalData(std::make_shared<kestrune::LocalData>());
     kestrune::ui::GameContentScreens content;
     auto make = [&](engine::Ref<kestrune::ui::Screen>& slot, const char* name) {
         engine::GameObject* object = MakeRect(canvas, name, {1080.0f, 1920.0f});
@@ -44,6 +60,9 @@ void HudTest::SetUp() {
 
 void HudTest::TearDown() {
     screens.reset();
+    player->Dispose();
+    player.reset();
+    engine::PlayerPrefs::DeleteAll();
     ShippedUiTest::TearDown();
 }
 
@@ -73,6 +92,14 @@ void HudTest::SwitchTo(ScreenType type) {
         case ScreenType::Dungeon: m.SwitchToDungeon(1, none); break;
         case ScreenType::DungeonBattle: m.SwitchToDungeonBattle(1, none); break;
     }
+}
+
+void HudTest::AdvanceClock(std::int64_t seconds) { clock->Advance(std::chrono::seconds{seconds}); }
+
+std::int32_t HudTest::Now() const {
+    return static_cast<std::int32_t>(
+        std::chrono::duration_cast<std::chrono::seconds>(clock->UtcNow().time_since_epoch())
+            .count());
 }
 
 TestScreen* HudTest::Page(ScreenType type) const {

@@ -4,8 +4,18 @@
 #include "ui/framework/ScreenType.h"
 #include "ui/framework/ScreensManager.h"
 
+#include <chrono>
 #include <memory>
 #include <vector>
+
+namespace engine {
+class FixedSystemClock;
+}
+
+namespace kestrune {
+class PlayerController;
+class SyncController;
+}  // namespace kestrune
 
 namespace uitest {
 
@@ -22,7 +32,15 @@ protected:
     void SwitchTo(kestrune::ui::ScreenType type);
     TestScreen* Page(kestrune::ui::ScreenType type) const;
 
+    // Moves the wall clock (and so the game's server clock) by `seconds`.
+    void AdvanceClock(std::int64_t seconds);
+    // The wall clock now, in seconds.
+    std::int32_t Now() const;
+
     std::shared_ptr<kestrune::ui::ScreensManager> screens;
+    std::shared_ptr<engine::FixedSystemClock> clock;
+    std::shared_ptr<kestrune::SyncController> sync;
+    std::shared_ptr<kestrune::PlayerController> player;
     std::vector<std::shared_ptr<engine::GameObject>> pages;
 };
 
