@@ -27,6 +27,12 @@
 #include "ui/hud/BottomPanelBtn.h"
 #include "ui/hud/CurrencyPanel.h"
 #include "ui/hud/EnergyPanel.h"
+#include "ui/hud/FullscreenPanel.h"
+#include "ui/hud/ProfilePanel.h"
+#include "ui/hud/SettingsPanel.h"
+#include "ui/rewards/ChestBox.h"
+#include "ui/rewards/ChestRewardWindow.h"
+#include "ui/rewards/HudDrop.h"
 #include "ui/rewards/UiCard.h"
 #include "ui/rewards/UiCardAnimation.h"
 #include "ui/rewards/UiCardSmall.h"
@@ -96,6 +102,12 @@ void UiComponents::RegisterAll() {
     UiCard::RegisterComponent();
     UiPrice::RegisterComponent();
     UiCurrencyOfferItem::RegisterComponent();
+    ChestBox::RegisterComponent();
+    ChestRewardWindow::RegisterComponent();
+    HudDrop::RegisterComponent();
+    ProfilePanel::RegisterComponent();
+    SettingsPanel::RegisterComponent();
+    FullscreenPanel::RegisterComponent();
 }
 
 }  // namespace kestrune::ui

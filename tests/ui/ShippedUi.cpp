@@ -36,8 +36,15 @@ std::string SharedAudioBytes() {
         "audio_shared",
         {{"new_ui_click_04.audio.json", R"({"length": 0.3})"},
          {"chest_open_hero.audio.json", R"({"length": 1.5})"},
+         {"chest_appear.audio.json", R"({"length": 0.6})"},
+         {"chest_open_01.audio.json", R"({"length": 1.1})"},
+         {"chest_open_02.audio.json", R"({"length": 0.5})"},
+         {"chest_open_03.audio.json", R"({"length": 0.5})"},
+         {"chest_open_final.audio.json", R"({"length": 0.8})"},
          {"SharedAudioDatabase.asset.json",
-          R"({"type": "AudioDatabase", "_audioClips": ["new_ui_click_04", "chest_open_hero"]})"}});
+          R"({"type": "AudioDatabase", "_audioClips": ["new_ui_click_04", "chest_open_hero",
+              "chest_appear", "chest_open_01", "chest_open_02", "chest_open_03",
+              "chest_open_final"]})"}});
 }
 
 // A bundle record whose file is the shipped copy of that name.

@@ -1,6 +1,8 @@
 #include "ui/framework/WindowsManager.h"
 
 #include "app/IAppContent.h"
+#include "content/audio/AppAudio.h"
+#include "content/drops/Drops.h"
 #include "core/logging/Syslog.h"
 #include "platform/di/TypeName.h"
 #include "platform/engine/assets/Prefab.h"
@@ -12,6 +14,7 @@
 #include "platform/tween/UiShortcuts.h"
 #include "ui/framework/Hider.h"
 #include "ui/framework/IWindowTemplateSource.h"
+#include "ui/rewards/ChestRewardWindow.h"
 
 #include <algorithm>
 #include <typeinfo>
@@ -96,6 +99,27 @@ void WindowsManager::HideWindow(Window* window) {
     _currentWindow = _showed.empty() ? engine::Ref<Window>() : _showed.back();
     RearrangeHider();
     if (!_currentWindow) OnAllWindowsHided.Raise();
+}
+
+void WindowsManager::SetRewardWindowServices(std::shared_ptr<UiFactory> uiFactory,
+                                             kestrune::audio::AppAudio* appAudio,
+                                             IChestRewardTutorial* tutorial) {
+    _rewardUiFactory = std::move(uiFactory);
+    _appAudio = appAudio;
+    _rewardTutorial = tutorial;
+}
+
+void WindowsManager::ShowChestReward(std::shared_ptr<kestrune::Drops> drops, int boxType,
+                                     std::function<void()> onDone, bool needLogChestOpening) {
+    LoadWindowAsset<ChestRewardWindow>(
+        ChestRewardWindow::TemplateName,
+        [this, drops = std::move(drops), boxType, onDone = std::move(onDone),
+         needLogChestOpening](ChestRewardWindow* window) {
+            if (window == nullptr) return;
+            window->Preload(_rewardUiFactory, _rewardTutorial, _appAudio.get(), drops, onDone,
+                            static_cast<ChestBoxType>(boxType), needLogChestOpening);
+            ShowWindow(window);
+        });
 }
 
 void WindowsManager::Dispose() {

@@ -6,6 +6,7 @@
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/prefabs/Instantiate.h"
 #include "platform/tasks/Task.h"
+#include "player/IChestRewardWindows.h"
 #include "ui/framework/Window.h"
 
 #include <cstdint>
@@ -34,12 +35,17 @@ class ShareController;
 class TutorialController;
 class UiScaler;
 enum class EStateType : std::int32_t;
+namespace audio {
+class AppAudio;
+}
 }  // namespace kestrune
 
 namespace kestrune::ui {
 
 class Hider;
+class IChestRewardTutorial;
 class IWindowTemplateSource;
+class UiFactory;
 
 // The one popup stack of the client. Windows come from named templates by three routes (the
 // game UI bundle, the built-in resources, templates kept in the scene), are initialised, shown
@@ -53,7 +59,7 @@ class IWindowTemplateSource;
 // window's Preload with the opener's arguments, then ShowWindow.
 //
 // A single object of the application scope; Init comes before any window is opened.
-class WindowsManager {
+class WindowsManager : public kestrune::IChestRewardWindows {
 public:
     enum class HiderState : std::int32_t { Showing = 0, Show = 1, Hiding = 2, Hide = 3 };
     // The reload message: keyed by state type, with a flag.
@@ -68,7 +74,7 @@ public:
     static constexpr float HiderShowAlpha = 0.75f;
 
     WindowsManager();
-    ~WindowsManager();
+    ~WindowsManager() override;
     WindowsManager(const WindowsManager&) = delete;
     WindowsManager& operator=(const WindowsManager&) = delete;
 
@@ -87,6 +93,15 @@ public:
     void SetTutorialController(kestrune::TutorialController* tutorialController);
     void SetGameHudDropController(kestrune::GameHudDropController* gameHudDropController);
     void SetShareController(kestrune::ShareController* shareController);
+
+    // What the reward windows pass on: the UI factory of the reward views, the app audio whose
+    // music they lower and the tutorial (both may be null).
+    void SetRewardWindowServices(std::shared_ptr<UiFactory> uiFactory,
+                                 kestrune::audio::AppAudio* appAudio,
+                                 IChestRewardTutorial* tutorial);
+    // The chest reward window ("ChestReward"); boxType is a ChestBoxType value.
+    void ShowChestReward(std::shared_ptr<kestrune::Drops> drops, int boxType,
+                         std::function<void()> onDone, bool needLogChestOpening) override;
 
     // The top shown window, or null.
     Window* CurrentWindow() const { return _currentWindow.get(); }
@@ -153,6 +168,9 @@ private:
     kestrune::GameHudDropController* _gameHudDropController = nullptr;
     kestrune::ShareController* _shareController = nullptr;
     std::shared_ptr<IAppContent> _appContent;
+    std::shared_ptr<UiFactory> _rewardUiFactory;
+    engine::Ref<kestrune::audio::AppAudio> _appAudio;
+    IChestRewardTutorial* _rewardTutorial = nullptr;
     std::shared_ptr<kestrune::AnalyticsService> _analyticsService;
     std::shared_ptr<ReloadPublisher> _reloadPublisher;
     engine::Ref<Hider> _hider;

@@ -1,0 +1,632 @@
+#include "ui/rewards/ChestRewardWindow.h"
+
+#include "app/analytics/AnalyticsEnums.h"
+#include "app/analytics/AnalyticsService.h"
+#include "app/analytics/GetRewardEvent.h"
+#include "app/analytics/SubTutorialEvent.h"
+#include "content/audio/AppAudio.h"
+#include "content/audio/GameAudioController.h"
+#include "content/drops/Drops.h"
+#include "content/library/LocaleLibrary.h"
+#include "core/logging/Debug.h"
+#include "core/tweens/DebugTweenShortcutExtensions.h"
+#include "platform/engine/assets/Prefab.h"
+#include "platform/engine/core/BindFields.h"
+#include "platform/engine/core/Binder.h"
+#include "platform/engine/core/ComponentRegistry.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/prefabs/Instantiate.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/engine/ui/layout/LayoutGroup.h"
+#include "platform/haptics/Haptics.h"
+#include "platform/tasks/CancellationTokenSource.h"
+#include "platform/tasks/CompletionSource.h"
+#include "platform/tween/Sequence.h"
+#include "server/game/GameRequestController.h"
+#include "ui/buttons/TextBtn.h"
+#include "ui/framework/Hider.h"
+#include "ui/rewards/ChestBox.h"
+#include "ui/rewards/IChestRewardTutorial.h"
+#include "ui/rewards/UiCardAnimation.h"
+#include "ui/rewards/UiCardSmall.h"
+#include "ui/rewards/UiDropAnimation.h"
+#include "ui/rewards/UiDropSmallAnimation.h"
+#include "ui/rewards/UiModifierAnimation.h"
+#include "ui/rewards/UiModifierSmall.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace kestrune::ui {
+namespace {
+
+using Dbg = vornhald::debugging::tweens::DebugTweenShortcutExtensions;
+
+constexpr float kLoweredMusic = 0.3f;
+constexpr float kMusicFade = 1.0f;
+
+const LocaleLibData::Windows::Chest* ChestTexts() {
+    LocaleLibrary* library = LocaleLibrary::Instance();
+    if (library == nullptr || library->Locale() == nullptr) return nullptr;
+    return &library->Locale()->windows.chest;
+}
+
+std::string ChestText(std::string LocaleLibData::Windows::Chest::*field) {
+    const LocaleLibData::Windows::Chest* texts = ChestTexts();
+    return texts != nullptr ? texts->*field : "";
+}
+
+void SetActive(engine::Component* component, bool active) {
+    if (component != nullptr) component->gameObject()->SetActive(active);
+}
+
+void SetActive(engine::GameObject* object, bool active) {
+    if (object != nullptr) object->SetActive(active);
+}
+
+void LightImpact() { haptics::Haptics::Haptic(haptics::HapticTypes::LightImpact); }
+
+template <class T>
+T* Create(const std::shared_ptr<engine::Prefab>& prefab, engine::Transform* parent) {
+    if (!prefab) return nullptr;
+    std::shared_ptr<engine::GameObject> object = engine::Instantiate(*prefab, parent);
+    return object->GetComponent<T>();
+}
+
+void Kill(std::shared_ptr<tween::Sequence>& sequence) {
+    if (sequence) sequence->Kill();
+    sequence = nullptr;
+}
+
+}  // namespace
+
+void ChestRewardWindow::RegisterComponent() {
+    engine::ComponentRegistry::Register<ChestRewardWindow>("ChestRewardWindow");
+}
+
+void ChestRewardWindow::Preload(std::shared_ptr<UiFactory> uiFactory,
+                                IChestRewardTutorial* tutorial, audio::AppAudio* appAudio,
+                                std::shared_ptr<kestrune::Drops> drops, Action onDone,
+                                ChestBoxType chestBoxType, bool needLogChestOpening) {
+    _uiFactory = std::move(uiFactory);
+    _tutorialController = tutorial;
+    _appAudio = appAudio;
+    _drops = drops ? std::move(drops) : std::make_shared<kestrune::Drops>();
+    // However the window is left, the opener hears of it once.
+    auto called = std::make_shared<bool>(false);
+    _onDone = [called, onDone = std::move(onDone)] {
+        if (*called) return;
+        *called = true;
+        if (onDone) onDone();
+    };
+    InitTypeChest(chestBoxType);
+    if (AnalyticsService) {
+        AnalyticsService->LogEvent(GetRewardEvent("chest", RewardStatus::Active, _drops.get(),
+                                                  PlayerController.get(),
+                                                  SettingsController.get()));
+        if (needLogChestOpening) {
+            AnalyticsService->LogEvent(SubTutorialEvent(SubTutorialType::open_chest_window, 0,
+                                                        PlayerController.get(),
+                                                        SettingsController.get()));
+        }
+    }
+}
+
+engine::RectTransform* ChestRewardWindow::TutorialTapArea() const { return _tutorialTapArea.get(); }
+
+engine::Button* ChestRewardWindow::ChestTapBtn() const { return _chestTapBtn.get(); }
+
+engine::Button* ChestRewardWindow::RewardTapBtn() const { return _rewardTapBtn.get(); }
+
+void ChestRewardWindow::Load() {
+    Window::Load();
+    SetActive(_chestContent.get(), false);
+    SetActive(_rewardContent.get(), false);
+    SetActive(_allRewardsContent.get(), false);
+
+    using Chest = LocaleLibData::Windows::Chest;
+    _skipBtn->SetText(ChestText(&Chest::skip));
+    _chestTitle->SetText(ChestText(&Chest::title));
+    _titleAllReward->SetText(ChestText(&Chest::titleAllReward));
+    _allRewardsTapText->SetText(ChestText(&Chest::allRewardsTapText));
+    _rewardTapText->SetText(IsSingleDrops() ? ChestText(&Chest::rewardTapText)
+                                            : ChestText(&Chest::allRewardsTapText));
+
+    const auto all = static_cast<std::int32_t>(_drops->GetAllDropItems().size());
+    const auto cards = static_cast<std::int32_t>(_drops->Cards.size());
+    _lastDropIndex = std::max(0, all - 1 - cards);
+
+    if (_appAudio) _appAudio->SetVolumeBackgroundMusic(kLoweredMusic, kMusicFade);
+    if (_tutorialController != nullptr) _tutorialController->ActivateTrigger(ShowRewardTrigger);
+    if (GameRequestController* requests = GameRequestController::Instance()) {
+        requests->QuestWeekOpenChestRequest(nullptr);
+    }
+
+    _cancellationTokenSource = std::make_shared<tasks::CancellationTokenSource>();
+    StartShow().Forget();
+
+    if (_tutorialController != nullptr && _tutorialController->IsPlaying() &&
+        _tutorialController->PlayingStepTrigger() == ShowRewardTrigger) {
+        _tutorialStepCompleted = _tutorialController->OnStepCompleted().Subscribe(
+            [this](std::int32_t stepId) { OnTutorialStepCompleted(stepId); });
+    }
+}
+
+void ChestRewardWindow::GoBack() {
+    if (auto source = _cancellationTokenSource) source->Cancel();
+    RestoreMusic();
+    Close();
+}
+
+void ChestRewardWindow::Dispose() {
+    Window::Dispose();
+    _disposed = true;
+    if (_chestBox) _chestBox->Dispose();
+    if (_currentDropAnimation) _currentDropAnimation->Dispose();
+    if (_previousDropAnimation) _previousDropAnimation->Dispose();
+    for (const auto& item : _dropSmallBaseAnims) {
+        if (item) item->Dispose();
+    }
+    Kill(_showTitleAllRewardsSequence);
+    Kill(_hideTitleAllRewardsSequence);
+    if (auto source = std::move(_cancellationTokenSource)) source->Cancel();
+    _stepRegistration.reset();
+    _endStep = nullptr;
+    _hiderClick = {};
+    _tutorialStepCompleted = {};
+}
+
+void ChestRewardWindow::OnSwipe(Swipe) {}
+
+void ChestRewardWindow::Bind(engine::Binder& binder) {
+    Window::Bind(binder);
+    binder.Reference("_skipBtn", _skipBtn);
+    binder.Reference("_contentHider", _contentHider);
+    binder.Reference("_chestContent", _chestContent);
+    binder.Reference("_chestTitle", _chestTitle);
+    binder.Reference("_chestTapBtn", _chestTapBtn);
+    binder.Reference("_rewardContent", _rewardContent);
+    binder.Reference("_rewardContentPlace", _rewardContentPlace);
+    binder.Reference("_rewardTapBtn", _rewardTapBtn);
+    binder.Reference("_rewardTapText", _rewardTapText);
+    binder.Reference("_titleRect", _titleRect);
+    binder.Reference("_titleAllReward", _titleAllReward);
+    binder.Reference("_allRewardsContent", _allRewardsContent);
+    binder.Reference("_cardsLayoutGroup", _cardsLayoutGroup);
+    binder.Reference("_currencyLayoutGroup", _currencyLayoutGroup);
+    binder.Reference("_ModifiersLayoutGroup", _ModifiersLayoutGroup);
+    binder.Reference("_allRewardsTapText", _allRewardsTapText);
+    binder.Asset("_chestBoxBrown", _chestBoxBrown);
+    binder.Asset("_chestBoxSilver", _chestBoxSilver);
+    binder.Asset("_chestBoxGold", _chestBoxGold);
+    binder.Asset("_dropAnimCurrency1", _dropAnimCurrency1);
+    binder.Asset("_dropAnimCurrency2", _dropAnimCurrency2);
+    binder.Asset("_dropAnimEnergy", _dropAnimEnergy);
+    binder.Asset("_dropAnimUserXP", _dropAnimUserXP);
+    binder.Asset("_uiCardAnimation", _uiCardAnimation);
+    binder.Asset("_uiModifierAnimation", _uiModifierAnimation);
+    binder.Asset("_dropSmallCurrency1", _dropSmallCurrency1);
+    binder.Asset("_dropSmallCurrency2", _dropSmallCurrency2);
+    binder.Asset("_dropSmallEnergy", _dropSmallEnergy);
+    binder.Asset("_dropSmallUserXP", _dropSmallUserXP);
+    binder.Asset("_dropSmallCard", _dropSmallCard);
+    binder.Asset("_dropSmallModifier", _dropSmallModifier);
+    binder.Reference("_tutorialTapArea", _tutorialTapArea);
+}
+
+void ChestRewardWindow::AttachListeners() {
+    _skipListener = _skipBtn->AddListener([this] { OnSkipBtnClick(); });
+}
+
+void ChestRewardWindow::DetachListeners() {
+    if (_skipListener && _skipBtn) _skipBtn->RemoveListener(*_skipListener);
+    _skipListener.reset();
+}
+
+void ChestRewardWindow::ShowAnimationComplete() {
+    Window::ShowAnimationComplete();
+    IsReadyForInteraction = true;
+    ReadyForInteractionEvent.Raise();
+    if (_closeWhenShown) Hide(_onDone);
+}
+
+void ChestRewardWindow::InitTypeChest(ChestBoxType chestBoxType) {
+    std::shared_ptr<engine::Prefab> prefab;
+    switch (chestBoxType) {
+        case ChestBoxType::Gold: prefab = _chestBoxGold; break;
+        case ChestBoxType::Silver: prefab = _chestBoxSilver; break;
+        case ChestBoxType::Brown: prefab = _chestBoxBrown; break;
+        default: engine::Log::Warning("ChestBoxType not defined!"); return;
+    }
+    _chestBox = Create<ChestBox>(prefab, _chestContent->transform());
+    if (_chestBox) _chestBox->Init();
+}
+
+bool ChestRewardWindow::IsSingleDrops() const {
+    return _drops->GetAllDropItemsByShowInChestReward().size() == 1;
+}
+
+void ChestRewardWindow::Close() {
+    // A hide asked for during the show animation would be refused and leave the window open
+    // with nothing left to tap: it waits for the end of the show instead.
+    if (!IsReadyForInteraction) {
+        _closeWhenShown = true;
+        return;
+    }
+    Hide(_onDone);
+}
+
+tasks::Task<void> ChestRewardWindow::StartShow() {
+    if (_chestBox) {
+        co_await ShowChest();
+        if (_disposed) co_return;
+        co_await OpenChest();
+        if (_disposed) co_return;
+    }
+
+    std::vector<std::shared_ptr<DropItem>> reveals;
+    for (const std::shared_ptr<DropItem>& item :
+         {std::static_pointer_cast<DropItem>(_drops->Currency1),
+          std::static_pointer_cast<DropItem>(_drops->Currency2),
+          std::static_pointer_cast<DropItem>(_drops->Energy),
+          std::static_pointer_cast<DropItem>(_drops->UserXp)}) {
+        if (item && item->value > 0) reveals.push_back(item);
+    }
+    for (const auto& item : _drops->ModifierParts) reveals.push_back(item);
+    for (const auto& item : _drops->Modifiers) reveals.push_back(item);
+
+    std::int32_t index = 0;
+    for (const std::shared_ptr<DropItem>& item : reveals) {
+        co_await ShowReward(item, index == _lastDropIndex);
+        if (_disposed) co_return;
+        ++index;
+    }
+    const std::vector<std::shared_ptr<CardDropItem>> cards = _drops->Cards;
+    for (const auto& card : cards) {
+        co_await ShowReward(card, false);
+        if (_disposed) co_return;
+    }
+    SetActive(_rewardContent.get(), false);
+
+    if (!IsSingleDrops()) {
+        co_await ShowAllRewards();
+        if (_disposed) co_return;
+    }
+    _stepRegistration.reset();
+    HideTitleAllRewards(nullptr);
+    HideSmallDrops([this] {
+        RestoreMusic();
+        Close();
+    });
+}
+
+tasks::Task<void> ChestRewardWindow::ShowChest() {
+    tasks::CompletionSource<void> done;
+    if (!_cancellationTokenSource || _cancellationTokenSource->IsCancellationRequested()) {
+        done.TrySetResult();
+        return done.Task();
+    }
+    _endStep = [done] { done.TrySetResult(); };
+    _stepRegistration = _cancellationTokenSource->Token().Register([this] {
+        if (_chestBox) _chestBox->Dispose();
+        SetActive(_chestTitle.get(), false);
+        if (_chestTapBtn) _chestTapBtn->onClick().RemoveAllListeners();
+        SetActive(_chestTapBtn.get(), false);
+        SetActive(_chestContent.get(), false);
+        EndStep();
+    });
+    SetActive(_chestTapBtn.get(), false);
+    SetActive(_chestTitle.get(), false);
+    SetActive(_chestContent.get(), true);
+    LightImpact();
+    _chestBox->Show([this] {
+        SetActive(_chestTitle.get(), true);
+        SetActive(_chestTapBtn.get(), true);
+    });
+    _chestTapBtn->onClick().AddListener([this] {
+        _chestTapBtn->onClick().RemoveAllListeners();
+        ReleaseStep();
+        SetActive(_chestTitle.get(), false);
+        SetActive(_chestTapBtn.get(), false);
+        EndStep();
+    });
+    return done.Task();
+}
+
+tasks::Task<void> ChestRewardWindow::OpenChest() {
+    tasks::CompletionSource<void> done;
+    if (!_cancellationTokenSource || _cancellationTokenSource->IsCancellationRequested()) {
+        done.TrySetResult();
+        return done.Task();
+    }
+    _endStep = [done] { done.TrySetResult(); };
+    _stepRegistration = _cancellationTokenSource->Token().Register([this] {
+        if (_chestBox) _chestBox->Dispose();
+        SetActive(_chestContent.get(), false);
+        EndStep();
+    });
+    LightImpact();
+    _chestBox->Open(
+        [this] {
+            ReleaseStep();
+            EndStep();
+        },
+        [this] { SetActive(_chestContent.get(), false); });
+    return done.Task();
+}
+
+tasks::Task<void> ChestRewardWindow::ShowReward(std::shared_ptr<DropItem> drop, bool isLast) {
+    tasks::CompletionSource<void> done;
+    if (!_cancellationTokenSource || _cancellationTokenSource->IsCancellationRequested()) {
+        done.TrySetResult();
+        return done.Task();
+    }
+    _endStep = [done] { done.TrySetResult(); };
+    _stepRegistration = _cancellationTokenSource->Token().Register([this] {
+        if (_rewardTapBtn) _rewardTapBtn->onClick().RemoveAllListeners();
+        SetActive(_rewardTapBtn.get(), false);
+        DestroyView(_previousDropAnimation);
+        DestroyView(_currentDropAnimation);
+        EndStep();
+    });
+    SetActive(_rewardContent.get(), true);
+    SetActive(_rewardTapBtn.get(), false);
+    SetActive(_rewardTapText.get(), false);
+    LightImpact();
+    LoadDrop(*drop, isLast);
+
+    _rewardTapBtn->onClick().RemoveAllListeners();
+    _rewardTapBtn->onClick().AddListener([this] {
+        if (!_previousDropAnimation) return;
+        SetActive(_rewardTapBtn.get(), false);
+        _previousDropAnimation->Hide([this] {
+            ReleaseStep();
+            DestroyView(_previousDropAnimation);
+            EndStep();
+        });
+    });
+    return done.Task();
+}
+
+void ChestRewardWindow::LoadDrop(const DropItem& drop, bool isLast) {
+    using Chest = LocaleLibData::Windows::Chest;
+    UiDropBaseAnim* view = nullptr;
+    std::optional<std::string> description;
+    const std::string count = std::to_string(drop.value);
+    engine::Transform* place = _rewardContentPlace.get();
+    const auto amount = [&](const std::shared_ptr<engine::Prefab>& prefab, auto field) {
+        auto* large = Create<UiDropAnimation>(prefab, place);
+        if (large != nullptr) large->SetCount(count);
+        description = ChestText(field);
+        return large;
+    };
+    switch (static_cast<EDropType>(drop.type)) {
+        case EDropType::CURRENCY1: view = amount(_dropAnimCurrency1, &Chest::currency1); break;
+        case EDropType::CURRENCY2: view = amount(_dropAnimCurrency2, &Chest::currency2); break;
+        case EDropType::ENERGY: view = amount(_dropAnimEnergy, &Chest::energy); break;
+        case EDropType::USER_XP: view = amount(_dropAnimUserXP, &Chest::userXp); break;
+        case EDropType::CARDS: {
+            auto* card = Create<UiCardAnimation>(_uiCardAnimation, place);
+            const auto& item = static_cast<const CardDropItem&>(drop);
+            if (card != nullptr) card->Load(item.id, item.Image, item.Age);
+            description = ChestText(&Chest::card);
+            view = card;
+            break;
+        }
+        case EDropType::MODIFIERS:
+        case EDropType::PARTS: {
+            auto* modifier = Create<UiModifierAnimation>(_uiModifierAnimation, place);
+            if (modifier != nullptr && _uiFactory) modifier->Load(*_uiFactory, drop.id);
+            if (modifier != nullptr) {
+                if (drop.type == static_cast<std::int32_t>(EDropType::MODIFIERS)) {
+                    modifier->SetCount(drop.value);
+                } else {
+                    modifier->SetPartsCount(drop.value);
+                }
+            }
+            view = modifier;
+            break;
+        }
+        default: break;
+    }
+    if (view == nullptr) {
+        // Nothing to reveal: the step ends as if it had been tapped away.
+        ReleaseStep();
+        EndStep();
+        return;
+    }
+    _currentDropAnimation = view;
+    if (description) view->SetDescription(*description);
+    view->Show([this, view] {
+        _previousDropAnimation = view;
+        ClearCurrentDropItem();
+    });
+    if (drop.type != static_cast<std::int32_t>(EDropType::CARDS)) {
+        audio::GameAudioController::PlaySound(
+            *this, isLast && _lastDropIndex > 1 ? "chest_open_03" : "chest_open_02");
+    }
+}
+
+void ChestRewardWindow::ClearCurrentDropItem() {
+    _currentDropAnimation = nullptr;
+    SetActive(_rewardTapBtn.get(), true);
+    SetActive(_rewardTapText.get(), true);
+}
+
+void ChestRewardWindow::DestroyView(engine::Ref<UiDropBaseAnim>& view) {
+    if (!view) return;
+    view->Dispose();
+    engine::Object::Destroy(view->gameObject());
+    view = nullptr;
+}
+
+void ChestRewardWindow::ReleaseStep() { _stepRegistration.reset(); }
+
+void ChestRewardWindow::EndStep() {
+    Action end = std::exchange(_endStep, nullptr);
+    if (end) end();
+}
+
+tasks::Task<void> ChestRewardWindow::ShowAllRewards() {
+    tasks::CompletionSource<void> done;
+    if (_cancellationTokenSource && _cancellationTokenSource->IsCancellationRequested()) {
+        _cancellationTokenSource = nullptr;
+        if (_chestBox) _chestBox->Dispose();
+        SetActive(_chestContent.get(), false);
+    }
+    DetachListeners();
+    SetActive(_skipBtn.get(), false);
+    ShowTitleAllRewards(nullptr);
+    LoadAllDrops();
+    LightImpact();
+    SetActive(_allRewardsContent.get(), true);
+    _hiderClick = _contentHider->OnHiderClick.Subscribe([this, done] {
+        _hiderClick = {};
+        OnClose.Raise();
+        done.TrySetResult();
+    });
+    return done.Task();
+}
+
+void ChestRewardWindow::LoadAllDrops() {
+    if (!_drops) return;
+    _dropSmallBaseAnims.clear();
+    audio::GameAudioController::PlaySound(*this, "chest_open_final");
+    for (const std::shared_ptr<DropItem>& item : _drops->GetAllDropItems()) {
+        switch (static_cast<EDropType>(item->type)) {
+            case EDropType::CURRENCY1:
+                LoadSmall(_dropSmallCurrency1, _currencyLayoutGroup.get(), *item);
+                break;
+            case EDropType::CURRENCY2:
+                LoadSmall(_dropSmallCurrency2, _currencyLayoutGroup.get(), *item);
+                break;
+            case EDropType::ENERGY:
+                LoadSmall(_dropSmallEnergy, _currencyLayoutGroup.get(), *item);
+                break;
+            case EDropType::USER_XP:
+                LoadSmall(_dropSmallUserXP, _currencyLayoutGroup.get(), *item);
+                break;
+            case EDropType::CARDS: LoadSmall(_dropSmallCard, _cardsLayoutGroup.get(), *item); break;
+            case EDropType::MODIFIERS:
+            case EDropType::PARTS:
+                LoadSmall(_dropSmallModifier, _ModifiersLayoutGroup.get(), *item);
+                break;
+            default: break;
+        }
+    }
+}
+
+void ChestRewardWindow::LoadSmall(const std::shared_ptr<engine::Prefab>& prefab,
+                                  engine::LayoutGroup* parent, const DropItem& drop) {
+    auto* small = Create<UiDropSmallBaseAnim>(prefab, parent->transform());
+    if (small == nullptr) return;
+    _dropSmallBaseAnims.emplace_back(small);
+    switch (static_cast<EDropType>(drop.type)) {
+        case EDropType::CARDS: {
+            const auto& card = static_cast<const CardDropItem&>(drop);
+            if (auto* view = dynamic_cast<UiCardSmall*>(small)) view->Load(card.Image, card.Age);
+            break;
+        }
+        case EDropType::MODIFIERS:
+        case EDropType::PARTS:
+            if (auto* view = dynamic_cast<UiModifierSmall*>(small)) {
+                if (_uiFactory) view->Load(*_uiFactory, drop.id);
+                if (drop.type == static_cast<std::int32_t>(EDropType::MODIFIERS)) {
+                    view->SetCount(drop.value);
+                } else {
+                    view->SetPartsCount(drop.value);
+                }
+            }
+            break;
+        default:
+            if (auto* view = dynamic_cast<UiDropSmallAnimation*>(small)) {
+                view->SetCount(std::to_string(drop.value));
+            }
+            break;
+    }
+    small->Show(nullptr);
+}
+
+void ChestRewardWindow::ShowTitleAllRewards(Action onDone) {
+    Kill(_showTitleAllRewardsSequence);
+    _titleRect->SetLocalScale(engine::Vector3::zero());
+    auto& s = _showTitleAllRewardsSequence = tween::Sequence::Create();
+    s->Insert(0.0f, Dbg::DOScaleDbg(_titleRect.get(),
+                                    "ChestRewardWindow :: ShowTitleAllRewards (1)", 1.1f, 0.119f));
+    s->Insert(0.119f,
+              Dbg::DOScaleDbg(_titleRect.get(), "ChestRewardWindow :: ShowTitleAllRewards (2)",
+                              1.0f, 0.085f));
+    s->OnComplete([onDone = std::move(onDone)] {
+        if (onDone) onDone();
+    });
+}
+
+void ChestRewardWindow::HideTitleAllRewards(Action onDone) {
+    Kill(_hideTitleAllRewardsSequence);
+    _titleRect->SetLocalScale(engine::Vector3::one());
+    auto& s = _hideTitleAllRewardsSequence = tween::Sequence::Create();
+    s->Insert(0.0f, Dbg::DOScaleDbg(_titleRect.get(),
+                                    "ChestRewardWindow :: HideTitleAllRewards (1)", 1.1f, 0.085f));
+    s->Insert(0.119f,
+              Dbg::DOScaleDbg(_titleRect.get(), "ChestRewardWindow :: HideTitleAllRewards (2)",
+                              0.0f, 0.085f));
+    s->OnComplete([onDone = std::move(onDone)] {
+        if (onDone) onDone();
+    });
+}
+
+void ChestRewardWindow::HideSmallDrops(Action onDone) {
+    if (_dropSmallBaseAnims.empty()) {
+        if (onDone) onDone();
+        return;
+    }
+    // All hides run together; the last one to end destroys the items and goes on.
+    auto pending = std::make_shared<std::size_t>(_dropSmallBaseAnims.size());
+    auto finish = std::make_shared<Action>(std::move(onDone));
+    for (const auto& item : std::vector(_dropSmallBaseAnims)) {
+        if (!item) {
+            --*pending;
+            continue;
+        }
+        item->Hide([this, pending, finish] {
+            if (--*pending != 0) return;
+            DestroySmallDrops();
+            if (*finish) (*finish)();
+        });
+    }
+    if (*pending == 0) {
+        DestroySmallDrops();
+        if (*finish) (*finish)();
+    }
+}
+
+void ChestRewardWindow::DestroySmallDrops() {
+    for (const auto& item : _dropSmallBaseAnims) {
+        if (!item) continue;
+        item->Dispose();
+        engine::Object::Destroy(item->gameObject());
+    }
+    _dropSmallBaseAnims.clear();
+}
+
+void ChestRewardWindow::OnSkipBtnClick() {
+    if (auto source = _cancellationTokenSource) source->Cancel();
+}
+
+void ChestRewardWindow::OnTutorialStepCompleted(std::int32_t stepId) {
+    if (_tutorialController == nullptr) return;
+    if (_tutorialController->GetTriggerIdByStepId(stepId) != ShowRewardTrigger) return;
+    _tutorialStepCompleted = {};
+    _tutorialController->ActivateTrigger(QuestsButtonTrigger);
+}
+
+void ChestRewardWindow::RestoreMusic() {
+    if (_appAudio) _appAudio->SetVolumeBackgroundMusic(1.0f, kMusicFade);
+}
+
+}  // namespace kestrune::ui
