@@ -28,6 +28,7 @@
 #include "ui/hud/CurrencyPanel.h"
 #include "ui/hud/EnergyPanel.h"
 #include "ui/hud/FullscreenPanel.h"
+#include "ui/hud/NotificationPanel.h"
 #include "ui/hud/ProfilePanel.h"
 #include "ui/hud/SettingsPanel.h"
 #include "ui/rewards/ChestBox.h"
@@ -63,6 +64,7 @@ void UiComponents::RegisterAll() {
     BottomPanel::RegisterComponent();
     CurrencyPanel::RegisterComponent();
     EnergyPanel::RegisterComponent();
+    NotificationPanel::RegisterComponent();
     FrameRun::RegisterComponent();
     LightAnimation::RegisterComponent();
     LikePanel::RegisterComponent();
