@@ -3,6 +3,8 @@
 #include "content/drops/Drop.h"
 #include "content/drops/Drops.h"
 #include "content/library/ControlLibrary.h"
+#include "content/library/ModifierLibrary.h"
+#include "content/ui/UiFactory.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/core/Binder.h"
 #include "platform/engine/core/ComponentRegistry.h"
@@ -79,6 +81,33 @@ void ChestBubble::Load(const std::optional<std::vector<DropData>>& drop,
     _horizontalLayoutGroup->SetEnabled(false);
     CreateItems(ChestContentsPreview::CreateItems(guaranteed));
     UpdateShowBubble(2);
+}
+
+void ChestBubble::LoadModifiers(const std::vector<DropData>& drop,
+                                std::shared_ptr<UiFactory> uiFactory) {
+    _uiFactory = std::move(uiFactory);
+    Drops guaranteed;
+    guaranteed.AddToDrops(drop);
+    ClearItems();
+    _horizontalLayoutGroup->SetEnabled(false);
+    ModifierLibrary* library = ModifierLibrary::Instance();
+    for (const auto& [modifierId, range] : guaranteed.GetModifierTiersByType()) {
+        if (range->Min == 0 && range->Max == 0) continue;
+        std::shared_ptr<ModifierLibItem> record =
+            library != nullptr ? library->GetSharedItem(modifierId) : nullptr;
+        if (!record) continue;
+        ChestBubbleItem* item = engine::Instantiate(*_bubbleItem, _content.get());
+        item->gameObject()->SetActive(false);
+        engine::Ref<ChestBubbleItem> ref = item;
+        _bubbleItems.push_back(ref);
+        if (!_uiFactory) continue;
+        _uiFactory->GetModifierIcon(
+            *record, [ref, title = record->title](std::shared_ptr<engine::Sprite> sprite) {
+                // A missing sprite leaves the item unfilled.
+                if (sprite && ref) ref->Load(std::move(sprite), title);
+            });
+    }
+    UpdateShowBubble(3);
 }
 
 void ChestBubble::Show() {

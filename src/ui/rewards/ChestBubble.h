@@ -57,6 +57,10 @@ public:
     void Load(const std::optional<std::vector<DropData>>& drop,
               std::shared_ptr<UiFactory> uiFactory);
 
+    // The modifiers that the set's modifier tiers can give, each with its title; three per
+    // column. Leaves the bubble open or closed.
+    void LoadModifiers(const std::vector<DropData>& drop, std::shared_ptr<UiFactory> uiFactory);
+
     // Opens the bubble, or closes it when it is open.
     void Show();
     void Hide();
