@@ -74,22 +74,14 @@ void ChestBubble::Load(const std::vector<DropData>& drop, const std::vector<Drop
 
 void ChestBubble::Load(const std::optional<std::vector<DropData>>& drop,
                        std::shared_ptr<UiFactory> uiFactory) {
-    _uiFactory = std::move(uiFactory);
-    Drops guaranteed;
-    guaranteed.AddToDrops(drop);
-    ClearItems();
-    _horizontalLayoutGroup->SetEnabled(false);
+    Drops guaranteed = StartLoad(drop, std::move(uiFactory));
     CreateItems(ChestContentsPreview::CreateItems(guaranteed));
     UpdateShowBubble(2);
 }
 
 void ChestBubble::LoadModifiers(const std::vector<DropData>& drop,
                                 std::shared_ptr<UiFactory> uiFactory) {
-    _uiFactory = std::move(uiFactory);
-    Drops guaranteed;
-    guaranteed.AddToDrops(drop);
-    ClearItems();
-    _horizontalLayoutGroup->SetEnabled(false);
+    Drops guaranteed = StartLoad(drop, std::move(uiFactory));
     ModifierLibrary* library = ModifierLibrary::Instance();
     for (const auto& [modifierId, range] : guaranteed.GetModifierTiersByType()) {
         if (range->Min == 0 && range->Max == 0) continue;
@@ -234,6 +226,16 @@ float ChestBubble::Time() const {
     const ControlLibrary* library = ControlLibrary::Instance();
     const ControlClient* client = library != nullptr ? library->Client() : nullptr;
     return client != nullptr ? static_cast<float>(client->bubbleDelay) : 0.0f;
+}
+
+Drops ChestBubble::StartLoad(const std::optional<std::vector<DropData>>& drop,
+                             std::shared_ptr<UiFactory> uiFactory) {
+    _uiFactory = std::move(uiFactory);
+    Drops guaranteed;
+    guaranteed.AddToDrops(drop);
+    ClearItems();
+    _horizontalLayoutGroup->SetEnabled(false);
+    return guaranteed;
 }
 
 void ChestBubble::ClearItems() {

@@ -26,6 +26,7 @@ class Sequence;
 namespace kestrune {
 class DropData;
 class DropItem;
+class Drops;
 struct Drop;
 }  // namespace kestrune
 
@@ -84,6 +85,9 @@ protected:
 
 private:
     float Time() const;
+    // The guaranteed set of an overload without alternatives, the old items gone.
+    Drops StartLoad(const std::optional<std::vector<DropData>>& drop,
+                    std::shared_ptr<UiFactory> uiFactory);
     void ClearItems();
     void CreateItem(std::shared_ptr<DropItem> icon, std::string text);
     void CreateItems(const std::vector<BubbleEntry>& entries);
