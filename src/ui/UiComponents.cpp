@@ -32,6 +32,8 @@
 #include "ui/hud/ProfilePanel.h"
 #include "ui/hud/SettingsPanel.h"
 #include "ui/rewards/ChestBox.h"
+#include "ui/rewards/ChestBubble.h"
+#include "ui/rewards/ChestBubbleItem.h"
 #include "ui/rewards/ChestRewardWindow.h"
 #include "ui/rewards/HudDrop.h"
 #include "ui/rewards/UiCard.h"
@@ -105,6 +107,8 @@ void UiComponents::RegisterAll() {
     UiPrice::RegisterComponent();
     UiCurrencyOfferItem::RegisterComponent();
     ChestBox::RegisterComponent();
+    ChestBubble::RegisterComponent();
+    ChestBubbleItem::RegisterComponent();
     ChestRewardWindow::RegisterComponent();
     HudDrop::RegisterComponent();
     ProfilePanel::RegisterComponent();

@@ -77,8 +77,9 @@ void ShippedUiTest::SetUp() {
         {"id": 2, "fileName": "fonts/eu-1"}, {"id": 3, "fileName": "ui/game_ui-1"},
         {"id": 6, "fileName": "audio/shared-1"}]})");
     write("bundles_fonts_eu", kestrune::ui::testing::FontsEuBytes());
-    write("bundles_ui_game_ui", engine::AssetBundleWriter::PackFolder(
-                                    std::string(KESTRUNE_SOURCE_DATA_DIR) + "/bundles/game_ui", "game_ui"));
+    write("bundles_ui_game_ui",
+          engine::AssetBundleWriter::PackFolder(
+              std::string(KESTRUNE_SOURCE_DATA_DIR) + "/bundles/game_ui", "game_ui"));
     write("bundles_audio_shared", SharedAudioBytes());
     bool listRead = false;
     vornhald::assets::AssetsHelper::Init([&] { listRead = true; });

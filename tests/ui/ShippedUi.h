@@ -16,8 +16,8 @@ class Transform;
 
 namespace uitest {
 
-// The UI as it ships: the game UI bundle packed from the bundle source data/bundles/game_ui/ (with
-// the fonts and a shared audio catalog of the UI's sounds), started up by the assets
+// The UI as it ships: the game UI bundle packed from the bundle source data/bundles/game_ui/
+// (with the fonts and a shared audio catalog of the UI's sounds), started up by the assets
 // controller from the streaming assets, and the UI factory over it. Sounds play: the audio
 // controller follows switches that are on. Frames of 0.017 s, one UI keyframe each.
 class ShippedUiTest : public testsupport::UiTest {

@@ -307,19 +307,15 @@ tasks::Task<void> ChestRewardWindow::StartShow() {
 
 tasks::Task<void> ChestRewardWindow::ShowChest() {
     tasks::CompletionSource<void> done;
-    if (!_cancellationTokenSource || _cancellationTokenSource->IsCancellationRequested()) {
-        done.TrySetResult();
+    if (!BeginStep(done, [this] {
+            if (_chestBox) _chestBox->Dispose();
+            SetActive(_chestTitle.get(), false);
+            if (_chestTapBtn) _chestTapBtn->onClick().RemoveAllListeners();
+            SetActive(_chestTapBtn.get(), false);
+            SetActive(_chestContent.get(), false);
+        })) {
         return done.Task();
     }
-    _endStep = [done] { done.TrySetResult(); };
-    _stepRegistration = _cancellationTokenSource->Token().Register([this] {
-        if (_chestBox) _chestBox->Dispose();
-        SetActive(_chestTitle.get(), false);
-        if (_chestTapBtn) _chestTapBtn->onClick().RemoveAllListeners();
-        SetActive(_chestTapBtn.get(), false);
-        SetActive(_chestContent.get(), false);
-        EndStep();
-    });
     SetActive(_chestTapBtn.get(), false);
     SetActive(_chestTitle.get(), false);
     SetActive(_chestContent.get(), true);
@@ -340,16 +336,12 @@ tasks::Task<void> ChestRewardWindow::ShowChest() {
 
 tasks::Task<void> ChestRewardWindow::OpenChest() {
     tasks::CompletionSource<void> done;
-    if (!_cancellationTokenSource || _cancellationTokenSource->IsCancellationRequested()) {
-        done.TrySetResult();
+    if (!BeginStep(done, [this] {
+            if (_chestBox) _chestBox->Dispose();
+            SetActive(_chestContent.get(), false);
+        })) {
         return done.Task();
     }
-    _endStep = [done] { done.TrySetResult(); };
-    _stepRegistration = _cancellationTokenSource->Token().Register([this] {
-        if (_chestBox) _chestBox->Dispose();
-        SetActive(_chestContent.get(), false);
-        EndStep();
-    });
     LightImpact();
     _chestBox->Open(
         [this] {
@@ -362,18 +354,14 @@ tasks::Task<void> ChestRewardWindow::OpenChest() {
 
 tasks::Task<void> ChestRewardWindow::ShowReward(std::shared_ptr<DropItem> drop, bool isLast) {
     tasks::CompletionSource<void> done;
-    if (!_cancellationTokenSource || _cancellationTokenSource->IsCancellationRequested()) {
-        done.TrySetResult();
+    if (!BeginStep(done, [this] {
+            if (_rewardTapBtn) _rewardTapBtn->onClick().RemoveAllListeners();
+            SetActive(_rewardTapBtn.get(), false);
+            DestroyView(_previousDropAnimation);
+            DestroyView(_currentDropAnimation);
+        })) {
         return done.Task();
     }
-    _endStep = [done] { done.TrySetResult(); };
-    _stepRegistration = _cancellationTokenSource->Token().Register([this] {
-        if (_rewardTapBtn) _rewardTapBtn->onClick().RemoveAllListeners();
-        SetActive(_rewardTapBtn.get(), false);
-        DestroyView(_previousDropAnimation);
-        DestroyView(_currentDropAnimation);
-        EndStep();
-    });
     SetActive(_rewardContent.get(), true);
     SetActive(_rewardTapBtn.get(), false);
     SetActive(_rewardTapText.get(), false);
@@ -465,6 +453,21 @@ void ChestRewardWindow::DestroyView(engine::Ref<UiDropBaseAnim>& view) {
     view = nullptr;
 }
 
+bool ChestRewardWindow::BeginStep(const tasks::CompletionSource<void>& done,
+                                  std::function<void()> onCancel) {
+    if (!_cancellationTokenSource || _cancellationTokenSource->IsCancellationRequested()) {
+        done.TrySetResult();
+        return false;
+    }
+    _endStep = [done] { done.TrySetResult(); };
+    _stepRegistration =
+        _cancellationTokenSource->Token().Register([this, onCancel = std::move(onCancel)] {
+            onCancel();
+            EndStep();
+        });
+    return true;
+}
+
 void ChestRewardWindow::ReleaseStep() { _stepRegistration.reset(); }
 
 void ChestRewardWindow::EndStep() {
@@ -553,31 +556,33 @@ void ChestRewardWindow::LoadSmall(const std::shared_ptr<engine::Prefab>& prefab,
 }
 
 void ChestRewardWindow::ShowTitleAllRewards(Action onDone) {
-    Kill(_showTitleAllRewardsSequence);
-    _titleRect->SetLocalScale(engine::Vector3::zero());
-    auto& s = _showTitleAllRewardsSequence = tween::Sequence::Create();
-    s->Insert(0.0f, Dbg::DOScaleDbg(_titleRect.get(),
-                                    "ChestRewardWindow :: ShowTitleAllRewards (1)", 1.1f, 0.119f));
-    s->Insert(0.119f,
-              Dbg::DOScaleDbg(_titleRect.get(), "ChestRewardWindow :: ShowTitleAllRewards (2)",
-                              1.0f, 0.085f));
-    s->OnComplete([onDone = std::move(onDone)] {
-        if (onDone) onDone();
-    });
+    _showTitleAllRewardsSequence =
+        ScaleTitle(_showTitleAllRewardsSequence, "ChestRewardWindow :: ShowTitleAllRewards", 0.0f,
+                   {{0.0f, 1.1f, 0.119f}, {0.119f, 1.0f, 0.085f}}, std::move(onDone));
 }
 
 void ChestRewardWindow::HideTitleAllRewards(Action onDone) {
-    Kill(_hideTitleAllRewardsSequence);
-    _titleRect->SetLocalScale(engine::Vector3::one());
-    auto& s = _hideTitleAllRewardsSequence = tween::Sequence::Create();
-    s->Insert(0.0f, Dbg::DOScaleDbg(_titleRect.get(),
-                                    "ChestRewardWindow :: HideTitleAllRewards (1)", 1.1f, 0.085f));
-    s->Insert(0.119f,
-              Dbg::DOScaleDbg(_titleRect.get(), "ChestRewardWindow :: HideTitleAllRewards (2)",
-                              0.0f, 0.085f));
-    s->OnComplete([onDone = std::move(onDone)] {
+    _hideTitleAllRewardsSequence =
+        ScaleTitle(_hideTitleAllRewardsSequence, "ChestRewardWindow :: HideTitleAllRewards", 1.0f,
+                   {{0.0f, 1.1f, 0.085f}, {0.119f, 0.0f, 0.085f}}, std::move(onDone));
+}
+
+std::shared_ptr<tween::Sequence> ChestRewardWindow::ScaleTitle(
+    std::shared_ptr<tween::Sequence>& previous, const std::string& label, float from,
+    std::initializer_list<ScaleStep> steps, Action onDone) {
+    Kill(previous);
+    _titleRect->SetLocalScale(engine::Vector3::one() * from);
+    auto sequence = tween::Sequence::Create();
+    int key = 1;
+    for (const ScaleStep& step : steps) {
+        sequence->Insert(
+            step.at, Dbg::DOScaleDbg(_titleRect.get(), label + " (" + std::to_string(key++) + ")",
+                                     step.to, step.duration));
+    }
+    sequence->OnComplete([onDone = std::move(onDone)] {
         if (onDone) onDone();
     });
+    return sequence;
 }
 
 void ChestRewardWindow::HideSmallDrops(Action onDone) {

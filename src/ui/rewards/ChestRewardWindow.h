@@ -4,11 +4,14 @@
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/UIEvent.h"
 #include "platform/tasks/CancellationRegistration.h"
+#include "platform/tasks/CompletionSource.h"
 #include "platform/tasks/Task.h"
 #include "ui/framework/Window.h"
 #include "ui/rewards/ChestBoxType.h"
 
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -107,6 +110,9 @@ private:
     void LoadDrop(const DropItem& drop, bool isLast);
     void ClearCurrentDropItem();
     void DestroyView(engine::Ref<UiDropBaseAnim>& view);
+    // Ends at once (false) when the reveal was cancelled; otherwise registers the step's cancel
+    // handler, after which the step ends.
+    bool BeginStep(const tasks::CompletionSource<void>& done, std::function<void()> onCancel);
     void ReleaseStep();
     void EndStep();
 
@@ -116,6 +122,15 @@ private:
     void ShowTitleAllRewards(Action onDone);
     void HideTitleAllRewards(Action onDone);
     void HideSmallDrops(Action onDone);
+    struct ScaleStep {
+        float at;
+        float to;
+        float duration;
+    };
+    std::shared_ptr<tween::Sequence> ScaleTitle(std::shared_ptr<tween::Sequence>& previous,
+                                                const std::string& label, float from,
+                                                std::initializer_list<ScaleStep> steps,
+                                                Action onDone);
     void DestroySmallDrops();
 
     void OnSkipBtnClick();

@@ -1,9 +1,12 @@
 #include "ui/hud/HudTestScene.h"
 
 #include "content/library/ContentTestDocument.h"
+#include "content/library/LibrariesData.h"
+#include "content/library/ShopLibrary.h"
 #include "content/library/UserLevelLibrary.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/json/FieldSerializer.h"
 #include "player/CharactersController.h"
 #include "player/DailyQuestsController.h"
 #include "player/EnergyController.h"
@@ -53,6 +56,10 @@ protected:
     void SetUp() override {
         HudTest::SetUp();
         levels.Load(kestrune::testing::ParseContentDocument(kLevels));
+        // One free gift in the shop, never taken.
+        shopDocument = std::make_shared<kestrune::LibrariesData>(
+            json::FromJson<kestrune::LibrariesData>(R"({"shop": [{"id": 41, "type": 7}]})"));
+        shop.Load(shopDocument);
         player->ServerData().Level = 1;
         player->ServerData().Energy.Count = 5;
         player->ServerData().Energy.LastAutoIncrementStamp = Now();
@@ -112,6 +119,8 @@ protected:
     bool Dot(kestrune::ui::BottomPanelBtn* button) { return button->IsNotificationLabelEnable(); }
 
     kestrune::UserLevelLibrary levels;
+    std::shared_ptr<kestrune::LibrariesData> shopDocument;
+    kestrune::ShopLibrary shop;
     std::shared_ptr<kestrune::MoneyController> money;
     std::shared_ptr<kestrune::EnergyController> energy;
     std::shared_ptr<kestrune::CharactersController> characters;
@@ -218,6 +227,12 @@ TEST_F(PanelsManagerTest, TheCollectionDotStaysWhileNewCardsRemain) {
     characters->GetCollectionItems()[1].IsNew = false;
     manager->HideCollectionsNotificationLabel();
     EXPECT_FALSE(Dot(collection));
+}
+
+TEST_F(PanelsManagerTest, AGiftNotTakenTodayShowsTheShopDot) {
+    manager->ShowAll();
+    EXPECT_TRUE(Dot(manager->GetBottomPanel()->ShopBtn()));
+    EXPECT_FALSE(Dot(manager->GetBottomPanel()->AchievementBtn()));
 }
 
 TEST_F(PanelsManagerTest, TheEventsDotIsShownAndHiddenOnRequest) {
