@@ -27,7 +27,12 @@
 #include "ui/framework/LoadingScreen.h"
 #include "ui/framework/Screen.h"
 #include "ui/framework/Window.h"
+#include "ui/hud/BottomPanel.h"
+#include "ui/hud/BottomPanelBtn.h"
+#include "ui/hud/CurrencyPanel.h"
+#include "ui/hud/EnergyPanel.h"
 #include "ui/hud/FullscreenPanel.h"
+#include "ui/hud/NotificationPanel.h"
 #include "ui/hud/ProfilePanel.h"
 #include "ui/hud/SettingsPanel.h"
 #include "ui/rewards/CharacterBurnDestroyItem.h"
@@ -82,6 +87,11 @@ void UiComponents::RegisterAll() {
     RateUs4Window::RegisterComponent();
     loading::LoadingScreen::RegisterComponent();
     Screen::RegisterComponent();
+    BottomPanelBtn::RegisterComponent();
+    BottomPanel::RegisterComponent();
+    CurrencyPanel::RegisterComponent();
+    EnergyPanel::RegisterComponent();
+    NotificationPanel::RegisterComponent();
     FrameRun::RegisterComponent();
     LightAnimation::RegisterComponent();
     LikePanel::RegisterComponent();

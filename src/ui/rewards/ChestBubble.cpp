@@ -3,6 +3,8 @@
 #include "content/drops/Drop.h"
 #include "content/drops/Drops.h"
 #include "content/library/ControlLibrary.h"
+#include "content/library/ModifierLibrary.h"
+#include "content/ui/UiFactory.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/core/Binder.h"
 #include "platform/engine/core/ComponentRegistry.h"
@@ -72,13 +74,32 @@ void ChestBubble::Load(const std::vector<DropData>& drop, const std::vector<Drop
 
 void ChestBubble::Load(const std::optional<std::vector<DropData>>& drop,
                        std::shared_ptr<UiFactory> uiFactory) {
-    _uiFactory = std::move(uiFactory);
-    Drops guaranteed;
-    guaranteed.AddToDrops(drop);
-    ClearItems();
-    _horizontalLayoutGroup->SetEnabled(false);
+    Drops guaranteed = StartLoad(drop, std::move(uiFactory));
     CreateItems(ChestContentsPreview::CreateItems(guaranteed));
     UpdateShowBubble(2);
+}
+
+void ChestBubble::LoadModifiers(const std::vector<DropData>& drop,
+                                std::shared_ptr<UiFactory> uiFactory) {
+    Drops guaranteed = StartLoad(drop, std::move(uiFactory));
+    ModifierLibrary* library = ModifierLibrary::Instance();
+    for (const auto& [modifierId, range] : guaranteed.GetModifierTiersByType()) {
+        if (range->Min == 0 && range->Max == 0) continue;
+        std::shared_ptr<ModifierLibItem> record =
+            library != nullptr ? library->GetSharedItem(modifierId) : nullptr;
+        if (!record) continue;
+        ChestBubbleItem* item = engine::Instantiate(*_bubbleItem, _content.get());
+        item->gameObject()->SetActive(false);
+        engine::Ref<ChestBubbleItem> ref = item;
+        _bubbleItems.push_back(ref);
+        if (!_uiFactory) continue;
+        _uiFactory->GetModifierIcon(
+            *record, [ref, title = record->title](std::shared_ptr<engine::Sprite> sprite) {
+                // A missing sprite leaves the item unfilled.
+                if (sprite && ref) ref->Load(std::move(sprite), title);
+            });
+    }
+    UpdateShowBubble(3);
 }
 
 void ChestBubble::Show() {
@@ -205,6 +226,16 @@ float ChestBubble::Time() const {
     const ControlLibrary* library = ControlLibrary::Instance();
     const ControlClient* client = library != nullptr ? library->Client() : nullptr;
     return client != nullptr ? static_cast<float>(client->bubbleDelay) : 0.0f;
+}
+
+Drops ChestBubble::StartLoad(const std::optional<std::vector<DropData>>& drop,
+                             std::shared_ptr<UiFactory> uiFactory) {
+    _uiFactory = std::move(uiFactory);
+    Drops guaranteed;
+    guaranteed.AddToDrops(drop);
+    ClearItems();
+    _horizontalLayoutGroup->SetEnabled(false);
+    return guaranteed;
 }
 
 void ChestBubble::ClearItems() {

@@ -26,6 +26,7 @@ class Sequence;
 namespace kestrune {
 class DropData;
 class DropItem;
+class Drops;
 struct Drop;
 }  // namespace kestrune
 
@@ -57,6 +58,10 @@ public:
     void Load(const std::optional<std::vector<DropData>>& drop,
               std::shared_ptr<UiFactory> uiFactory);
 
+    // The modifiers that the set's modifier tiers can give, each with its title; three per
+    // column. Leaves the bubble open or closed.
+    void LoadModifiers(const std::vector<DropData>& drop, std::shared_ptr<UiFactory> uiFactory);
+
     // Opens the bubble, or closes it when it is open.
     void Show();
     void Hide();
@@ -80,6 +85,9 @@ protected:
 
 private:
     float Time() const;
+    // The guaranteed set of an overload without alternatives, the old items gone.
+    Drops StartLoad(const std::optional<std::vector<DropData>>& drop,
+                    std::shared_ptr<UiFactory> uiFactory);
     void ClearItems();
     void CreateItem(std::shared_ptr<DropItem> icon, std::string text);
     void CreateItems(const std::vector<BubbleEntry>& entries);

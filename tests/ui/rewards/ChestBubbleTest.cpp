@@ -4,6 +4,8 @@
 #include "content/drops/DropData.h"
 #include "content/library/ControlLibrary.h"
 #include "content/library/LibrariesData.h"
+#include "content/library/ModifierLibrary.h"
+#include "content/library/ModifierTierLibrary.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/input/Input.h"
@@ -148,6 +150,23 @@ TEST_F(ChestBubbleTest, LoadingWithListsClosesAnOpenBubbleAtOnce) {
     EXPECT_FALSE(root->activeSelf());
     RunFrames(200);
     EXPECT_FALSE(root->activeSelf());  // no auto-hide or tap listener outlived it
+}
+
+TEST_F(ChestBubbleTest, TheModifierPreviewListsTheModifiersOfTheTiersThatGiveSomething) {
+    kestrune::ModifierLibrary modifiers;
+    kestrune::ModifierTierLibrary tiers;
+    auto document = kestrune::LibrariesData::Parse(R"({
+        "modifier": [{"id": 7, "title": "Horns", "rarity": 3, "bundle": 3},
+                     {"id": 8, "title": "Halo", "bundle": 3}, {"id": 9, "title": "Tail", "bundle": 3}],
+        "modifierTier": [{"id": 1, "modifiers": [{"modifier": 7}, {"modifier": 8}]},
+                         {"id": 2, "modifiers": [{"modifier": 9}]}]})");
+    modifiers.Load(document);
+    tiers.Load(document);
+    bubble->LoadModifiers({json::FromJson<DropData>(R"({"id": 14, "data": {"modifierTiers": [
+                              {"id": 1, "min": 1, "max": 2}, {"id": 2, "min": 0, "max": 0}]}})")},
+                          uiFactory);
+    EXPECT_EQ(bubble->Items().size(), 2u);
+    EXPECT_EQ(ColumnCounts(), (std::vector<int>{2, 0, 0, 0, 0}));
 }
 
 TEST_F(ChestBubbleTest, ContentsOpenTowardsTheMiddleOfTheScreen) {
