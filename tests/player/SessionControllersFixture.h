@@ -8,6 +8,7 @@
 #include "content/library/LibrariesData.h"
 #include "platform/engine/core/SystemClock.h"
 #include "platform/json/FieldSerializer.h"
+#include "platform/net/ConnectivityMonitor.h"
 #include "player/FeatureControllerFixture.h"
 
 namespace kestrune::testing {
@@ -33,6 +34,10 @@ protected:
 
     // Moves the wall clock (and so the server clock) by `seconds`.
     void AdvanceSeconds(std::int64_t seconds) { clock_->Advance(std::chrono::seconds{seconds}); }
+    // What the connectivity check reports (none at first: no connection).
+    void SetOnline(bool online) {
+        ::net::ConnectivityMonitor::Start({"127.0.0.1", 9, 3600.0, 3.0}).ForceState(online);
+    }
     void SetLocalOffsetHours(int hours) { clock_->SetLocalOffset(std::chrono::hours{hours}); }
     std::int32_t Now() const {
         return static_cast<std::int32_t>(

@@ -265,7 +265,9 @@ public:
     void BattleCreateRequest(const std::string& characterId, std::int32_t arenaId,
                              Callback<BattleCreateResponse> callback);
     void BattleGetInfoRequest(const std::string& battleId, Callback<ResponseBattle> callback);
-    void BattleGetActiveRequest(Callback<BattleGetActiveResponse> callback);
+    // `onFailed` hears a failure, so that a caller waiting on live battles can stop waiting.
+    void BattleGetActiveRequest(Callback<BattleGetActiveResponse> callback,
+                                std::function<void()> onFailed = nullptr);
     void BattleBetRequest(const std::string& battleId, const std::string& characterId,
                           std::int32_t count, Callback<BattleBetResponse> callback);
     void BattleBetTutorialRequest(const std::string& battleId, const std::string& characterId,

@@ -241,12 +241,15 @@ void GameRequestController::BattleGetInfoRequest(const std::string& battleId,
              });
 }
 
-void GameRequestController::BattleGetActiveRequest(Callback<BattleGetActiveResponse> callback) {
-    OnAnswer(::kestrune::BattleGetActiveRequest::Send(ActiveBattleCount()), _alive,
-             [this, callback = std::move(callback)](const auto& a) {
-                 HandleEvents(a.events, true, true);
-                 Call(callback, a);
-             });
+void GameRequestController::BattleGetActiveRequest(Callback<BattleGetActiveResponse> callback,
+                                                   std::function<void()> onFailed) {
+    OnAnswer(
+        ::kestrune::BattleGetActiveRequest::Send(ActiveBattleCount()), _alive,
+        [this, callback = std::move(callback)](const auto& a) {
+            HandleEvents(a.events, true, true);
+            Call(callback, a);
+        },
+        std::move(onFailed));
 }
 
 void GameRequestController::BattleBetRequest(const std::string& battleId,

@@ -1,0 +1,16 @@
+#include "player/GameRequestEventsHistory.h"
+
+#include "server/game/GameRequestController.h"
+
+#include <utility>
+
+namespace kestrune {
+
+void GameRequestEventsHistory::EventsHistoryRequest(std::int32_t olderThan, std::int32_t count,
+                                                    Callback callback) {
+    GameRequestController* client = GameRequestController::Instance();
+    if (client == nullptr) return;
+    client->EventsHistoryRequest(olderThan, count, std::move(callback));
+}
+
+}  // namespace kestrune

@@ -1,0 +1,201 @@
+#include "GameSessionFixture.h"
+
+#include "player/IEventsHistorySource.h"
+#include "server/requests/UserMyRequest.h"
+#include "server/responses/ResponseUserMy.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace kestrune::integration {
+namespace {
+
+// The card-offer methods through the game's request wrappers.
+class OfferRequests : public IOfferRequests {
+public:
+    explicit OfferRequests(GameRequestController& controller) : _controller(controller) {}
+    void GetCardOfferRequest(std::function<void(const std::vector<OfferItem>&)> callback) override {
+        _controller.GetCardOfferRequest(std::move(callback));
+    }
+    void CreateCardOfferRequest(std::int32_t offerId, std::int32_t charId,
+                                std::function<void(const OfferItem&)> callback) override {
+        _controller.CreateCardOfferRequest(offerId, charId, std::move(callback));
+    }
+
+private:
+    GameRequestController& _controller;
+};
+
+// The event history through the game's request wrapper.
+class EventsHistory : public IEventsHistorySource {
+public:
+    explicit EventsHistory(GameRequestController& controller) : _controller(controller) {}
+    void EventsHistoryRequest(std::int32_t olderThan, std::int32_t count,
+                              Callback callback) override {
+        _controller.EventsHistoryRequest(olderThan, count, std::move(callback));
+    }
+
+private:
+    GameRequestController& _controller;
+};
+
+}  // namespace
+
+void GameSessionFixture::SetUp() {
+    GameServerFixture::SetUp();
+    gameWindows = std::make_shared<testing::RecordingGameWindows>();
+    screens = std::make_shared<testing::FakeGameScreens>();
+    hud = std::make_shared<testing::RecordingHudDrops>();
+    dungeon = std::make_shared<testing::FakeDungeonController>();
+    tutorial = std::make_shared<testing::FakeTutorialController>();
+    chestWindows = std::make_shared<testing::RecordingChestWindows>();
+    offerWindows = std::make_shared<testing::RecordingOfferWindows>();
+    panel = std::make_shared<testing::RecordingNotificationPanel>();
+    hud->land = [this](int transactionId) {
+        if (drops) drops->CloseTransaction(transactionId);
+    };
+}
+
+void GameSessionFixture::TearDown() {
+    EndSession();
+    GameServerFixture::TearDown();
+}
+
+void GameSessionFixture::UseServerFixtures(const std::function<void(json::Value&)>& change) {
+    namespace fs = std::filesystem;
+    const fs::path source = KESTRUNE_SOURCE_DATA_DIR;
+    const fs::path data = persistentPath().parent_path() / "devserver-data";
+    fs::remove_all(data);
+    fs::create_directories(data / "devserver");
+    for (const char* folder : {"Resources", "StreamingAssets"})
+        fs::copy(source / folder, data / folder, fs::copy_options::recursive);
+    fs::copy(source / "devserver" / "static", data / "devserver" / "static",
+             fs::copy_options::recursive);
+    std::ifstream in(source / "devserver" / "fixtures.json", std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    json::Value fixtures = json::Parse(text.str());
+    change(fixtures);
+    std::ofstream(data / "devserver" / "fixtures.json", std::ios::binary) << json::Dump(fixtures);
+    server->Restart({"--data", data.string(), "--reset"});
+    MakeClient();
+}
+
+bool GameSessionFixture::StartSession() {
+    if (!RunStartUp()) return false;
+
+    // The session scope's controllers, made over the merged player records.
+    money = std::make_shared<MoneyController>(player);
+    energy = std::make_shared<EnergyController>(player, nullptr);
+    characters = std::make_shared<CharactersController>(player, nullptr, settings);
+    modifiers = std::make_shared<ModifiersController>(player, nullptr, settings);
+    rateUs = std::make_shared<RateUsController>(player, characters,
+                                                std::make_shared<testsupport::NoTargeting>());
+    dailyQuests = std::make_shared<DailyQuestsController>(player);
+    fixedQuests = std::make_shared<FixedQuestsController>(player);
+    news = std::make_shared<NewsController>(player);
+    betReward = std::make_shared<BetRewardController>(player, chestWindows);
+    bankOffers = std::make_shared<BankOffersController>(
+        player, std::make_shared<testsupport::NoTargeting>());
+    drops = std::make_shared<DropController>(player, money, energy, characters, modifiers, rateUs);
+    auto targeting = std::make_shared<testsupport::NoTargeting>();
+    saveBurningOffers = std::make_shared<SaveBurningCardOffersController>(
+        player, characters, targeting, offerWindows, screens);
+    readyCharOffers = std::make_shared<ReadyCharOffersController>(
+        player, targeting, std::make_shared<OfferRequests>(*controller), offerWindows);
+    events = std::make_shared<EventsController>(
+        panel, player, std::make_shared<testing::FakeNotificationScreens>(screens),
+        std::make_shared<testing::InertNotificationWindows>(), characters, energy, money, rateUs,
+        std::make_shared<EventsHistory>(*controller));
+    shopScreen = std::make_shared<ShopScreenController>(player, targeting);
+    shopOffers = std::make_shared<ShopOffersController>(player, targeting);
+    game = std::make_shared<GameController>(
+        player, settings, drops, money, energy, characters, modifiers, rateUs, dailyQuests,
+        fixedQuests, events, screens, gameWindows, nullptr, bankOffers, hud, betReward, shopScreen,
+        saveBurningOffers, shopOffers, readyCharOffers, dungeon, news);
+    game->SetTutorialController(tutorial);
+
+    // As the game presenter opens the session.
+    screens->SwitchTo(IGameScreens::ScreenType::Collections);
+    game->Activate();
+    hud->Init();
+    controller->HandleOfflineDrop();
+    controller->StartSync();
+    return true;
+}
+
+void GameSessionFixture::EndSession() {
+    if (game) game->Deactivate();
+    game.reset();
+    shopOffers.reset();
+    shopScreen.reset();
+    events.reset();
+    readyCharOffers.reset();
+    saveBurningOffers.reset();
+    drops.reset();
+    bankOffers.reset();
+    betReward.reset();
+    news.reset();
+    fixedQuests.reset();
+    dailyQuests.reset();
+    rateUs.reset();
+    modifiers.reset();
+    characters.reset();
+    energy.reset();
+    money.reset();
+}
+
+bool GameSessionFixture::SyncNow() {
+    bool synced = false;
+    controller->Sync([&synced] { synced = true; });
+    return RunUntil([&] { return synced; });
+}
+
+std::optional<ResponseUser> GameSessionFixture::StoredPlayer() {
+    auto process = ::kestrune::UserMyRequest::Send(settings->PlayerId());
+    if (!process) return std::nullopt;
+    std::optional<ResponseUser> user;
+    bool answered = false;
+    process->Handle([&](const vornhald::server::RequestResult<ResponseUserMy>& result) {
+        answered = true;
+        if (result.isSuccess && result.data) user = result.data->user;
+    });
+    RunUntil([&] { return answered; });
+    return user;
+}
+
+::testing::AssertionResult GameSessionFixture::ClientAgreesWithServer() {
+    const auto stored = StoredPlayer();
+    if (!stored) return ::testing::AssertionFailure() << "the server did not answer user.my";
+    const ServerData& client = player->ServerData();
+    std::ostringstream differences;
+    auto compare = [&](const char* what, std::int64_t clientValue, std::int64_t serverValue) {
+        if (clientValue != serverValue)
+            differences << what << ": client " << clientValue << ", server " << serverValue << "\n";
+    };
+    compare("currency1", money->GetCount("currency1"), stored->currency.currency1);
+    compare("currency2", money->GetCount("currency2"), stored->currency.currency2);
+    compare("energy", energy->Count(), stored->energy.current);
+    compare("level", client.Level, stored->level);
+    compare("xp", client.Xp, stored->xp);
+    std::set<std::string> clientCards;
+    for (const auto& card : client.Characters.Characters) clientCards.insert(card.Id);
+    std::set<std::string> serverCards;
+    for (const auto& card : stored->cards.value_or(std::vector<ResponseChar>{}))
+        serverCards.insert(card.id);
+    if (clientCards != serverCards) {
+        differences << "cards: client";
+        for (const auto& id : clientCards) differences << " " << id;
+        differences << "; server";
+        for (const auto& id : serverCards) differences << " " << id;
+        differences << "\n";
+    }
+    const auto text = differences.str();
+    if (text.empty()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << text;
+}
+
+}  // namespace kestrune::integration
