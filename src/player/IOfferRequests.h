@@ -15,7 +15,8 @@ public:
     virtual ~IOfferRequests() = default;
 
     // "offer.getCardOffers": the offers the server holds for the player.
-    virtual void GetCardOfferRequest(std::function<void(const std::vector<OfferItem>&)> callback) = 0;
+    virtual void GetCardOfferRequest(
+        std::function<void(const std::vector<OfferItem>&)> callback) = 0;
     // "offer.createCardOffer": reserves character `charId` of card-offer item `offerId`.
     virtual void CreateCardOfferRequest(std::int32_t offerId, std::int32_t charId,
                                         std::function<void(const OfferItem&)> callback) = 0;

@@ -12,11 +12,11 @@
 #include "content/library/BankLibrary.h"
 #include "content/library/BankTypeLibrary.h"
 #include "content/library/CardOfferLibrary.h"
-#include "core/juggler/Juggler.h"
 #include "core/logging/Debug.h"
 #include "player/CharactersData.h"
 #include "player/IOfferRequests.h"
 #include "player/IOfferWindows.h"
+#include "player/OfferRecords.h"
 #include "player/PlayerController.h"
 #include "player/targeting/ITargetingService.h"
 
@@ -38,24 +38,14 @@ ReadyCharOffersController::ReadyCharOffersController(
     LoadFromPlayer();
 }
 
-ReadyCharOffersController::~ReadyCharOffersController() {
-    if (_registered) vornhald::Juggler::RemoveUpdateHandler(this);
-}
-
 void ReadyCharOffersController::Load(ServerData&, kestrune::LocalData& localData) {
     _data = &localData.ReadyCharOffers;
-    if (!_registered) {
-        vornhald::Juggler::AddUpdateHandler(this);
-        _registered = true;
-    }
+    _updateRegistration.Add(this);
 }
 
 void ReadyCharOffersController::Dispose() {
     Clear();
-    if (_registered) {
-        vornhald::Juggler::RemoveUpdateHandler(this);
-        _registered = false;
-    }
+    _updateRegistration.Remove();
 }
 
 void ReadyCharOffersController::OnUpdate() {
@@ -75,8 +65,8 @@ std::int32_t ReadyCharOffersController::GetTimeLeft() const {
     if (!_data->CurrentOffer) return 0;
     const auto end = static_cast<std::int64_t>(_data->CurrentOffer->StartTimestamp) +
                      _data->CurrentOffer->Duration;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        end - OfferClock(), INT32_MIN, INT32_MAX));
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(end - OfferClock(), INT32_MIN, INT32_MAX));
 }
 
 void ReadyCharOffersController::TryUpdateOffer() {
@@ -84,8 +74,8 @@ void ReadyCharOffersController::TryUpdateOffer() {
     BankLibrary* bank = BankLibrary::Instance();
     const bool resumed = _data->CurrentOffer && _data->CurrentOffer->Id != 0;
     if (resumed) {
-        _currentBankLibItem = bank != nullptr ? bank->GetSharedItem(_data->CurrentOffer->Id)
-                                              : nullptr;
+        _currentBankLibItem =
+            bank != nullptr ? bank->GetSharedItem(_data->CurrentOffer->Id) : nullptr;
     } else {
         ChooseOffer();
     }
@@ -159,9 +149,9 @@ void ReadyCharOffersController::CreateOfferItem(int attempt) {
                 return;
             }
             if (attempt >= MaxCreateAttempts) {
-                Debug::LogWarning(
-                    "ReadyCharOffersController: no valid card offer after " +
-                    std::to_string(attempt) + " attempts; none is sought again this session");
+                Debug::LogWarning("ReadyCharOffersController: no valid card offer after " +
+                                  std::to_string(attempt) +
+                                  " attempts; none is sought again this session");
                 return;
             }
             CreateOfferItem(attempt + 1);
@@ -198,10 +188,7 @@ void ReadyCharOffersController::Deactivate(std::int32_t id) {
     if (!IsActive()) return;
     _isWaitingOfferItem = false;
     if (!_data->CurrentOffer || _data->CurrentOffer->Id != id) return;
-    _data->CurrentOffer->EndTimestamp = OfferClock();
-    _data->LastOffer = _data->CurrentOffer;
-    _data->Offers.push_back(*_data->CurrentOffer);
-    _data->CurrentOffer.reset();
+    OfferRecords::EndCurrentOffer(*_data, OfferClock());
     _currentBankLibItem.reset();
     _currentOfferItem.reset();
     _currentCardOfferBankItem.reset();
@@ -213,10 +200,7 @@ void ReadyCharOffersController::EndStoredOffer() {
     Debug::LogWarning("ReadyCharOffersController: the stored offer " +
                       std::to_string(_data->CurrentOffer->Id) +
                       " is no longer in the library and ends now");
-    _data->CurrentOffer->EndTimestamp = OfferClock();
-    _data->LastOffer = _data->CurrentOffer;
-    _data->Offers.push_back(*_data->CurrentOffer);
-    _data->CurrentOffer.reset();
+    OfferRecords::EndCurrentOffer(*_data, OfferClock());
     DispatchInternalDataChanged();
     PlayerController().SaveData();
 }
@@ -250,16 +234,8 @@ void ReadyCharOffersController::ShowCharInfoWindow() {
 }
 
 bool ReadyCharOffersController::CheckLimits(const BankLibItem& bankItem) const {
-    std::int32_t shown = 0;
-    std::int32_t bought = 0;
-    for (const auto& offer : _data->Offers) {
-        if (offer.Id != bankItem.id) continue;
-        ++shown;
-        if (offer.IsBought) ++bought;
-    }
-    if (bankItem.limitShop > 0 && bought >= bankItem.limitShop) return false;
-    if (bankItem.limitShow > 0 && shown >= bankItem.limitShow) return false;
-    return true;
+    return OfferRecords::CheckLimits(_data->Offers, bankItem.id, bankItem.limitShop,
+                                     bankItem.limitShow);
 }
 
 bool ReadyCharOffersController::CheckTimeouts(const BankLibItem* bankItem) const {

@@ -8,6 +8,7 @@
 #include "platform/di/TypeLists.h"
 #include "player/Controller.h"
 #include "player/LocalData.h"
+#include "player/UpdateRegistration.h"
 #include "server/responses/OfferItem.h"
 
 namespace kestrune {
@@ -29,8 +30,8 @@ class ITargetingService;
 // the frame-loop hub from Load to Dispose. Main thread only.
 class ReadyCharOffersController final : public Controller, public vornhald::IUpdateHandler {
 public:
-    using Dependencies = di::Deps<kestrune::PlayerController, ITargetingService, IOfferRequests,
-                                  IOfferWindows>;
+    using Dependencies =
+        di::Deps<kestrune::PlayerController, ITargetingService, IOfferRequests, IOfferWindows>;
 
     // "offer.createCardOffer" answers without a valid offer are retried this often at most in a
     // session; then no offer is sought until the next session.
@@ -42,7 +43,6 @@ public:
                               std::shared_ptr<ITargetingService> targetingService,
                               std::shared_ptr<IOfferRequests> requests,
                               std::shared_ptr<IOfferWindows> windows);
-    ~ReadyCharOffersController() override;
 
     // Keeps the record and registers with the frame-loop hub.
     void Load(ServerData& serverData, kestrune::LocalData& localData) override;
@@ -95,7 +95,7 @@ private:
     std::optional<OfferItem> _currentOfferItem;
     std::shared_ptr<CardOfferLibItem> _currentCardOfferBankItem;
     bool _isWaitingOfferItem = false;
-    bool _registered = false;
+    UpdateRegistration _updateRegistration;
     // Answers that arrive after the controller is gone stop there.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

@@ -9,11 +9,11 @@
 #include "content/library/BankLibItem.h"
 #include "content/library/BankLibrary.h"
 #include "content/library/BankTypeLibrary.h"
-#include "core/juggler/Juggler.h"
 #include "core/logging/Debug.h"
 #include "player/CharactersController.h"
 #include "player/IOfferWindows.h"
 #include "player/IScreensManager.h"
+#include "player/OfferRecords.h"
 #include "player/PlayerController.h"
 #include "player/targeting/ITargetingService.h"
 
@@ -38,24 +38,14 @@ SaveBurningCardOffersController::SaveBurningCardOffersController(
     LoadFromPlayer();
 }
 
-SaveBurningCardOffersController::~SaveBurningCardOffersController() {
-    if (_registered) vornhald::Juggler::RemoveUpdateHandler(this);
-}
-
 void SaveBurningCardOffersController::Load(ServerData&, kestrune::LocalData& localData) {
     _data = &localData.SaveBurningCardOffers;
-    if (!_registered) {
-        vornhald::Juggler::AddUpdateHandler(this);
-        _registered = true;
-    }
+    _updateRegistration.Add(this);
 }
 
 void SaveBurningCardOffersController::Dispose() {
     Clear();
-    if (_registered) {
-        vornhald::Juggler::RemoveUpdateHandler(this);
-        _registered = false;
-    }
+    _updateRegistration.Remove();
 }
 
 void SaveBurningCardOffersController::OnUpdate() {
@@ -145,12 +135,9 @@ void SaveBurningCardOffersController::TryDeactivate() {
 
 void SaveBurningCardOffersController::Deactivate(std::int32_t id) {
     if (!IsActive() || !_data->CurrentOffer || _data->CurrentOffer->Id != id) return;
-    _data->CurrentOffer->EndTimestamp = TimeUtil::GetCachedServerTimeWithoutHackTime();
     _data->CurrentOffer->LastBankCdShop = _currentBankLibItem->cdShop;
     _data->CurrentOffer->LastBankCdTimeout = _currentBankLibItem->cdTimeout;
-    _data->LastOffer = _data->CurrentOffer;
-    _data->Offers.push_back(*_data->CurrentOffer);
-    _data->CurrentOffer.reset();
+    OfferRecords::EndCurrentOffer(*_data, TimeUtil::GetCachedServerTimeWithoutHackTime());
     _isWindowShowed = false;
     SetOfferFlag(_currentBurningCharacterId, false);
     _currentBankLibItem.reset();
@@ -163,12 +150,9 @@ void SaveBurningCardOffersController::EndStoredOffer(const BankLibItem* bankItem
     Debug::LogWarning("SaveBurningCardOffersController: the stored offer " +
                       std::to_string(_data->CurrentOffer->Id) +
                       " lost its card or bank item and ends now");
-    _data->CurrentOffer->EndTimestamp = TimeUtil::GetCachedServerTimeWithoutHackTime();
     _data->CurrentOffer->LastBankCdShop = bankItem != nullptr ? bankItem->cdShop : 0;
     _data->CurrentOffer->LastBankCdTimeout = bankItem != nullptr ? bankItem->cdTimeout : 0;
-    _data->LastOffer = _data->CurrentOffer;
-    _data->Offers.push_back(*_data->CurrentOffer);
-    _data->CurrentOffer.reset();
+    OfferRecords::EndCurrentOffer(*_data, TimeUtil::GetCachedServerTimeWithoutHackTime());
     DispatchInternalDataChanged();
     PlayerController().SaveData();
 }
@@ -192,7 +176,8 @@ void SaveBurningCardOffersController::ShowSaveBurningCardsOfferWindow(const std:
     const CharactersData::Character* card = CurrentBurningCharacter();
     if (card == nullptr || !_currentBankLibItem) return;
     _place = place;
-    if (_windows) _windows->ShowSpecialOfferSaveBurningCardWindow(*card, _currentBankLibItem, *this);
+    if (_windows)
+        _windows->ShowSpecialOfferSaveBurningCardWindow(*card, _currentBankLibItem, *this);
     _isWindowShowed = true;
 }
 
@@ -215,16 +200,8 @@ void SaveBurningCardOffersController::Take(std::int32_t id, std::int32_t timesta
 }
 
 bool SaveBurningCardOffersController::CheckLimits(const BankLibItem& bankItem) const {
-    std::int32_t shown = 0;
-    std::int32_t bought = 0;
-    for (const auto& offer : _data->Offers) {
-        if (offer.Id != bankItem.id) continue;
-        ++shown;
-        if (offer.IsBought) ++bought;
-    }
-    if (bankItem.limitShop > 0 && bought >= bankItem.limitShop) return false;
-    if (bankItem.limitShow > 0 && shown >= bankItem.limitShow) return false;
-    return true;
+    return OfferRecords::CheckLimits(_data->Offers, bankItem.id, bankItem.limitShop,
+                                     bankItem.limitShow);
 }
 
 bool SaveBurningCardOffersController::CheckTimeouts(const BankLibItem* bankItem) const {

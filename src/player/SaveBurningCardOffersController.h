@@ -9,6 +9,7 @@
 #include "player/CharactersData.h"
 #include "player/Controller.h"
 #include "player/LocalData.h"
+#include "player/UpdateRegistration.h"
 
 namespace kestrune {
 
@@ -44,7 +45,6 @@ public:
                                     std::shared_ptr<ITargetingService> targetingService,
                                     std::shared_ptr<IOfferWindows> windows,
                                     std::shared_ptr<IScreensManager> screensManager);
-    ~SaveBurningCardOffersController() override;
 
     // Keeps the record and registers with the frame-loop hub.
     void Load(ServerData& serverData, kestrune::LocalData& localData) override;
@@ -99,7 +99,7 @@ private:
     std::string _currentBurningCharacterId;
     bool _isWindowShowed = false;
     std::string _place;
-    bool _registered = false;
+    UpdateRegistration _updateRegistration;
 };
 
 }  // namespace kestrune

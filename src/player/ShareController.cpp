@@ -117,9 +117,9 @@ void ShareController::ShareBattleDone(const std::string& battleId, const Respons
                 Shared(_data->Battles, battleId, CanBattleGetDrop(battleId), BattleShareDropId);
                 if (_analyticsService) {
                     for (const ResponseChar* card : {&char1, &char2}) {
-                        _analyticsService->LogEvent(ShareButtonEvent(
-                            place, packageName, *card, &PlayerController(),
-                            _settingsController.get()));
+                        _analyticsService->LogEvent(ShareButtonEvent(place, packageName, *card,
+                                                                     &PlayerController(),
+                                                                     _settingsController.get()));
                     }
                 }
             }
@@ -127,8 +127,8 @@ void ShareController::ShareBattleDone(const std::string& battleId, const Respons
         });
 }
 
-void ShareController::Shared(std::vector<std::string>& ids, const std::string& id,
-                             bool canGetDrop, std::int32_t dropId) {
+void ShareController::Shared(std::vector<std::string>& ids, const std::string& id, bool canGetDrop,
+                             std::int32_t dropId) {
     if (canGetDrop) {
         _requests->UserHackDropsRequest(dropId);
         ++_data->ShareCount;

@@ -10,7 +10,7 @@
 #include "content/library/ShopLibItem.h"
 #include "content/library/ShopLibrary.h"
 #include "content/library/ShopTypeLibrary.h"
-#include "core/juggler/Juggler.h"
+#include "player/OfferRecords.h"
 #include "player/PlayerController.h"
 #include "player/targeting/ITargetingService.h"
 
@@ -24,24 +24,14 @@ ShopOffersController::ShopOffersController(std::shared_ptr<kestrune::PlayerContr
     LoadFromPlayer();
 }
 
-ShopOffersController::~ShopOffersController() {
-    if (_registered) vornhald::Juggler::RemoveUpdateHandler(this);
-}
-
 void ShopOffersController::Load(ServerData&, kestrune::LocalData& localData) {
     _data = &localData.ShopOffers;
-    if (!_registered) {
-        vornhald::Juggler::AddUpdateHandler(this);
-        _registered = true;
-    }
+    _updateRegistration.Add(this);
 }
 
 void ShopOffersController::Dispose() {
     Clear();
-    if (_registered) {
-        vornhald::Juggler::RemoveUpdateHandler(this);
-        _registered = false;
-    }
+    _updateRegistration.Remove();
 }
 
 void ShopOffersController::TryUpdateOffer() {
@@ -92,10 +82,7 @@ void ShopOffersController::Activate(std::int32_t) {
 
 void ShopOffersController::Deactivate(std::int32_t id) {
     if (!_data->CurrentOffer || _data->CurrentOffer->Id != id) return;
-    _data->CurrentOffer->EndTimestamp = TimeUtil::GetCachedServerTime();
-    _data->LastOffer = _data->CurrentOffer;
-    _data->Offers.push_back(*_data->CurrentOffer);
-    _data->CurrentOffer.reset();
+    OfferRecords::EndCurrentOffer(*_data, TimeUtil::GetCachedServerTime());
     _currentShopLibItem.reset();
     DispatchInternalDataChanged();
     PlayerController().SaveData();
@@ -147,16 +134,8 @@ std::string ShopOffersController::GetTimeLeft() const {
 }
 
 bool ShopOffersController::CheckLimits(const ShopLibItem& shopItem) const {
-    std::int32_t entries = 0;
-    std::int32_t bought = 0;
-    for (const auto& offer : _data->Offers) {
-        if (offer.Id != shopItem.id) continue;
-        ++entries;
-        if (offer.IsBought) ++bought;
-    }
-    if (shopItem.limitShop > 0 && bought >= shopItem.limitShop) return false;
-    if (shopItem.limitShow > 0 && entries >= shopItem.limitShow) return false;
-    return true;
+    return OfferRecords::CheckLimits(_data->Offers, shopItem.id, shopItem.limitShop,
+                                     shopItem.limitShow);
 }
 
 bool ShopOffersController::CheckTimeouts(const ShopLibItem* shopItem) const {

@@ -8,6 +8,7 @@
 #include "platform/di/TypeLists.h"
 #include "player/Controller.h"
 #include "player/LocalData.h"
+#include "player/UpdateRegistration.h"
 
 namespace kestrune {
 
@@ -26,7 +27,6 @@ public:
     // Throws std::invalid_argument without a player controller or targeting service.
     ShopOffersController(std::shared_ptr<kestrune::PlayerController> player,
                          std::shared_ptr<ITargetingService> targetingService);
-    ~ShopOffersController() override;
 
     // Keeps the record and registers with the frame-loop hub.
     void Load(ServerData& serverData, kestrune::LocalData& localData) override;
@@ -65,7 +65,7 @@ private:
     ShopOffersData* _data = nullptr;
     std::shared_ptr<ITargetingService> _targetingService;
     std::shared_ptr<ShopLibItem> _currentShopLibItem;
-    bool _registered = false;
+    UpdateRegistration _updateRegistration;
 };
 
 }  // namespace kestrune

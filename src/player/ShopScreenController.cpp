@@ -17,8 +17,14 @@ namespace kestrune {
 
 namespace {
 
-enum SectionIndex : std::size_t { ChestShop, ChestBank, CoinsShop, DiamondsBank, EnergyShop,
-                                  ModifiersShop };
+enum SectionIndex : std::size_t {
+    ChestShop,
+    ChestBank,
+    CoinsShop,
+    DiamondsBank,
+    EnergyShop,
+    ModifiersShop
+};
 
 template <class TTypeItem>
 void ReadSettings(const TTypeItem* type, std::int32_t& slotCount, bool& rotates,
@@ -184,9 +190,9 @@ std::vector<std::int32_t> ShopScreenController::GetModifiersShopIds() const {
 
 std::int32_t ShopScreenController::RemainingTimeOf(std::size_t section) const {
     if (!SettingsOf(kSections[section]).rotates) return -1;
-    const std::int64_t left = static_cast<std::int64_t>(
-                                  (_data->*kSections[section].category).UpdateTimestamp) -
-                              TimeUtil::GetCachedServerTime();
+    const std::int64_t left =
+        static_cast<std::int64_t>((_data->*kSections[section].category).UpdateTimestamp) -
+        TimeUtil::GetCachedServerTime();
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(
         left, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }

@@ -9,11 +9,14 @@
 #include <vector>
 
 #include "content/library/BankLibItem.h"
+#include "platform/json/FieldSerializer.h"
 #include "player/CharactersData.h"
 #include "player/IOfferRequests.h"
 #include "player/IOfferWindows.h"
 #include "player/IScreensManager.h"
 #include "player/IShareRequests.h"
+#include "player/LocalData.h"
+#include "player/PlayerController.h"
 #include "player/targeting/ITargetingService.h"
 
 namespace kestrune::testing {
@@ -103,5 +106,12 @@ public:
     }
     std::vector<std::string> sent;
 };
+
+// The local record as a new session reads it back from the server: controllers made before
+// still hold the old one.
+inline void ReloadLocalRecord(PlayerController& player) {
+    const std::string stored = json::ToJson(player.LocalData());
+    player.LoadLocalData(std::make_shared<LocalData>(json::FromJson<LocalData>(stored)));
+}
 
 }  // namespace kestrune::testing

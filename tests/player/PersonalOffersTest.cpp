@@ -87,8 +87,8 @@ protected:
 
     void Make() {
         if (controller) controller->Dispose();
-        controller = std::make_unique<ReadyCharOffersController>(player, targeting, requests,
-                                                                 windows);
+        controller =
+            std::make_unique<ReadyCharOffersController>(player, targeting, requests, windows);
     }
 
     // An offer of the server ending `secondsLeft` from now, reserving character `libId`.
@@ -344,8 +344,8 @@ protected:
         if (controller) controller->Dispose();
         if (characters) characters->Dispose();
         characters = std::make_shared<CharactersController>(player, nullptr, nullptr);
-        controller = std::make_unique<SaveBurningCardOffersController>(
-            player, characters, targeting, windows, screen);
+        controller = std::make_unique<SaveBurningCardOffersController>(player, characters,
+                                                                       targeting, windows, screen);
     }
 
     void AddBurning(const std::string& id, std::int32_t libId, std::int32_t secondsLeft) {

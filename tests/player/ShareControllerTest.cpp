@@ -37,15 +37,15 @@ public:
     void SetShareController(ShareController* shareController) override {
         registered = shareController;
     }
-    void ShowShareOneCharacter(const std::string& image, std::shared_ptr<Drops>,
-                               engine::Transform*, ShareController&,
+    void ShowShareOneCharacter(const std::string& image, std::shared_ptr<Drops>, engine::Transform*,
+                               ShareController&,
                                std::function<void(const std::string&)> onShared) override {
         shown.push_back({{image}, std::move(onShared)});
     }
-    void ShowShareConfrontationCharacters(const std::string& leftImage,
-                                          const std::string& rightImage, std::shared_ptr<Drops>,
-                                          engine::Transform*, ShareController&,
-                                          std::function<void(const std::string&)> onShared) override {
+    void ShowShareConfrontationCharacters(
+        const std::string& leftImage, const std::string& rightImage, std::shared_ptr<Drops>,
+        engine::Transform*, ShareController&,
+        std::function<void(const std::string&)> onShared) override {
         shown.push_back({{leftImage, rightImage}, std::move(onShared)});
     }
     void ShowShareLoader(std::shared_ptr<Drops> drops,
@@ -117,13 +117,12 @@ protected:
 
     void Make() {
         controller.reset();
-        controller = std::make_unique<ShareController>(player, windows, sheet, requests, analytics,
-                                                       nullptr);
+        controller =
+            std::make_unique<ShareController>(player, windows, sheet, requests, analytics, nullptr);
     }
 
     void Restart() {
-        const std::string stored = json::ToJson(local());
-        player->LoadLocalData(std::make_shared<LocalData>(json::FromJson<LocalData>(stored)));
+        testing::ReloadLocalRecord(*player);
         Make();
     }
 
@@ -131,7 +130,8 @@ protected:
         CharactersData::Character card;
         card.Id = id;
         card.LibId = 7;
-        card.CurrentGeneration = CharactersData::Character::Generation{"g-" + id, id + ".png", {}, 0};
+        card.CurrentGeneration =
+            CharactersData::Character::Generation{"g-" + id, id + ".png", {}, 0};
         return card;
     }
 
@@ -219,8 +219,7 @@ TEST_F(ShareControllerTest, ABattleShareIsRewardedOncePerBattle) {
         windows->Report("com.mail");
     }
     EXPECT_EQ(windows->shown[0].images, (Sent{"left.png", "right.png"}));
-    EXPECT_EQ(requests->sent,
-              (Sent{"questWeek.share", "user.hackDrops 10", "questWeek.share"}));
+    EXPECT_EQ(requests->sent, (Sent{"questWeek.share", "user.hackDrops 10", "questWeek.share"}));
     EXPECT_EQ(local().Share.Battles, Sent{"b1"});
     EXPECT_EQ(done, 2);
     ASSERT_EQ(logged.size(), 4u) << "one event per card and share";

@@ -54,8 +54,7 @@ protected:
     }
 
     void Restart() {
-        const std::string stored = json::ToJson(local());
-        player->LoadLocalData(std::make_shared<LocalData>(json::FromJson<LocalData>(stored)));
+        testing::ReloadLocalRecord(*player);
         Make();
     }
 

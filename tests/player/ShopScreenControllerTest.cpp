@@ -69,8 +69,7 @@ protected:
     }
 
     void Restart() {
-        const std::string stored = json::ToJson(local());
-        player->LoadLocalData(std::make_shared<LocalData>(json::FromJson<LocalData>(stored)));
+        testing::ReloadLocalRecord(*player);
         controller = std::make_unique<ShopScreenController>(player, targeting);
     }
 
