@@ -9,7 +9,7 @@ add_test(NAME client.RunsFramesAndQuits
 foreach(bad_args IN ITEMS "--bogus" "--frames;0" "--seconds;abc" "--frames" "--data;/nonexistent/x"
                           "--play" "--play;/nonexistent/x.play" "--server;127.0.0.1"
                           "--server;127.0.0.1:0" "--server;127.0.0.1:99999" "--server;a/b:1"
-                          "--ca;/nonexistent/ca.pem")
+                          "--ca;/nonexistent/ca.pem" "--payment-view;paid-twice")
   string(REPLACE ";" "_" name "${bad_args}")
   string(REGEX REPLACE "[^A-Za-z0-9_]" "" name "${name}")
   add_test(NAME client.RejectsBadArguments_${name}

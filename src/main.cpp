@@ -19,6 +19,8 @@
 #include "platform/engine/ui/InputScriptPlayer.h"
 #include "platform/engine/ui/UiDump.h"
 #include "platform/engine/web/WebRequest.h"
+#include "platform/publishing/OstrelleSdk.h"
+#include "platform/publishing/PaymentView.h"
 #include "ui/UiComponents.h"
 
 #include <algorithm>
@@ -58,6 +60,8 @@ constexpr const char* kUsage =
     "  --play FILE        replay the input script FILE, then quit (README: Driving the client)\n"
     "  --dump-ui          print the UI tree (paths, active flags, texts) when quitting\n"
     "  --seed N           seed the engine's random source with N (default: a random seed)\n"
+    "  --payment-view OUTCOME  what the player does in the platform's payment view: paid,\n"
+    "                     cancelled (default), failed or pending (left open)\n"
     "  --help             show this text\n"
     "exit status: 0 done, 1 the client failed, 2 bad arguments or input script,\n"
     "  3 the input script failed (an action did not complete in its time limit)\n";
@@ -72,6 +76,7 @@ struct Options {
     std::optional<double> seconds;
     std::optional<std::filesystem::path> play;
     std::optional<std::uint32_t> seed;
+    std::optional<ostrelle::PaymentView::Outcome> paymentView;
     bool dumpUi = false;
     bool help = false;
 };
@@ -113,6 +118,15 @@ std::uint32_t ParseSeed(std::string_view text) {
                          std::string(text) + "'");
     }
     return value;
+}
+
+ostrelle::PaymentView::Outcome ParsePaymentView(std::string_view text) {
+    const auto outcome = ostrelle::PaymentView::ParseOutcome(text);
+    if (!outcome) {
+        throw UsageError("--payment-view needs paid, cancelled, failed or pending, got '" +
+                         std::string(text) + "'");
+    }
+    return *outcome;
 }
 
 // "HOST:PORT": a host name or IPv4 address, and a port from 1 to 65535.
@@ -166,7 +180,8 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
         }
         const bool takesValue = arg == "--data" || arg == "--persistent" || arg == "--secrets" ||
                                 arg == "--frames" || arg == "--seconds" || arg == "--play" ||
-                                arg == "--seed" || arg == "--server" || arg == "--ca";
+                                arg == "--seed" || arg == "--server" || arg == "--ca" ||
+                                arg == "--payment-view";
         if (!takesValue) throw UsageError("unknown argument '" + std::string(arg) + "'");
         if (i + 1 >= args.size()) throw UsageError(std::string(arg) + " needs a value");
         const std::string_view value = args[++i];
@@ -179,6 +194,7 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
         if (arg == "--seed") options.seed = ParseSeed(value);
         if (arg == "--server") options.server = ParseServer(value);
         if (arg == "--ca") options.ca = std::filesystem::path(value);
+        if (arg == "--payment-view") options.paymentView = ParsePaymentView(value);
     }
     if (options.frames && options.seconds) {
         throw UsageError("--frames and --seconds can't be used together");
@@ -288,6 +304,25 @@ int Run(const Options& options, std::optional<engine::InputScript> script) {
     return exitCode;
 }
 
+// The publishing platform's SDK talks to the platform endpoints of the game server's host; the
+// platform user's token is the secret "ostrelleUserToken" (none: the platform refuses the
+// calls).
+void ConfigurePlatform(const Options& options) {
+    if (options.paymentView) ostrelle::PaymentView::SetOutcome(*options.paymentView);
+    ostrelle::OstrelleSdk::Settings settings;
+    settings.apiUrl = "https://" +
+                      vornhald::config::ConfigurationData::Instance().Server().GetHostUrl() +
+                      "/ostrelle/v1";
+    try {
+        const auto& secrets = vornhald::config::Secrets::Instance();
+        if (secrets.Has("ostrelleUserToken"))
+            settings.userToken = secrets.Get("ostrelleUserToken");
+    } catch (const std::exception&) {
+        // No secrets file: the start-up reports that itself, where it needs one.
+    }
+    ostrelle::OstrelleSdk::Configure(std::move(settings));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -320,6 +355,7 @@ int main(int argc, char** argv) {
         if (options.server) vornhald::config::ConfigurationData::OverrideHost(*options.server);
         // Added to the system's CAs; peers are verified either way.
         if (options.ca) engine::WebRequest::SetExtraCaFile(*options.ca);
+        ConfigurePlatform(options);
         return Run(options, std::move(script));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "kestrune: %s\n", error.what());

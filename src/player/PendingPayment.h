@@ -1,9 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/json/Fields.h"
+
+namespace purchasing {
+class Product;
+}
 
 namespace kestrune {
 
@@ -27,6 +32,9 @@ public:
     float Price() const { return _price; }
     std::uint64_t ServerTimestamp() const { return _serverTimestamp; }
     std::int32_t Session() const { return _session; }
+
+    // The store's product of the paid transaction; none until the store reported it.
+    std::shared_ptr<purchasing::Product> Product;
 
 private:
     std::int32_t _bankId = 0;

@@ -206,6 +206,11 @@ void PlayerController::SetPendingPayment(const PendingPayment& payment) {
     SaveDataImmediate();
 }
 
+void PlayerController::SetPendingProduct(std::shared_ptr<purchasing::Product> product) {
+    auto& pending = _localData->Billing.pendingPayment;
+    if (pending) pending->Product = std::move(product);
+}
+
 void PlayerController::ClearPendingPayment(std::int32_t bankId) {
     auto& pending = _localData->Billing.pendingPayment;
     if (pending && pending->BankId() == bankId) pending.reset();

@@ -15,6 +15,10 @@
 #include <string>
 #include <vector>
 
+namespace purchasing {
+class Product;
+}
+
 namespace kestrune {
 
 class BankLibItem;
@@ -105,6 +109,8 @@ public:
     // Saves only when the item was added.
     void AddBilling(const BillingData::BillingItem& item);
     void SetPendingPayment(const PendingPayment& payment);
+    // Attaches the store's product to the stored pending payment, when there is one; no save.
+    void SetPendingProduct(std::shared_ptr<purchasing::Product> product);
     // Saves in any case.
     void ClearPendingPayment(std::int32_t bankId);
     // Only for bank items of type 6: the offer's last take is now (cached server time).

@@ -6,6 +6,8 @@
 #include "player/FeatureControllerFixture.h"
 #include "player/LocalData.h"
 #include "player/PendingPayment.h"
+#include "platform/json/FieldSerializer.h"
+#include "platform/store/Product.h"
 #include "player/ServerData.h"
 #include "support/GameClientParts.h"
 
@@ -106,6 +108,22 @@ TEST_F(PlayerControllerTest, ClearingAnotherBanksPaymentKeepsItButStillSaves) {
     EXPECT_TRUE(sync->IsDirty());
     player->ClearPendingPayment(4);
     EXPECT_FALSE(player->LocalData().Billing.pendingPayment.has_value());
+}
+
+TEST_F(PlayerControllerTest, StoreProductIsAttachedOnlyToAStoredPaymentAndNeverWritten) {
+    const auto product = std::make_shared<purchasing::Product>(
+        purchasing::ProductDefinition("store.item", purchasing::ProductType::Consumable),
+        purchasing::ProductMetadata{}, true);
+    player->SetPendingProduct(product);
+    EXPECT_FALSE(player->LocalData().Billing.pendingPayment.has_value()) << "none is made";
+
+    player->SetPendingPayment(PendingPayment(4, "store.item", 1.5f, 100, 1));
+    player->SetPendingProduct(product);
+    ASSERT_TRUE(player->LocalData().Billing.pendingPayment.has_value());
+    EXPECT_EQ(player->LocalData().Billing.pendingPayment->Product, product);
+    EXPECT_EQ(::json::ToJson(*player->LocalData().Billing.pendingPayment),
+              R"({"_bankId":4,"_storeId":"store.item","_price":1.5,"_serverTimestamp":100,)"
+              R"("_session":1})");
 }
 
 }  // namespace

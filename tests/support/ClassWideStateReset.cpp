@@ -1,5 +1,6 @@
 #include "support/ClassWideStateReset.h"
 
+#include "app/purchasing/OstrelleStoreModule.h"
 #include "content/assets/AssetsHelper.h"
 #include "content/assets/WebAssetBundleLoader.h"
 #include "content/assets/WebAssetBundleLoadingManager.h"
@@ -32,6 +33,8 @@
 #include "platform/engine/render/Screen.h"
 #include "platform/engine/web/WebRequest.h"
 #include "platform/net/ConnectivityMonitor.h"
+#include "platform/publishing/OstrelleSdk.h"
+#include "platform/publishing/PaymentView.h"
 #include "platform/tween/Tweens.h"
 #include "server/core/RequestController.h"
 #include "server/core/logger/IRequestLogger.h"
@@ -67,12 +70,15 @@ void ResetGameState() {
     vornhald::plugins::ShareService::Reset();
     vornhald::plugins::AndroidNotificationCenter::ResetClassState();
     kestrune::ui::SwipeManager::ResetClassState();
+    kestrune::OstrelleStoreModule::ResetClassState();
 }
 
 // What the engine's Application does not reset itself, and what it does (for tests that drive
 // the engine's parts without one).
 void ResetPlatformState() {
     net::ConnectivityMonitor::Stop();
+    ostrelle::OstrelleSdk::Reset();
+    ostrelle::PaymentView::Reset();
     android::Bridge::Install(nullptr);
     tween::Tweens::SetErrorHandler(nullptr);
     engine::PlayerPrefs::Reset();

@@ -6,6 +6,8 @@
 #include "Fixtures.h"
 #include "MethodError.h"
 #include "MethodTable.h"
+#include "PlatformHost.h"
+#include "PlatformStore.h"
 #include "PlayerStore.h"
 #include "RequestLog.h"
 #include "ServerClock.h"
@@ -134,6 +136,7 @@ struct DevServer::Impl {
           server(certificates.certFile().c_str(), certificates.keyFile().c_str()) {
         if (!server.is_valid()) throw std::runtime_error("the TLS server did not start");
         identity.pid = static_cast<std::int32_t>(::getpid());
+        PlatformStore::CreateSchema(store.Db());
         server.set_payload_max_length(kMaxBody);
         server.set_keep_alive_timeout(1);
         const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
@@ -178,6 +181,8 @@ struct DevServer::Impl {
         try {
             if (http.path.starts_with("/static/")) {
                 ServeStatic(http, response, entry);
+            } else if (http.path.starts_with(PlatformHost::Prefix)) {
+                ServePlatform(http, response, entry);
             } else {
                 ServeMethod(http, response, entry);
             }
@@ -212,6 +217,27 @@ struct DevServer::Impl {
         }
         response.status = file.status;
         response.set_content(std::move(file.body), file.contentType.c_str());
+    }
+
+    // The publishing platform's endpoints; the bearer token is never logged.
+    void ServePlatform(const httplib::Request& http, httplib::Response& response,
+                       json::Value& entry) {
+        std::lock_guard lock(storeMutex);
+        PlatformHost::Answer answer;
+        store.Begin();
+        try {
+            PlatformStore platform(store.Db());
+            answer = PlatformHost(platform, clock.NowMilliseconds())
+                         .Serve(http.method, http.path, http.get_header_value("Authorization"),
+                                http.body);
+            store.Commit();
+        } catch (...) {
+            store.Rollback();
+            throw;
+        }
+        entry["outcome"] = answer.status < 300 ? "ok" : "refused";
+        response.status = answer.status;
+        response.set_content(answer.body, "application/json");
     }
 
     void ServeMethod(const httplib::Request& http, httplib::Response& response,

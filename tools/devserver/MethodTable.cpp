@@ -22,6 +22,9 @@ const MethodTable& MethodTable::Game() {
         made.Add("stat.send", Session, methods::StatSend);
         made.Add("events.complete", Session, methods::EventsComplete);
         made.Add("news.complete", Session, methods::NewsComplete);
+        made.Add("billing.complete", Session, methods::BillingComplete);
+        made.Add("billing.callback", Session, methods::BillingCallback);
+        made.Add("billing.get", Session, methods::BillingGet);
         return made;
     }();
     return table;

@@ -50,6 +50,10 @@ public:
     void AddStat(std::int64_t userId, const std::string& message, bool safe, bool test,
                  std::int64_t now);
 
+    // The same database for the platform's side of the state (PlatformStore), so that a
+    // request changes both in one transaction.
+    Database& Db() { return _db; }
+
 private:
     Database _db;
 };

@@ -22,5 +22,8 @@ json::Value AbStart(MethodContext& context);
 json::Value StatSend(MethodContext& context);
 json::Value EventsComplete(MethodContext& context);
 json::Value NewsComplete(MethodContext& context);
+json::Value BillingComplete(MethodContext& context);
+json::Value BillingCallback(MethodContext& context);
+json::Value BillingGet(MethodContext& context);
 
 }  // namespace kestrune::devserver::methods

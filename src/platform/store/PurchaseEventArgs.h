@@ -1,0 +1,13 @@
+#pragma once
+
+#include <memory>
+
+namespace purchasing {
+
+class Product;
+
+struct PurchaseEventArgs {
+    std::shared_ptr<Product> purchasedProduct;
+};
+
+}  // namespace purchasing
