@@ -32,6 +32,7 @@
 #include "platform/engine/input/Input.h"
 #include "platform/engine/render/Screen.h"
 #include "platform/engine/web/WebRequest.h"
+#include "platform/haptics/Haptics.h"
 #include "platform/net/ConnectivityMonitor.h"
 #include "platform/publishing/OstrelleSdk.h"
 #include "platform/publishing/PaymentView.h"
@@ -93,6 +94,7 @@ void ResetPlatformState() {
     engine::Log::Reset();
     engine::Paths::Reset();
     engine::SystemClock::Reset();
+    haptics::Haptics::Reset();
 }
 
 }  // namespace

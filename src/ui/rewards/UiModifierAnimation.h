@@ -1,0 +1,82 @@
+#pragma once
+
+#include "content/library/EModifierRarityType.h"
+#include "ui/rewards/UiDropBaseAnim.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace engine {
+class Slider;
+class Sprite;
+}  // namespace engine
+
+namespace kestrune {
+class ModifierLibItem;
+}
+
+namespace kestrune::ui {
+
+class UiFactory;
+
+// The large view of a modifier or of modifier parts: title, icon, the frame, bar, rarity icon,
+// back and effects of its rarity, and the whole count or the parts count with its bar.
+//
+// Template fields: those of the base, "_modifierRect", "_icon", "_title", "_count",
+// "_partsCount", "_partsProgressbar", "_border", "_progressbar", "_rarityIcon", and one record
+// per rarity, "_commonRarity", "_rareRarity", "_legendaryRarity", "_epicRarity",
+// "_seasonRarity", each with ".RarityType", ".Border", ".Progressbar", ".Icon", ".Back"
+// (sprites), ".FxStar" and ".Glow" (effect objects).
+class UiModifierAnimation : public UiDropBaseAnim {
+public:
+    struct RarityContent {
+        // A tag for the template; nothing reads it.
+        EModifierRarityType RarityType = EModifierRarityType::Common;
+        std::shared_ptr<engine::Sprite> Border;
+        std::shared_ptr<engine::Sprite> Progressbar;
+        std::shared_ptr<engine::Sprite> Icon;
+        std::shared_ptr<engine::Sprite> Back;
+        engine::Ref<engine::GameObject> FxStar;
+        engine::Ref<engine::GameObject> Glow;
+    };
+
+    static void RegisterComponent();
+
+    // Title, rarity, icon (when the modifier's bundle hands it over) and description of the
+    // modifier record; a missing record leaves the view as it was.
+    void Load(UiFactory& uiFactory, std::int32_t modifierId);
+    void SetCount(std::int32_t count);
+    void SetPartsCount(std::int32_t count);
+    void Show(Action onDone) override;
+    void Hide(Action onDone) override;
+
+    void Bind(engine::Binder& binder) override;
+
+protected:
+    void ResetDataShowAnim() override;
+    void ResetDataHideAnim() override;
+
+private:
+    Parts AnimatedParts();
+
+    engine::Ref<engine::RectTransform> _modifierRect;
+    engine::Ref<engine::Image> _icon;
+    engine::Ref<engine::Text> _title;
+    engine::Ref<engine::Text> _count;
+    engine::Ref<engine::Text> _partsCount;
+    engine::Ref<engine::Slider> _partsProgressbar;
+    engine::Ref<engine::Image> _border;
+    engine::Ref<engine::Image> _progressbar;
+    engine::Ref<engine::Image> _rarityIcon;
+    RarityContent _commonRarity;
+    RarityContent _rareRarity;
+    RarityContent _legendaryRarity;
+    RarityContent _epicRarity;
+    RarityContent _seasonRarity;
+    UiFactory* _uiFactory = nullptr;
+    std::shared_ptr<const ModifierLibItem> _modifierLib;
+    engine::Ref<engine::GameObject> _currentFxStar;
+    engine::Ref<engine::GameObject> _currentGlow;
+};
+
+}  // namespace kestrune::ui

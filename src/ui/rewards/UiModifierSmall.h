@@ -1,0 +1,60 @@
+#pragma once
+
+#include "ui/rewards/ModifierViewParts.h"
+#include "ui/rewards/UiDropSmallBaseAnim.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace engine {
+class Image;
+class Slider;
+class Text;
+}  // namespace engine
+
+namespace kestrune {
+class ModifierLibItem;
+}
+
+namespace kestrune::ui {
+
+class UiFactory;
+
+// The small summary item of a modifier or of modifier parts: as the large view, without the
+// description, the back and the effects.
+//
+// Template fields: those of the base, "_icon", "_title", "_count", "_partsCount",
+// "_partsProgressbar", "_border", "_progressbar", "_rarityIcon", and the records
+// "_commonRarity", "_rareRarity", "_legendaryRarity", "_epicRarity", "_seasonRarity".
+class UiModifierSmall : public UiDropSmallBaseAnim {
+public:
+    using RarityContent = ModifierViewParts::RarityContent;
+
+    static void RegisterComponent();
+
+    // A missing modifier record leaves the item as it was.
+    void Load(UiFactory& uiFactory, std::int32_t modifierId);
+    void SetCount(std::int32_t count);
+    void SetPartsCount(std::int32_t count);
+
+    void Bind(engine::Binder& binder) override;
+
+private:
+    engine::Ref<engine::Image> _icon;
+    engine::Ref<engine::Text> _title;
+    engine::Ref<engine::Text> _count;
+    engine::Ref<engine::Text> _partsCount;
+    engine::Ref<engine::Slider> _partsProgressbar;
+    engine::Ref<engine::Image> _border;
+    engine::Ref<engine::Image> _progressbar;
+    engine::Ref<engine::Image> _rarityIcon;
+    RarityContent _commonRarity;
+    RarityContent _rareRarity;
+    RarityContent _legendaryRarity;
+    RarityContent _epicRarity;
+    RarityContent _seasonRarity;
+    UiFactory* _uiFactory = nullptr;
+    std::shared_ptr<const ModifierLibItem> _modifierLib;
+};
+
+}  // namespace kestrune::ui

@@ -1,0 +1,123 @@
+#include "ShippedUi.h"
+
+#include "content/assets/AssetsHelper.h"
+#include "content/audio/AudioController.h"
+#include "content/ui/UiTestSupport.h"
+#include "core/juggler/Juggler.h"
+#include "core/settings/BaseSettingsController.h"
+#include "platform/engine/assets/AssetBundleWriter.h"
+#include "platform/engine/assets/AudioClip.h"
+#include "platform/engine/audio/AudioSource.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Transform.h"
+#include "ui/UiComponents.h"
+
+#include <fstream>
+
+namespace uitest {
+namespace {
+
+// Sounds and music on, as a new player has them.
+class SoundsOn final : public vornhald::settings::BaseSettingsController {
+public:
+    bool IsMusicEnabled() const override { return true; }
+    void SetIsMusicEnabled(bool) override {}
+    bool IsSoundsEnabled() const override { return true; }
+    void SetIsSoundsEnabled(bool) override {}
+    bool IsVibrationsEnabled() const override { return true; }
+    void SetIsVibrationsEnabled(bool) override {}
+    bool IsParallaxEnabled() const override { return false; }
+    void SetIsParallaxEnabled(bool) override {}
+};
+
+std::string SharedAudioBytes() {
+    vornhald::audio::AudioDatabase::RegisterType();
+    return engine::AssetBundleWriter::Pack(
+        "audio_shared",
+        {{"new_ui_click_04.audio.json", R"({"length": 0.3})"},
+         {"chest_open_hero.audio.json", R"({"length": 1.5})"},
+         {"SharedAudioDatabase.asset.json",
+          R"({"type": "AudioDatabase", "_audioClips": ["new_ui_click_04", "chest_open_hero"]})"}});
+}
+
+// A bundle record whose file is the shipped copy of that name.
+std::string ShippedRecord(int id, const std::string& binary) {
+    return "{\"id\": " + std::to_string(id) + ", \"title\": \"bundle" + std::to_string(id) +
+           "\", \"file\": {\"binary\": \"" + binary +
+           "\", \"version\": 1, \"crc\": \"undefined\"}}";
+}
+
+engine::AudioSource* SharedSource(const std::string& className) {
+    auto* object = engine::GameObject::Find(className + "_AudioSource");
+    return object != nullptr ? object->GetComponent<engine::AudioSource>() : nullptr;
+}
+
+}  // namespace
+
+void ShippedUiTest::SetUp() {
+    UiTest::SetUp();
+    SetStep(0.017f);
+    kestrune::ui::UiComponents::RegisterAll();
+    hub_ = engine::GameObject::Create("Juggler");
+    hub_->AddComponent<vornhald::Juggler>();
+    vornhald::Juggler::Execute();
+    vornhald::audio::AudioController::Init(std::make_shared<SoundsOn>());
+
+    const auto write = [this](const std::string& name, const std::string& bytes) {
+        std::ofstream(streamingPath() / name, std::ios::binary) << bytes;
+    };
+    write("BundlesCacheInfo.txt", R"({"bundles": [
+        {"id": 2, "fileName": "fonts/eu-1"}, {"id": 3, "fileName": "ui/game_ui-1"},
+        {"id": 6, "fileName": "audio/shared-1"}]})");
+    write("bundles_fonts_eu", kestrune::ui::testing::FontsEuBytes());
+    write("bundles_ui_game_ui", engine::AssetBundleWriter::PackFolder(
+                                    std::string(KESTRUNE_SOURCE_DATA_DIR) + "/bundles/ui", "ui"));
+    write("bundles_audio_shared", SharedAudioBytes());
+    bool listRead = false;
+    vornhald::assets::AssetsHelper::Init([&] { listRead = true; });
+    for (int i = 0; i < 100 && !listRead; ++i) RunFrames(1);
+    ASSERT_TRUE(listRead);
+
+    document_ = kestrune::testing::ParseContentDocument(
+        "{\"bundle\": [" + ShippedRecord(2, "fonts/eu-1") + "," +
+        ShippedRecord(3, "ui/game_ui-1") + "," + ShippedRecord(6, "audio/shared-1") + "]}");
+    bundles_.Load(document_);
+    controller_ = std::make_unique<kestrune::ui::GameAssetsController>(
+        std::make_shared<kestrune::ui::testing::RequestControllerProbe>());
+    controller_->SetLanguage("en");
+    tasks::Task<void> startUp = controller_->CreateInitProcess();
+    for (int i = 0; i < 300 && !startUp.IsCompleted(); ++i) RunFrames(1);
+    ASSERT_TRUE(startUp.IsCompleted());
+    startUp.GetResult();
+
+    uiFactory = std::make_shared<kestrune::ui::UiFactory>();
+    uiFactory->Load(nullptr, controller_.get());
+    canvas = MakeCanvas("Canvas");
+}
+
+void ShippedUiTest::TearDown() {
+    uiFactory.reset();
+    controller_.reset();
+    vornhald::audio::AudioController::Dispose();
+    UiTest::TearDown();
+}
+
+engine::GameObject* ShippedUiTest::Create(const std::string& templateName,
+                                          engine::Transform* parent) {
+    std::shared_ptr<engine::GameObject> object =
+        uiFactory->CreateComponent(templateName, parent != nullptr ? parent : canvas->transform());
+    object->SetName(templateName);
+    return object.get();
+}
+
+std::string ShippedUiTest::SoundOf(const std::string& className) const {
+    engine::AudioSource* source = SharedSource(className);
+    return source != nullptr && source->clip() ? source->clip()->name() : "";
+}
+
+float ShippedUiTest::VolumeOf(const std::string& className) const {
+    engine::AudioSource* source = SharedSource(className);
+    return source != nullptr ? source->volume() : -1.0f;
+}
+
+}  // namespace uitest

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "content/library/ContentTestDocument.h"
+#include "content/ui/GameAssetsController.h"
+#include "content/ui/UiFactory.h"
+#include "core/library/BundleLibrary.h"
+#include "support/UiTestHelpers.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace uitest {
+
+// The UI as it ships: the game UI bundle packed from the bundle source data/bundles/ui/ (with
+// the fonts and a shared audio catalog of the UI's sounds), started up by the assets
+// controller from the streaming assets, and the UI factory over it. Sounds play: the audio
+// controller follows switches that are on. Frames of 0.017 s, one UI keyframe each.
+class ShippedUiTest : public testsupport::UiTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A new object from the game UI's template of that name under `parent` (the canvas when
+    // null), named as the template.
+    engine::GameObject* Create(const std::string& templateName, engine::Transform* parent = nullptr);
+    template <class T>
+    T* CreateComponent(const std::string& templateName) {
+        return Create(templateName)->GetComponent<T>();
+    }
+    // The clip name and volume last played on the shared source of a class ("TextBtn").
+    std::string SoundOf(const std::string& className) const;
+    float VolumeOf(const std::string& className) const;
+
+    std::shared_ptr<kestrune::ui::UiFactory> uiFactory;
+    engine::GameObject* canvas = nullptr;
+
+private:
+    vornhald::library::BundleLibrary bundles_;
+    std::shared_ptr<kestrune::testing::ContentTestDocument> document_;
+    std::unique_ptr<kestrune::ui::GameAssetsController> controller_;
+    std::shared_ptr<engine::GameObject> hub_;
+};
+
+}  // namespace uitest

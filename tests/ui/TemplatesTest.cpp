@@ -1,0 +1,190 @@
+// Every template of every bundle source under data/bundles/ is built as the game builds it, and
+// every reference it binds is checked by name against the object the template names, so that a
+// missing, misnamed or empty binding fails with the bundle, the template and the path.
+
+#include "support/UiTestHelpers.h"
+
+#include "platform/engine/assets/AssetBundle.h"
+#include "platform/engine/assets/AssetBundleWriter.h"
+#include "platform/engine/assets/Prefab.h"
+#include "platform/engine/core/Binder.h"
+#include "platform/engine/core/ComponentRegistry.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/prefabs/Instantiate.h"
+#include "ui/UiComponents.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+namespace uitest {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Template {
+    std::string bundle;
+    std::string path;
+    std::shared_ptr<engine::Prefab> prefab;
+
+    std::string Name() const { return "bundle '" + bundle + "', template '" + path + "'"; }
+};
+
+// The path of `node` below `root` as a template writes it ("@Graphic/Text", "@" for the root).
+std::string PathBelow(const engine::GameObject& root, const engine::GameObject* node) {
+    std::string path;
+    for (const engine::Transform* at = node->transform(); at != nullptr && at != root.transform();
+         at = at->parent()) {
+        path = at->gameObject()->name() + (path.empty() ? "" : "/" + path);
+    }
+    return "@" + path;
+}
+
+// Writes a live component's bindings out, references as the paths of the nodes they reach.
+class PathWriter final : public engine::BindContext {
+public:
+    explicit PathWriter(const engine::GameObject& root) : root_(root) {}
+
+    engine::GameObject* ReadNode(const json::Value&, std::string_view) override { return nullptr; }
+    std::shared_ptr<engine::Object> ReadAsset(const json::Value&, const std::type_info&,
+                                              std::string_view) override {
+        return nullptr;
+    }
+    json::Value WriteNode(const engine::GameObject* target) override {
+        if (target == nullptr) return nullptr;
+        return PathBelow(root_, target);
+    }
+    json::Value WriteAsset(const std::shared_ptr<engine::Object>& asset) override {
+        if (!asset) return nullptr;
+        return asset->name();
+    }
+    std::string Where() const override { return "check"; }
+
+private:
+    const engine::GameObject& root_;
+};
+
+class TemplatesTest : public testsupport::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        kestrune::ui::UiComponents::RegisterAll();
+        canvas = MakeCanvas("Canvas");
+    }
+
+    // Every "*.prefab.json" of every bundle source folder, packed as the build packs them.
+    std::vector<Template> AllTemplates() {
+        std::vector<Template> found;
+        const fs::path sources = fs::path(KESTRUNE_SOURCE_DATA_DIR) / "bundles";
+        for (const auto& folder : fs::directory_iterator(sources)) {
+            if (!folder.is_directory()) continue;
+            const std::string name = folder.path().filename().string();
+            auto bundle = engine::AssetBundle::LoadFromMemory(
+                engine::AssetBundleWriter::PackFolder(folder.path(), name));
+            if (!bundle) {
+                ADD_FAILURE() << "bundle '" << name << "' does not load";
+                continue;
+            }
+            bundles.push_back(bundle);
+            for (const std::string& path : bundle->GetAllAssetNames()) {
+                if (!path.ends_with(".prefab.json")) continue;
+                found.push_back({name, path, bundle->LoadAsset<engine::Prefab>(path)});
+            }
+        }
+        return found;
+    }
+
+    // Each component of the template's node against the live one, then the children alike.
+    void CheckBindings(const Template& t, const engine::GameObject& root, const json::Value& node,
+                       const engine::GameObject& live) {
+        const std::string where = t.Name() + ", node '" + PathBelow(root, &live) + "'";
+        const json::Value components = node.value("components", json::Value::array());
+        for (std::size_t i = 0; i < components.size(); ++i) {
+            const json::Value& props = components[i];
+            engine::Component* component = engine::detail::ComponentAt(live, i + 1);
+            const auto* type = engine::ComponentRegistry::FindByType(typeid(*component));
+            ASSERT_NE(type, nullptr) << where;
+            json::Value written = json::Value::object();
+            PathWriter writer(root);
+            engine::Binder binder = engine::Binder::ForWriting(written, writer);
+            type->bind(*component, binder);
+            for (const auto& [key, value] : props.items()) {
+                if (key == "type") continue;
+                const std::string field = where + ", " + type->name + "." + key;
+                EXPECT_FALSE(value.is_null()) << field << " is written null: leave it out instead";
+                if (!value.is_string() || !value.get<std::string>().starts_with('@')) continue;
+                ASSERT_TRUE(written.contains(key)) << field << " is no field of the component";
+                EXPECT_EQ(written[key], value) << field << " does not reach the object it names";
+            }
+        }
+        const json::Value children = node.value("children", json::Value::array());
+        ASSERT_EQ(static_cast<int>(children.size()), live.transform()->childCount()) << where;
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            CheckBindings(t, root, children[i],
+                          *live.transform()->GetChild(static_cast<int>(i))->gameObject());
+        }
+    }
+
+    engine::GameObject* canvas = nullptr;
+    std::vector<std::shared_ptr<engine::AssetBundle>> bundles;
+};
+
+TEST_F(TemplatesTest, EveryTemplateBuildsWithEveryBindingReachingTheObjectItNames) {
+    const std::vector<Template> templates = AllTemplates();
+    ASSERT_FALSE(templates.empty());
+    for (const Template& t : templates) {
+        SCOPED_TRACE(t.Name());
+        ASSERT_NE(t.prefab, nullptr);
+        std::shared_ptr<engine::GameObject> instance;
+        try {
+            instance = engine::Instantiate(*t.prefab, canvas->transform());
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << t.Name() << " does not build: " << error.what();
+            continue;
+        }
+        CheckBindings(t, *instance, t.prefab->root(), *instance);
+    }
+}
+
+TEST_F(TemplatesTest, EveryTemplateStartsAndRunsWithoutAnError) {
+    for (const Template& t : AllTemplates()) {
+        try {
+            engine::Instantiate(*t.prefab, canvas->transform());
+        } catch (const std::exception&) {
+            // Reported by the test above.
+        }
+    }
+    RunFrames(3);
+    for (const testsupport::LoggedLine& line : logged()) {
+        EXPECT_TRUE(line.type == engine::LogType::Log || line.type == engine::LogType::Warning)
+            << line.text;
+    }
+}
+
+TEST_F(TemplatesTest, AMisnamedObjectFailsWithItsPath) {
+    // As a template that names a child which is not there.
+    auto prefab = engine::Object::Make<engine::Prefab>(
+        json::Parse(R"({"name": "Broken", "rect": {"size": [10, 10]},
+            "components": [{"type": "Button"}, {"type": "TextBtn", "_text": "@Graphic/Label"}],
+            "children": [{"name": "Graphic", "rect": {"size": [10, 10]},
+                          "children": [{"name": "Text", "rect": {"size": [10, 10]},
+                                        "components": [{"type": "Text"}]}]}]})"),
+        "Broken", [](std::string_view, const std::type_info&) { return nullptr; });
+    try {
+        engine::Instantiate(*prefab, canvas->transform());
+        ADD_FAILURE() << "built";
+    } catch (const engine::BindError& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find("Broken"), std::string::npos) << message;
+        EXPECT_NE(message.find("_text"), std::string::npos) << message;
+        EXPECT_NE(message.find("@Graphic/Label"), std::string::npos) << message;
+    }
+}
+
+}  // namespace
+}  // namespace uitest
