@@ -1,6 +1,7 @@
 #include "support/ClassWideStateReset.h"
 
 #include "app/purchasing/OstrelleStoreModule.h"
+#include "app/support/GameFeedback.h"
 #include "content/assets/AssetsHelper.h"
 #include "content/assets/WebAssetBundleLoader.h"
 #include "content/assets/WebAssetBundleLoadingManager.h"
@@ -65,6 +66,7 @@ void ResetGameState() {
     vornhald::debugging::Syslog::Reset();
     vornhald::storage::UniversalFile::OnDiskFull().Clear();
     vornhald::utils::InternetChecker::Reset();
+    kestrune::support::GameFeedback::Reset();
     vornhald::timelines::TimelinePlayMode::SetPlaying(true);
     vornhald::device::Hardware::Reset();
     vornhald::device::OperatingSystem::Reset();

@@ -30,10 +30,16 @@ struct ServerAsset {
     std::string _devHostUrl;
     std::string _productionHostUrl;
 };
+struct SupportAsset {
+    std::string _mailAddress;
+    std::string _mailSubject;
+    std::string _siteHost;
+};
 struct ConfigurationAsset {
     AdsAsset _ads;
     LibraryAsset _library;
     ServerAsset _server;
+    SupportAsset _support;
     std::string _projectName;
 };
 
@@ -41,7 +47,8 @@ JSON_FIELDS(PlatformAsset, Name, Guid, _networkFlags)
 JSON_FIELDS(AdsAsset, _platforms)
 JSON_FIELDS(LibraryAsset, _embeddedLibver, _mainLibver, _assetVariant)
 JSON_FIELDS(ServerAsset, _currentHostUrl, _devHostUrl, _productionHostUrl)
-JSON_FIELDS(ConfigurationAsset, _ads, _library, _server, _projectName)
+JSON_FIELDS(SupportAsset, _mailAddress, _mailSubject, _siteHost)
+JSON_FIELDS(ConfigurationAsset, _ads, _library, _server, _support, _projectName)
 
 std::optional<ConfigurationData> s_instance;
 std::string s_hostOverride;
@@ -68,6 +75,8 @@ std::optional<ConfigurationData> ConfigurationData::Load() {
         AdsData(std::move(platforms)),
         LibraryData(library._embeddedLibver, library._mainLibver, library._assetVariant),
         ServerData(server._currentHostUrl, server._devHostUrl, server._productionHostUrl),
+        SupportData{asset._support._mailAddress, asset._support._mailSubject,
+                    asset._support._siteHost},
         asset._projectName);
 }
 

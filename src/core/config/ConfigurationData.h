@@ -3,6 +3,7 @@
 #include "core/config/AdsData.h"
 #include "core/config/LibraryData.h"
 #include "core/config/ServerData.h"
+#include "core/config/SupportData.h"
 
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@ namespace vornhald::config {
 //   {"_ads": {"_platforms": [{"Name", "Guid", "_networkFlags"}, ...]},
 //    "_library": {"_embeddedLibver", "_mainLibver", "_assetVariant"},
 //    "_server": {"_currentHostUrl", "_devHostUrl", "_productionHostUrl"},
+//    "_support": {"_mailAddress", "_mailSubject", "_siteHost"},
 //    "_projectName": ...}
 class ConfigurationData {
 public:
@@ -34,13 +36,16 @@ public:
     const LibraryData& Library() const { return _library; }
     ServerData& Server() { return _server; }
     const ServerData& Server() const { return _server; }
+    const SupportData& Support() const { return _support; }
     const std::string& ProjectName() const { return _projectName; }
 
 private:
-    ConfigurationData(AdsData ads, LibraryData library, ServerData server, std::string projectName)
+    ConfigurationData(AdsData ads, LibraryData library, ServerData server, SupportData support,
+                      std::string projectName)
         : _ads(std::move(ads)),
           _library(std::move(library)),
           _server(std::move(server)),
+          _support(std::move(support)),
           _projectName(std::move(projectName)) {}
 
     static std::optional<ConfigurationData> Load();
@@ -48,6 +53,7 @@ private:
     AdsData _ads;
     LibraryData _library;
     ServerData _server;
+    SupportData _support;
     std::string _projectName;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/net/TcpProbe.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace net {
 namespace {
@@ -52,7 +53,29 @@ Connectivity ConnectivityMonitor::State() const {
     return probed_;
 }
 
-void ConnectivityMonitor::ForceState(std::optional<bool> available) { forced_ = available; }
+void ConnectivityMonitor::ForceState(std::optional<bool> available) {
+    const bool before = IsInternetAvailable();
+    forced_ = available;
+    NotifyIfChanged(before);
+}
+
+int ConnectivityMonitor::AddChangeListener(ChangeListener listener) {
+    const int handle = nextListener_++;
+    listeners_.emplace(handle, std::move(listener));
+    return handle;
+}
+
+void ConnectivityMonitor::RemoveChangeListener(int handle) { listeners_.erase(handle); }
+
+void ConnectivityMonitor::NotifyIfChanged(bool before) {
+    const bool now = IsInternetAvailable();
+    if (now == before) return;
+    // A copy: a listener may remove itself or others while being told.
+    const auto listeners = listeners_;
+    for (const auto& [handle, listener] : listeners) {
+        if (listeners_.contains(handle)) listener(now);
+    }
+}
 
 void ConnectivityMonitor::Poll() {
     const double now = engine::Time::realtimeSinceStartup();
@@ -73,9 +96,11 @@ void ConnectivityMonitor::BeginProbe(double now) {
 }
 
 void ConnectivityMonitor::EndProbe(bool reachable, double now) {
+    const bool before = IsInternetAvailable();
     probe_.reset();
     probed_ = reachable ? Connectivity::Reachable : Connectivity::Unreachable;
     nextProbeAt_ = now + settings_.interval;
+    NotifyIfChanged(before);
 }
 
 }  // namespace net

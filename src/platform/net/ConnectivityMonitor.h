@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,9 +58,17 @@ public:
     // shared monitor is polled by the frame loop; a monitor of one's own is polled by its owner.
     void Poll();
 
+    // Called with the new answer of IsInternetAvailable each time it changes (a probe's answer
+    // or a forced state); the handle removes the listener. Listeners may remove themselves.
+    using ChangeListener = std::function<void(bool available)>;
+    int AddChangeListener(ChangeListener listener);
+    void RemoveChangeListener(int handle);
+
 private:
     void BeginProbe(double now);
     void EndProbe(bool reachable, double now);
+    // Tells the listeners when the availability differs from `before`.
+    void NotifyIfChanged(bool before);
 
     ConnectivitySettings settings_;
     Connectivity probed_ = Connectivity::Unknown;
@@ -66,6 +76,8 @@ private:
     std::unique_ptr<TcpProbe> probe_;
     double probeStartedAt_ = 0.0;
     std::optional<double> nextProbeAt_;
+    std::map<int, ChangeListener> listeners_;
+    int nextListener_ = 1;
 };
 
 }  // namespace net

@@ -121,6 +121,10 @@ TEST_F(ConfigTest, TheShippedAssetNamesTheProjectAndHostsWithoutAScheme) {
         }
         EXPECT_EQ(server.DevHostUrl(), "127.0.0.1:8443");
         EXPECT_TRUE(server.IsValid(server.CurrentHostUrl()));
+        // A support mail needs somewhere to go.
+        EXPECT_NE(config.Support().MailAddress.find('@'), std::string::npos);
+        EXPECT_FALSE(config.Support().MailSubject.empty());
+        EXPECT_FALSE(config.Support().SiteHost.empty());
     });
 }
 

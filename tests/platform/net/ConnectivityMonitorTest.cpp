@@ -172,6 +172,24 @@ TEST_F(ConnectivityMonitorTest, ForcedStateWinsUntilCleared) {
     EXPECT_EQ(monitor.State(), net::Connectivity::Reachable);
 }
 
+TEST_F(ConnectivityMonitorTest, ListenersHearEachChangeOfAvailabilityOnce) {
+    LoopbackSocket endpoint(true);
+    net::ConnectivityMonitor monitor(Loopback(endpoint.port()));
+    std::vector<bool> heard;
+    const int handle = monitor.AddChangeListener([&](bool available) { heard.push_back(available); });
+
+    ASSERT_TRUE(PollUntilKnown(monitor));
+    monitor.ForceState(true);  // no change: already reachable
+    monitor.ForceState(false);
+    monitor.ForceState(false);
+    monitor.ForceState(std::nullopt);
+    EXPECT_EQ(heard, (std::vector<bool>{true, false, true}));
+
+    monitor.RemoveChangeListener(handle);
+    monitor.ForceState(false);
+    EXPECT_EQ(heard.size(), 3u);
+}
+
 TEST_F(ConnectivityMonitorTest, SharedMonitorIsPolledByTheFrameLoop) {
     EXPECT_EQ(net::ConnectivityMonitor::Instance(), nullptr);
     LoopbackSocket endpoint(true);

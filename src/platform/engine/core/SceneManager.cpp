@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 namespace engine {
 
@@ -124,6 +125,19 @@ bool SceneManager::UnloadScene(Scene scene) {
     // Callbacks may have unloaded scenes too: look the record up again.
     std::erase_if(state.scenes, [&](const auto& each) { return each->handle == scene.handle(); });
     return true;
+}
+
+std::shared_ptr<SceneOperation> SceneManager::UnloadSceneAsync(Scene scene) {
+    auto operation = SceneOperation::Make();
+    AsyncOperation::RunNextFrame([operation, scene] {
+        if (UnloadScene(scene)) {
+            operation->Succeed(scene);
+        } else {
+            operation->Fail("UnloadSceneAsync: scene " + std::to_string(scene.handle()) +
+                            " is not loaded, is the last one, or cannot be unloaded");
+        }
+    });
+    return operation;
 }
 
 Scene SceneManager::GetSceneByName(const std::string& name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/core/Scene.h"
+#include "platform/engine/core/SceneOperation.h"
 
 #include <memory>
 #include <string>
@@ -27,6 +28,9 @@ public:
     // active. False (and nothing changes) for a scene that is not loaded, the DontDestroyOnLoad
     // scene, or the last loaded scene.
     static bool UnloadScene(Scene scene);
+    // UnloadScene in the next frame's PreUpdate step; the operation fails (with the reason)
+    // where UnloadScene would answer false.
+    static std::shared_ptr<SceneOperation> UnloadSceneAsync(Scene scene);
     // The loaded scene with this name, else an invalid one.
     static Scene GetSceneByName(const std::string& name);
     // Loaded scenes, not counting the DontDestroyOnLoad scene.

@@ -2,6 +2,7 @@
 
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/core/Binder.h"
+#include "platform/engine/core/Log.h"
 #include "platform/engine/core/Paths.h"
 #include "platform/engine/core/SceneManager.h"
 #include "platform/engine/prefabs/PrefabBuilder.h"
@@ -40,6 +41,23 @@ Scene SceneLoader::LoadScene(std::string_view name, Mode mode) {
     const std::filesystem::path file =
         std::filesystem::path(Paths::dataPath()) / "Scenes" / (std::string(name) + ".json");
     return LoadSceneFile(file, mode);
+}
+
+std::shared_ptr<SceneOperation> SceneLoader::LoadSceneAsync(std::string_view name, Mode mode) {
+    if (!IsPlainName(name)) {
+        throw std::invalid_argument("LoadSceneAsync: '" + std::string(name) +
+                                    "' is no scene name");
+    }
+    auto operation = SceneOperation::Make();
+    AsyncOperation::RunNextFrame([operation, name = std::string(name), mode] {
+        try {
+            operation->Succeed(LoadScene(name, mode));
+        } catch (const std::exception& error) {
+            Log::Error(error.what());
+            operation->Fail(error.what());
+        }
+    });
+    return operation;
 }
 
 Scene SceneLoader::LoadSceneFile(const std::filesystem::path& file, Mode mode) {

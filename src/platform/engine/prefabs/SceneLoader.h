@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/engine/core/Scene.h"
+#include "platform/engine/core/SceneOperation.h"
 #include "platform/json/Value.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -24,6 +26,10 @@ public:
     // `name` is a scene of the shipped data: dataPath/Scenes/<name>.json. Names with path
     // separators or dots are refused (std::invalid_argument).
     static Scene LoadScene(std::string_view name, Mode mode = Mode::Single);
+    // LoadScene in the next frame's PreUpdate step. A bad name throws at once, as LoadScene
+    // does; a scene that cannot be read or built fails the operation (logged).
+    static std::shared_ptr<SceneOperation> LoadSceneAsync(std::string_view name,
+                                                          Mode mode = Mode::Single);
     // A scene file anywhere. Throws std::runtime_error when it cannot be read or parsed.
     static Scene LoadSceneFile(const std::filesystem::path& file, Mode mode = Mode::Single);
     // `fallbackName` names a scene whose document has no "name".

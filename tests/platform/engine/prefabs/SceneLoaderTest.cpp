@@ -47,6 +47,40 @@ TEST_F(SceneLoaderTest, TheFirstSceneLoadsFromTheShippedData) {
     EXPECT_NE(GameObject::Find("App"), nullptr);
 }
 
+TEST_F(SceneLoaderTest, AsynchronousLoadsAndUnloadsRunInTheNextFrame) {
+    SceneLoader::LoadScene("App");
+    auto load = SceneLoader::LoadSceneAsync("Game", SceneLoader::Mode::Additive);
+    EXPECT_FALSE(load->isDone());
+    EXPECT_FALSE(SceneManager::GetSceneByName("Game").IsValid());
+    RunFrames(1);
+    ASSERT_TRUE(load->isDone());
+    ASSERT_TRUE(load->succeeded()) << load->error();
+    EXPECT_EQ(load->scene(), SceneManager::GetSceneByName("Game"));
+    EXPECT_EQ(SceneManager::sceneCount(), 2);
+
+    auto unload = SceneManager::UnloadSceneAsync(load->scene());
+    EXPECT_TRUE(SceneManager::GetSceneByName("Game").IsValid());
+    RunFrames(1);
+    EXPECT_TRUE(unload->succeeded());
+    EXPECT_FALSE(SceneManager::GetSceneByName("Game").IsValid());
+
+    auto again = SceneManager::UnloadSceneAsync(load->scene());
+    RunFrames(1);
+    EXPECT_TRUE(again->isDone());
+    EXPECT_FALSE(again->succeeded());
+    EXPECT_FALSE(again->error().empty());
+}
+
+TEST_F(SceneLoaderTest, AnAsynchronousLoadOfAMissingSceneFailsAndABadNameThrows) {
+    auto load = SceneLoader::LoadSceneAsync("NoSuchScene", SceneLoader::Mode::Additive);
+    RunFrames(1);
+    ASSERT_TRUE(load->isDone());
+    EXPECT_FALSE(load->succeeded());
+    EXPECT_NE(load->error().find("NoSuchScene"), std::string::npos) << load->error();
+    EXPECT_FALSE(load->scene().IsValid());
+    EXPECT_THROW(SceneLoader::LoadSceneAsync("../App"), std::invalid_argument);
+}
+
 TEST_F(SceneLoaderTest, SingleReplacesTheLoadedScenesAndReloadsByName) {
     auto old = GameObject::Create("FromMain");
     auto kept = GameObject::Create("Kept");
