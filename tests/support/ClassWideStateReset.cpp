@@ -27,6 +27,7 @@
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Paths.h"
 #include "platform/engine/core/PlayerLoop.h"
+#include "platform/engine/core/OnlineServices.h"
 #include "platform/engine/core/PlayerPrefs.h"
 #include "platform/engine/core/SystemClock.h"
 #include "platform/engine/core/Time.h"
@@ -85,6 +86,7 @@ void ResetPlatformState() {
     android::Bridge::Install(nullptr);
     tween::Tweens::SetErrorHandler(nullptr);
     engine::PlayerPrefs::Reset();
+    engine::OnlineServices::Reset();
     engine::WebRequest::SetDefaultCaBundle({});
     engine::RenderTexture::ResetClassState();
     engine::Input::Reset();

@@ -26,10 +26,14 @@ tasks::Task<void> StateMachine::RunAsync() {
     if (!_cancellationTokenSource) co_return;
     const tasks::CancellationToken token = _cancellationTokenSource->Token();
     EStateType key = EStateType::Loading;
+    // However the run ends (a state failed or was cancelled), no state is current after it.
+    struct ClearCurrent {
+        std::optional<EStateType>& current;
+        ~ClearCurrent() { current.reset(); }
+    } clear{_current};
     while (!token.IsCancellationRequested()) {
         const auto found = _states.find(key);
         if (found == _states.end()) {
-            _current.reset();
             throw std::logic_error("StateMachine: no state of type " +
                                    std::to_string(static_cast<int>(key)));
         }
@@ -39,7 +43,6 @@ tasks::Task<void> StateMachine::RunAsync() {
         co_await state->EnterAsync(token);
         key = state->Next();
     }
-    _current.reset();
 }
 
 void StateMachine::Dispose() {
