@@ -1,5 +1,10 @@
 #include "app/states/StateMachine.h"
 
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Time.h"
+
+#include <fmt/format.h>
+
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -19,6 +24,15 @@ StateMachine::StateMachine(std::vector<std::shared_ptr<BaseState>> states)
 }
 
 StateMachine::~StateMachine() = default;
+
+const char* StateMachine::Name(EStateType type) {
+    switch (type) {
+        case EStateType::Loading: return "Loading";
+        case EStateType::PreloadingGame: return "PreloadingGame";
+        case EStateType::Game: return "Game";
+    }
+    return "?";
+}
 
 void StateMachine::Start() { RunAsync().Forget(); }
 
@@ -40,6 +54,9 @@ tasks::Task<void> StateMachine::RunAsync() {
         // The machine may be disposed while the state runs; the state stays alive meanwhile.
         const std::shared_ptr<BaseState> state = found->second;
         _current = key;
+        engine::Log::Info(fmt::format("StateMachine: {} entered at {:.3f} s, frame {}", Name(key),
+                                      engine::Time::realtimeSinceStartup(),
+                                      engine::Time::frameCount()));
         co_await state->EnterAsync(token);
         key = state->Next();
     }

@@ -31,6 +31,8 @@ public:
     tasks::Task<void> RunAsync();
     void Dispose() override;
 
+    static const char* Name(EStateType type);
+
     // The state being entered, or none before the first and after the cycle ended.
     std::optional<EStateType> Current() const { return _current; }
 
