@@ -420,8 +420,9 @@ TEST_F(GameControllerActionsTest, TheWeeklyProgrammeIsMadeOrClosedAtSessionStart
         }
         EXPECT_EQ(methods, c.methods);
         EXPECT_EQ(windows->Opened(), c.windows);
-        if (std::string(c.name).starts_with("Expired"))
+        if (std::string(c.name).starts_with("Expired")) {
             EXPECT_EQ(tutorial->cleared, (std::vector<std::int32_t>{4, 3, 2}));
+        }
     }
 }
 
