@@ -319,8 +319,7 @@ void ConfigurePlatform(const Options& options) {
                       "/ostrelle/v1";
     try {
         const auto& secrets = vornhald::config::Secrets::Instance();
-        if (secrets.Has("ostrelleUserToken"))
-            settings.userToken = secrets.Get("ostrelleUserToken");
+        if (secrets.Has("ostrelleUserToken")) settings.userToken = secrets.Get("ostrelleUserToken");
     } catch (const std::exception&) {
         // No secrets file: the start-up reports that itself, where it needs one.
     }

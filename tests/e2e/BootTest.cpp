@@ -53,20 +53,20 @@ protected:
     void SetUp() override {
         std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::replace(name.begin(), name.end(), '/', '_');
-        folder = fs::temp_directory_path() /
-                 ("kestrune-e2e-" + std::to_string(::getpid()) + "-" + name);
+        folder =
+            fs::temp_directory_path() / ("kestrune-e2e-" + std::to_string(::getpid()) + "-" + name);
         fs::remove_all(folder);
         fs::create_directories(folder);
         server = std::make_unique<DevServerProcess>();
         // The client's secrets: the server's signing secret, the storage's key and salt, the
         // attribution key and the platform user's token.
         secrets = folder / "secrets.json";
-        std::ofstream(secrets) << json::Dump(json::Value{
-            {"serverKey", server->serverKey()},
-            {"prefsPassword", "00112233445566778899aabbccddeeff"},
-            {"prefsSalt", "0011223344556677"},
-            {"attributionDevKey", "e2e-attribution-key"},
-            {"ostrelleUserToken", "e2e-user-token-" + std::to_string(::getpid())}});
+        std::ofstream(secrets) << json::Dump(
+            json::Value{{"serverKey", server->serverKey()},
+                        {"prefsPassword", "00112233445566778899aabbccddeeff"},
+                        {"prefsSalt", "0011223344556677"},
+                        {"attributionDevKey", "e2e-attribution-key"},
+                        {"ostrelleUserToken", "e2e-user-token-" + std::to_string(::getpid())}});
     }
 
     void TearDown() override {
@@ -82,13 +82,20 @@ protected:
 
     ClientProcess::Result RunClient(const std::string& name, const std::string& script,
                                     std::vector<std::string> extra = {}) {
-        std::vector<std::string> args{"--data",    KESTRUNE_STAGED_DATA_DIR,
-                                      "--persistent", (folder / "persistent").string(),
-                                      "--secrets", secrets.string(),
-                                      "--server",  server->host(),
-                                      "--ca",      server->caFile().string(),
-                                      "--seed",    "7",
-                                      "--dump-ui", "--play",
+        std::vector<std::string> args{"--data",
+                                      KESTRUNE_STAGED_DATA_DIR,
+                                      "--persistent",
+                                      (folder / "persistent").string(),
+                                      "--secrets",
+                                      secrets.string(),
+                                      "--server",
+                                      server->host(),
+                                      "--ca",
+                                      server->caFile().string(),
+                                      "--seed",
+                                      "7",
+                                      "--dump-ui",
+                                      "--play",
                                       Script(name, script).string()};
         args.insert(args.end(), extra.begin(), extra.end());
         auto result = ClientProcess::Run(args, folder / name);
@@ -112,16 +119,16 @@ protected:
     // Runs `action` on another thread once the server has logged `method` (while the client
     // runs); joined by the returned guard.
     std::jthread When(std::string method, std::function<void()> action) {
-        return std::jthread([this, method = std::move(method),
-                             action = std::move(action)](std::stop_token stop) {
-            while (!stop.stop_requested()) {
-                if (Count(method) > 0) {
-                    action();
-                    return;
+        return std::jthread(
+            [this, method = std::move(method), action = std::move(action)](std::stop_token stop) {
+                while (!stop.stop_requested()) {
+                    if (Count(method) > 0) {
+                        action();
+                        return;
+                    }
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
                 }
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            }
-        });
+            });
     }
 
     fs::path folder;
@@ -180,8 +187,7 @@ struct FailureCase {
     const char* button;
 };
 
-class StartUpFailureTest : public BootTest,
-                           public ::testing::WithParamInterface<FailureCase> {};
+class StartUpFailureTest : public BootTest, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(StartUpFailureTest, OpensItsWindowWithAWayOut) {
     const FailureCase& c = GetParam();
@@ -190,8 +196,8 @@ TEST_P(StartUpFailureTest, OpensItsWindowWithAWayOut) {
     std::jthread clear;
     if (retry) clear = When(c.method, [this] { server->SetFaults({}); });
     const std::string window = std::string("App/Canvas/") + c.window;
-    std::string script = "wait-active " + window + " 60\nwait 1\nclick " + window + "/" +
-                         c.button + "\n";
+    std::string script =
+        "wait-active " + window + " 60\nwait 1\nclick " + window + "/" + c.button + "\n";
     script += retry ? FirstRun : "wait 600\n";
     const auto run = RunClient(c.name, script);
     EXPECT_EQ(run.status, 0) << run.err << run.out;

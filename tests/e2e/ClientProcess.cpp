@@ -1,14 +1,14 @@
 #include "ClientProcess.h"
 
-#include <chrono>
-#include <csignal>
 #include <fcntl.h>
-#include <fstream>
 #include <spawn.h>
-#include <sstream>
-#include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
 #include <thread>
 
 extern char** environ;
@@ -26,8 +26,7 @@ std::string ReadFile(const std::filesystem::path& file) {
 }  // namespace
 
 ClientProcess::Result ClientProcess::Run(const std::vector<std::string>& args,
-                                         const std::filesystem::path& folder,
-                                         double limitSeconds) {
+                                         const std::filesystem::path& folder, double limitSeconds) {
     std::filesystem::create_directories(folder);
     const auto outFile = folder / "client.out";
     const auto errFile = folder / "client.err";
@@ -49,8 +48,8 @@ ClientProcess::Result ClientProcess::Run(const std::vector<std::string>& args,
     if (spawned != 0) throw std::runtime_error("the client did not start");
 
     Result result;
-    const auto deadline = std::chrono::steady_clock::now() +
-                          std::chrono::duration<double>(limitSeconds);
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSeconds);
     int status = 0;
     while (true) {
         const pid_t done = waitpid(pid, &status, WNOHANG);

@@ -14,11 +14,15 @@
 #include "app/purchasing/PurchaseManager.h"
 #include "app/purchasing/PurchasesService.h"
 #include "app/purchasing/PurchasingModuleFactory.h"
+#include "app/scopes/AnalyticsInstaller.h"
 #include "app/scopes/GameLoadingAssets.h"
-#include "app/scopes/Installers.h"
 #include "app/scopes/LibrarySettings.h"
+#include "app/scopes/MessageBrokerInstaller.h"
+#include "app/scopes/PurchasingInstaller.h"
 #include "app/scopes/SceneBootWindows.h"
 #include "app/scopes/SceneLoadingScreen.h"
+#include "app/scopes/SocialInstaller.h"
+#include "app/scopes/StateMachineInstaller.h"
 #include "app/social/ISocialService.h"
 #include "app/social/OstrelleSocialService.h"
 #include "app/states/GameState.h"
@@ -51,7 +55,6 @@ namespace {
 
 using di::Container;
 using di::Lifetime;
-using ReloadBroker = broker::KeyedMessageBroker<EStateType, bool>;
 
 // Whether start-up has made the game's server client yet.
 class RequestControllerProbe final : public ui::IGameRequestControllerProbe {
@@ -95,9 +98,13 @@ void GameLifetimeScope::Configure(di::ContainerBuilder& builder) {
 
     builder.RegisterEntryPoint<StateMachine>(Lifetime::Singleton);
     builder.Register<ui::UiFactory>(Lifetime::Singleton);
-    builder.RegisterFactory<LibrarySettings>(Lifetime::Singleton, [](Container& scope) {
-        return std::make_shared<LibrarySettings>(scope.Resolve<SettingsController>());
-    }).As<ILibrarySettings>();
+    builder
+        .RegisterFactory<LibrarySettings>(
+            Lifetime::Singleton,
+            [](Container& scope) {
+                return std::make_shared<LibrarySettings>(scope.Resolve<SettingsController>());
+            })
+        .As<ILibrarySettings>();
     builder.RegisterFactory<GameLibraryController>(Lifetime::Singleton, [](Container& scope) {
         return std::make_shared<GameLibraryController>(scope.Resolve<PlayerController>(),
                                                        scope.Resolve<ILibrarySettings>());
@@ -122,100 +129,35 @@ void GameLifetimeScope::Configure(di::ContainerBuilder& builder) {
     });
 
     // What start-up drives until the loading screen and the windows are built.
-    builder.RegisterFactory<SceneBootWindows>(Lifetime::Singleton, [](Container& scope) {
-        return std::make_shared<SceneBootWindows>(MainCanvas(scope),
-                                                  scope.Resolve<PlayerController>());
-    }).As<IBootWindows, IErrorWindows, IPendingBillingWindows>();
-    builder.RegisterFactory<SceneLoadingScreen>(Lifetime::Singleton, [](Container& scope) {
-        return std::make_shared<SceneLoadingScreen>(MainCanvas(scope));
-    }).As<ILoadingScreen>();
-    builder.RegisterFactory<GameLoadingAssets>(Lifetime::Singleton, [](Container& scope) {
-        return std::make_shared<GameLoadingAssets>(scope.Resolve<AppContent>(),
-                                                   scope.Resolve<ui::GameAssetsController>(),
-                                                   scope.Resolve<ui::UiFactory>());
-    }).As<ILoadingAssets>();
+    builder
+        .RegisterFactory<SceneBootWindows>(Lifetime::Singleton,
+                                           [](Container& scope) {
+                                               return std::make_shared<SceneBootWindows>(
+                                                   MainCanvas(scope),
+                                                   scope.Resolve<PlayerController>());
+                                           })
+        .As<IBootWindows, IErrorWindows, IPendingBillingWindows>();
+    builder
+        .RegisterFactory<SceneLoadingScreen>(
+            Lifetime::Singleton,
+            [](Container& scope) {
+                return std::make_shared<SceneLoadingScreen>(MainCanvas(scope));
+            })
+        .As<ILoadingScreen>();
+    builder
+        .RegisterFactory<GameLoadingAssets>(Lifetime::Singleton,
+                                            [](Container& scope) {
+                                                return std::make_shared<GameLoadingAssets>(
+                                                    scope.Resolve<AppContent>(),
+                                                    scope.Resolve<ui::GameAssetsController>(),
+                                                    scope.Resolve<ui::UiFactory>());
+                                            })
+        .As<ILoadingAssets>();
 
     for (const auto& installer : _installers) installer->Install(builder);
 
     builder.RegisterComponentInHierarchy<AppContent>();
     builder.RegisterComponentInHierarchy<UiScaler>();
-}
-
-void PurchasingInstaller::Install(di::ContainerBuilder& builder) {
-    builder.Register<BillingCallbackFactory>(Lifetime::Singleton);
-    builder.Register<PaymentFactory>(Lifetime::Singleton);
-    builder.RegisterInstance(
-        std::make_shared<PurchaseManager>(std::make_shared<PurchasingModuleFactory>()));
-    builder.RegisterFactory<PurchasesService>(Lifetime::Singleton, [](Container& scope) {
-        return std::make_shared<PurchasesService>(
-            scope.Resolve<PurchaseManager>(), scope.Resolve<broker::IPublisher<PaymentResult>>(),
-            scope.Resolve<PlayerController>(), scope.Resolve<SettingsController>(),
-            scope.Resolve<BillingCallbackFactory>(), scope.Resolve<PaymentFactory>(),
-            scope.Resolve<IPendingBillingWindows>());
-    });
-}
-
-void StateMachineInstaller::Install(di::ContainerBuilder& builder) {
-    builder.RegisterFactory<LoadingState>(Lifetime::Scoped, [](Container& scope) {
-        LoadingState::Services services;
-        services.appContent = scope.Resolve<AppContent>();
-        services.storageController = scope.Resolve<GameStorageController>();
-        services.libraryController = scope.Resolve<GameLibraryController>();
-        services.assets = scope.Resolve<ILoadingAssets>();
-        services.uiScaler = scope.Resolve<UiScaler>();
-        services.windows = scope.Resolve<IBootWindows>();
-        services.loadingScreen = scope.Resolve<ILoadingScreen>();
-        services.playerController = scope.Resolve<PlayerController>();
-        services.settingsController = scope.Resolve<SettingsController>();
-        services.purchasesService = scope.Resolve<PurchasesService>();
-        services.targetingService = scope.Resolve<ITargetingService>();
-        services.analyticsService = scope.Resolve<AnalyticsService>();
-        services.socialService = scope.Resolve<ISocialService>();
-        services.reloadPublisher = scope.Resolve<broker::IPublisher<EStateType, bool>>();
-        services.internetStatusHelper = scope.Resolve<InternetStatusHelper>();
-        return std::make_shared<LoadingState>(std::move(services));
-    }).As<BaseState>();
-    builder.RegisterFactory<PreloadingGameState>(Lifetime::Scoped, [](Container& scope) {
-        PreloadingGameState::Services services;
-        services.playerController = scope.Resolve<PlayerController>();
-        services.settingsController = scope.Resolve<SettingsController>();
-        services.windows = scope.Resolve<IBootWindows>();
-        services.loadingScreen = scope.Resolve<ILoadingScreen>();
-        services.analyticsService = scope.Resolve<AnalyticsService>();
-        services.purchasesService = scope.Resolve<PurchasesService>();
-        services.billingCallbackFactory = scope.Resolve<BillingCallbackFactory>();
-        return std::make_shared<PreloadingGameState>(std::move(services));
-    }).As<BaseState>();
-    builder.Register<GameState>(Lifetime::Scoped).As<BaseState>();
-}
-
-void MessageBrokerInstaller::Install(di::ContainerBuilder& builder) {
-    builder.Register<ReloadBroker>(Lifetime::Singleton)
-        .As<broker::IPublisher<EStateType, bool>, broker::ISubscriber<EStateType, bool>>();
-    builder.Register<broker::MessageBroker<PaymentResult>>(Lifetime::Singleton)
-        .As<broker::IPublisher<PaymentResult>, broker::ISubscriber<PaymentResult>>();
-}
-
-void SocialInstaller::Install(di::ContainerBuilder& builder) {
-    builder.RegisterFactory<OstrelleSocialService>(Lifetime::Singleton, [](Container& scope) {
-        return std::make_shared<OstrelleSocialService>(scope.Resolve<AppContent>(),
-                                                       scope.Resolve<PlayerController>(),
-                                                       scope.Resolve<SettingsController>());
-    }).As<ISocialService>();
-}
-
-void AnalyticsInstaller::Install(di::ContainerBuilder& builder) {
-    builder.RegisterFactory<AttributionAnalytics>(Lifetime::Singleton, [](Container& scope) {
-        return std::make_shared<AttributionAnalytics>(scope.Resolve<PlayerController>(),
-                                                      scope.Resolve<SettingsController>());
-    }).As<IAnalytics>();
-    builder.Register<VornhaldAnalytics>(Lifetime::Singleton).As<IAnalytics>();
-    builder.RegisterFactory<AnalyticsComposite>(Lifetime::Singleton, [](Container& scope) {
-        return std::make_shared<AnalyticsComposite>(scope.ResolveAll<IAnalytics>());
-    });
-    builder.RegisterFactory<AnalyticsService>(Lifetime::Singleton, [](Container& scope) {
-        return std::make_shared<AnalyticsService>(scope.Resolve<AnalyticsComposite>());
-    });
 }
 
 }  // namespace kestrune

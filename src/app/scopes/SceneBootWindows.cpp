@@ -46,7 +46,8 @@ engine::GameObject* MakeText(engine::Transform* parent, const std::string& name,
 
 tasks::Task<void> RunRefresh(std::weak_ptr<int> alive, std::function<bool()> step) {
     for (int check = 0; check < SceneBootWindows::RefreshChecks; ++check) {
-        co_await tasks::Delay(static_cast<int>(SceneBootWindows::RefreshPeriodSeconds * 1000), true);
+        co_await tasks::Delay(static_cast<int>(SceneBootWindows::RefreshPeriodSeconds * 1000),
+                              true);
         if (alive.expired()) co_return;
         if (step()) co_return;
     }
@@ -131,7 +132,8 @@ void SceneBootWindows::SetTitle(const std::string& name, const std::string& titl
     for (auto& shown : _shown) {
         if (shown.name != name || !shown.object) continue;
         if (auto* label = shown.object->transform()->Find("Title")) {
-            if (auto* text = label->gameObject()->GetComponent<engine::Text>()) text->SetText(title);
+            if (auto* text = label->gameObject()->GetComponent<engine::Text>())
+                text->SetText(title);
         }
     }
 }
@@ -189,8 +191,7 @@ void SceneBootWindows::ShowSessionErrorWindow() {
          {{"Ok", "OK", Quit, true}}, false);
 }
 
-void SceneBootWindows::ShowAppVersionError(const std::string& title,
-                                           const std::string& description,
+void SceneBootWindows::ShowAppVersionError(const std::string& title, const std::string& description,
                                            const std::string& okBtn,
                                            std::function<void()> okClick) {
     Open("AppVersionWindow", title + "\n" + description, {{"Ok", okBtn, std::move(okClick), true}},
@@ -235,12 +236,14 @@ void SceneBootWindows::ShowGameExit(std::function<void()> onExitClick,
                                     std::function<void()> onContinueClick) {
     if (IsShown("GameExitWindow")) return;
     Open("GameExitWindow", "Leave the game?",
-         {{"Exit", "Exit", std::move(onExitClick)}, {"Continue", "Continue", std::move(onContinueClick)}},
+         {{"Exit", "Exit", std::move(onExitClick)},
+          {"Continue", "Continue", std::move(onContinueClick)}},
          true);
 }
 
 bool SceneBootWindows::HasCurrentWindow() const {
-    return std::any_of(_shown.begin(), _shown.end(), [](const Shown& shown) { return shown.object; });
+    return std::any_of(_shown.begin(), _shown.end(),
+                       [](const Shown& shown) { return shown.object; });
 }
 
 void SceneBootWindows::GoBackTopWindow() {
@@ -253,8 +256,7 @@ void SceneBootWindows::GoBackTopWindow() {
 
 void SceneBootWindows::ShowOfflineReward(const std::vector<ResponseDrop>& drops,
                                          const std::string&) {
-    Open("OfflineRewardWindow",
-         "While you were away: " + std::to_string(drops.size()) + " rewards",
+    Open("OfflineRewardWindow", "While you were away: " + std::to_string(drops.size()) + " rewards",
          {{"Ok", "OK", nullptr}}, true);
 }
 

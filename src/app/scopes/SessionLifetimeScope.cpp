@@ -34,25 +34,37 @@ di::LifetimeScope* SessionLifetimeScope::FindParent() {
 
 void SessionLifetimeScope::Configure(di::ContainerBuilder& builder) {
     engine::GameObject* asset = gameObject();
-    builder.RegisterFactory<GamePresenter>(Lifetime::Singleton, [](Container& scope) {
-        GamePresenter::Services services;
-        services.ui = scope.Resolve<ISessionUi>();
-        services.windows = scope.Resolve<IBootWindows>();
-        services.playerController = scope.Resolve<PlayerController>();
-        services.settingsController = scope.Resolve<SettingsController>();
-        services.tutorialController = scope.Resolve<IGameTutorial>();
-        services.analyticsService = scope.Resolve<AnalyticsService>();
-        services.syncController = scope.Resolve<SyncController>();
-        return std::make_shared<GamePresenter>(std::move(services));
-    }).As<di::IStartable>().AsSelf();
-    builder.RegisterFactory<SceneSessionUi>(Lifetime::Scoped, [asset](Container&) {
-        return std::make_shared<SceneSessionUi>(asset);
-    }).As<ISessionUi>();
+    builder
+        .RegisterFactory<GamePresenter>(
+            Lifetime::Singleton,
+            [](Container& scope) {
+                GamePresenter::Services services;
+                services.ui = scope.Resolve<ISessionUi>();
+                services.windows = scope.Resolve<IBootWindows>();
+                services.playerController = scope.Resolve<PlayerController>();
+                services.settingsController = scope.Resolve<SettingsController>();
+                services.tutorialController = scope.Resolve<IGameTutorial>();
+                services.analyticsService = scope.Resolve<AnalyticsService>();
+                services.syncController = scope.Resolve<SyncController>();
+                return std::make_shared<GamePresenter>(std::move(services));
+            })
+        .As<di::IStartable>()
+        .AsSelf();
+    builder
+        .RegisterFactory<SceneSessionUi>(
+            Lifetime::Scoped,
+            [asset](Container&) { return std::make_shared<SceneSessionUi>(asset); })
+        .As<ISessionUi>();
     builder.Register<NoTutorial>(Lifetime::Singleton).As<IGameTutorial>();
     builder.Register<TimeUtil>(Lifetime::Singleton);
-    builder.RegisterFactory<MoneyController>(Lifetime::Singleton, [](Container& scope) {
-        return std::make_shared<MoneyController>(scope.Resolve<PlayerController>());
-    }).As<IController>().AsSelf();
+    builder
+        .RegisterFactory<MoneyController>(
+            Lifetime::Singleton,
+            [](Container& scope) {
+                return std::make_shared<MoneyController>(scope.Resolve<PlayerController>());
+            })
+        .As<IController>()
+        .AsSelf();
 }
 
 }  // namespace kestrune

@@ -6,11 +6,11 @@
 #include "app/content/AppContent.h"
 #include "app/purchasing/PurchasesService.h"
 #include "app/social/ISocialService.h"
+#include "app/social/UserProfile.h"
 #include "app/states/IBootWindows.h"
 #include "app/states/ILoadingAssets.h"
 #include "app/states/ILoadingScreen.h"
 #include "app/storage/GameStorageController.h"
-#include "app/social/UserProfile.h"
 #include "app/support/GameFeedback.h"
 #include "content/audio/AppAudio.h"
 #include "content/audio/AudioController.h"
@@ -88,7 +88,8 @@ void LoadingState::SetProgress(float value) { _s.loadingScreen->SetProgress(valu
 tasks::Task<void> LoadingState::EnterAsync(tasks::CancellationToken token) {
     Log("LoadingState Enter");
     if (_s.uiScaler && _s.appContent && _s.appContent->MainCanvas() != nullptr) {
-        _s.uiScaler->Init(_s.appContent->MainCanvas()->gameObject()->GetComponent<engine::CanvasScaler>());
+        _s.uiScaler->Init(
+            _s.appContent->MainCanvas()->gameObject()->GetComponent<engine::CanvasScaler>());
     }
     engine::Time::SetTargetFrameRate(TargetFrameRate);
     vornhald::library::BundleLibItem::PREFERRED_ASSET_VARIANT =
@@ -115,7 +116,8 @@ tasks::Task<void> LoadingState::EnterAsync(tasks::CancellationToken token) {
     co_await _s.libraryController->LoadDataFromLocal();
     co_await tasks::Yield();
 
-    if (auto* logger = engine::GameObject::FindObjectOfType<kestrune::debugging::DebugLogger>(true)) {
+    if (auto* logger =
+            engine::GameObject::FindObjectOfType<kestrune::debugging::DebugLogger>(true)) {
         const ControlClient* controls = Controls();
         logger->ActivateAutoSync(controls != nullptr ? controls->kibanaSyncTime : 0);
     }
@@ -201,8 +203,7 @@ tasks::Task<void> LoadingState::EnterAsync(tasks::CancellationToken token) {
     haptics::Haptics::SetHapticsEnabled(_s.settingsController->IsVibrationsEnabled());
     const ControlClient* controls = Controls();
     if (_s.playerController->LocalData().SessionId == 1 &&
-        !_s.settingsController->IsParallaxEnabled() && controls != nullptr &&
-        controls->parallax) {
+        !_s.settingsController->IsParallaxEnabled() && controls != nullptr && controls->parallax) {
         _s.settingsController->SetIsParallaxEnabled(controls->parallax->defaultEnable);
     }
     SetProgress(1.0f);
@@ -266,8 +267,7 @@ void LoadingState::CreateRequestController() {
     _requestController = std::make_shared<GameRequestController>(
         _s.libraryController, _s.playerController, _s.settingsController, _s.windows,
         _s.targetingService, _s.settingsController->PlayerId(), _settingsData.Locale,
-        configuration.ProjectName(), configuration.Server().GetHostUrl(), "",
-        _s.analyticsService);
+        configuration.ProjectName(), configuration.Server().GetHostUrl(), "", _s.analyticsService);
     _requestController->Init();
 }
 
@@ -304,7 +304,8 @@ tasks::Task<void> LoadingState::SyncGetData() {
         [this, done](const SyncGetDataResponse& answer) {
             if (answer.game.lastSyncStamp > 0) {
                 const auto session = _s.playerController->LocalData().SessionId;
-                _s.playerController->LoadLocalData(std::make_shared<LocalData>(answer.game.syncData));
+                _s.playerController->LoadLocalData(
+                    std::make_shared<LocalData>(answer.game.syncData));
                 _s.playerController->LocalData().SessionId = session;
             }
             done.TrySetResult();

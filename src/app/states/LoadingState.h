@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/states/BaseState.h"
-#include "player/SettingsData.h"
 #include "platform/broker/IPublisher.h"
+#include "player/SettingsData.h"
 
 #include "app/social/UserProfile.h"
 

@@ -11,8 +11,8 @@
 #include "content/library/ControlClient.h"
 #include "core/logging/Debug.h"
 #include "platform/tasks/CompletionSource.h"
-#include "platform/tasks/WhenAny.h"
 #include "platform/tasks/Waits.h"
+#include "platform/tasks/WhenAny.h"
 #include "player/LocalData.h"
 #include "player/PlayerController.h"
 #include "server/game/GameRequestController.h"
@@ -28,8 +28,8 @@ PreloadingGameState::PreloadingGameState(Services services) : _s(std::move(servi
         throw std::invalid_argument("PreloadingGameState: a service is missing");
     }
     _restore = std::make_shared<PendingPurchaseRestore>(
-        _s.playerController, _s.settingsController, _s.purchasesService,
-        _s.billingCallbackFactory, _s.analyticsService);
+        _s.playerController, _s.settingsController, _s.purchasesService, _s.billingCallbackFactory,
+        _s.analyticsService);
 }
 
 PreloadingGameState::~PreloadingGameState() = default;

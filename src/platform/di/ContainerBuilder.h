@@ -61,7 +61,8 @@ public:
                                            std::function<std::shared_ptr<T>(Container&)> make) {
         if (!make) throw std::invalid_argument("RegisterFactory: no factory");
         auto& registration = Add<T>(lifetime, detail::Registration::Kind::Constructed);
-        registration.construct = [make = std::move(make)](Container& scope) -> std::shared_ptr<void> {
+        registration.construct = [make =
+                                      std::move(make)](Container& scope) -> std::shared_ptr<void> {
             return make(scope);
         };
         if constexpr (std::is_base_of_v<IDisposable, T>) {

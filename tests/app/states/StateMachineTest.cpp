@@ -104,9 +104,7 @@ protected:
         session->SetActive(false);
     }
 
-    void Enter() {
-        task = state->EnterAsync(source.Token());
-    }
+    void Enter() { task = state->EnterAsync(source.Token()); }
 
     std::shared_ptr<Reload> reload;
     std::shared_ptr<GameState> state;
