@@ -14,6 +14,8 @@
 #include "app/support/GameFeedback.h"
 #include "content/audio/AppAudio.h"
 #include "content/audio/AudioController.h"
+#include "content/assets/IStaticUrlSource.h"
+#include "content/assets/WebAssetBundleLoader.h"
 #include "content/cache/CacheContainer.h"
 #include "content/cache/CacheManager.h"
 #include "content/cache/ExpirationPolicy.h"
@@ -56,6 +58,15 @@ using vornhald::debugging::Debug;
 
 constexpr auto PlayerCacheExpiration = std::chrono::seconds(604800);
 constexpr auto OpponentsCacheExpiration = std::chrono::seconds(86400);
+
+// The bundle loaders' download addresses, from the current server client.
+class RequestStaticUrls final : public vornhald::assets::IStaticUrlSource {
+public:
+    std::string GetFullStaticUrl(const std::string& partialUrl) const override {
+        auto* requests = GameRequestController::Instance();
+        return requests != nullptr ? requests->GetFullStaticUrl(partialUrl) : partialUrl;
+    }
+};
 
 // Awaits a step that reports through a callback.
 template <class Start>
@@ -269,6 +280,8 @@ void LoadingState::CreateRequestController() {
         _s.targetingService, _s.settingsController->PlayerId(), _settingsData.Locale,
         configuration.ProjectName(), configuration.Server().GetHostUrl(), "", _s.analyticsService);
     _requestController->Init();
+    vornhald::assets::WebAssetBundleLoader::SetStaticUrlSource(
+        std::make_shared<RequestStaticUrls>());
 }
 
 tasks::Task<void> LoadingState::InitAssetController() {
