@@ -77,3 +77,10 @@ add_test(NAME client.RefusesACaFileWithoutACertificate
           --data "${KESTRUNE_CLIENT_DATA_DIR}" --frames 1
           --persistent "${client_test_persistent}/client.RefusesACaFileWithoutACertificate"
           --ca "${PROJECT_SOURCE_DIR}/tests/data/secrets/not-texts.json")
+
+# End-to-end tests (tests/e2e): the real client process against the real development server
+# process, driven by input scripts.
+if(TARGET e2e_tests)
+  target_compile_definitions(e2e_tests PRIVATE KESTRUNE_CLIENT="$<TARGET_FILE:kestrune_client>")
+  add_dependencies(e2e_tests kestrune_client)
+endif()

@@ -2,6 +2,7 @@
 // frame rate until the run limit, the end of its input script or a quit request, and leaves
 // through the normal quit path.
 
+#include "app/AppComponents.h"
 #include "content/audio/AppAudio.h"
 #include "content/audio/AudioDatabase.h"
 #include "core/config/ConfigurationData.h"
@@ -20,6 +21,7 @@
 #include "platform/engine/ui/InputScriptPlayer.h"
 #include "platform/engine/ui/UiDump.h"
 #include "platform/engine/web/WebRequest.h"
+#include "platform/net/ConnectivityMonitor.h"
 #include "platform/publishing/OstrelleSdk.h"
 #include "platform/publishing/PaymentView.h"
 #include "ui/UiComponents.h"
@@ -256,15 +258,16 @@ bool ScriptRunning(const std::unique_ptr<engine::InputScriptPlayer>& player) {
     return !player || player->status() == engine::InputScriptPlayer::Status::Running;
 }
 
-// Frames paced to the target frame rate until the limit is reached, the script ended or a
-// signal asks to quit. Returns the number of frames run.
+// Frames paced to the target frame rate until the limit is reached, the script ended, game code
+// quit the application (the game-exit question, the session-error window) or a signal asks to
+// quit. Returns the number of frames run.
 long RunFrames(const Options& options, engine::Application& application,
                const engine::SteadyClock& clock,
                const std::unique_ptr<engine::InputScriptPlayer>& player) {
     long frames = 0;
     double last = clock.Now();
     const double started = last;
-    while (!quitRequested && ScriptRunning(player)) {
+    while (!quitRequested && !application.isQuitting() && ScriptRunning(player)) {
         if (options.frames && frames >= *options.frames) break;
         if (options.seconds && clock.Now() - started >= *options.seconds) break;
 
@@ -313,6 +316,7 @@ int Run(const Options& options, std::optional<engine::InputScript> script) {
         vornhald::audio::AudioDatabase::RegisterType();
         kestrune::audio::AppAudio::RegisterComponent();
         kestrune::ui::UiComponents::RegisterAll();
+        kestrune::AppComponents::RegisterAll();
         engine::SceneLoader::LoadScene("App");
         if (script) player = std::make_unique<engine::InputScriptPlayer>(std::move(*script));
         engine::Log::Info("kestrune started");
@@ -354,6 +358,22 @@ void ConfigurePlatform(const Options& options) {
     ostrelle::OstrelleSdk::Configure(std::move(settings));
 }
 
+// The device's connectivity check probes the game server it talks to.
+void StartConnectivityMonitor() {
+    const std::string host = vornhald::config::ConfigurationData::Instance().Server().GetHostUrl();
+    const std::size_t colon = host.rfind(':');
+    net::ConnectivitySettings settings;
+    settings.host = host.substr(0, colon);
+    if (colon != std::string::npos) {
+        int port = 0;
+        const std::string_view text = std::string_view(host).substr(colon + 1);
+        std::from_chars(text.data(), text.data() + text.size(), port);
+        if (port > 0 && port <= 65535) settings.port = static_cast<std::uint16_t>(port);
+    }
+    if (settings.host.empty()) return;
+    net::ConnectivityMonitor::Start(settings);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -386,6 +406,7 @@ int main(int argc, char** argv) {
         if (options.server) vornhald::config::ConfigurationData::OverrideHost(*options.server);
         // Added to the system's CAs; peers are verified either way.
         if (options.ca) engine::WebRequest::SetExtraCaFile(*options.ca);
+        StartConnectivityMonitor();
         ConfigurePlatform(options);
         return Run(options, std::move(script));
     } catch (const std::exception& error) {

@@ -3,6 +3,8 @@
 #include "app/UiScaler.h"
 #include "app/content/AppContent.h"
 #include "app/content/GameContent.h"
+#include "app/scopes/GameLifetimeScope.h"
+#include "app/scopes/SessionLifetimeScope.h"
 
 namespace kestrune {
 
@@ -10,6 +12,8 @@ void AppComponents::RegisterAll() {
     AppContent::RegisterComponent();
     GameContent::RegisterComponent();
     UiScaler::RegisterComponent();
+    GameLifetimeScope::RegisterComponent();
+    SessionLifetimeScope::RegisterComponent();
 }
 
 }  // namespace kestrune

@@ -1,5 +1,6 @@
 #include "app/ScenesManager.h"
 
+#include "app/AppComponents.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/SceneManager.h"
 #include "platform/engine/prefabs/SceneLoader.h"
@@ -16,6 +17,8 @@ class ScenesManagerTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        // The shipped first scene carries the application's scene components.
+        AppComponents::RegisterAll();
         engine::SceneLoader::LoadScene("App");
     }
 

@@ -26,6 +26,7 @@
 #include "platform/android/Bridge.h"
 #include "platform/engine/assets/RenderTexture.h"
 #include "platform/engine/core/Log.h"
+#include "platform/engine/core/OnlineServices.h"
 #include "platform/engine/core/Paths.h"
 #include "platform/engine/core/PlayerLoop.h"
 #include "platform/engine/core/PlayerPrefs.h"
@@ -87,6 +88,7 @@ void ResetPlatformState() {
     android::Bridge::Install(nullptr);
     tween::Tweens::SetErrorHandler(nullptr);
     engine::PlayerPrefs::Reset();
+    engine::OnlineServices::Reset();
     engine::WebRequest::SetDefaultCaBundle({});
     engine::RenderTexture::ResetClassState();
     engine::Input::Reset();

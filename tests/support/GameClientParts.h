@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/scopes/LibrarySettings.h"
 #include "app/storage/GamePrefsStorage.h"
 #include "app/storage/GameStorageController.h"
 #include "content/library/ILibrarySettings.h"
@@ -23,18 +24,7 @@ public:
 };
 
 // The settings as the game library reads them.
-class LibrarySettings : public kestrune::ILibrarySettings {
-public:
-    explicit LibrarySettings(std::shared_ptr<kestrune::SettingsController> settings)
-        : _settings(std::move(settings)) {}
-    std::int32_t LibVersionCode() const override { return _settings->LibVersionCode(); }
-    void SetLibVersionCode(std::int32_t value) override { _settings->SetLibVersionCode(value); }
-    std::string Locale() const override { return _settings->Locale(); }
-    void SetLocale(const std::string& value) override { _settings->SetLocale(value); }
-
-private:
-    std::shared_ptr<kestrune::SettingsController> _settings;
-};
+using LibrarySettings = kestrune::LibrarySettings;
 
 // The game storage with a fixed test key.
 inline std::shared_ptr<kestrune::GameStorageController> MakeTestGameStorage() {

@@ -13,6 +13,7 @@
 #include "platform/di/detail/Registration.h"
 #include "platform/engine/core/GameObject.h"
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <type_traits>
@@ -47,6 +48,23 @@ public:
             return detail::Construct<T>(scope);
         };
         if constexpr (detail::DeclaresInject<T>) registration.inject = &detail::Inject<T>;
+        if constexpr (std::is_base_of_v<IDisposable, T>) {
+            registration.dispose = [](void* object) { static_cast<T*>(object)->Dispose(); };
+        }
+        return RegistrationBuilder<T>(registration);
+    }
+    // Made by `make` when first resolved (per its lifetime), for a class whose constructor takes
+    // more than the container can name (settings, seams chosen by the scope); disposed with the
+    // scope when T is an IDisposable.
+    template <class T>
+    RegistrationBuilder<T> RegisterFactory(Lifetime lifetime,
+                                           std::function<std::shared_ptr<T>(Container&)> make) {
+        if (!make) throw std::invalid_argument("RegisterFactory: no factory");
+        auto& registration = Add<T>(lifetime, detail::Registration::Kind::Constructed);
+        registration.construct = [make =
+                                      std::move(make)](Container& scope) -> std::shared_ptr<void> {
+            return make(scope);
+        };
         if constexpr (std::is_base_of_v<IDisposable, T>) {
             registration.dispose = [](void* object) { static_cast<T*>(object)->Dispose(); };
         }

@@ -116,6 +116,11 @@ void GameRequestController::OnServerError(const std::string& errorCode) {
         OnSessionError();
     } else if (errorCode == vornhald::server::RequestErrorCode::HTTP_ERROR_CODE) {
         OnServerDeath();
+    } else if (!_isUserMyRequestDone) {
+        // A start-up request that failed any other way (an unreadable answer, an error the
+        // client has no window for) would leave start-up waiting for ever: the disconnection
+        // window offers the retry of the unfinished start-up request, or the exit.
+        OnNetworkError();
     }
 }
 

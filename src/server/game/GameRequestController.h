@@ -176,7 +176,9 @@ public:
                             std::function<void(const TakeRewardsResponse&)> callback);
     void ChangePlatformId(const std::string& platformId);
     void TrySendAuthorizeRequest(std::function<void()> onDone);
-    void SyncGetDataRequest(std::function<void(const SyncGetDataResponse&)> callback);
+    // `onFailed` hears a failure (the answer calls back on success only).
+    void SyncGetDataRequest(std::function<void(const SyncGetDataResponse&)> callback,
+                            std::function<void()> onFailed = nullptr);
     bool CheckAppVersion();
     // The first differing part of a minus b; 0 and errorOccured for texts that do not compare.
     static int CompareAppVersions(const std::optional<std::string>& a,

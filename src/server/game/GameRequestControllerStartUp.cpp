@@ -237,12 +237,17 @@ void GameRequestController::SendAuthorizeRequest() {
 }
 
 void GameRequestController::SyncGetDataRequest(
-    std::function<void(const SyncGetDataResponse&)> callback) {
+    std::function<void(const SyncGetDataResponse&)> callback, std::function<void()> onFailed) {
     auto process = ::kestrune::SyncGetDataRequest::Send();
     if (!process) return;
-    process->Handle([alive = std::weak_ptr<int>(_alive), callback = std::move(callback)](
+    process->Handle([alive = std::weak_ptr<int>(_alive), callback = std::move(callback),
+                     onFailed = std::move(onFailed)](
                         const vornhald::server::RequestResult<SyncGetDataResponse>& result) {
-        if (alive.expired() || !result.isSuccess || !result.data) return;
+        if (alive.expired()) return;
+        if (!result.isSuccess || !result.data) {
+            if (onFailed) onFailed();
+            return;
+        }
         if (callback) callback(*result.data);
     });
 }

@@ -112,14 +112,17 @@ TEST_F(GameRequestControllerTest, ErrorCodesReachTheirWindows) {
         std::vector<std::string> windows;
         bool allowed;
     };
+    // Before start-up has merged the player ("user.my"), a failure that has no window of its
+    // own opens the disconnection window, whose continue resends the unfinished start-up
+    // request: start-up never waits for ever.
     const Case cases[] = {
-        {"RequestTimeout", true, {}, true},
+        {"RequestTimeout", true, {"disconnection"}, true},
         {"RequestTimeout", false, {"disconnection"}, true},
         {"NetworkError", true, {"disconnection"}, true},
         {"6", false, {"disconnection"}, true},
-        {"ParseError", true, {}, true},
-        {"4", true, {}, true},
-        {"17", true, {}, true},
+        {"ParseError", true, {"disconnection"}, true},
+        {"4", true, {"disconnection"}, true},
+        {"17", true, {"disconnection"}, true},
         {"6", true, {"sessionError"}, false},
         {"HttpError", true, {"serverDeath"}, false},
     };

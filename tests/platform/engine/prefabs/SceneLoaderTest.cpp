@@ -1,5 +1,6 @@
 #include "platform/engine/prefabs/SceneLoader.h"
 
+#include "app/AppComponents.h"
 #include "platform/engine/core/Binder.h"
 #include "platform/engine/core/ComponentRegistry.h"
 #include "platform/engine/core/GameObject.h"
@@ -36,6 +37,8 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::ComponentRegistry::Register<Hub>("Hub");
+        // The shipped first scene carries the application's scene components.
+        kestrune::AppComponents::RegisterAll();
     }
 };
 

@@ -1,0 +1,163 @@
+#include "app/scopes/GameLifetimeScope.h"
+
+#include "app/InternetStatusHelper.h"
+#include "app/UiScaler.h"
+#include "app/analytics/AnalyticsComposite.h"
+#include "app/analytics/AnalyticsService.h"
+#include "app/analytics/AttributionAnalytics.h"
+#include "app/analytics/IAnalytics.h"
+#include "app/analytics/VornhaldAnalytics.h"
+#include "app/content/AppContent.h"
+#include "app/purchasing/BillingCallbackFactory.h"
+#include "app/purchasing/PaymentFactory.h"
+#include "app/purchasing/PaymentResult.h"
+#include "app/purchasing/PurchaseManager.h"
+#include "app/purchasing/PurchasesService.h"
+#include "app/purchasing/PurchasingModuleFactory.h"
+#include "app/scopes/AnalyticsInstaller.h"
+#include "app/scopes/GameLoadingAssets.h"
+#include "app/scopes/LibrarySettings.h"
+#include "app/scopes/MessageBrokerInstaller.h"
+#include "app/scopes/PurchasingInstaller.h"
+#include "app/scopes/SceneBootWindows.h"
+#include "app/scopes/SceneLoadingScreen.h"
+#include "app/scopes/SocialInstaller.h"
+#include "app/scopes/StateMachineInstaller.h"
+#include "app/social/ISocialService.h"
+#include "app/social/OstrelleSocialService.h"
+#include "app/states/GameState.h"
+#include "app/states/LoadingState.h"
+#include "app/states/PreloadingGameState.h"
+#include "app/states/StateMachine.h"
+#include "app/storage/GameStorageController.h"
+#include "content/library/controller/GameLibraryController.h"
+#include "content/ui/GameAssetsController.h"
+#include "content/ui/IGameRequestControllerProbe.h"
+#include "content/ui/UiFactory.h"
+#include "core/juggler/Juggler.h"
+#include "platform/broker/KeyedMessageBroker.h"
+#include "platform/broker/MessageBroker.h"
+#include "platform/di/Container.h"
+#include "platform/di/ContainerBuilder.h"
+#include "platform/engine/core/ComponentRegistry.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/ui/Canvas.h"
+#include "player/PlayerController.h"
+#include "player/SettingsController.h"
+#include "player/targeting/ITargetingService.h"
+#include "player/targeting/TargetingService.h"
+#include "server/game/GameRequestController.h"
+#include "server/game/SyncController.h"
+#include "ui/framework/WindowsManager.h"
+
+namespace kestrune {
+namespace {
+
+using di::Container;
+using di::Lifetime;
+
+// Whether start-up has made the game's server client yet.
+class RequestControllerProbe final : public ui::IGameRequestControllerProbe {
+public:
+    bool IsGameRequestControllerCreated() const override {
+        return GameRequestController::Instance() != nullptr;
+    }
+};
+
+engine::Transform* MainCanvas(Container& scope) {
+    auto content = scope.Resolve<AppContent>();
+    if (content->MainCanvas() != nullptr) return content->MainCanvas()->transform();
+    auto* canvas = engine::GameObject::FindObjectOfType<engine::Canvas>(true);
+    return canvas != nullptr ? canvas->transform() : nullptr;
+}
+
+}  // namespace
+
+void GameLifetimeScope::RegisterComponent() {
+    engine::ComponentRegistry::Register<GameLifetimeScope>(
+        "GameLifetimeScope", [](GameLifetimeScope&, engine::Binder&) {});
+}
+
+GameLifetimeScope::GameLifetimeScope() {
+    _installers.push_back(std::make_unique<PurchasingInstaller>());
+    _installers.push_back(std::make_unique<StateMachineInstaller>());
+    _installers.push_back(std::make_unique<MessageBrokerInstaller>());
+    _installers.push_back(std::make_unique<SocialInstaller>());
+    _installers.push_back(std::make_unique<AnalyticsInstaller>());
+}
+
+GameLifetimeScope::~GameLifetimeScope() = default;
+
+void GameLifetimeScope::Configure(di::ContainerBuilder& builder) {
+    // The frame-loop hub lives beside the scope for the whole process.
+    if (engine::GameObject::FindObjectOfType<vornhald::Juggler>(true) == nullptr) {
+        auto hub = engine::GameObject::Create("Juggler");
+        hub->AddComponent<vornhald::Juggler>();
+        engine::GameObject::DontDestroyOnLoad(hub.get());
+    }
+
+    builder.RegisterEntryPoint<StateMachine>(Lifetime::Singleton);
+    builder.Register<ui::UiFactory>(Lifetime::Singleton);
+    builder
+        .RegisterFactory<LibrarySettings>(
+            Lifetime::Singleton,
+            [](Container& scope) {
+                return std::make_shared<LibrarySettings>(scope.Resolve<SettingsController>());
+            })
+        .As<ILibrarySettings>();
+    builder.RegisterFactory<GameLibraryController>(Lifetime::Singleton, [](Container& scope) {
+        return std::make_shared<GameLibraryController>(scope.Resolve<PlayerController>(),
+                                                       scope.Resolve<ILibrarySettings>());
+    });
+    builder.Register<GameStorageController>(Lifetime::Singleton);
+    builder.RegisterFactory<ui::GameAssetsController>(Lifetime::Singleton, [](Container&) {
+        return std::make_shared<ui::GameAssetsController>(
+            std::make_shared<RequestControllerProbe>());
+    });
+    builder.RegisterFactory<PlayerController>(Lifetime::Singleton, [](Container& scope) {
+        return std::make_shared<PlayerController>(scope.Resolve<GameStorageController>(),
+                                                  scope.Resolve<SyncController>());
+    });
+    builder.RegisterFactory<SettingsController>(Lifetime::Singleton, [](Container& scope) {
+        return std::make_shared<SettingsController>(scope.Resolve<GameStorageController>());
+    });
+    builder.Register<SyncController>(Lifetime::Singleton);
+    builder.Register<ui::WindowsManager>(Lifetime::Singleton);
+    builder.Register<TargetingService>(Lifetime::Singleton).As<ITargetingService>();
+    builder.RegisterFactory<InternetStatusHelper>(Lifetime::Scoped, [](Container& scope) {
+        return std::make_shared<InternetStatusHelper>(scope.Resolve<ui::WindowsManager>().get());
+    });
+
+    // What start-up drives until the loading screen and the windows are built.
+    builder
+        .RegisterFactory<SceneBootWindows>(Lifetime::Singleton,
+                                           [](Container& scope) {
+                                               return std::make_shared<SceneBootWindows>(
+                                                   MainCanvas(scope),
+                                                   scope.Resolve<PlayerController>());
+                                           })
+        .As<IBootWindows, IErrorWindows, IPendingBillingWindows>();
+    builder
+        .RegisterFactory<SceneLoadingScreen>(
+            Lifetime::Singleton,
+            [](Container& scope) {
+                return std::make_shared<SceneLoadingScreen>(MainCanvas(scope));
+            })
+        .As<ILoadingScreen>();
+    builder
+        .RegisterFactory<GameLoadingAssets>(Lifetime::Singleton,
+                                            [](Container& scope) {
+                                                return std::make_shared<GameLoadingAssets>(
+                                                    scope.Resolve<AppContent>(),
+                                                    scope.Resolve<ui::GameAssetsController>(),
+                                                    scope.Resolve<ui::UiFactory>());
+                                            })
+        .As<ILoadingAssets>();
+
+    for (const auto& installer : _installers) installer->Install(builder);
+
+    builder.RegisterComponentInHierarchy<AppContent>();
+    builder.RegisterComponentInHierarchy<UiScaler>();
+}
+
+}  // namespace kestrune

@@ -1,0 +1,62 @@
+#include "app/scopes/GameLoadingAssets.h"
+
+#include "app/content/AppContent.h"
+#include "app/scopes/SessionLifetimeScope.h"
+#include "content/assets/AssetsHelper.h"
+#include "content/ui/GameAssetsController.h"
+#include "content/ui/UiFactory.h"
+#include "core/logging/Debug.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Transform.h"
+
+#include <string>
+#include <utility>
+
+namespace kestrune {
+
+GameLoadingAssets::GameLoadingAssets(std::shared_ptr<AppContent> appContent,
+                                     std::shared_ptr<ui::GameAssetsController> assetsController,
+                                     std::shared_ptr<ui::UiFactory> uiFactory)
+    : _appContent(std::move(appContent)),
+      _assetsController(std::move(assetsController)),
+      _uiFactory(std::move(uiFactory)) {}
+
+GameLoadingAssets::~GameLoadingAssets() = default;
+
+bool GameLoadingAssets::HasGameUi() {
+    std::string url;
+    return vornhald::assets::AssetsHelper::TryGetUrlInStreamingAssets(
+        ui::GameAssetsController::GameUIBundleID, url);
+}
+
+void GameLoadingAssets::InitAssetsHelper(std::function<void()> onDone) {
+    vornhald::assets::AssetsHelper::Init(std::move(onDone));
+}
+
+tasks::Task<void> GameLoadingAssets::InitAssetController(const std::string& language) {
+    if (!HasGameUi() || !_assetsController) {
+        VH_LOG_WARNING("GameLoadingAssets: no game UI bundle shipped, the asset controller waits");
+        co_return;
+    }
+    _assetsController->Dispose();
+    _assetsController->SetLanguage(language);
+    co_await _assetsController->CreateInitProcess();
+}
+
+void GameLoadingAssets::LoadUiFactory() {
+    if (_uiFactory) _uiFactory->Load(_appContent.get(), _assetsController.get());
+}
+
+tasks::Task<void> GameLoadingAssets::LoadGameAssetAsync() {
+    if (HasGameUi() && _uiFactory) {
+        co_await _uiFactory->LoadGameAssetAsync();
+        co_return;
+    }
+    auto game = engine::GameObject::Create(BuiltInGameAsset);
+    engine::Transform* parent = _appContent ? _appContent->GameParent() : nullptr;
+    if (parent != nullptr) game->transform()->SetParent(parent, false);
+    // The scope builds in Awake, when the component is added to the active object.
+    game->AddComponent<SessionLifetimeScope>();
+}
+
+}  // namespace kestrune

@@ -1,0 +1,245 @@
+// The real client process against the real development server process: start-up from the
+// first scene to the game state, driven by input scripts, checked through the UI dump at quit,
+// the exit status and the server's request log.
+
+#include "ClientProcess.h"
+#include "support/DevServerProcess.h"
+
+#include "platform/json/Value.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <unistd.h>
+
+namespace kestrune::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::DevServerProcess;
+
+// The first start of a new player, through the two consent windows into the game.
+constexpr const char* FirstRun = R"(
+wait-active App/Canvas/PrivacyPolicyWindow 60
+click App/Canvas/PrivacyPolicyWindow/Accept
+click App/Canvas/WelcomeWindow/Confirm 30
+wait-active App/Canvas/GameParent/Game/Collections 30
+# the local record (with the age given) goes up within a second of the change
+wait 3
+)";
+
+// The game state reached: the session's screen is up and the loading screen slid away.
+bool InGame(const std::string& dump) {
+    return dump.find("App/Canvas/GameParent/Game/Collections [active]") != std::string::npos &&
+           dump.find("App/Canvas/LoadingScreen [inactive]") != std::string::npos;
+}
+
+bool Shows(const std::string& dump, const std::string& window) {
+    return dump.find("App/Canvas/" + window + " [active]") != std::string::npos;
+}
+
+class BootTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        folder =
+            fs::temp_directory_path() / ("kestrune-e2e-" + std::to_string(::getpid()) + "-" + name);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        server = std::make_unique<DevServerProcess>();
+        // The client's secrets: the server's signing secret, the storage's key and salt, the
+        // attribution key and the platform user's token.
+        secrets = folder / "secrets.json";
+        std::ofstream(secrets) << json::Dump(
+            json::Value{{"serverKey", server->serverKey()},
+                        {"prefsPassword", "00112233445566778899aabbccddeeff"},
+                        {"prefsSalt", "0011223344556677"},
+                        {"attributionDevKey", "e2e-attribution-key"},
+                        {"ostrelleUserToken", "e2e-user-token-" + std::to_string(::getpid())}});
+    }
+
+    void TearDown() override {
+        server.reset();
+        if (!HasFailure()) fs::remove_all(folder);
+    }
+
+    fs::path Script(const std::string& name, const std::string& text) {
+        const fs::path file = folder / (name + ".play");
+        std::ofstream(file) << text;
+        return file;
+    }
+
+    ClientProcess::Result RunClient(const std::string& name, const std::string& script,
+                                    std::vector<std::string> extra = {}) {
+        std::vector<std::string> args{"--data",
+                                      KESTRUNE_STAGED_DATA_DIR,
+                                      "--persistent",
+                                      (folder / "persistent").string(),
+                                      "--secrets",
+                                      secrets.string(),
+                                      "--server",
+                                      server->host(),
+                                      "--ca",
+                                      server->caFile().string(),
+                                      "--seed",
+                                      "7",
+                                      "--dump-ui",
+                                      "--play",
+                                      Script(name, script).string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        auto result = ClientProcess::Run(args, folder / name);
+        if (result.status == -1) ADD_FAILURE() << name << ": the client hung\n" << result.err;
+        return result;
+    }
+
+    std::vector<std::string> Methods() const {
+        std::vector<std::string> methods;
+        for (const auto& entry : server->LogEntries()) {
+            if (entry.contains("method")) methods.push_back(entry["method"].get<std::string>());
+        }
+        return methods;
+    }
+
+    std::size_t Count(const std::string& method) const {
+        const auto methods = Methods();
+        return static_cast<std::size_t>(std::count(methods.begin(), methods.end(), method));
+    }
+
+    // Runs `action` on another thread once the server has logged `method` (while the client
+    // runs); joined by the returned guard.
+    std::jthread When(std::string method, std::function<void()> action) {
+        return std::jthread(
+            [this, method = std::move(method), action = std::move(action)](std::stop_token stop) {
+                while (!stop.stop_requested()) {
+                    if (Count(method) > 0) {
+                        action();
+                        return;
+                    }
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                }
+            });
+    }
+
+    fs::path folder;
+    fs::path secrets;
+    std::unique_ptr<DevServerProcess> server;
+};
+
+TEST_F(BootTest, FirstRunPassesTheConsentWindowsIntoTheGame) {
+    const auto run = RunClient("first", FirstRun);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(InGame(run.out)) << run.out;
+    for (const char* method : {"initV3", "sync.getData", "user.my", "sync.setData"})
+        EXPECT_GE(Count(method), 1u) << method;
+    EXPECT_NE(run.out.find("App/Canvas/LoadingScreen/Progress [inactive] \"100%\""),
+              std::string::npos)
+        << run.out;
+}
+
+TEST_F(BootTest, ReturningPlayerGoesStraightToTheGame) {
+    ASSERT_EQ(RunClient("first", FirstRun).status, 0);
+    const auto run = RunClient("again", R"(
+wait-active App/Canvas/GameParent/Game/Collections 60
+wait 2
+)");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(InGame(run.out)) << run.out;
+    EXPECT_FALSE(Shows(run.out, "PrivacyPolicyWindow")) << run.out;
+    EXPECT_FALSE(Shows(run.out, "WelcomeWindow")) << run.out;
+    EXPECT_GE(Count("authorize"), 1u);
+}
+
+// A quit from game code (the game-exit question) ends the client at once with status 0.
+TEST_F(BootTest, GameExitQuestionQuitsWithStatusZero) {
+    const auto run = RunClient("exit", std::string(FirstRun) + R"(
+# the new player's rewards first: the back key goes to the top window before the game
+click App/Canvas/AdminRewardWindow/OpenNow
+click App/Canvas/ChestRewardWindow/Ok
+click App/Canvas/OfflineRewardWindow/Ok
+key Escape
+click App/Canvas/GameExitWindow/Exit 10
+# never reached: the client has quit
+wait 600
+)");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("GameExitWindow open"), std::string::npos) << run.err;
+}
+
+// Start-up failures, each with the window it opens and the way out of it. Case: the faulted
+// method, the fault, the window, and the button that leaves it (the client then quits, status
+// 0) or "Refresh" (the fault is cleared first; the start-up goes on into the game).
+struct FailureCase {
+    const char* name;
+    const char* method;
+    const char* fault;
+    const char* window;
+    const char* button;
+};
+
+class StartUpFailureTest : public BootTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(StartUpFailureTest, OpensItsWindowWithAWayOut) {
+    const FailureCase& c = GetParam();
+    server->SetFaults({{c.method, c.fault}});
+    const bool retry = std::string(c.button) == "Refresh";
+    std::jthread clear;
+    if (retry) clear = When(c.method, [this] { server->SetFaults({}); });
+    const std::string window = std::string("App/Canvas/") + c.window;
+    std::string script =
+        "wait-active " + window + " 60\nwait 1\nclick " + window + "/" + c.button + "\n";
+    script += retry ? FirstRun : "wait 600\n";
+    const auto run = RunClient(c.name, script);
+    EXPECT_EQ(run.status, 0) << run.err << run.out;
+    if (retry) {
+        EXPECT_TRUE(InGame(run.out)) << run.out;
+        EXPECT_GE(Count(c.method), 2u) << "the request went out again";
+    } else {
+        EXPECT_FALSE(InGame(run.out)) << run.out;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boot, StartUpFailureTest,
+    ::testing::Values(
+        // The answer breaks off: a network error, the disconnection window resends.
+        FailureCase{"CutInit", "initV3", "cut", "DisconnectionWindow", "Refresh"},
+        // An unreadable answer, no network error: the same way out instead of a wait for ever.
+        FailureCase{"MalformedInit", "initV3", "malformed", "DisconnectionWindow", "Refresh"},
+        FailureCase{"MalformedUserMy", "user.my", "malformed", "DisconnectionWindow", "Refresh"},
+        // The server died; its window's button quits.
+        FailureCase{"ServerDeath", "initV3", "http:500", "ServerDeathWindow", "Ok"},
+        // The session ended elsewhere; its window's button quits.
+        FailureCase{"SessionError", "user.my", "code:6", "ServerDeathWindow", "Ok"}),
+    [](const ::testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
+
+// The server down at start: the disconnection window stays up, its re-check finds nothing, and
+// its exit button quits.
+TEST_F(BootTest, ServerDownAtStartShowsTheDisconnectionWindow) {
+    server->Stop();
+    const auto run = RunClient("down", R"(
+wait-active App/Canvas/DisconnectionWindow 60
+click App/Canvas/DisconnectionWindow/Refresh
+wait 8
+click App/Canvas/DisconnectionWindow/Exit
+wait 600
+)");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(Shows(run.out, "DisconnectionWindow") || run.out.empty() ||
+                run.err.find("DisconnectionWindow open") != std::string::npos)
+        << run.err;
+    EXPECT_FALSE(InGame(run.out)) << run.out;
+}
+
+}  // namespace
+}  // namespace kestrune::e2e
