@@ -55,7 +55,7 @@
 #include "ui/rewards/UiModifierSmall.h"
 #include "ui/rewards/UiPrice.h"
 #include "ui/rewards/UiSlotAnimation.h"
-#include "ui/rewards/UiSpecialOfferItem.h"
+#include "ui/rewards/UiOfferItem.h"
 #include "ui/widgets/FrameRun.h"
 #include "ui/widgets/LightAnimation.h"
 #include "ui/widgets/LikePanel.h"
@@ -129,7 +129,7 @@ void UiComponents::RegisterAll() {
     UiDropSmallAnimation::RegisterComponent();
     UiCardSmall::RegisterComponent();
     UiModifierSmall::RegisterComponent();
-    UiSpecialOfferItem::RegisterComponent();
+    UiOfferItem::RegisterComponent();
     UiDrop::RegisterComponent();
     UiCard::RegisterComponent();
     UiPrice::RegisterComponent();

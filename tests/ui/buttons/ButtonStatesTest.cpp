@@ -107,7 +107,7 @@ TEST_F(ButtonStatesTest, TextButtonLabelAndSpecialLook) {
     button->SetDisableState(true);
     button->SetSpecialState();
     EXPECT_EQ(TextOf(root, "Graphic/Text"), "Collect");
-    EXPECT_EQ(SpriteOf(root, "Graphic"), "btn_special");
+    EXPECT_EQ(SpriteOf(root, "Graphic"), "btn_selected");
     EXPECT_FALSE(button->IsLocked());
 }
 

@@ -22,7 +22,7 @@ using kestrune::ui::BottomPanelBtn;
 using kestrune::ui::ScreenType;
 using testsupport::FindByPath;
 
-// The template's two looks: available 180 wide on "btn_normal", selected 300 on "btn_special".
+// The template's two looks: available 180 wide on "btn_normal", selected 300 on "btn_selected".
 constexpr float kAvailableWidth = 180.0f;
 constexpr float kSelectedWidth = 300.0f;
 
@@ -108,7 +108,7 @@ TEST_F(BottomPanelTest, EachPageSelectsItsButtonAndTheFullScreenPagesHideTheBar)
         for (const auto& name : kButtons) {
             const bool selected = name == c.selected;
             EXPECT_EQ(Btn(name)->IsLocked(), selected) << name;
-            EXPECT_EQ(Background(name), selected ? "btn_special" : "btn_normal") << name;
+            EXPECT_EQ(Background(name), selected ? "btn_selected" : "btn_normal") << name;
             EXPECT_FLOAT_EQ(TitleAlpha(name), selected ? 1.0f : 0.0f) << name;
         }
     }
@@ -132,7 +132,7 @@ TEST_F(BottomPanelTest, AnInfoPageReplaysTheCollectionSelectionFromTheAvailableL
     EXPECT_EQ(Background("CollectionBtn"), "btn_normal");
     EXPECT_TRUE(Btn("CollectionBtn")->IsLocked());
     EXPECT_EQ(Selected(), std::vector<std::string>{"CollectionBtn"});
-    EXPECT_EQ(Background("CollectionBtn"), "btn_special");
+    EXPECT_EQ(Background("CollectionBtn"), "btn_selected");
 }
 
 TEST_F(BottomPanelTest, TheBetTutorialSelectsBattleAndKeepsThePreviousButtonShut) {

@@ -24,7 +24,7 @@
 #include "ui/rewards/UiModifierSmall.h"
 #include "ui/rewards/UiPrice.h"
 #include "ui/rewards/UiSlotAnimation.h"
-#include "ui/rewards/UiSpecialOfferItem.h"
+#include "ui/rewards/UiOfferItem.h"
 
 #include <gtest/gtest.h>
 
@@ -287,7 +287,7 @@ TEST_F(RewardViewsTest, AModifierTheLibraryDoesNotHoldLeavesTheViewAsItWas) {
 
 TEST_F(RewardViewsTest, SmallItemsGrowFromTheirScaleIn0204AndShrinkAwayIn017) {
     for (const std::string name :
-         {"UiDropSmallAnimation", "UiCardSmall", "UiModifierSmall", "UiSpecialOfferItem"}) {
+         {"UiDropSmallAnimation", "UiCardSmall", "UiModifierSmall", "UiOfferItem"}) {
         SCOPED_TRACE(name);
         engine::GameObject* root = Create(name);
         auto* item = root->GetComponent<UiDropSmallBaseAnim>();
@@ -317,7 +317,7 @@ TEST_F(RewardViewsTest, SmallItemsGrowFromTheirScaleIn0204AndShrinkAwayIn017) {
     }
 }
 
-TEST_F(RewardViewsTest, SpecialOfferItemFramesByKindAndRarity) {
+TEST_F(RewardViewsTest, OfferItemFramesByKindAndRarity) {
     struct Case {
         EDropType type;
         EModifierRarityType rarity;
@@ -338,8 +338,8 @@ TEST_F(RewardViewsTest, SpecialOfferItemFramesByKindAndRarity) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.frame);
-        engine::GameObject* root = Create("UiSpecialOfferItem");
-        root->GetComponent<UiSpecialOfferItem>()->Load(uiFactory->GetSprite("energy_92x92"), "3",
+        engine::GameObject* root = Create("UiOfferItem");
+        root->GetComponent<UiOfferItem>()->Load(uiFactory->GetSprite("energy_92x92"), "3",
                                                        c.type, c.title, c.rarity);
         EXPECT_EQ(TextAt(root, "Body/Count"), "+3");
         EXPECT_EQ(ActiveAt(root, "Body/Title"), std::string(c.title) != "");

@@ -23,7 +23,7 @@ namespace kestrune::ui {
 // Template fields: those of the base, "_icon", "_title", "_count", the frames "_bgBorderBase",
 // "_bgBorderRarity", "_bgBorderGold" (each optional but the one a kind shows), and the records
 // "_commonRarity", "_rareRarity", "_legendaryRarity", "_epicRarity", "_seasonRarity".
-class UiSpecialOfferItem : public UiDropSmallBaseAnim {
+class UiOfferItem : public UiDropSmallBaseAnim {
 public:
     using RarityContent = ModifierViewParts::RarityContent;
 

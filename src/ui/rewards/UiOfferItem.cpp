@@ -1,4 +1,4 @@
-#include "ui/rewards/UiSpecialOfferItem.h"
+#include "ui/rewards/UiOfferItem.h"
 
 #include "platform/engine/assets/Sprite.h"
 #include "platform/engine/core/BindFields.h"
@@ -19,11 +19,11 @@ void SetShown(const engine::Ref<engine::Image>& frame, bool shown) {
 
 }  // namespace
 
-void UiSpecialOfferItem::RegisterComponent() {
-    engine::ComponentRegistry::Register<UiSpecialOfferItem>("UiSpecialOfferItem");
+void UiOfferItem::RegisterComponent() {
+    engine::ComponentRegistry::Register<UiOfferItem>("UiOfferItem");
 }
 
-void UiSpecialOfferItem::Load(std::shared_ptr<engine::Sprite> icon, const std::string& count,
+void UiOfferItem::Load(std::shared_ptr<engine::Sprite> icon, const std::string& count,
                               EDropType dropType, const std::string& title,
                               EModifierRarityType rarity) {
     _title->SetText(title);
@@ -48,12 +48,12 @@ void UiSpecialOfferItem::Load(std::shared_ptr<engine::Sprite> icon, const std::s
     if (dropType != EDropType::SLOT) _icon->SetSprite(std::move(icon));
 }
 
-void UiSpecialOfferItem::SetCount(const std::string& count) {
+void UiOfferItem::SetCount(const std::string& count) {
     _count->SetText("+" + count);
     _count->gameObject()->SetActive(true);
 }
 
-void UiSpecialOfferItem::Bind(engine::Binder& binder) {
+void UiOfferItem::Bind(engine::Binder& binder) {
     UiDropSmallBaseAnim::Bind(binder);
     binder.Reference("_icon", _icon);
     binder.Reference("_title", _title);
