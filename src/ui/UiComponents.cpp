@@ -74,6 +74,9 @@
 #include "ui/windows/PrivacyPolicyWindow.h"
 #include "ui/windows/TermOfUseWindow.h"
 #include "ui/windows/WelcomeWindow.h"
+#include "ui/windows/LanguageBtn.h"
+#include "ui/windows/LanguageWindow.h"
+#include "ui/windows/ProfileWindow.h"
 
 namespace kestrune::ui {
 
@@ -152,6 +155,9 @@ void UiComponents::RegisterAll() {
     ServerDeathWindow::RegisterComponent();
     TechnicalWorkBeginWindow::RegisterComponent();
     TechnicalWorkUndergoingWindow::RegisterComponent();
+    LanguageBtn::RegisterComponent();
+    LanguageWindow::RegisterComponent();
+    ProfileWindow::RegisterComponent();
 }
 
 }  // namespace kestrune::ui

@@ -182,6 +182,11 @@ public:
     void ShowTechnicalWorkUndergoing();
     void ShowTechnicalWorkBegin();
 
+    // The profile window ("Profile"), from the HUD's level badge and settings button.
+    void ShowProfile(std::shared_ptr<kestrune::RateUsController> rateUsController);
+    // The language window ("Language"); the callback gets the key of a confirmed change.
+    void ShowLanguage(std::function<void(const std::string&)> changeLangCallback);
+
 protected:
     using Loaded = std::function<void(engine::GameObject& object)>;
 
