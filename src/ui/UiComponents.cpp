@@ -77,6 +77,12 @@
 #include "ui/windows/LanguageBtn.h"
 #include "ui/windows/LanguageWindow.h"
 #include "ui/windows/ProfileWindow.h"
+#include "ui/bubbles/DayBubble.h"
+#include "ui/bubbles/DayBubbleItem.h"
+#include "ui/bubbles/IconAndTextBubble.h"
+#include "ui/bubbles/MutagenBubble.h"
+#include "ui/bubbles/TextBubble.h"
+#include "ui/bubbles/WhiningBubble.h"
 
 namespace kestrune::ui {
 
@@ -158,6 +164,12 @@ void UiComponents::RegisterAll() {
     LanguageBtn::RegisterComponent();
     LanguageWindow::RegisterComponent();
     ProfileWindow::RegisterComponent();
+    DayBubble::RegisterComponent();
+    DayBubbleItem::RegisterComponent();
+    IconAndTextBubble::RegisterComponent();
+    MutagenBubble::RegisterComponent();
+    TextBubble::RegisterComponent();
+    WhiningBubble::RegisterComponent();
 }
 
 }  // namespace kestrune::ui
