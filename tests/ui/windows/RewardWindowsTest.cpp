@@ -1,5 +1,7 @@
 #include "GeneralWindowsScene.h"
 
+#include "content/cache/CacheContainer.h"
+#include "content/cache/CacheFileName.h"
 #include "content/drops/Drops.h"
 #include "content/library/BankLibItem.h"
 #include "content/library/LibrariesData.h"
@@ -25,6 +27,7 @@
 #include "server/responses/ResponseDrop.h"
 #include "server/responses/ResponseEvent.h"
 #include "support/FakeAndroidSystem.h"
+#include "support/KtxFixture.h"
 #include "ui/rewards/BetResultWindow.h"
 #include "ui/rewards/ChestRewardWindow.h"
 #include "ui/rewards/IBetResultAnimation.h"
@@ -36,6 +39,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -105,7 +110,7 @@ kestrune::ResponseChar Card(const std::string& id, std::int32_t userId, std::int
     card.id = id;
     card.userId = userId;
     card.age = age;
-    card.currentGeneration.image = "cards/" + id + ".png";
+    card.currentGeneration.image = "pictures/" + id + ".png";
     return card;
 }
 
@@ -276,6 +281,41 @@ TEST_F(RewardWindowsTest, TheFirstOpeningBeforeTheChainEndsPlaysTheRewardStepAnd
     tutorial.stepCompleted.Raise(0);  // a step outside the library ends the listening
     tutorial.stepCompleted.Raise(130);
     EXPECT_EQ(tutorial.nextSteps, 2);
+}
+
+// The cached pictures of both cards (and their depth maps) in the opponents' container.
+void SeedPictures() {
+    using kestrune::caching::CacheContainer;
+    const std::string folder = kestrune::caching::GetContainerFolder(CacheContainer::Opponents);
+    std::filesystem::create_directories(folder);
+    for (const char* key : {"pictures/a.ktx2", "pictures/a_depth.ktx2", "pictures/b.ktx2",
+                            "pictures/b_depth.ktx2"}) {
+        std::ofstream(folder + "/" + kestrune::caching::CacheFileName::Of(key), std::ios::binary)
+            << testsupport::MakeKtx(2, 2, "rd");
+    }
+}
+
+TEST_F(RewardWindowsTest, ALostBetHighlightsTheWinnerOnTheRightOnceItsPictureHasLoaded) {
+    tutorial.chainFinished = true;
+    SeedPictures();
+    manager->ShowBetResult(Battle(EEventType::BetLoser, 1), "");
+    RunFrames(1);
+    auto* window = ShownWindow<BetResultWindow>(BetResultWindow::TemplateName);
+    ASSERT_NE(window, nullptr);
+    window->SetAnimationController(&animation);
+    EXPECT_FALSE(Object("BetWResult", "LeftItem/LookBtn")->activeSelf());
+    EXPECT_EQ(window->LeftCharacter().id, "b");
+    Settle();
+
+    EXPECT_EQ(animation.calls, std::vector<std::string>{"right"});
+    EXPECT_TRUE(Object("BetWResult", "LeftItem/LookBtn")->activeSelf());
+    EXPECT_TRUE(Object("BetWResult", "RightItem/LookBtn")->activeSelf());
+    EXPECT_EQ(Object("BetWResult", "StateBadge")->GetComponent<engine::Image>()->sprite(),
+              uiFactory->GetSprite("slot_icon_78x78"));
+    Back();
+    Settle();
+    EXPECT_EQ(manager->CurrentWindow(), nullptr);
+    EXPECT_EQ(animation.calls, (std::vector<std::string>{"right", "reset"}));
 }
 
 TEST_F(RewardWindowsTest, TheDimLayerClosesTheResultAndTheWinnerHighlightIsReset) {
