@@ -3,6 +3,7 @@
 #include "content/cache/CacheContainer.h"
 #include "content/cache/CacheFileName.h"
 #include "content/drops/Drops.h"
+#include "content/library/ArenaLibrary.h"
 #include "content/library/BankLibItem.h"
 #include "content/library/LibrariesData.h"
 #include "platform/android/Bridge.h"
@@ -316,6 +317,26 @@ TEST_F(RewardWindowsTest, ALostBetHighlightsTheWinnerOnTheRightOnceItsPictureHas
     Settle();
     EXPECT_EQ(manager->CurrentWindow(), nullptr);
     EXPECT_EQ(animation.calls, (std::vector<std::string>{"right", "reset"}));
+}
+
+TEST_F(RewardWindowsTest, AKnownArenaShowsItsTitleAndASharePressIsLoggedWithTheEventType) {
+    tutorial.chainFinished = true;
+    kestrune::ArenaLibrary arenas;
+    arenas.Load(kestrune::LibrariesData::Parse(
+        R"({"arena":[{"id":4,"title":"Neon Pit","enabled":true}]})"));
+    ResponseEvent e = Battle(EEventType::BattleDone, 2);
+    e.arenaId = 4;
+    OpenBetResult(e, "battle_result");
+    EXPECT_TRUE(Object("BetWResult", "Arena")->activeSelf());
+    EXPECT_EQ(TextAt("BetWResult", "Arena/Title"), "Neon Pit");
+
+    Object("BetWResult", "ShareBtn")->GetComponent<engine::Button>()->onClick().Invoke();
+    ASSERT_EQ(EventsNamed("EventsMessageActionEvent"), 1);
+    for (const auto& [name, context] : events) {
+        if (name != "EventsMessageActionEvent") continue;
+        EXPECT_EQ(context["status"].get<std::string>(), "message_share");
+        EXPECT_EQ(context["place"].get<std::string>(), "BattleDone");
+    }
 }
 
 TEST_F(RewardWindowsTest, TheDimLayerClosesTheResultAndTheWinnerHighlightIsReset) {
