@@ -263,7 +263,7 @@ void BetResultWindow::LoadShareDrop() {
     _shareDrops = drops;
     if (!_uiFactory) return;
     const engine::Ref<ShareBtn> shareBtn = _shareBtn;
-    const std::string count = "+" + std::to_string(currency->value);
+    const std::string count = "+" + currency->Count;
     currency->GetSmallPreview(*_uiFactory, [shareBtn, count](std::shared_ptr<engine::Sprite> sprite) {
         if (shareBtn) shareBtn->LoadDrop(std::move(sprite), count);
     });

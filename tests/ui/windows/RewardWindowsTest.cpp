@@ -5,6 +5,8 @@
 #include "content/drops/Drops.h"
 #include "content/library/ArenaLibrary.h"
 #include "content/library/BankLibItem.h"
+#include "content/library/ControlLibrary.h"
+#include "content/library/HackDropsLibrary.h"
 #include "content/library/LibrariesData.h"
 #include "platform/android/Bridge.h"
 #include "platform/android/RecordingBridge.h"
@@ -18,6 +20,11 @@
 #include "player/DropController.h"
 #include "player/EnergyController.h"
 #include "player/GameController.h"
+#include "player/IShareRequests.h"
+#include "player/IShareSheet.h"
+#include "player/IShareWindows.h"
+#include "player/LocalData.h"
+#include "player/ShareController.h"
 #include "player/IGameHudDropController.h"
 #include "player/ModifiersController.h"
 #include "player/MoneyController.h"
@@ -127,6 +134,42 @@ ResponseEvent Battle(EEventType type, std::int32_t owner) {
     e.bets = std::vector<std::int32_t>{12, 30};
     return e;
 }
+
+// Keeps the share window's report until the test makes it.
+class PendingShareWindows : public kestrune::IShareWindows {
+public:
+    void SetShareController(kestrune::ShareController*) override {}
+    void ShowShareOneCharacter(const std::string&, std::shared_ptr<kestrune::Drops>,
+                               engine::Transform*, kestrune::ShareController&,
+                               std::function<void(const std::string&)>) override {}
+    void ShowShareConfrontationCharacters(
+        const std::string&, const std::string&, std::shared_ptr<kestrune::Drops> drops,
+        engine::Transform*, kestrune::ShareController&,
+        std::function<void(const std::string&)> onShared) override {
+        shared = std::move(drops);
+        report = std::move(onShared);
+    }
+    void ShowShareLoader(std::shared_ptr<kestrune::Drops>,
+                         std::shared_ptr<engine::Texture2D>) override {}
+    std::shared_ptr<kestrune::Drops> shared;
+    std::function<void(const std::string&)> report;
+};
+
+class InertShareSheet : public kestrune::IShareSheet {
+public:
+    engine::Transform* ShareParent() const override { return nullptr; }
+    void SetShareContentActive(bool) override {}
+    void NativeShareWithScreenshot(const std::string&, const std::string&,
+                                   std::function<void(std::shared_ptr<engine::Texture2D>)>,
+                                   std::function<void(const std::string&)>) override {}
+};
+
+class RecordingShareRequests : public kestrune::IShareRequests {
+public:
+    void QuestWeekShareRequest() override {}
+    void UserHackDropsRequest(std::int32_t dropId) override { hackDrops.push_back(dropId); }
+    std::vector<std::int32_t> hackDrops;
+};
 
 class RewardWindowsTest : public GeneralWindowsTest {
 protected:
@@ -337,6 +380,45 @@ TEST_F(RewardWindowsTest, AKnownArenaShowsItsTitleAndASharePressIsLoggedWithTheE
         EXPECT_EQ(context["status"].get<std::string>(), "message_share");
         EXPECT_EQ(context["place"].get<std::string>(), "BattleDone");
     }
+}
+
+// One rewarded share a day; sharing a battle gives 5 diamonds.
+TEST_F(RewardWindowsTest, AShareThatUsesUpTheDaysRewardTakesThePreviewOffTheShareButton) {
+    tutorial.chainFinished = true;
+    kestrune::ControlLibrary control;
+    control.Load(kestrune::LibrariesData::Parse(
+        R"({"control":{"client":{"shareDropCountPerDay":1}}})"));
+    kestrune::HackDropsLibrary hackDrops;
+    hackDrops.Load(kestrune::LibrariesData::Parse(
+        R"({"hackDrops":[{"id":10,"drop":[{"id":1,"data":{"currency1":5}}]}]})"));
+    auto shareWindows = std::make_shared<PendingShareWindows>();
+    auto requests = std::make_shared<RecordingShareRequests>();
+    auto share = std::make_shared<kestrune::ShareController>(
+        player, shareWindows, std::make_shared<InertShareSheet>(), requests, nullptr, nullptr);
+    share->Load(player->ServerData(), player->LocalData());
+    manager->SetShareController(share.get());
+
+    BetResultWindow* window = OpenBetResult(Battle(EEventType::BetWinner, 1));
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->ShareDrops(), nullptr);
+    EXPECT_TRUE(Object("BetWResult", "ShareBtn/Graphic/UiDrop")->activeSelf());
+    EXPECT_EQ(TextAt("BetWResult", "ShareBtn/Graphic/UiDrop/Count"), "+5");
+
+    Object("BetWResult", "ShareBtn")->GetComponent<engine::Button>()->onClick().Invoke();
+    ASSERT_TRUE(shareWindows->report);
+    EXPECT_EQ(shareWindows->shared, window->ShareDrops());
+    shareWindows->report("com.chat");
+
+    EXPECT_EQ(requests->hackDrops, std::vector<std::int32_t>{10});
+    EXPECT_EQ(window->ShareDrops(), nullptr);
+    EXPECT_FALSE(Object("BetWResult", "ShareBtn/Graphic/UiDrop")->activeSelf());
+
+    // The next result of the day offers no reward for sharing.
+    Back();
+    Settle();
+    OpenBetResult(Battle(EEventType::BetWinner, 1));
+    EXPECT_EQ(ShownWindow<BetResultWindow>(BetResultWindow::TemplateName)->ShareDrops(), nullptr);
+    manager->SetShareController(nullptr);
 }
 
 TEST_F(RewardWindowsTest, TheDimLayerClosesTheResultAndTheWinnerHighlightIsReset) {
