@@ -7,6 +7,7 @@
 #include "ui/windows/NewsWindow.h"
 #include "content/library/controller/GameLibraryController.h"
 #include "core/config/Secrets.h"
+#include "platform/engine/web/CurlMulti.h"
 #include "platform/engine/web/WebRequest.h"
 #include "platform/net/ConnectivityMonitor.h"
 #include "player/EnergyController.h"
@@ -26,7 +27,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace uitest {
@@ -71,22 +71,27 @@ public:
         }
         return count;
     }
-    // Frames until the predicate holds; the transfers run against a real socket.
+    // Frames until the predicate holds, waiting for socket activity between them (as
+    // testsupport::NetworkTest does).
     bool RunUntil(const std::function<bool()>& done) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             RunFrames(1);
-            if (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (!done()) engine::CurlMulti::Instance().Wait(17);
         }
         return true;
     }
-    // Frames for a while of wall time, for a request that must not come.
-    void RunAWhile() {
-        for (int i = 0; i < 60; ++i) {
-            RunFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    // The news ids of every seen request, in the order they came.
+    std::vector<std::string> SeenRequests() const {
+        std::vector<std::string> ids;
+        for (const auto& request : server.requests()) {
+            if (request.path.find("/news.complete") == std::string::npos) continue;
+            for (const auto& [name, value] : request.query) {
+                if (name == "newsIds") ids.push_back(value);
+            }
         }
+        return ids;
     }
 
     testsupport::HttpsTestServer server;
@@ -118,31 +123,30 @@ TEST_F(ServedWindowsTest, AConfirmedPurchaseFillsTheEnergyAndReportsItClosesWith
 TEST_F(ServedWindowsTest, ANewsIsReportedSeenOnlyWhenAskedAndOnlyOnceItHasShown) {
     Answers("news.complete", R"({"response":{"user":{"news":[]}}})");
     Seed("news/a.jpg", 4, 2, engine::Color::green());
-    auto news = std::make_shared<kestrune::NewsLibItem>();
-    news->id = 7;
-    news->newsImage = "news/a.jpg";
+    const auto news = [](int id) {
+        auto item = std::make_shared<kestrune::NewsLibItem>();
+        item->id = id;
+        item->newsImage = "news/a.jpg";
+        return item;
+    };
 
     // From the events page: no request.
-    manager->ShowNewsWindow(news, false, nullptr);
+    manager->ShowNewsWindow(news(5), false, nullptr);
     Settle();
     Back();
     Settle();
-    RunAWhile();
-    EXPECT_EQ(Received("news.complete"), 0);
-
     // Closed while it appears: not marked either.
-    manager->ShowNewsWindow(news, true, nullptr);
+    manager->ShowNewsWindow(news(6), true, nullptr);
     RunFrames(2);
     ASSERT_NE(Shown("NewsWindow"), nullptr);
     manager->HideWindow<kestrune::ui::NewsWindow>();
-    RunAWhile();
-    EXPECT_EQ(Received("news.complete"), 0);
-
-    // After entering the game: reported once it has shown.
-    manager->ShowNewsWindow(news, true, nullptr);
-    ASSERT_TRUE(RunUntil([&] { return Received("news.complete") == 1; }));
-    RunAWhile();
-    EXPECT_EQ(Received("news.complete"), 1);
+    Settle();
+    // After entering the game: reported once it has shown. Requests go out in order, so one
+    // for an earlier news would have come first.
+    manager->ShowNewsWindow(news(7), true, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return !SeenRequests().empty(); }));
+    EXPECT_EQ(SeenRequests().size(), 1u);
+    EXPECT_EQ(SeenRequests(), (std::vector<std::string>{"[7]"}));
 }
 
 }  // namespace
