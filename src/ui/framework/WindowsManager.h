@@ -29,8 +29,8 @@ class Tween;
 
 namespace kestrune {
 class AnalyticsService;
-class GameController;
 class EnergyController;
+class GameController;
 class GameHudDropController;
 class IAppContent;
 class NewsLibItem;
