@@ -86,6 +86,13 @@
 #include "ui/bubbles/MutagenBubble.h"
 #include "ui/bubbles/TextBubble.h"
 #include "ui/bubbles/WhiningBubble.h"
+#include "ui/windows/ShareOneCharacter.h"
+#include "ui/windows/ShareConfrontationCharacters.h"
+#include "ui/windows/ShareLoader.h"
+#include "ui/windows/EnergyBuyWindow.h"
+#include "ui/windows/EnergyRestoreWindow.h"
+#include "ui/windows/ChestBuyWindow.h"
+#include "ui/windows/NewsWindow.h"
 
 namespace kestrune::ui {
 
@@ -176,6 +183,13 @@ void UiComponents::RegisterAll() {
     MutagenBubble::RegisterComponent();
     TextBubble::RegisterComponent();
     WhiningBubble::RegisterComponent();
+    ShareOneCharacter::RegisterComponent();
+    ShareConfrontationCharacters::RegisterComponent();
+    ShareLoader::RegisterComponent();
+    EnergyBuyWindow::RegisterComponent();
+    EnergyRestoreWindow::RegisterComponent();
+    ChestBuyWindow::RegisterComponent();
+    NewsWindow::RegisterComponent();
 }
 
 }  // namespace kestrune::ui
