@@ -41,6 +41,7 @@
 #include "ui/rewards/ChestBubble.h"
 #include "ui/rewards/ChestBubbleItem.h"
 #include "ui/rewards/ChestRewardWindow.h"
+#include "ui/rewards/DestroyRewardWindow.h"
 #include "ui/rewards/HudDrop.h"
 #include "ui/rewards/ModifierDestroyItem.h"
 #include "ui/rewards/UiCard.h"
@@ -138,6 +139,7 @@ void UiComponents::RegisterAll() {
     ChestBubble::RegisterComponent();
     ChestBubbleItem::RegisterComponent();
     ChestRewardWindow::RegisterComponent();
+    DestroyRewardWindow::RegisterComponent();
     HudDrop::RegisterComponent();
     ProfilePanel::RegisterComponent();
     SettingsPanel::RegisterComponent();

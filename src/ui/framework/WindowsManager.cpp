@@ -18,6 +18,8 @@
 #include "ui/framework/Hider.h"
 #include "ui/framework/IWindowTemplateSource.h"
 #include "ui/rewards/ChestRewardWindow.h"
+#include "ui/rewards/DestroyRewardWindow.h"
+#include "ui/rewards/RewardGameController.h"
 #include "ui/windows/AlertWindow.h"
 #include "ui/windows/BuyCancelAlertWindow.h"
 #include "ui/windows/ConfirmWindow.h"
@@ -468,6 +470,38 @@ void WindowsManager::ShowTechnicalWorkBegin() {
                                                   window->SetText();
                                                   ShowWindow(window);
                                               });
+}
+
+void WindowsManager::ShowCharacterDestroyReward(
+    const kestrune::CharactersData::Character& character, bool isCharacterBurn,
+    Window::Action onClose) {
+    LoadWindowAsset<DestroyRewardWindow>(
+        DestroyRewardWindow::TemplateName,
+        [this, character, isCharacterBurn,
+         onClose = std::move(onClose)](DestroyRewardWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(_rewardUiFactory,
+                            std::make_shared<RewardGameController>(_gameController),
+                            std::move(onClose));
+            window->SetDestroyItem(character, isCharacterBurn ? ItemDestroyType::CharacterBurn
+                                                              : ItemDestroyType::Character);
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowModifierDestroyReward(std::int32_t modifierId, std::int32_t destroyCount,
+                                               Window::Action onClose) {
+    LoadWindowAsset<DestroyRewardWindow>(
+        DestroyRewardWindow::TemplateName,
+        [this, modifierId, destroyCount,
+         onClose = std::move(onClose)](DestroyRewardWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(_rewardUiFactory,
+                            std::make_shared<RewardGameController>(_gameController),
+                            std::move(onClose));
+            window->SetDestroyItem(modifierId, destroyCount);
+            ShowWindow(window);
+        });
 }
 
 }  // namespace kestrune::ui

@@ -7,6 +7,7 @@
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/prefabs/Instantiate.h"
 #include "platform/tasks/Task.h"
+#include "player/CharactersData.h"
 #include "player/IChestRewardWindows.h"
 #include "server/game/IErrorWindows.h"
 #include "ui/framework/Window.h"
@@ -181,6 +182,13 @@ public:
     void ShowPendingBilling(Window::Action onExitCallback, Window::Action onContinueCallback);
     void ShowTechnicalWorkUndergoing();
     void ShowTechnicalWorkBegin();
+
+    // Reward windows of destroying and levelling up. The destroy reward window ("DestroyReward")
+    // sends the destroy request and shows what it gives back; onClose on every way out.
+    void ShowCharacterDestroyReward(const kestrune::CharactersData::Character& character,
+                                    bool isCharacterBurn, Window::Action onClose);
+    void ShowModifierDestroyReward(std::int32_t modifierId, std::int32_t destroyCount,
+                                   Window::Action onClose);
 
 protected:
     using Loaded = std::function<void(engine::GameObject& object)>;
