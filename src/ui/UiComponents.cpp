@@ -41,7 +41,11 @@
 #include "ui/rewards/ChestBubble.h"
 #include "ui/rewards/ChestBubbleItem.h"
 #include "ui/rewards/ChestRewardWindow.h"
+#include "ui/rewards/AdminRewardWindow.h"
 #include "ui/rewards/DestroyRewardWindow.h"
+#include "ui/rewards/LevelUpInfoWindow.h"
+#include "ui/rewards/LeveUpWindow.h"
+#include "ui/rewards/RewardLevelUpItem.h"
 #include "ui/rewards/HudDrop.h"
 #include "ui/rewards/ModifierDestroyItem.h"
 #include "ui/rewards/UiCard.h"
@@ -140,6 +144,10 @@ void UiComponents::RegisterAll() {
     ChestBubbleItem::RegisterComponent();
     ChestRewardWindow::RegisterComponent();
     DestroyRewardWindow::RegisterComponent();
+    LeveUpWindow::RegisterComponent();
+    LevelUpInfoWindow::RegisterComponent();
+    AdminRewardWindow::RegisterComponent();
+    RewardLevelUpItem::RegisterComponent();
     HudDrop::RegisterComponent();
     ProfilePanel::RegisterComponent();
     SettingsPanel::RegisterComponent();

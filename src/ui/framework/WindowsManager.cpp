@@ -18,7 +18,10 @@
 #include "ui/framework/Hider.h"
 #include "ui/framework/IWindowTemplateSource.h"
 #include "ui/rewards/ChestRewardWindow.h"
+#include "ui/rewards/AdminRewardWindow.h"
 #include "ui/rewards/DestroyRewardWindow.h"
+#include "ui/rewards/LevelUpInfoWindow.h"
+#include "ui/rewards/LeveUpWindow.h"
 #include "ui/rewards/RewardGameController.h"
 #include "ui/windows/AlertWindow.h"
 #include "ui/windows/BuyCancelAlertWindow.h"
@@ -500,6 +503,42 @@ void WindowsManager::ShowModifierDestroyReward(std::int32_t modifierId, std::int
                             std::make_shared<RewardGameController>(_gameController),
                             std::move(onClose));
             window->SetDestroyItem(modifierId, destroyCount);
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowUserLevelUp(const kestrune::ResponseEvent& e,
+                                     std::function<void()> onDone) {
+    LoadWindowAsset<LeveUpWindow>(
+        LeveUpWindow::TemplateName,
+        [this, e, onDone = std::move(onDone)](LeveUpWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(e, std::make_shared<RewardGameController>(_gameController),
+                            _rewardTutorial, std::move(onDone));
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowUserLevelUpInfo(const kestrune::ResponseEvent& responseEvent,
+                                         Window::Action onClose) {
+    LoadWindowAsset<LevelUpInfoWindow>(
+        LevelUpInfoWindow::TemplateName,
+        [this, responseEvent, onClose = std::move(onClose)](LevelUpInfoWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(responseEvent, std::move(onClose));
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowAdminRewardWindow(const std::string& title,
+                                           const std::string& description,
+                                           Window::Action openNowClickCallback) {
+    LoadWindowAsset<AdminRewardWindow>(
+        AdminRewardWindow::TemplateName,
+        [this, title, description,
+         openNowClickCallback = std::move(openNowClickCallback)](AdminRewardWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(title, description, std::move(openNowClickCallback));
             ShowWindow(window);
         });
 }
