@@ -42,6 +42,7 @@
 #include "ui/rewards/ChestBubbleItem.h"
 #include "ui/rewards/ChestRewardWindow.h"
 #include "ui/rewards/AdminRewardWindow.h"
+#include "ui/rewards/CharacterLevelUpInfoWindow.h"
 #include "ui/rewards/DestroyRewardWindow.h"
 #include "ui/rewards/LevelUpInfoWindow.h"
 #include "ui/rewards/LeveUpWindow.h"
@@ -147,6 +148,7 @@ void UiComponents::RegisterAll() {
     LeveUpWindow::RegisterComponent();
     LevelUpInfoWindow::RegisterComponent();
     AdminRewardWindow::RegisterComponent();
+    CharacterLevelUpInfoWindow::RegisterComponent();
     RewardLevelUpItem::RegisterComponent();
     HudDrop::RegisterComponent();
     ProfilePanel::RegisterComponent();

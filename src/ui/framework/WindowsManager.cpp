@@ -19,6 +19,7 @@
 #include "ui/framework/IWindowTemplateSource.h"
 #include "ui/rewards/ChestRewardWindow.h"
 #include "ui/rewards/AdminRewardWindow.h"
+#include "ui/rewards/CharacterLevelUpInfoWindow.h"
 #include "ui/rewards/DestroyRewardWindow.h"
 #include "ui/rewards/LevelUpInfoWindow.h"
 #include "ui/rewards/LeveUpWindow.h"
@@ -539,6 +540,18 @@ void WindowsManager::ShowAdminRewardWindow(const std::string& title,
          openNowClickCallback = std::move(openNowClickCallback)](AdminRewardWindow* window) mutable {
             if (window == nullptr) return;
             window->Preload(title, description, std::move(openNowClickCallback));
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowCharacterLevelUpInfo(const kestrune::ResponseChar& responseChar,
+                                              Window::Action onClose) {
+    LoadWindowAsset<CharacterLevelUpInfoWindow>(
+        CharacterLevelUpInfoWindow::TemplateName,
+        [this, responseChar,
+         onClose = std::move(onClose)](CharacterLevelUpInfoWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(responseChar, std::move(onClose));
             ShowWindow(window);
         });
 }

@@ -38,6 +38,7 @@ class RateUsController;
 class ShareController;
 class TutorialController;
 class UiScaler;
+struct ResponseChar;
 struct ResponseEvent;
 enum class EStateType : std::int32_t;
 namespace audio {
@@ -199,6 +200,9 @@ public:
     // openNowClickCallback after the hide.
     void ShowAdminRewardWindow(const std::string& title, const std::string& description,
                                Window::Action openNowClickCallback);
+    // A card's level-up ("CharacterLevelUpInfo"); onClose when it has gone.
+    void ShowCharacterLevelUpInfo(const kestrune::ResponseChar& responseChar,
+                                  Window::Action onClose);
 
 protected:
     using Loaded = std::function<void(engine::GameObject& object)>;

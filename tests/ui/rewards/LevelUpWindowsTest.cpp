@@ -1,5 +1,6 @@
 #include "../windows/GeneralWindowsScene.h"
 
+#include "content/cache/FileCacheConfiguration.h"
 #include "content/library/LibrariesData.h"
 #include "content/library/UserLevelLibrary.h"
 #include "platform/engine/core/GameObject.h"
@@ -8,6 +9,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/json/FieldSerializer.h"
+#include "server/responses/ResponseChar.h"
 #include "server/responses/ResponseEvent.h"
 #include "ui/rewards/ChestRewardWindow.h"
 #include "ui/rewards/IChestRewardTutorial.h"
@@ -16,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -44,6 +47,9 @@ constexpr const char* kLibrary = R"({
                                 "titleReward": "windows.userLevelupInfo.titleReward",
                                 "okBtn": "windows.userLevelupInfo.okBtn"},
             "adminReward": {"openBtn": "windows.adminReward.openBtn"},
+            "characterLevelUpInfo": {"title": "windows.characterLevelUpInfo.title",
+                                     "description": "{CardName} reached level {level}",
+                                     "okBtn": "windows.characterLevelUpInfo.okBtn"},
             "chest": {"skip": "windows.chest.skip"}}},
     "userLevel": [
         {"id": 1, "xp": 0, "maxEnergy": 10, "energyAutoIncrementPeriod": 300, "artName": 1},
@@ -95,8 +101,11 @@ protected:
         locale.Load(document);
         levels.Load(document);
         manager->SetRewardWindowServices(uiFactory, nullptr, nullptr);
+        // Nothing listens there: content downloads fail on this machine alone.
+        kestrune::caching::FileCacheConfiguration::SetHost("http://127.0.0.1:9/");
         logListener = engine::Log::AddListener(
             [this](const std::string& text, const std::string&, engine::LogType type) {
+                if (type == engine::LogType::Warning) warnings.push_back(text);
                 if (type == engine::LogType::Error || type == engine::LogType::Exception) {
                     errors.push_back(text);
                 }
@@ -143,6 +152,7 @@ protected:
     std::vector<std::string> log;
     std::shared_ptr<Recording> recording = std::make_shared<Recording>(log);
     std::vector<std::string> errors;
+    std::vector<std::string> warnings;
     engine::Log::Handle logListener = 0;
 };
 
@@ -320,6 +330,48 @@ TEST_F(LevelUpWindowsTest, TheAdminRewardOpensOnlyThroughItsButton) {
     Settle();
     EXPECT_EQ(Shown("AdminReward"), nullptr);
     EXPECT_EQ(opened, 1);
+}
+
+kestrune::ResponseChar LeveledCard(const std::string& baseImage) {
+    kestrune::ResponseChar card;
+    card.id = "c-1";
+    card.name = "Arno";
+    card.level = 7;
+    card.baseImage = baseImage;
+    card.currentGeneration.image = "cards/c-1.png";
+    return card;
+}
+
+TEST_F(LevelUpWindowsTest, ACardsLevelUpNamesTheCardWithItsOwnNameWhenNoRecordComes) {
+    for (const std::string& baseImage : {std::string(), std::string("chars/missing/base.jpg")}) {
+        SCOPED_TRACE(baseImage);
+        int closed = 0;
+        manager->ShowCharacterLevelUpInfo(LeveledCard(baseImage), [&closed] { ++closed; });
+        Settle();
+        const std::string window = "CharacterLevelUpInfo";
+        ASSERT_NE(Shown(window), nullptr);
+        EXPECT_EQ(TextAt(Path(window, "Title")), "windows.characterLevelUpInfo.title");
+        EXPECT_EQ(TextAt(Path(window, "OkBtn/Graphic/Text")), "windows.characterLevelUpInfo.okBtn");
+        for (int frame = 0; frame < 120 && TextAt(Path(window, "Description")).empty(); ++frame) {
+            RunFrames(1);
+        }
+        EXPECT_EQ(TextAt(Path(window, "Description")), "Arno reached level 7");
+        ASSERT_TRUE(Click(Path(window, "OkBtn")));
+        Settle();
+        EXPECT_EQ(Shown(window), nullptr);
+        EXPECT_EQ(closed, 1);
+    }
+}
+
+TEST_F(LevelUpWindowsTest, ACardsLevelUpClosedBeforeItsRecordArrivesSetsNoText) {
+    manager->ShowCharacterLevelUpInfo(LeveledCard("chars/missing/base.jpg"), nullptr);
+    RunFrames(2);  // loaded, the record still on its way
+    ASSERT_NE(Shown("CharacterLevelUpInfo"), nullptr);
+    ASSERT_TRUE(TextAt(Path("CharacterLevelUpInfo", "Description")).empty());
+    manager->HideWindow(manager->CurrentWindow());
+    RunFor(2.0);
+    EXPECT_NE(std::find(warnings.begin(), warnings.end(), "responseChar is null True;"),
+              warnings.end());
 }
 
 }  // namespace
