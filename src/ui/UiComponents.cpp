@@ -44,6 +44,12 @@
 #include "ui/rewards/ChestRewardWindow.h"
 #include "ui/rewards/RestorePurchaseWindow.h"
 #include "ui/rewards/RewardWindow.h"
+#include "ui/rewards/AdminRewardWindow.h"
+#include "ui/rewards/CharacterLevelUpInfoWindow.h"
+#include "ui/rewards/DestroyRewardWindow.h"
+#include "ui/rewards/LevelUpInfoWindow.h"
+#include "ui/rewards/LeveUpWindow.h"
+#include "ui/rewards/RewardLevelUpItem.h"
 #include "ui/rewards/HudDrop.h"
 #include "ui/rewards/ModifierDestroyItem.h"
 #include "ui/rewards/UiCard.h"
@@ -160,6 +166,12 @@ void UiComponents::RegisterAll() {
     BetResultWindow::RegisterComponent();
     RestorePurchaseWindow::RegisterComponent();
     RewardWindow::RegisterComponent();
+    DestroyRewardWindow::RegisterComponent();
+    LeveUpWindow::RegisterComponent();
+    LevelUpInfoWindow::RegisterComponent();
+    AdminRewardWindow::RegisterComponent();
+    CharacterLevelUpInfoWindow::RegisterComponent();
+    RewardLevelUpItem::RegisterComponent();
     HudDrop::RegisterComponent();
     ProfilePanel::RegisterComponent();
     SettingsPanel::RegisterComponent();
