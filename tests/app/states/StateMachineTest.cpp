@@ -93,6 +93,19 @@ TEST_F(StateMachineTest, DisposeCancelsTheRunningStateAndEntersNoOther) {
     EXPECT_FALSE(machine.Current().has_value());
 }
 
+TEST_F(StateMachineTest, AMachineDestroyedWhileItsStateWaitsIsNeverTouchedAgain) {
+    auto loading = State(EStateType::Loading, EStateType::PreloadingGame);
+    auto preloading = State(EStateType::PreloadingGame, EStateType::Game);
+    {
+        StateMachine machine({loading, preloading});
+        machine.Start();
+        RunFrames(2);
+    }
+    loading->Finish();
+    RunFrames(3);
+    EXPECT_EQ(entered, std::vector<EStateType>{EStateType::Loading});
+}
+
 class GameStateTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
