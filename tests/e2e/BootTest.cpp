@@ -30,9 +30,11 @@ using testsupport::DevServerProcess;
 
 // The first start of a new player, through the two consent windows into the game.
 constexpr const char* FirstRun = R"(
-wait-active App/Canvas/PrivacyPolicyWindow 60
-click App/Canvas/PrivacyPolicyWindow/Accept
-click App/Canvas/WelcomeWindow/Confirm 30
+wait-active App/Canvas/PrivacyPolicy 60
+click App/Canvas/PrivacyPolicy/ConfirmBtn
+# the age gate: an age, then confirm
+drag App/Canvas/Welcome/Slider/HandleArea/Handle 800 0
+click App/Canvas/Welcome/ConfirmBtn 30
 wait-active App/Canvas/GameParent/Game/Collections 30
 # the local record (with the age given) goes up within a second of the change
 wait 3
@@ -142,7 +144,7 @@ TEST_F(BootTest, FirstRunPassesTheConsentWindowsIntoTheGame) {
     EXPECT_TRUE(InGame(run.out)) << run.out;
     for (const char* method : {"initV3", "sync.getData", "user.my", "sync.setData"})
         EXPECT_GE(Count(method), 1u) << method;
-    EXPECT_NE(run.out.find("App/Canvas/LoadingScreen/Progress [inactive] \"100%\""),
+    EXPECT_NE(run.out.find("App/Canvas/LoadingScreen/Progressbar/Text [inactive] \"100%\""),
               std::string::npos)
         << run.out;
 }
@@ -155,30 +157,26 @@ wait 2
 )");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(InGame(run.out)) << run.out;
-    EXPECT_FALSE(Shows(run.out, "PrivacyPolicyWindow")) << run.out;
-    EXPECT_FALSE(Shows(run.out, "WelcomeWindow")) << run.out;
+    EXPECT_FALSE(Shows(run.out, "PrivacyPolicy")) << run.out;
+    EXPECT_FALSE(Shows(run.out, "Welcome")) << run.out;
     EXPECT_GE(Count("authorize"), 1u);
 }
 
 // A quit from game code (the game-exit question) ends the client at once with status 0.
 TEST_F(BootTest, GameExitQuestionQuitsWithStatusZero) {
     const auto run = RunClient("exit", std::string(FirstRun) + R"(
-# the new player's rewards first: the back key goes to the top window before the game
-click App/Canvas/AdminRewardWindow/OpenNow
-click App/Canvas/ChestRewardWindow/Ok
-click App/Canvas/OfflineRewardWindow/Ok
 key Escape
-click App/Canvas/GameExitWindow/Exit 10
+click App/Canvas/GameExit/CancelBtn 10
 # never reached: the client has quit
 wait 600
 )");
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.err.find("GameExitWindow open"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("GameExit ("), std::string::npos) << run.err;
 }
 
 // Start-up failures, each with the window it opens and the way out of it. Case: the faulted
 // method, the fault, the window, and the button that leaves it (the client then quits, status
-// 0) or "Refresh" (the fault is cleared first; the start-up goes on into the game).
+// 0) or "RefreshBtn" (the fault is cleared first; the start-up goes on into the game).
 struct FailureCase {
     const char* name;
     const char* method;
@@ -192,7 +190,7 @@ class StartUpFailureTest : public BootTest, public ::testing::WithParamInterface
 TEST_P(StartUpFailureTest, OpensItsWindowWithAWayOut) {
     const FailureCase& c = GetParam();
     server->SetFaults({{c.method, c.fault}});
-    const bool retry = std::string(c.button) == "Refresh";
+    const bool retry = std::string(c.button) == "RefreshBtn";
     std::jthread clear;
     if (retry) clear = When(c.method, [this] { server->SetFaults({}); });
     const std::string window = std::string("App/Canvas/") + c.window;
@@ -213,14 +211,14 @@ INSTANTIATE_TEST_SUITE_P(
     Boot, StartUpFailureTest,
     ::testing::Values(
         // The answer breaks off: a network error, the disconnection window resends.
-        FailureCase{"CutInit", "initV3", "cut", "DisconnectionWindow", "Refresh"},
+        FailureCase{"CutInit", "initV3", "cut", "Disconnection(Clone)", "RefreshBtn"},
         // An unreadable answer, no network error: the same way out instead of a wait for ever.
-        FailureCase{"MalformedInit", "initV3", "malformed", "DisconnectionWindow", "Refresh"},
-        FailureCase{"MalformedUserMy", "user.my", "malformed", "DisconnectionWindow", "Refresh"},
+        FailureCase{"MalformedInit", "initV3", "malformed", "Disconnection(Clone)", "RefreshBtn"},
+        FailureCase{"MalformedUserMy", "user.my", "malformed", "Disconnection(Clone)", "RefreshBtn"},
         // The server died; its window's button quits.
-        FailureCase{"ServerDeath", "initV3", "http:500", "ServerDeathWindow", "Ok"},
+        FailureCase{"ServerDeath", "initV3", "http:500", "ServerDeath(Clone)", "ExitBtn"},
         // The session ended elsewhere; its window's button quits.
-        FailureCase{"SessionError", "user.my", "code:6", "ServerDeathWindow", "Ok"}),
+        FailureCase{"SessionError", "user.my", "code:6", "ServerDeath(Clone)", "ExitBtn"}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
 
 // The server down at start: the disconnection window stays up, its re-check finds nothing, and
@@ -228,15 +226,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BootTest, ServerDownAtStartShowsTheDisconnectionWindow) {
     server->Stop();
     const auto run = RunClient("down", R"(
-wait-active App/Canvas/DisconnectionWindow 60
-click App/Canvas/DisconnectionWindow/Refresh
+wait-active App/Canvas/Disconnection(Clone) 60
+click App/Canvas/Disconnection(Clone)/RefreshBtn
 wait 8
-click App/Canvas/DisconnectionWindow/Exit
+click App/Canvas/Disconnection(Clone)/ExitBtn
 wait 600
 )");
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(Shows(run.out, "DisconnectionWindow") || run.out.empty() ||
-                run.err.find("DisconnectionWindow open") != std::string::npos)
+    EXPECT_TRUE(Shows(run.out, "Disconnection(Clone)") || run.out.empty() ||
+                run.err.find("Disconnection(Clone) (") != std::string::npos)
         << run.err;
     EXPECT_FALSE(InGame(run.out)) << run.out;
 }

@@ -151,7 +151,7 @@ tasks::Task<void> LoadingState::EnterAsync(tasks::CancellationToken token) {
     Log("LoadingState.LoadUiFactory");
     _s.assets->LoadUiFactory();
     co_await tasks::Yield();
-    // The windows manager was prepared with the scope (the windows seam holds it).
+    _s.windows->Init();
     co_await tasks::Yield();
     co_await ActivateAndCheckInternet();
     co_await tasks::Yield();
