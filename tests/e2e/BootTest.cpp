@@ -31,8 +31,12 @@ using testsupport::DevServerProcess;
 // The first start of a new player, through the two consent windows into the game.
 constexpr const char* FirstRun = R"(
 wait-active App/Canvas/PrivacyPolicy 60
+# past the window's show animation
+wait 1
 click App/Canvas/PrivacyPolicy/ConfirmBtn
 # the age gate: an age, then confirm
+wait-active App/Canvas/Welcome 30
+wait 1
 drag App/Canvas/Welcome/Slider/HandleArea/Handle 800 0
 click App/Canvas/Welcome/ConfirmBtn 30
 wait-active App/Canvas/GameParent/Game/Collections 30
@@ -166,12 +170,14 @@ wait 2
 TEST_F(BootTest, GameExitQuestionQuitsWithStatusZero) {
     const auto run = RunClient("exit", std::string(FirstRun) + R"(
 key Escape
-click App/Canvas/GameExit/CancelBtn 10
+wait-active App/Canvas/GameExit 10
+wait 1
+click App/Canvas/GameExit/CancelBtn
 # never reached: the client has quit
 wait 600
 )");
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.err.find("GameExit ("), std::string::npos) << run.err;
+    EXPECT_TRUE(InGame(run.out)) << run.out;
 }
 
 // Start-up failures, each with the window it opens and the way out of it. Case: the faulted

@@ -238,6 +238,13 @@ tasks::Task<void> LoadingState::SetupUserProfile(std::optional<UserProfile> prof
         } catch (const std::exception& error) {
             Debug::LogError(std::string("LoadingState: ") + error.what());
         }
+        // This comes before start-up has loaded the local library's texts and prepared the
+        // windows, which the disconnection window needs.
+        if (!_earlyWindows) {
+            co_await _s.libraryController->LoadDataFromLocal();
+            _s.windows->Init();
+            _earlyWindows = true;
+        }
         co_await Callback([this](std::function<void()> onContinue) {
             _s.windows->ShowDisconnection(std::move(onContinue));
         });
