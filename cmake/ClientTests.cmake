@@ -83,4 +83,6 @@ add_test(NAME client.RefusesACaFileWithoutACertificate
 if(TARGET e2e_tests)
   target_compile_definitions(e2e_tests PRIVATE KESTRUNE_CLIENT="$<TARGET_FILE:kestrune_client>")
   add_dependencies(e2e_tests kestrune_client)
+  # The tests read the server's player records after a run.
+  target_link_libraries(e2e_tests PRIVATE kestrune_devserver_core)
 endif()

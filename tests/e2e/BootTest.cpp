@@ -5,6 +5,8 @@
 #include "ClientProcess.h"
 #include "support/DevServerProcess.h"
 
+#include "PlayerStore.h"
+
 #include "platform/json/Value.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +54,14 @@ bool InGame(const std::string& dump) {
 
 bool Shows(const std::string& dump, const std::string& window) {
     return dump.find("App/Canvas/" + window + " [active]") != std::string::npos;
+}
+
+// The dump's line of the object at `path` (from the game asset), or none.
+std::string LineOf(const std::string& dump, const std::string& path) {
+    const std::string start = "App/Canvas/GameParent/Game/" + path + " [";
+    const std::size_t at = dump.find(start);
+    if (at == std::string::npos) return {};
+    return dump.substr(at, dump.find('\n', at) - at);
 }
 
 class BootTest : public ::testing::Test {
@@ -107,6 +117,32 @@ protected:
         auto result = ClientProcess::Run(args, folder / name);
         if (result.status == -1) ADD_FAILURE() << name << ": the client hung\n" << result.err;
         return result;
+    }
+
+    // Restarts the server on a copy of its data whose new-player fixtures `change` altered.
+    void UseServerFixtures(const std::function<void(json::Value&)>& change) {
+        const fs::path source = KESTRUNE_SOURCE_DATA_DIR;
+        const fs::path data = folder / "devserver-data";
+        fs::create_directories(data / "devserver");
+        for (const char* part : {"Resources", "StreamingAssets"})
+            fs::copy(source / part, data / part, fs::copy_options::recursive);
+        fs::copy(source / "devserver" / "static", data / "devserver" / "static",
+                 fs::copy_options::recursive);
+        std::ifstream in(source / "devserver" / "fixtures.json", std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        json::Value fixtures = json::Parse(text.str());
+        change(fixtures);
+        std::ofstream(data / "devserver" / "fixtures.json", std::ios::binary)
+            << json::Dump(fixtures);
+        server->Restart({"--data", data.string(), "--reset"});
+    }
+
+    // The server's own record of the first player it made.
+    json::Value StoredPlayer() const {
+        devserver::PlayerStore store(server->state() / "players.db");
+        const auto player = store.FindByUserId(1);
+        return player ? player->record : json::Value();
     }
 
     std::vector<std::string> Methods() const {
@@ -220,7 +256,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"CutInit", "initV3", "cut", "Disconnection(Clone)", "RefreshBtn"},
         // An unreadable answer, no network error: the same way out instead of a wait for ever.
         FailureCase{"MalformedInit", "initV3", "malformed", "Disconnection(Clone)", "RefreshBtn"},
-        FailureCase{"MalformedUserMy", "user.my", "malformed", "Disconnection(Clone)", "RefreshBtn"},
+        FailureCase{"MalformedUserMy", "user.my", "malformed", "Disconnection(Clone)",
+                    "RefreshBtn"},
         // The server died; its window's button quits.
         FailureCase{"ServerDeath", "initV3", "http:500", "ServerDeath(Clone)", "ExitBtn"},
         // The session ended elsewhere; its window's button quits.
@@ -244,6 +281,114 @@ wait 600
         << run.err;
     EXPECT_FALSE(InGame(run.out)) << run.out;
 }
+
+// The HUD at session start shows the player's record as the server keeps it: both currencies,
+// the energy with its countdown while it is below the maximum, the level, and the bottom
+// navigation, unlocked (no tutorial step plays).
+struct HudCase {
+    const char* name;
+    // The new player's energy; -1 keeps the fixtures' (full).
+    int energy;
+};
+
+class HudAtSessionStartTest : public BootTest, public ::testing::WithParamInterface<HudCase> {};
+
+TEST_P(HudAtSessionStartTest, ShowsThePlayersRecordFromTheServer) {
+    const HudCase& c = GetParam();
+    if (c.energy >= 0) {
+        UseServerFixtures([&](json::Value& fixtures) {
+            fixtures["newPlayer"]["energy"]["current"] = c.energy;
+            fixtures["newPlayer"]["energy"]["lastUpdateStamp"] =
+                std::chrono::duration_cast<std::chrono::seconds>(
+                    std::chrono::system_clock::now().time_since_epoch())
+                    .count();
+        });
+    }
+    const auto run = RunClient(c.name, FirstRun);
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_TRUE(InGame(run.out)) << run.out;
+    const json::Value stored = StoredPlayer();
+    ASSERT_TRUE(stored.is_object());
+
+    const auto count = [&](const std::string& panel) {
+        return LineOf(run.out, panel + "/Button/Graphic/Count");
+    };
+    const auto quoted = [](const std::string& text) { return "[active] \"" + text + "\""; };
+    EXPECT_NE(
+        count("Currency1Panel")
+            .find(quoted(std::to_string(stored["currency"]["currency1"].get<std::int64_t>()))),
+        std::string::npos)
+        << count("Currency1Panel");
+    EXPECT_NE(
+        count("Currency2Panel")
+            .find(quoted(std::to_string(stored["currency"]["currency2"].get<std::int64_t>()))),
+        std::string::npos)
+        << count("Currency2Panel");
+    const std::string energy = std::to_string(stored["energy"]["current"].get<std::int64_t>());
+    EXPECT_NE(count("EnergyPanel").find("[active] \"" + energy + "/"), std::string::npos)
+        << count("EnergyPanel");
+    EXPECT_NE(LineOf(run.out, "ProfilePanel/Button/Level")
+                  .find(quoted(std::to_string(stored["level"].get<std::int64_t>()))),
+              std::string::npos)
+        << run.out;
+    // The countdown runs only while the energy is below the maximum.
+    const std::string timer = LineOf(run.out, "EnergyPanel/Button/Graphic/Timer/Time");
+    if (c.energy >= 0) {
+        EXPECT_NE(timer.find("[active] \""), std::string::npos) << timer;
+        EXPECT_EQ(timer.find("[active] \"\""), std::string::npos) << timer;
+    } else {
+        EXPECT_NE(timer.find("[inactive]"), std::string::npos) << timer;
+    }
+    for (const char* button : {"ShopBtn", "BattleBtn", "EventsBtn", "AchievementBtn"}) {
+        EXPECT_NE(LineOf(run.out, std::string("BottomPanel/Content/") + button)
+                      .find("[active, interactable]"),
+                  std::string::npos)
+            << button;
+    }
+    EXPECT_NE(LineOf(run.out, "ProfilePanel").find("[active]"), std::string::npos) << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Session, HudAtSessionStartTest,
+                         ::testing::Values(HudCase{"FullEnergy", -1}, HudCase{"LowEnergy", 5}),
+                         [](const ::testing::TestParamInfo<HudCase>& info) {
+                             return info.param.name;
+                         });
+
+// The server's minimum game version against the one the device reports: an older client stops
+// behind the update window, whose button leaves the game; the same version plays on.
+struct VersionCase {
+    const char* name;
+    const char* gameVersion;
+    bool updateNeeded;
+};
+
+class AppVersionTest : public BootTest, public ::testing::WithParamInterface<VersionCase> {};
+
+TEST_P(AppVersionTest, AnOlderClientIsSentToTheStore) {
+    const VersionCase& c = GetParam();
+    UseServerFixtures(
+        [](json::Value& fixtures) { fixtures["initControl"]["appVersionV2"] = "0.2.0"; });
+    const std::string script = c.updateNeeded ? R"(
+wait-active App/Canvas/Alert 60
+wait 1
+click App/Canvas/Alert/Btn
+# never reached: the client has quit
+wait 600
+)"
+                                              : FirstRun;
+    const auto run = RunClient(c.name, script, {"--game-version", c.gameVersion});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(InGame(run.out), !c.updateNeeded) << run.out;
+    EXPECT_EQ(Count("user.my"), c.updateNeeded ? 0u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Session, AppVersionTest,
+                         ::testing::Values(VersionCase{"Older", "0.1.9", true},
+                                           VersionCase{"Same", "0.2.0", false},
+                                           VersionCase{"Newer", "0.2.1", false}),
+                         [](const ::testing::TestParamInfo<VersionCase>& info) {
+                             return info.param.name;
+                         });
 
 }  // namespace
 }  // namespace kestrune::e2e

@@ -40,8 +40,8 @@ ui::ServerDeathWindow* AppContent::ServerDeathWindowTemplate() const {
 
 void AppContent::LoadBuiltIns() {
     if (!_loadingScreen && _mainCanvas) {
-        _loadingScreen = InstantiateResource("LoadingScreen", "LoadingScreen",
-                                             _mainCanvas->transform());
+        _loadingScreen =
+            InstantiateResource("LoadingScreen", "LoadingScreen", _mainCanvas->transform());
     }
     if (_disconnectionWindow && _serverDeathWindow) return;
     engine::Transform* kept = transform()->Find("BuiltInTemplates");

@@ -24,7 +24,8 @@ AppLoadingScreen::~AppLoadingScreen() = default;
 ui::loading::LoadingScreen& AppLoadingScreen::Screen() {
     engine::GameObject* object = _appContent ? _appContent->LoadingScreen() : nullptr;
     auto* screen = object != nullptr ? object->GetComponent<ui::loading::LoadingScreen>() : nullptr;
-    if (screen == nullptr) throw std::logic_error("AppLoadingScreen: the scene has no loading screen");
+    if (screen == nullptr)
+        throw std::logic_error("AppLoadingScreen: the scene has no loading screen");
     return *screen;
 }
 
@@ -64,7 +65,7 @@ void AppLoadingScreen::ShowHints(const std::string& hints, float timeoutSeconds)
 void AppLoadingScreen::SetProgress(float progress) {
     _progress = progress;
     engine::Log::Info("LoadingScreen progress " +
-                    std::to_string(static_cast<int>(std::lround(progress * 100.0f))) + "%");
+                      std::to_string(static_cast<int>(std::lround(progress * 100.0f))) + "%");
     Screen().OnProgress(progress);
 }
 

@@ -15,13 +15,13 @@
 #include "app/purchasing/PurchasesService.h"
 #include "app/purchasing/PurchasingModuleFactory.h"
 #include "app/scopes/AnalyticsInstaller.h"
+#include "app/scopes/AppLoadingScreen.h"
 #include "app/scopes/GameLoadingAssets.h"
 #include "app/scopes/GameLogRequestSource.h"
+#include "app/scopes/GameUiWindowTemplates.h"
 #include "app/scopes/LibrarySettings.h"
 #include "app/scopes/MessageBrokerInstaller.h"
 #include "app/scopes/PurchasingInstaller.h"
-#include "app/scopes/AppLoadingScreen.h"
-#include "app/scopes/GameUiWindowTemplates.h"
 #include "app/scopes/ServerLogRequestClient.h"
 #include "app/scopes/SessionWindows.h"
 #include "app/scopes/SocialInstaller.h"
@@ -160,12 +160,12 @@ void GameLifetimeScope::Configure(di::ContainerBuilder& builder) {
             IShareWindows, INotificationWindows, ui::IHudWindows>()
         .AsSelf();
     builder
-        .RegisterFactory<AppLoadingScreen>(
-            Lifetime::Singleton,
-            [](Container& scope) {
-                return std::make_shared<AppLoadingScreen>(scope.Resolve<AppContent>(),
-                                                          scope.Resolve<ui::UiFactory>());
-            })
+        .RegisterFactory<AppLoadingScreen>(Lifetime::Singleton,
+                                           [](Container& scope) {
+                                               return std::make_shared<AppLoadingScreen>(
+                                                   scope.Resolve<AppContent>(),
+                                                   scope.Resolve<ui::UiFactory>());
+                                           })
         .As<ILoadingScreen>();
     builder
         .RegisterFactory<GameLoadingAssets>(Lifetime::Singleton,

@@ -27,9 +27,8 @@ void ServerLogRequestClient::Send(const std::string& index, const std::string& t
     };
     _abortSubscription = process->OnAborted().Subscribe([complete](auto*) { complete(false); });
     _process = process;
-    process->Handle([complete](const RequestResult<StatResponse>& result) {
-        complete(result.isSuccess);
-    });
+    process->Handle(
+        [complete](const RequestResult<StatResponse>& result) { complete(result.isSuccess); });
 }
 
 ServerLogRequestClient::SendRequestInfo ServerLogRequestClient::LastSendRequestInfo() const {

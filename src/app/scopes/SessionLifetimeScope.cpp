@@ -75,7 +75,9 @@ using di::Lifetime;
 // Registers T as IController and as itself, one per session.
 template <class T, class Make>
 void RegisterPlayerController(di::ContainerBuilder& builder, Make make) {
-    builder.RegisterFactory<T>(Lifetime::Singleton, std::move(make)).template As<IController>().AsSelf();
+    builder.RegisterFactory<T>(Lifetime::Singleton, std::move(make))
+        .template As<IController>()
+        .AsSelf();
 }
 
 // The game asset's HUD panels: those its content holds, the others made from the game UI
@@ -174,44 +176,43 @@ void SessionLifetimeScope::Configure(di::ContainerBuilder& builder) {
             return std::make_shared<GameContent::Panels>(
                 HudPanels(content.get(), asset.get(), *scope.Resolve<ui::UiFactory>()));
         });
-    builder.RegisterFactory<ui::PanelsManager>(
-        Lifetime::Scoped, [](Container& scope) {
-            GameContent::Panels panels = *scope.Resolve<GameContent::Panels>();
-            auto screens = scope.Resolve<ui::ScreensManager>();
-            auto player = scope.Resolve<PlayerController>();
-            auto energy = scope.Resolve<EnergyController>();
-            auto characters = scope.Resolve<CharactersController>();
-            auto windows = scope.Resolve<SessionWindows>();
-            auto targeting = scope.Resolve<ITargetingService>();
-            if (panels.ProfilePanel)
-                if (auto* panel = panels.ProfilePanel->GetComponent<ui::ProfilePanel>())
-                    panel->Init(player);
-            if (panels.EnergyPanel)
-                if (auto* panel = panels.EnergyPanel->GetComponent<ui::EnergyPanel>())
-                    panel->Init(screens.get(), energy.get());
-            if (panels.BottomPanel)
-                if (auto* panel = panels.BottomPanel->GetComponent<ui::BottomPanel>())
-                    panel->Init(screens.get());
-            if (panels.NotificationPanel)
-                if (auto* panel = panels.NotificationPanel->GetComponent<ui::NotificationPanel>())
-                    panel->Init(screens.get(), characters.get(), player.get(),
-                                scope.Resolve<SettingsController>().get(), targeting.get(),
-                                scope.Resolve<IServerTimeSource>().get(), windows.get());
-            ui::PanelsManager::Services services;
-            services.player = player.get();
-            services.money = scope.Resolve<MoneyController>().get();
-            services.rateUs = scope.Resolve<RateUsController>();
-            services.screensManager = screens.get();
-            services.windowsManager = windows.get();
-            services.events = scope.Resolve<EventsController>().get();
-            services.characters = characters.get();
-            services.modifiers = scope.Resolve<ModifiersController>().get();
-            services.freeOffers = scope.Resolve<FreeOffersController>().get();
-            services.dailyQuests = scope.Resolve<DailyQuestsController>().get();
-            services.energy = energy.get();
-            services.gameHudDropController = scope.Resolve<GameHudDropController>().get();
-            return std::make_shared<ui::PanelsManager>(std::move(panels), services);
-        });
+    builder.RegisterFactory<ui::PanelsManager>(Lifetime::Scoped, [](Container& scope) {
+        GameContent::Panels panels = *scope.Resolve<GameContent::Panels>();
+        auto screens = scope.Resolve<ui::ScreensManager>();
+        auto player = scope.Resolve<PlayerController>();
+        auto energy = scope.Resolve<EnergyController>();
+        auto characters = scope.Resolve<CharactersController>();
+        auto windows = scope.Resolve<SessionWindows>();
+        auto targeting = scope.Resolve<ITargetingService>();
+        if (panels.ProfilePanel)
+            if (auto* panel = panels.ProfilePanel->GetComponent<ui::ProfilePanel>())
+                panel->Init(player);
+        if (panels.EnergyPanel)
+            if (auto* panel = panels.EnergyPanel->GetComponent<ui::EnergyPanel>())
+                panel->Init(screens.get(), energy.get());
+        if (panels.BottomPanel)
+            if (auto* panel = panels.BottomPanel->GetComponent<ui::BottomPanel>())
+                panel->Init(screens.get());
+        if (panels.NotificationPanel)
+            if (auto* panel = panels.NotificationPanel->GetComponent<ui::NotificationPanel>())
+                panel->Init(screens.get(), characters.get(), player.get(),
+                            scope.Resolve<SettingsController>().get(), targeting.get(),
+                            scope.Resolve<IServerTimeSource>().get(), windows.get());
+        ui::PanelsManager::Services services;
+        services.player = player.get();
+        services.money = scope.Resolve<MoneyController>().get();
+        services.rateUs = scope.Resolve<RateUsController>();
+        services.screensManager = screens.get();
+        services.windowsManager = windows.get();
+        services.events = scope.Resolve<EventsController>().get();
+        services.characters = characters.get();
+        services.modifiers = scope.Resolve<ModifiersController>().get();
+        services.freeOffers = scope.Resolve<FreeOffersController>().get();
+        services.dailyQuests = scope.Resolve<DailyQuestsController>().get();
+        services.energy = energy.get();
+        services.gameHudDropController = scope.Resolve<GameHudDropController>().get();
+        return std::make_shared<ui::PanelsManager>(std::move(panels), services);
+    });
     builder.RegisterFactory<ui::ScreensManager>(Lifetime::Scoped, [content](Container&) {
         return std::make_shared<ui::ScreensManager>(PagesOf(content.get()));
     });
@@ -255,9 +256,9 @@ void SessionLifetimeScope::Configure(di::ContainerBuilder& builder) {
             scope.Resolve<IGameWindows>(), scope.Resolve<AnalyticsService>(),
             scope.Resolve<BankOffersController>(), scope.Resolve<GameHudDropController>(),
             scope.Resolve<BetRewardController>(), scope.Resolve<ShopScreenController>(),
-            scope.Resolve<SaveBurningCardOffersController>(),
-            scope.Resolve<ShopOffersController>(), scope.Resolve<ReadyCharOffersController>(),
-            scope.Resolve<IDungeonController>(), scope.Resolve<NewsController>());
+            scope.Resolve<SaveBurningCardOffersController>(), scope.Resolve<ShopOffersController>(),
+            scope.Resolve<ReadyCharOffersController>(), scope.Resolve<IDungeonController>(),
+            scope.Resolve<NewsController>());
         return game;
     });
     builder.RegisterFactory<DropController>(Lifetime::Scoped, [](Container& scope) {
@@ -298,9 +299,13 @@ void SessionLifetimeScope::Configure(di::ContainerBuilder& builder) {
 
     builder.Register<NoTutorial>(Lifetime::Singleton).As<IGameTutorial>();
     builder.Register<NoDungeons>(Lifetime::Singleton).As<IDungeonController>();
-    builder.RegisterFactory<AppShareSheet>(Lifetime::Singleton, [](Container& scope) {
-        return std::make_shared<AppShareSheet>(scope.Resolve<AppContent>());
-    }).As<IShareSheet>();
+    builder
+        .RegisterFactory<AppShareSheet>(
+            Lifetime::Singleton,
+            [](Container& scope) {
+                return std::make_shared<AppShareSheet>(scope.Resolve<AppContent>());
+            })
+        .As<IShareSheet>();
     builder.Register<GameServerRequests>(Lifetime::Singleton).As<IOfferRequests, IShareRequests>();
 }
 

@@ -98,9 +98,9 @@ public:
     void ShowCharacterPreview(const std::string& imageUrl,
                               const CharactersData::Character& character,
                               std::function<void()> onClose) override;
-    void ShowSpecialOfferSaveBurningCardWindow(const CharactersData::Character& character,
-                                               std::shared_ptr<BankLibItem> bankLibItem,
-                                               SaveBurningCardOffersController& controller) override;
+    void ShowSpecialOfferSaveBurningCardWindow(
+        const CharactersData::Character& character, std::shared_ptr<BankLibItem> bankLibItem,
+        SaveBurningCardOffersController& controller) override;
     void SetShareController(ShareController* shareController) override;
     void ShowShareOneCharacter(const std::string& image, std::shared_ptr<Drops> drops,
                                engine::Transform* parent, ShareController& controller,
