@@ -10,7 +10,8 @@ foreach(bad_args IN ITEMS "--bogus" "--frames;0" "--seconds;abc" "--frames" "--d
                           "--play" "--play;/nonexistent/x.play" "--server;127.0.0.1"
                           "--server;127.0.0.1:0" "--server;127.0.0.1:99999" "--server;a/b:1"
                           "--ca;/nonexistent/ca.pem" "--payment-view;paid-twice"
-                          "--screenshot-at-exit" "--screenshot-at-exit;/nonexistent/shot.png")
+                          "--screenshot-at-exit" "--screenshot-at-exit;/nonexistent/shot.png"
+                          "--game-version;1" "--game-version;1..2" "--game-version;a.1")
   string(REPLACE ";" "_" name "${bad_args}")
   string(REGEX REPLACE "[^A-Za-z0-9_]" "" name "${name}")
   add_test(NAME client.RejectsBadArguments_${name}
@@ -83,4 +84,6 @@ add_test(NAME client.RefusesACaFileWithoutACertificate
 if(TARGET e2e_tests)
   target_compile_definitions(e2e_tests PRIVATE KESTRUNE_CLIENT="$<TARGET_FILE:kestrune_client>")
   add_dependencies(e2e_tests kestrune_client)
+  # The tests read the server's player records after a run.
+  target_link_libraries(e2e_tests PRIVATE kestrune_devserver_core)
 endif()

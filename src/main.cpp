@@ -7,7 +7,11 @@
 #include "content/audio/AudioDatabase.h"
 #include "core/config/ConfigurationData.h"
 #include "core/config/Secrets.h"
+#include "core/device/DesktopAndroidHost.h"
 #include "core/timelines/CustomTimelines.h"
+#include "platform/android/Bridge.h"
+#include "platform/android/PackageInfo.h"
+#include "platform/android/RecordingBridge.h"
 #include "platform/engine/core/Application.h"
 #include "platform/engine/core/Clock.h"
 #include "platform/engine/core/Log.h"
@@ -68,6 +72,8 @@ constexpr const char* kUsage =
     "  --payment-view OUTCOME  what the player does in the platform's payment view: paid,\n"
     "                     cancelled (default), failed, pending (left open) or processing\n"
     "                     (paid, settled by the platform later)\n"
+    "  --game-version VERSION  the game version the device reports, NAME.CODE (e.g. 0.0.1:\n"
+    "                     version name 0.0, version code 1; default: the build's)\n"
     "  --help             show this text\n"
     "exit status: 0 done, 1 the client failed, 2 bad arguments or input script,\n"
     "  3 the input script failed (an action did not complete in its time limit)\n";
@@ -84,6 +90,7 @@ struct Options {
     std::optional<std::filesystem::path> screenshotAtExit;
     std::optional<std::uint32_t> seed;
     std::optional<ostrelle::PaymentView::Outcome> paymentView;
+    std::optional<android::PackageInfo> gameVersion;
     bool dumpUi = false;
     bool help = false;
 };
@@ -135,6 +142,28 @@ ostrelle::PaymentView::Outcome ParsePaymentView(std::string_view text) {
             std::string(text) + "'");
     }
     return *outcome;
+}
+
+// "NAME.CODE": a dotted version name of whole numbers, a point and the whole version code.
+android::PackageInfo ParseGameVersion(std::string_view text) {
+    const std::size_t dot = text.rfind('.');
+    const std::string_view name =
+        dot == std::string_view::npos ? std::string_view() : text.substr(0, dot);
+    const std::string_view code =
+        dot == std::string_view::npos ? std::string_view() : text.substr(dot + 1);
+    const bool nameOk = !name.empty() && name.front() != '.' && name.back() != '.' &&
+                        name.find("..") == std::string_view::npos &&
+                        std::all_of(name.begin(), name.end(), [](char c) {
+                            return std::isdigit(static_cast<unsigned char>(c)) || c == '.';
+                        });
+    std::int32_t number = 0;
+    const auto [end, error] = std::from_chars(code.data(), code.data() + code.size(), number);
+    if (!nameOk || code.empty() || error != std::errc{} || end != code.data() + code.size() ||
+        number < 0) {
+        throw UsageError("--game-version needs NAME.CODE of whole numbers, got '" +
+                         std::string(text) + "'");
+    }
+    return {vornhald::device::DesktopAndroidHost::PACKAGE_NAME, std::string(name), number};
 }
 
 // "HOST:PORT": a host name or IPv4 address, and a port from 1 to 65535.
@@ -189,7 +218,8 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
         const bool takesValue = arg == "--data" || arg == "--persistent" || arg == "--secrets" ||
                                 arg == "--frames" || arg == "--seconds" || arg == "--play" ||
                                 arg == "--seed" || arg == "--server" || arg == "--ca" ||
-                                arg == "--payment-view" || arg == "--screenshot-at-exit";
+                                arg == "--payment-view" || arg == "--screenshot-at-exit" ||
+                                arg == "--game-version";
         if (!takesValue) throw UsageError("unknown argument '" + std::string(arg) + "'");
         if (i + 1 >= args.size()) throw UsageError(std::string(arg) + " needs a value");
         const std::string_view value = args[++i];
@@ -203,6 +233,7 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
         if (arg == "--server") options.server = ParseServer(value);
         if (arg == "--ca") options.ca = std::filesystem::path(value);
         if (arg == "--payment-view") options.paymentView = ParsePaymentView(value);
+        if (arg == "--game-version") options.gameVersion = ParseGameVersion(value);
         if (arg == "--screenshot-at-exit") {
             if (value.empty()) throw UsageError("--screenshot-at-exit needs a file name");
             options.screenshotAtExit = std::filesystem::path(value);
@@ -345,6 +376,12 @@ int Run(const Options& options, std::optional<engine::InputScript> script) {
 // calls).
 void ConfigurePlatform(const Options& options) {
     if (options.paymentView) ostrelle::PaymentView::SetOutcome(*options.paymentView);
+    // The desktop device reports the package the bridge describes; a given version replaces
+    // the build's before anything reads it.
+    if (options.gameVersion) {
+        if (auto* bridge = dynamic_cast<android::RecordingBridge*>(&android::Bridge::Current()))
+            bridge->SetPackageInfo(*options.gameVersion);
+    }
     ostrelle::OstrelleSdk::Settings settings;
     settings.apiUrl = "https://" +
                       vornhald::config::ConfigurationData::Instance().Server().GetHostUrl() +

@@ -5,6 +5,8 @@
 #include "ClientProcess.h"
 #include "support/DevServerProcess.h"
 
+#include "PlayerStore.h"
+
 #include "platform/json/Value.h"
 
 #include <gtest/gtest.h>
@@ -30,9 +32,15 @@ using testsupport::DevServerProcess;
 
 // The first start of a new player, through the two consent windows into the game.
 constexpr const char* FirstRun = R"(
-wait-active App/Canvas/PrivacyPolicyWindow 60
-click App/Canvas/PrivacyPolicyWindow/Accept
-click App/Canvas/WelcomeWindow/Confirm 30
+wait-active App/Canvas/PrivacyPolicy 60
+# past the window's show animation
+wait 1
+click App/Canvas/PrivacyPolicy/ConfirmBtn
+# the age gate: an age, then confirm
+wait-active App/Canvas/Welcome 30
+wait 1
+drag App/Canvas/Welcome/Slider/HandleArea/Handle 800 0
+click App/Canvas/Welcome/ConfirmBtn 30
 wait-active App/Canvas/GameParent/Game/Collections 30
 # the local record (with the age given) goes up within a second of the change
 wait 3
@@ -46,6 +54,14 @@ bool InGame(const std::string& dump) {
 
 bool Shows(const std::string& dump, const std::string& window) {
     return dump.find("App/Canvas/" + window + " [active]") != std::string::npos;
+}
+
+// The dump's line of the object at `path` (from the game asset), or none.
+std::string LineOf(const std::string& dump, const std::string& path) {
+    const std::string start = "App/Canvas/GameParent/Game/" + path + " [";
+    const std::size_t at = dump.find(start);
+    if (at == std::string::npos) return {};
+    return dump.substr(at, dump.find('\n', at) - at);
 }
 
 class BootTest : public ::testing::Test {
@@ -103,6 +119,32 @@ protected:
         return result;
     }
 
+    // Restarts the server on a copy of its data whose new-player fixtures `change` altered.
+    void UseServerFixtures(const std::function<void(json::Value&)>& change) {
+        const fs::path source = KESTRUNE_SOURCE_DATA_DIR;
+        const fs::path data = folder / "devserver-data";
+        fs::create_directories(data / "devserver");
+        for (const char* part : {"Resources", "StreamingAssets"})
+            fs::copy(source / part, data / part, fs::copy_options::recursive);
+        fs::copy(source / "devserver" / "static", data / "devserver" / "static",
+                 fs::copy_options::recursive);
+        std::ifstream in(source / "devserver" / "fixtures.json", std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        json::Value fixtures = json::Parse(text.str());
+        change(fixtures);
+        std::ofstream(data / "devserver" / "fixtures.json", std::ios::binary)
+            << json::Dump(fixtures);
+        server->Restart({"--data", data.string(), "--reset"});
+    }
+
+    // The server's own record of the first player it made.
+    json::Value StoredPlayer() const {
+        devserver::PlayerStore store(server->state() / "players.db");
+        const auto player = store.FindByUserId(1);
+        return player ? player->record : json::Value();
+    }
+
     std::vector<std::string> Methods() const {
         std::vector<std::string> methods;
         for (const auto& entry : server->LogEntries()) {
@@ -142,7 +184,7 @@ TEST_F(BootTest, FirstRunPassesTheConsentWindowsIntoTheGame) {
     EXPECT_TRUE(InGame(run.out)) << run.out;
     for (const char* method : {"initV3", "sync.getData", "user.my", "sync.setData"})
         EXPECT_GE(Count(method), 1u) << method;
-    EXPECT_NE(run.out.find("App/Canvas/LoadingScreen/Progress [inactive] \"100%\""),
+    EXPECT_NE(run.out.find("App/Canvas/LoadingScreen/Progressbar/Text [inactive] \"100%\""),
               std::string::npos)
         << run.out;
 }
@@ -155,30 +197,28 @@ wait 2
 )");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(InGame(run.out)) << run.out;
-    EXPECT_FALSE(Shows(run.out, "PrivacyPolicyWindow")) << run.out;
-    EXPECT_FALSE(Shows(run.out, "WelcomeWindow")) << run.out;
+    EXPECT_FALSE(Shows(run.out, "PrivacyPolicy")) << run.out;
+    EXPECT_FALSE(Shows(run.out, "Welcome")) << run.out;
     EXPECT_GE(Count("authorize"), 1u);
 }
 
 // A quit from game code (the game-exit question) ends the client at once with status 0.
 TEST_F(BootTest, GameExitQuestionQuitsWithStatusZero) {
     const auto run = RunClient("exit", std::string(FirstRun) + R"(
-# the new player's rewards first: the back key goes to the top window before the game
-click App/Canvas/AdminRewardWindow/OpenNow
-click App/Canvas/ChestRewardWindow/Ok
-click App/Canvas/OfflineRewardWindow/Ok
 key Escape
-click App/Canvas/GameExitWindow/Exit 10
+wait-active App/Canvas/GameExit 10
+wait 1
+click App/Canvas/GameExit/CancelBtn
 # never reached: the client has quit
 wait 600
 )");
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.err.find("GameExitWindow open"), std::string::npos) << run.err;
+    EXPECT_TRUE(InGame(run.out)) << run.out;
 }
 
 // Start-up failures, each with the window it opens and the way out of it. Case: the faulted
 // method, the fault, the window, and the button that leaves it (the client then quits, status
-// 0) or "Refresh" (the fault is cleared first; the start-up goes on into the game).
+// 0) or "RefreshBtn" (the fault is cleared first; the start-up goes on into the game).
 struct FailureCase {
     const char* name;
     const char* method;
@@ -192,7 +232,7 @@ class StartUpFailureTest : public BootTest, public ::testing::WithParamInterface
 TEST_P(StartUpFailureTest, OpensItsWindowWithAWayOut) {
     const FailureCase& c = GetParam();
     server->SetFaults({{c.method, c.fault}});
-    const bool retry = std::string(c.button) == "Refresh";
+    const bool retry = std::string(c.button) == "RefreshBtn";
     std::jthread clear;
     if (retry) clear = When(c.method, [this] { server->SetFaults({}); });
     const std::string window = std::string("App/Canvas/") + c.window;
@@ -213,14 +253,15 @@ INSTANTIATE_TEST_SUITE_P(
     Boot, StartUpFailureTest,
     ::testing::Values(
         // The answer breaks off: a network error, the disconnection window resends.
-        FailureCase{"CutInit", "initV3", "cut", "DisconnectionWindow", "Refresh"},
+        FailureCase{"CutInit", "initV3", "cut", "Disconnection(Clone)", "RefreshBtn"},
         // An unreadable answer, no network error: the same way out instead of a wait for ever.
-        FailureCase{"MalformedInit", "initV3", "malformed", "DisconnectionWindow", "Refresh"},
-        FailureCase{"MalformedUserMy", "user.my", "malformed", "DisconnectionWindow", "Refresh"},
+        FailureCase{"MalformedInit", "initV3", "malformed", "Disconnection(Clone)", "RefreshBtn"},
+        FailureCase{"MalformedUserMy", "user.my", "malformed", "Disconnection(Clone)",
+                    "RefreshBtn"},
         // The server died; its window's button quits.
-        FailureCase{"ServerDeath", "initV3", "http:500", "ServerDeathWindow", "Ok"},
+        FailureCase{"ServerDeath", "initV3", "http:500", "ServerDeath(Clone)", "ExitBtn"},
         // The session ended elsewhere; its window's button quits.
-        FailureCase{"SessionError", "user.my", "code:6", "ServerDeathWindow", "Ok"}),
+        FailureCase{"SessionError", "user.my", "code:6", "ServerDeath(Clone)", "ExitBtn"}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
 
 // The server down at start: the disconnection window stays up, its re-check finds nothing, and
@@ -228,18 +269,126 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BootTest, ServerDownAtStartShowsTheDisconnectionWindow) {
     server->Stop();
     const auto run = RunClient("down", R"(
-wait-active App/Canvas/DisconnectionWindow 60
-click App/Canvas/DisconnectionWindow/Refresh
+wait-active App/Canvas/Disconnection(Clone) 60
+click App/Canvas/Disconnection(Clone)/RefreshBtn
 wait 8
-click App/Canvas/DisconnectionWindow/Exit
+click App/Canvas/Disconnection(Clone)/ExitBtn
 wait 600
 )");
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(Shows(run.out, "DisconnectionWindow") || run.out.empty() ||
-                run.err.find("DisconnectionWindow open") != std::string::npos)
+    EXPECT_TRUE(Shows(run.out, "Disconnection(Clone)") || run.out.empty() ||
+                run.err.find("Disconnection(Clone) (") != std::string::npos)
         << run.err;
     EXPECT_FALSE(InGame(run.out)) << run.out;
 }
+
+// The HUD at session start shows the player's record as the server keeps it: both currencies,
+// the energy with its countdown while it is below the maximum, the level, and the bottom
+// navigation, unlocked (no tutorial step plays).
+struct HudCase {
+    const char* name;
+    // The new player's energy; -1 keeps the fixtures' (full).
+    int energy;
+};
+
+class HudAtSessionStartTest : public BootTest, public ::testing::WithParamInterface<HudCase> {};
+
+TEST_P(HudAtSessionStartTest, ShowsThePlayersRecordFromTheServer) {
+    const HudCase& c = GetParam();
+    if (c.energy >= 0) {
+        UseServerFixtures([&](json::Value& fixtures) {
+            fixtures["newPlayer"]["energy"]["current"] = c.energy;
+            fixtures["newPlayer"]["energy"]["lastUpdateStamp"] =
+                std::chrono::duration_cast<std::chrono::seconds>(
+                    std::chrono::system_clock::now().time_since_epoch())
+                    .count();
+        });
+    }
+    const auto run = RunClient(c.name, FirstRun);
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_TRUE(InGame(run.out)) << run.out;
+    const json::Value stored = StoredPlayer();
+    ASSERT_TRUE(stored.is_object());
+
+    const auto count = [&](const std::string& panel) {
+        return LineOf(run.out, panel + "/Button/Graphic/Count");
+    };
+    const auto quoted = [](const std::string& text) { return "[active] \"" + text + "\""; };
+    EXPECT_NE(
+        count("Currency1Panel")
+            .find(quoted(std::to_string(stored["currency"]["currency1"].get<std::int64_t>()))),
+        std::string::npos)
+        << count("Currency1Panel");
+    EXPECT_NE(
+        count("Currency2Panel")
+            .find(quoted(std::to_string(stored["currency"]["currency2"].get<std::int64_t>()))),
+        std::string::npos)
+        << count("Currency2Panel");
+    const std::string energy = std::to_string(stored["energy"]["current"].get<std::int64_t>());
+    EXPECT_NE(count("EnergyPanel").find("[active] \"" + energy + "/"), std::string::npos)
+        << count("EnergyPanel");
+    EXPECT_NE(LineOf(run.out, "ProfilePanel/Button/Level")
+                  .find(quoted(std::to_string(stored["level"].get<std::int64_t>()))),
+              std::string::npos)
+        << run.out;
+    // The countdown runs only while the energy is below the maximum.
+    const std::string timer = LineOf(run.out, "EnergyPanel/Button/Graphic/Timer/Time");
+    if (c.energy >= 0) {
+        EXPECT_NE(timer.find("[active] \""), std::string::npos) << timer;
+        EXPECT_EQ(timer.find("[active] \"\""), std::string::npos) << timer;
+    } else {
+        EXPECT_NE(timer.find("[inactive]"), std::string::npos) << timer;
+    }
+    for (const char* button : {"ShopBtn", "BattleBtn", "EventsBtn", "AchievementBtn"}) {
+        EXPECT_NE(LineOf(run.out, std::string("BottomPanel/Content/") + button)
+                      .find("[active, interactable]"),
+                  std::string::npos)
+            << button;
+    }
+    EXPECT_NE(LineOf(run.out, "ProfilePanel").find("[active]"), std::string::npos) << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Session, HudAtSessionStartTest,
+                         ::testing::Values(HudCase{"FullEnergy", -1}, HudCase{"LowEnergy", 5}),
+                         [](const ::testing::TestParamInfo<HudCase>& info) {
+                             return info.param.name;
+                         });
+
+// The server's minimum game version against the one the device reports: an older client stops
+// behind the update window, whose button leaves the game; the same version plays on.
+struct VersionCase {
+    const char* name;
+    const char* gameVersion;
+    bool updateNeeded;
+};
+
+class AppVersionTest : public BootTest, public ::testing::WithParamInterface<VersionCase> {};
+
+TEST_P(AppVersionTest, AnOlderClientIsSentToTheStore) {
+    const VersionCase& c = GetParam();
+    UseServerFixtures(
+        [](json::Value& fixtures) { fixtures["initControl"]["appVersionV2"] = "0.2.0"; });
+    const std::string script = c.updateNeeded ? R"(
+wait-active App/Canvas/Alert 60
+wait 1
+click App/Canvas/Alert/Btn
+# never reached: the client has quit
+wait 600
+)"
+                                              : FirstRun;
+    const auto run = RunClient(c.name, script, {"--game-version", c.gameVersion});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(InGame(run.out), !c.updateNeeded) << run.out;
+    EXPECT_EQ(Count("user.my"), c.updateNeeded ? 0u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Session, AppVersionTest,
+                         ::testing::Values(VersionCase{"Older", "0.1.9", true},
+                                           VersionCase{"Same", "0.2.0", false},
+                                           VersionCase{"Newer", "0.2.1", false}),
+                         [](const ::testing::TestParamInfo<VersionCase>& info) {
+                             return info.param.name;
+                         });
 
 }  // namespace
 }  // namespace kestrune::e2e

@@ -35,6 +35,8 @@ public:
     ui::Hider* WindowsHider() const override { return _windowsHider.get(); }
     engine::GameObject* DisconnectionWindow() const { return _disconnectionWindow.get(); }
     engine::GameObject* ServerDeathWindow() const { return _serverDeathWindow.get(); }
+    ui::DisconnectionWindow* DisconnectionWindowTemplate() const override;
+    ui::ServerDeathWindow* ServerDeathWindowTemplate() const override;
     engine::Transform* WindowsParent() const override { return _windowsParent.get(); }
     engine::Transform* GameParent() const override { return _gameParent.get(); }
     audio::AppAudio* Audio() const { return _audio.get(); }
@@ -53,6 +55,13 @@ public:
     engine::Camera* ShareCamera() const { return _shareCamera.get(); }
 
     void Bind(engine::Binder& binder);
+
+    // Fills what the scene leaves empty from the built-in resources: the loading view
+    // ("LoadingScreen") under the main canvas, the windows' dim layer ("Hider") under the
+    // windows' parent, and the disconnection and server-death windows
+    // ("Windows/Disconnection", "Windows/ServerDeath") kept as inactive templates under this
+    // object. A resource that is missing leaves its reference empty.
+    void LoadBuiltIns();
 
 private:
     engine::Ref<engine::Canvas> _mainCanvas;

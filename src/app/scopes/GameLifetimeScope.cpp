@@ -15,16 +15,20 @@
 #include "app/purchasing/PurchasesService.h"
 #include "app/purchasing/PurchasingModuleFactory.h"
 #include "app/scopes/AnalyticsInstaller.h"
+#include "app/scopes/AppLoadingScreen.h"
 #include "app/scopes/GameLoadingAssets.h"
+#include "app/scopes/GameLogRequestSource.h"
+#include "app/scopes/GameUiWindowTemplates.h"
 #include "app/scopes/LibrarySettings.h"
 #include "app/scopes/MessageBrokerInstaller.h"
 #include "app/scopes/PurchasingInstaller.h"
-#include "app/scopes/SceneBootWindows.h"
-#include "app/scopes/SceneLoadingScreen.h"
+#include "app/scopes/ServerLogRequestClient.h"
+#include "app/scopes/SessionWindows.h"
 #include "app/scopes/SocialInstaller.h"
 #include "app/scopes/StateMachineInstaller.h"
 #include "app/social/ISocialService.h"
 #include "app/social/OstrelleSocialService.h"
+#include "app/states/EStateType.h"
 #include "app/states/GameState.h"
 #include "app/states/LoadingState.h"
 #include "app/states/PreloadingGameState.h"
@@ -35,13 +39,14 @@
 #include "content/ui/IGameRequestControllerProbe.h"
 #include "content/ui/UiFactory.h"
 #include "core/juggler/Juggler.h"
+#include "debug/DebugLogger.h"
+#include "platform/broker/IPublisher.h"
 #include "platform/broker/KeyedMessageBroker.h"
 #include "platform/broker/MessageBroker.h"
 #include "platform/di/Container.h"
 #include "platform/di/ContainerBuilder.h"
 #include "platform/engine/core/ComponentRegistry.h"
 #include "platform/engine/core/GameObject.h"
-#include "platform/engine/ui/Canvas.h"
 #include "player/PlayerController.h"
 #include "player/SettingsController.h"
 #include "player/targeting/ITargetingService.h"
@@ -63,13 +68,6 @@ public:
         return GameRequestController::Instance() != nullptr;
     }
 };
-
-engine::Transform* MainCanvas(Container& scope) {
-    auto content = scope.Resolve<AppContent>();
-    if (content->MainCanvas() != nullptr) return content->MainCanvas()->transform();
-    auto* canvas = engine::GameObject::FindObjectOfType<engine::Canvas>(true);
-    return canvas != nullptr ? canvas->transform() : nullptr;
-}
 
 }  // namespace
 
@@ -94,6 +92,15 @@ void GameLifetimeScope::Configure(di::ContainerBuilder& builder) {
         auto hub = engine::GameObject::Create("Juggler");
         hub->AddComponent<vornhald::Juggler>();
         engine::GameObject::DontDestroyOnLoad(hub.get());
+    }
+    // So does the remote error log, which sends through the game's server client (the loading
+    // state starts its timer).
+    if (engine::GameObject::FindObjectOfType<debugging::DebugLogger>(true) == nullptr) {
+        auto holder = engine::GameObject::Create("DebugLogger");
+        auto logger = holder->AddComponent<debugging::DebugLogger>();
+        logger->SetRequestClient(std::make_shared<ServerLogRequestClient>());
+        logger->SetGameRequestSource(std::make_shared<GameLogRequestSource>());
+        engine::GameObject::DontDestroyOnLoad(holder.get());
     }
 
     builder.RegisterEntryPoint<StateMachine>(Lifetime::Singleton);
@@ -128,21 +135,37 @@ void GameLifetimeScope::Configure(di::ContainerBuilder& builder) {
         return std::make_shared<InternetStatusHelper>(scope.Resolve<ui::WindowsManager>().get());
     });
 
-    // What start-up drives until the loading screen and the windows are built.
+    // The windows manager as start-up and the session reach it, and the loading view.
+    builder.RegisterFactory<GameUiWindowTemplates>(Lifetime::Singleton, [](Container& scope) {
+        return std::make_shared<GameUiWindowTemplates>(scope.Resolve<ui::UiFactory>(),
+                                                       scope.Resolve<ui::GameAssetsController>());
+    });
     builder
-        .RegisterFactory<SceneBootWindows>(Lifetime::Singleton,
-                                           [](Container& scope) {
-                                               return std::make_shared<SceneBootWindows>(
-                                                   MainCanvas(scope),
-                                                   scope.Resolve<PlayerController>());
-                                           })
-        .As<IBootWindows, IErrorWindows, IPendingBillingWindows>();
-    builder
-        .RegisterFactory<SceneLoadingScreen>(
+        .RegisterFactory<SessionWindows>(
             Lifetime::Singleton,
             [](Container& scope) {
-                return std::make_shared<SceneLoadingScreen>(MainCanvas(scope));
+                SessionWindows::Services services;
+                services.manager = scope.Resolve<ui::WindowsManager>();
+                services.templates = scope.Resolve<GameUiWindowTemplates>();
+                services.uiFactory = scope.Resolve<ui::UiFactory>();
+                services.appContent = scope.Resolve<AppContent>();
+                services.playerController = scope.Resolve<PlayerController>();
+                services.settingsController = scope.Resolve<SettingsController>();
+                services.analyticsService = scope.Resolve<AnalyticsService>();
+                services.reloadPublisher = scope.Resolve<broker::IPublisher<EStateType, bool>>();
+                services.uiScaler = scope.Resolve<UiScaler>();
+                return std::make_shared<SessionWindows>(std::move(services));
             })
+        .As<IBootWindows, IErrorWindows, IPendingBillingWindows, IGameWindows, IOfferWindows,
+            IShareWindows, INotificationWindows, ui::IHudWindows>()
+        .AsSelf();
+    builder
+        .RegisterFactory<AppLoadingScreen>(Lifetime::Singleton,
+                                           [](Container& scope) {
+                                               return std::make_shared<AppLoadingScreen>(
+                                                   scope.Resolve<AppContent>(),
+                                                   scope.Resolve<ui::UiFactory>());
+                                           })
         .As<ILoadingScreen>();
     builder
         .RegisterFactory<GameLoadingAssets>(Lifetime::Singleton,
@@ -156,6 +179,7 @@ void GameLifetimeScope::Configure(di::ContainerBuilder& builder) {
 
     for (const auto& installer : _installers) installer->Install(builder);
 
+    if (auto* content = gameObject()->GetComponent<AppContent>()) content->LoadBuiltIns();
     builder.RegisterComponentInHierarchy<AppContent>();
     builder.RegisterComponentInHierarchy<UiScaler>();
 }

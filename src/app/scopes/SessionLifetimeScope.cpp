@@ -1,27 +1,141 @@
 #include "app/scopes/SessionLifetimeScope.h"
 
+#include "app/CachedServerTimeSource.h"
 #include "app/TimeUtil.h"
 #include "app/analytics/AnalyticsService.h"
+#include "app/content/AppContent.h"
+#include "app/content/GameContent.h"
+#include "app/notifications/NotificationService.h"
 #include "app/presenter/GamePresenter.h"
+#include "app/purchasing/DropsController.h"
+#include "app/purchasing/PaymentResult.h"
+#include "app/scopes/AppShareSheet.h"
 #include "app/scopes/GameLifetimeScope.h"
+#include "app/scopes/NoDungeons.h"
 #include "app/scopes/NoTutorial.h"
-#include "app/scopes/SceneSessionUi.h"
+#include "app/scopes/SessionScreens.h"
+#include "app/scopes/SessionUi.h"
+#include "app/scopes/SessionWindows.h"
 #include "app/states/IBootWindows.h"
+#include "app/storage/GameStorageController.h"
+#include "content/ui/UiFactory.h"
+#include "platform/broker/ISubscriber.h"
 #include "platform/di/Container.h"
 #include "platform/di/ContainerBuilder.h"
 #include "platform/engine/core/ComponentRegistry.h"
 #include "platform/engine/core/GameObject.h"
+#include "player/BankOffersController.h"
+#include "player/BetRewardController.h"
+#include "player/CharactersController.h"
 #include "player/Controller.h"
+#include "player/DailyQuestsController.h"
+#include "player/DropController.h"
+#include "player/EnergyController.h"
+#include "player/EventsController.h"
+#include "player/FixedQuestsController.h"
+#include "player/FreeOffersController.h"
+#include "player/GameController.h"
+#include "player/GameServerRequests.h"
 #include "player/IController.h"
+#include "player/ModifiersController.h"
 #include "player/MoneyController.h"
+#include "player/NewsController.h"
 #include "player/PlayerController.h"
+#include "player/RateUsController.h"
+#include "player/ReadyCharOffersController.h"
+#include "player/SaveBurningCardOffersController.h"
 #include "player/SettingsController.h"
+#include "player/ShareController.h"
+#include "player/ShopOffersController.h"
+#include "player/ShopScreenController.h"
+#include "player/targeting/ITargetingService.h"
+#include "server/game/GameRequestController.h"
 #include "server/game/SyncController.h"
+#include "ui/framework/GameContentScreens.h"
+#include "ui/framework/Screen.h"
+#include "ui/framework/ScreensManager.h"
+#include "ui/framework/WindowsManager.h"
+#include "ui/hud/BottomPanel.h"
+#include "ui/hud/BottomPanelBtn.h"
+#include "ui/hud/EnergyPanel.h"
+#include "ui/hud/NotificationPanel.h"
+#include "ui/hud/PanelsManager.h"
+#include "ui/hud/ProfilePanel.h"
+#include "ui/rewards/GameHudDropController.h"
+
+#include <memory>
+#include <utility>
 
 namespace kestrune {
+namespace {
 
 using di::Container;
 using di::Lifetime;
+
+// Registers T as IController and as itself, one per session.
+template <class T, class Make>
+void RegisterPlayerController(di::ContainerBuilder& builder, Make make) {
+    builder.RegisterFactory<T>(Lifetime::Singleton, std::move(make))
+        .template As<IController>()
+        .AsSelf();
+}
+
+// The game asset's HUD panels: those its content holds, the others made from the game UI
+// bundle's templates under the asset, named as the content names them.
+GameContent::Panels HudPanels(GameContent* content, engine::GameObject* asset,
+                              ui::UiFactory& uiFactory) {
+    GameContent::Panels panels;
+    if (content != nullptr) panels = content->PanelsContent();
+    const auto make = [&](engine::Ref<engine::GameObject>& panel, const char* templateName,
+                          const char* name) {
+        if (panel) return;
+        std::shared_ptr<engine::GameObject> object =
+            uiFactory.CreateComponent(templateName, asset->transform());
+        if (!object) return;
+        object->SetName(name);
+        panel = object.get();
+    };
+    make(panels.BottomPanel, "BottomPanel", "BottomPanel");
+    make(panels.NotificationPanel, "NotificationPanel", "NotificationPanel");
+    make(panels.EnergyPanel, "EnergyPanel", "EnergyPanel");
+    make(panels.Currency1Panel, "CurrencyPanel", "Currency1Panel");
+    make(panels.Currency2Panel, "CurrencyPanel", "Currency2Panel");
+    make(panels.ProfilePanel, "ProfilePanel", "ProfilePanel");
+    make(panels.SettingsPanel, "SettingsPanel", "SettingsPanel");
+    make(panels.FullscreenPanel, "FullscreenPanel", "FullscreenPanel");
+    return panels;
+}
+
+ui::GameContentScreens PagesOf(GameContent* content) {
+    ui::GameContentScreens pages;
+    if (content == nullptr) return pages;
+    const GameContent::Screens& screens = content->ScreensContent();
+    const auto page = [](const engine::Ref<engine::GameObject>& object) -> engine::Ref<ui::Screen> {
+        return object ? object->GetComponent<ui::Screen>() : nullptr;
+    };
+    pages.Tutorial1 = page(screens.Tutorial1);
+    pages.Tutorial2 = page(screens.Tutorial2);
+    pages.BetScreenTutorial = page(screens.BetScreenTutorial);
+    pages.Shop = page(screens.Shop);
+    pages.Collections = page(screens.Collections);
+    pages.CharacterInfo = page(screens.CharacterInfo);
+    pages.CharacterLog = page(screens.CharacterLog);
+    pages.Bet = page(screens.Bet);
+    pages.BetResult = page(screens.BetResult);
+    pages.Events = page(screens.Events);
+    pages.DailyQuest = page(screens.DailyQuest);
+    pages.Dungeon = page(screens.Dungeon);
+    pages.DungeonBattle = page(screens.DungeonBattle);
+    return pages;
+}
+
+// The process-wide server client of this start, not owned by the session.
+std::shared_ptr<GameRequestController> CurrentRequestController() {
+    return std::shared_ptr<GameRequestController>(std::shared_ptr<void>(),
+                                                  GameRequestController::Instance());
+}
+
+}  // namespace
 
 void SessionLifetimeScope::RegisterComponent() {
     engine::ComponentRegistry::Register<SessionLifetimeScope>(
@@ -33,7 +147,9 @@ di::LifetimeScope* SessionLifetimeScope::FindParent() {
 }
 
 void SessionLifetimeScope::Configure(di::ContainerBuilder& builder) {
-    engine::GameObject* asset = gameObject();
+    engine::Ref<engine::GameObject> asset = gameObject();
+    engine::Ref<GameContent> content = gameObject()->GetComponent<GameContent>();
+
     builder
         .RegisterFactory<GamePresenter>(
             Lifetime::Singleton,
@@ -43,28 +159,240 @@ void SessionLifetimeScope::Configure(di::ContainerBuilder& builder) {
                 services.windows = scope.Resolve<IBootWindows>();
                 services.playerController = scope.Resolve<PlayerController>();
                 services.settingsController = scope.Resolve<SettingsController>();
+                services.gameController = scope.Resolve<GameController>();
                 services.tutorialController = scope.Resolve<IGameTutorial>();
+                services.gameHudDropController = scope.Resolve<GameHudDropController>();
                 services.analyticsService = scope.Resolve<AnalyticsService>();
+                services.notificationService = scope.Resolve<NotificationService>();
                 services.syncController = scope.Resolve<SyncController>();
+                // The session's listener of finished purchases lives as long as the presenter.
+                scope.Resolve<meta::DropsController>();
                 return std::make_shared<GamePresenter>(std::move(services));
             })
         .As<di::IStartable>()
         .AsSelf();
+
+    // The HUD and the pages of the game asset.
+    builder.RegisterFactory<GameContent::Panels>(
+        Lifetime::Scoped, [asset, content](Container& scope) {
+            return std::make_shared<GameContent::Panels>(
+                HudPanels(content.get(), asset.get(), *scope.Resolve<ui::UiFactory>()));
+        });
+    builder.RegisterFactory<ui::PanelsManager>(Lifetime::Scoped, [](Container& scope) {
+        GameContent::Panels panels = *scope.Resolve<GameContent::Panels>();
+        auto screens = scope.Resolve<ui::ScreensManager>();
+        auto player = scope.Resolve<PlayerController>();
+        auto energy = scope.Resolve<EnergyController>();
+        auto characters = scope.Resolve<CharactersController>();
+        auto windows = scope.Resolve<SessionWindows>();
+        auto targeting = scope.Resolve<ITargetingService>();
+        if (panels.ProfilePanel)
+            if (auto* panel = panels.ProfilePanel->GetComponent<ui::ProfilePanel>())
+                panel->Init(player);
+        if (panels.EnergyPanel)
+            if (auto* panel = panels.EnergyPanel->GetComponent<ui::EnergyPanel>())
+                panel->Init(screens.get(), energy.get());
+        if (panels.BottomPanel)
+            if (auto* panel = panels.BottomPanel->GetComponent<ui::BottomPanel>())
+                panel->Init(screens.get());
+        if (panels.NotificationPanel)
+            if (auto* panel = panels.NotificationPanel->GetComponent<ui::NotificationPanel>())
+                panel->Init(screens.get(), characters.get(), player.get(),
+                            scope.Resolve<SettingsController>().get(), targeting.get(),
+                            scope.Resolve<IServerTimeSource>().get(), windows.get());
+        ui::PanelsManager::Services services;
+        services.player = player.get();
+        services.money = scope.Resolve<MoneyController>().get();
+        services.rateUs = scope.Resolve<RateUsController>();
+        services.screensManager = screens.get();
+        services.windowsManager = windows.get();
+        services.events = scope.Resolve<EventsController>().get();
+        services.characters = characters.get();
+        services.modifiers = scope.Resolve<ModifiersController>().get();
+        services.freeOffers = scope.Resolve<FreeOffersController>().get();
+        services.dailyQuests = scope.Resolve<DailyQuestsController>().get();
+        services.energy = energy.get();
+        services.gameHudDropController = scope.Resolve<GameHudDropController>().get();
+        return std::make_shared<ui::PanelsManager>(std::move(panels), services);
+    });
+    builder.RegisterFactory<ui::ScreensManager>(Lifetime::Scoped, [content](Container&) {
+        return std::make_shared<ui::ScreensManager>(PagesOf(content.get()));
+    });
     builder
-        .RegisterFactory<SceneSessionUi>(
+        .RegisterFactory<SessionScreens>(
             Lifetime::Scoped,
-            [asset](Container&) { return std::make_shared<SceneSessionUi>(asset); })
-        .As<ISessionUi>();
-    builder.Register<NoTutorial>(Lifetime::Singleton).As<IGameTutorial>();
-    builder.Register<TimeUtil>(Lifetime::Singleton);
+            [](Container& scope) {
+                return std::make_shared<SessionScreens>(scope.Resolve<ui::ScreensManager>());
+            })
+        .As<IGameScreens, INotificationScreens, IScreensManager>()
+        .AsSelf();
+    // The session's opening drives the HUD and the pages; each page is prepared first.
     builder
-        .RegisterFactory<MoneyController>(
+        .RegisterFactory<SessionUi>(
+            Lifetime::Scoped,
+            [content](Container& scope) {
+                auto screens = scope.Resolve<ui::ScreensManager>();
+                auto windows = scope.Resolve<ui::WindowsManager>();
+                auto game = scope.Resolve<GameController>();
+                auto uiFactory = scope.Resolve<ui::UiFactory>();
+                const ui::GameContentScreens pages = PagesOf(content.get());
+                for (const engine::Ref<ui::Screen>& page :
+                     {pages.Tutorial1, pages.Tutorial2, pages.BetScreenTutorial, pages.Shop,
+                      pages.Collections, pages.CharacterInfo, pages.CharacterLog, pages.Bet,
+                      pages.BetResult, pages.Events, pages.DailyQuest, pages.Dungeon,
+                      pages.DungeonBattle}) {
+                    if (page) page->Init(screens.get(), windows, game, uiFactory);
+                }
+                return std::make_shared<SessionUi>(scope.Resolve<ui::PanelsManager>(), screens);
+            })
+        .As<ISessionUi>();
+
+    builder.RegisterFactory<GameController>(Lifetime::Scoped, [](Container& scope) {
+        auto game = std::make_shared<GameController>(
+            scope.Resolve<PlayerController>(), scope.Resolve<SettingsController>(),
+            scope.Resolve<DropController>(), scope.Resolve<MoneyController>(),
+            scope.Resolve<EnergyController>(), scope.Resolve<CharactersController>(),
+            scope.Resolve<ModifiersController>(), scope.Resolve<RateUsController>(),
+            scope.Resolve<DailyQuestsController>(), scope.Resolve<FixedQuestsController>(),
+            scope.Resolve<EventsController>(), scope.Resolve<IGameScreens>(),
+            scope.Resolve<IGameWindows>(), scope.Resolve<AnalyticsService>(),
+            scope.Resolve<BankOffersController>(), scope.Resolve<GameHudDropController>(),
+            scope.Resolve<BetRewardController>(), scope.Resolve<ShopScreenController>(),
+            scope.Resolve<SaveBurningCardOffersController>(), scope.Resolve<ShopOffersController>(),
+            scope.Resolve<ReadyCharOffersController>(), scope.Resolve<IDungeonController>(),
+            scope.Resolve<NewsController>());
+        return game;
+    });
+    builder.RegisterFactory<DropController>(Lifetime::Scoped, [](Container& scope) {
+        return std::make_shared<DropController>(
+            scope.Resolve<PlayerController>(), scope.Resolve<MoneyController>(),
+            scope.Resolve<EnergyController>(), scope.Resolve<CharactersController>(),
+            scope.Resolve<ModifiersController>(), scope.Resolve<RateUsController>());
+    });
+    builder.Register<TimeUtil>(Lifetime::Singleton);
+    builder.Register<CachedServerTimeSource>(Lifetime::Singleton).As<IServerTimeSource>();
+    builder
+        .RegisterFactory<meta::DropsController>(
             Lifetime::Singleton,
             [](Container& scope) {
-                return std::make_shared<MoneyController>(scope.Resolve<PlayerController>());
+                auto drops = std::make_shared<meta::DropsController>(
+                    scope.Resolve<broker::ISubscriber<PaymentResult>>(), nullptr);
+                drops->Initialize();
+                return drops;
             })
-        .As<IController>()
         .AsSelf();
+    builder.RegisterFactory<GameHudDropController>(Lifetime::Scoped, [](Container& scope) {
+        auto appContent = scope.Resolve<AppContent>();
+        return std::make_shared<GameHudDropController>(
+            appContent->HudDropLayer(), scope.Resolve<ui::UiFactory>(),
+            scope.Resolve<DropController>(), scope.Resolve<MoneyController>(),
+            scope.Resolve<EnergyController>(), scope.Resolve<ui::WindowsManager>().get());
+    });
+    builder.RegisterFactory<NotificationService>(Lifetime::Scoped, [](Container& scope) {
+        return std::make_shared<NotificationService>(
+            scope.Resolve<GameStorageController>().get(), scope.Resolve<AnalyticsService>().get(),
+            scope.Resolve<PlayerController>().get(), scope.Resolve<SettingsController>().get(),
+            scope.Resolve<CharactersController>().get(), scope.Resolve<EnergyController>().get(),
+            scope.Resolve<MoneyController>().get(), scope.Resolve<FreeOffersController>().get(),
+            scope.Resolve<DailyQuestsController>().get());
+    });
+
+    RegisterPlayerControllers(builder);
+
+    builder.Register<NoTutorial>(Lifetime::Singleton).As<IGameTutorial>();
+    builder.Register<NoDungeons>(Lifetime::Singleton).As<IDungeonController>();
+    builder
+        .RegisterFactory<AppShareSheet>(
+            Lifetime::Singleton,
+            [](Container& scope) {
+                return std::make_shared<AppShareSheet>(scope.Resolve<AppContent>());
+            })
+        .As<IShareSheet>();
+    builder.Register<GameServerRequests>(Lifetime::Singleton).As<IOfferRequests, IShareRequests>();
+}
+
+void SessionLifetimeScope::RegisterPlayerControllers(di::ContainerBuilder& builder) {
+    RegisterPlayerController<MoneyController>(builder, [](Container& scope) {
+        return std::make_shared<MoneyController>(scope.Resolve<PlayerController>());
+    });
+    RegisterPlayerController<EnergyController>(builder, [](Container& scope) {
+        return std::make_shared<EnergyController>(scope.Resolve<PlayerController>(),
+                                                  CurrentRequestController());
+    });
+    RegisterPlayerController<CharactersController>(builder, [](Container& scope) {
+        return std::make_shared<CharactersController>(scope.Resolve<PlayerController>(),
+                                                      scope.Resolve<AnalyticsService>(),
+                                                      scope.Resolve<SettingsController>());
+    });
+    RegisterPlayerController<ModifiersController>(builder, [](Container& scope) {
+        return std::make_shared<ModifiersController>(scope.Resolve<PlayerController>(),
+                                                     scope.Resolve<AnalyticsService>(),
+                                                     scope.Resolve<SettingsController>());
+    });
+    RegisterPlayerController<RateUsController>(builder, [](Container& scope) {
+        return std::make_shared<RateUsController>(scope.Resolve<PlayerController>(),
+                                                  scope.Resolve<CharactersController>(),
+                                                  scope.Resolve<ITargetingService>());
+    });
+    RegisterPlayerController<BetRewardController>(builder, [](Container& scope) {
+        return std::make_shared<BetRewardController>(scope.Resolve<PlayerController>(),
+                                                     scope.Resolve<ui::WindowsManager>());
+    });
+    RegisterPlayerController<DailyQuestsController>(builder, [](Container& scope) {
+        return std::make_shared<DailyQuestsController>(scope.Resolve<PlayerController>());
+    });
+    RegisterPlayerController<FreeOffersController>(builder, [](Container& scope) {
+        return std::make_shared<FreeOffersController>(scope.Resolve<PlayerController>());
+    });
+    RegisterPlayerController<BankOffersController>(builder, [](Container& scope) {
+        return std::make_shared<BankOffersController>(scope.Resolve<PlayerController>(),
+                                                      scope.Resolve<ITargetingService>());
+    });
+    RegisterPlayerController<SaveBurningCardOffersController>(builder, [](Container& scope) {
+        return std::make_shared<SaveBurningCardOffersController>(
+            scope.Resolve<PlayerController>(), scope.Resolve<CharactersController>(),
+            scope.Resolve<ITargetingService>(), scope.Resolve<IOfferWindows>(),
+            scope.Resolve<IScreensManager>());
+    });
+    RegisterPlayerController<ReadyCharOffersController>(builder, [](Container& scope) {
+        return std::make_shared<ReadyCharOffersController>(
+            scope.Resolve<PlayerController>(), scope.Resolve<ITargetingService>(),
+            scope.Resolve<IOfferRequests>(), scope.Resolve<IOfferWindows>());
+    });
+    RegisterPlayerController<ShopOffersController>(builder, [](Container& scope) {
+        return std::make_shared<ShopOffersController>(scope.Resolve<PlayerController>(),
+                                                      scope.Resolve<ITargetingService>());
+    });
+    RegisterPlayerController<EventsController>(builder, [](Container& scope) {
+        // The HUD's banner strip, which lives with the game asset.
+        auto panels = scope.Resolve<GameContent::Panels>();
+        std::shared_ptr<INotificationPanel> banner;
+        if (panels->NotificationPanel) {
+            banner = std::shared_ptr<INotificationPanel>(
+                panels, panels->NotificationPanel->GetComponent<ui::NotificationPanel>());
+        }
+        return std::make_shared<EventsController>(
+            banner, scope.Resolve<PlayerController>(), scope.Resolve<INotificationScreens>(),
+            scope.Resolve<INotificationWindows>(), scope.Resolve<CharactersController>(),
+            scope.Resolve<EnergyController>(), scope.Resolve<MoneyController>(),
+            scope.Resolve<RateUsController>());
+    });
+    RegisterPlayerController<ShareController>(builder, [](Container& scope) {
+        return std::make_shared<ShareController>(
+            scope.Resolve<PlayerController>(), scope.Resolve<IShareWindows>(),
+            scope.Resolve<IShareSheet>(), scope.Resolve<IShareRequests>(),
+            scope.Resolve<AnalyticsService>(), scope.Resolve<SettingsController>());
+    });
+    RegisterPlayerController<ShopScreenController>(builder, [](Container& scope) {
+        return std::make_shared<ShopScreenController>(scope.Resolve<PlayerController>(),
+                                                      scope.Resolve<ITargetingService>());
+    });
+    RegisterPlayerController<NewsController>(builder, [](Container& scope) {
+        return std::make_shared<NewsController>(scope.Resolve<PlayerController>());
+    });
+    RegisterPlayerController<FixedQuestsController>(builder, [](Container& scope) {
+        return std::make_shared<FixedQuestsController>(scope.Resolve<PlayerController>());
+    });
 }
 
 }  // namespace kestrune

@@ -12,11 +12,12 @@ class BankLibItem;
 struct ResponseDrop;
 
 // The windows of start-up and of the session's opening, as the windows manager's openers of the
-// same names open them, until those windows are built. Beside the server client's error
-// windows: the privacy notice, the age gate, the restore of a purchase, the game-exit question
-// and the session's reward windows.
+// same names open them. Beside the server client's error windows: the privacy notice, the age
+// gate, the restore of a purchase, the game-exit question and the session's reward windows.
 class IBootWindows : public IErrorWindows {
 public:
+    // Prepares the windows once start-up has loaded the UI factory; before any window opens.
+    virtual void Init() = 0;
     // Hides the disconnection window when one is shown.
     virtual void HideDisconnection() = 0;
     // The privacy and terms notice; onClose when it closed.

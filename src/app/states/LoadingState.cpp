@@ -151,7 +151,7 @@ tasks::Task<void> LoadingState::EnterAsync(tasks::CancellationToken token) {
     Log("LoadingState.LoadUiFactory");
     _s.assets->LoadUiFactory();
     co_await tasks::Yield();
-    // The windows manager was prepared with the scope (the windows seam holds it).
+    _s.windows->Init();
     co_await tasks::Yield();
     co_await ActivateAndCheckInternet();
     co_await tasks::Yield();
@@ -237,6 +237,13 @@ tasks::Task<void> LoadingState::SetupUserProfile(std::optional<UserProfile> prof
             co_return;
         } catch (const std::exception& error) {
             Debug::LogError(std::string("LoadingState: ") + error.what());
+        }
+        // This comes before start-up has loaded the local library's texts and prepared the
+        // windows, which the disconnection window needs.
+        if (!_earlyWindows) {
+            co_await _s.libraryController->LoadDataFromLocal();
+            _s.windows->Init();
+            _earlyWindows = true;
         }
         co_await Callback([this](std::function<void()> onContinue) {
             _s.windows->ShowDisconnection(std::move(onContinue));

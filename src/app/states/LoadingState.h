@@ -93,6 +93,8 @@ private:
     SettingsData _settingsData;
     std::shared_ptr<GameRequestController> _requestController;
     bool _assetsHelperInitialized = false;
+    // Whether a failed profile fetch prepared the windows before their step.
+    bool _earlyWindows = false;
 };
 
 }  // namespace kestrune

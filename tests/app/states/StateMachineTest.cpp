@@ -69,6 +69,8 @@ TEST_F(StateMachineTest, StartsAtLoadingWhateverTheOrderAndFollowsEachNext) {
     EXPECT_EQ(entered, (std::vector<EStateType>{EStateType::Loading, EStateType::PreloadingGame,
                                                 EStateType::Game, EStateType::Loading}));
     machine.Dispose();
+    // The cancelled state ends at its next frame, within this test.
+    RunFrames(2);
 }
 
 TEST_F(StateMachineTest, TwoStatesOfOneTypeOrAMissingStateAreRefused) {

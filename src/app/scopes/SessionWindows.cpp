@@ -1,0 +1,171 @@
+#include "app/scopes/SessionWindows.h"
+
+#include "app/content/AppContent.h"
+#include "content/drops/Drops.h"
+#include "core/logging/Syslog.h"
+#include "server/responses/ResponseDrop.h"
+#include "ui/framework/IWindowTemplateSource.h"
+#include "ui/framework/Window.h"
+#include "ui/windows/DisconnectionWindow.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace kestrune {
+
+using vornhald::debugging::Syslog;
+
+SessionWindows::SessionWindows(Services services) : _s(std::move(services)) {
+    if (!_s.manager) throw std::invalid_argument("SessionWindows: the windows manager is missing");
+}
+
+SessionWindows::~SessionWindows() = default;
+
+void SessionWindows::NotBuilt(const std::string& window) {
+    Syslog::LogInfo(window + " is not built yet");
+}
+
+void SessionWindows::Init() {
+    _s.manager->Init(_s.templates, _s.appContent, _s.playerController, _s.settingsController,
+                     _s.analyticsService, _s.reloadPublisher, _s.uiScaler);
+    _s.manager->SetRewardWindowServices(_s.uiFactory,
+                                        _s.appContent ? _s.appContent->Audio() : nullptr, nullptr);
+}
+
+void SessionWindows::ShowDisconnection(std::function<void()> continueCallback) {
+    _s.manager->ShowDisconnection(std::move(continueCallback));
+}
+
+void SessionWindows::HideDisconnection() { _s.manager->HideWindow<ui::DisconnectionWindow>(); }
+
+void SessionWindows::ShowServerDeathWindow() { _s.manager->ShowServerDeathWindow(); }
+
+void SessionWindows::ShowSessionErrorWindow() { _s.manager->ShowSessionErrorWindow(); }
+
+void SessionWindows::ShowAppVersionError(const std::string& title, const std::string& description,
+                                         const std::string& okBtn, std::function<void()> okClick) {
+    _s.manager->ShowAppVersionError(title, description, okBtn, std::move(okClick));
+}
+
+void SessionWindows::ShowLibraryUpdate(const std::string& title, const std::string& description,
+                                       const std::string& okBtn, const std::string& cancelBtn,
+                                       std::function<void()> cancelClick,
+                                       std::function<void()> confirmClick) {
+    _s.manager->ShowLibraryUpdate(title, description, okBtn, cancelBtn, std::move(cancelClick),
+                                  std::move(confirmClick));
+}
+
+void SessionWindows::ShowPrivacyPolicyWindow(std::function<void()> onClose) {
+    _s.manager->ShowPrivacyPolicyWindow(std::move(onClose));
+}
+
+void SessionWindows::ShowWelcome(std::function<void()> onClose) {
+    _s.manager->ShowWelcome(std::move(onClose));
+}
+
+void SessionWindows::ShowRestorePurchaseWindow(const BankLibItem&, const std::vector<ResponseDrop>&,
+                                               std::function<void()> onClose) {
+    NotBuilt("RestorePurchase");
+    if (onClose) onClose();
+}
+
+void SessionWindows::ShowPendingBilling(std::function<void()> onExit,
+                                        std::function<void()> onContinue) {
+    _s.manager->ShowPendingBilling(std::move(onExit), std::move(onContinue));
+}
+
+void SessionWindows::ShowGameExit(std::function<void()> onExitClick,
+                                  std::function<void()> onContinueClick) {
+    _s.manager->ShowGameExit(std::move(onExitClick), std::move(onContinueClick));
+}
+
+bool SessionWindows::HasCurrentWindow() const { return _s.manager->CurrentWindow() != nullptr; }
+
+void SessionWindows::GoBackTopWindow() {
+    if (ui::Window* window = _s.manager->CurrentWindow()) window->GoBack();
+}
+
+void SessionWindows::ShowOfflineReward(const std::vector<ResponseDrop>&, const std::string&) {
+    NotBuilt("OfflineReward");
+}
+
+void SessionWindows::ShowAdminRewardWindow(const std::string&, const std::string&,
+                                           std::function<void()>) {
+    NotBuilt("AdminReward");
+}
+
+void SessionWindows::ShowChestReward(const std::vector<ResponseDrop>& drops, int boxType,
+                                     std::function<void()> onDone, bool needLogChestOpening) {
+    auto sum = std::make_shared<Drops>();
+    sum->AddToDrops(drops);
+    _s.manager->ShowChestReward(std::move(sum), boxType, std::move(onDone), needLogChestOpening);
+}
+
+vornhald::Event<>& SessionWindows::OnAllWindowsHided() { return _s.manager->OnAllWindowsHided; }
+
+void SessionWindows::SetGameController(GameController* gameController) {
+    _s.manager->SetGameController(gameController);
+}
+
+void SessionWindows::ShowUserLevelUp(const ResponseEvent&, std::function<void()> onDone) {
+    NotBuilt("UserLevelUp");
+    if (onDone) onDone();
+}
+
+void SessionWindows::ShowCharacterBurnInfo(const CharactersData::Character&, const std::string&) {
+    NotBuilt("CharacterBurnInfo");
+}
+
+void SessionWindows::ShowNewsWindow(std::shared_ptr<const NewsLibItem>, bool,
+                                    std::function<void()> callback) {
+    NotBuilt("News");
+    if (callback) callback();
+}
+
+void SessionWindows::ShowOfflineReward(std::shared_ptr<Drops>, const std::string&) {
+    NotBuilt("OfflineReward");
+}
+
+void SessionWindows::ShowCharacterPreview(const std::string&, const CharactersData::Character&,
+                                          std::function<void()> onClose) {
+    NotBuilt("CharacterPreview");
+    if (onClose) onClose();
+}
+
+void SessionWindows::ShowSpecialOfferSaveBurningCardWindow(const CharactersData::Character&,
+                                                           std::shared_ptr<BankLibItem>,
+                                                           SaveBurningCardOffersController&) {
+    NotBuilt("SpecialOfferSaveBurningCard");
+}
+
+void SessionWindows::SetShareController(ShareController* shareController) {
+    _s.manager->SetShareController(shareController);
+}
+
+void SessionWindows::ShowShareOneCharacter(const std::string&, std::shared_ptr<Drops>,
+                                           engine::Transform*, ShareController&,
+                                           std::function<void(const std::string&)> onShared) {
+    NotBuilt("ShareOneCharacter");
+    if (onShared) onShared("");
+}
+
+void SessionWindows::ShowShareConfrontationCharacters(
+    const std::string&, const std::string&, std::shared_ptr<Drops>, engine::Transform*,
+    ShareController&, std::function<void(const std::string&)> onShared) {
+    NotBuilt("ShareConfrontationCharacters");
+    if (onShared) onShared("");
+}
+
+void SessionWindows::ShowShareLoader(std::shared_ptr<Drops>, std::shared_ptr<engine::Texture2D>) {
+    NotBuilt("ShareLoader");
+}
+
+void SessionWindows::ShowBetResult(const ResponseEvent&, const std::string&) {
+    NotBuilt("BetResult");
+}
+
+void SessionWindows::ShowDungeonLeagues() { NotBuilt("DungeonLeagues"); }
+
+void SessionWindows::ShowProfile(std::shared_ptr<RateUsController>) { NotBuilt("Profile"); }
+
+}  // namespace kestrune
