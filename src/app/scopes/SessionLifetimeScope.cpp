@@ -25,6 +25,8 @@
 #include "platform/di/ContainerBuilder.h"
 #include "platform/engine/core/ComponentRegistry.h"
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "player/BankOffersController.h"
 #include "player/BetRewardController.h"
 #include "player/CharactersController.h"
@@ -65,6 +67,7 @@
 #include "ui/rewards/GameHudDropController.h"
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace kestrune {
@@ -81,28 +84,48 @@ void RegisterPlayerController(di::ContainerBuilder& builder, Make make) {
         .AsSelf();
 }
 
+// Where a panel made from its template sits on the screen: its anchor and pivot (one point),
+// and its offset from there.
+struct PanelPlace {
+    engine::Vector2 anchor;
+    engine::Vector2 offset;
+};
+
 // The game asset's HUD panels: those its content holds, the others made from the game UI
-// bundle's templates under the asset, named as the content names them.
+// bundle's templates under the asset, named as the content names them. A made panel of the top
+// bar is placed there (profile on the left, energy beside it, the two currencies on the right,
+// the settings under them); the others keep their templates' places.
 GameContent::Panels HudPanels(GameContent* content, engine::GameObject* asset,
                               ui::UiFactory& uiFactory) {
     GameContent::Panels panels;
     if (content != nullptr) panels = content->PanelsContent();
     const auto make = [&](engine::Ref<engine::GameObject>& panel, const char* templateName,
-                          const char* name) {
+                          const char* name, std::optional<PanelPlace> place = std::nullopt) {
         if (panel) return;
         std::shared_ptr<engine::GameObject> object =
             uiFactory.CreateComponent(templateName, asset->transform());
         if (!object) return;
         object->SetName(name);
+        if (auto* rect = object->GetComponent<engine::RectTransform>(); rect && place) {
+            rect->SetAnchorMin(place->anchor);
+            rect->SetAnchorMax(place->anchor);
+            rect->SetPivot(place->anchor);
+            rect->SetAnchoredPosition(place->offset);
+        }
         panel = object.get();
     };
+    const engine::Vector2 topLeft(0.0f, 1.0f);
+    const engine::Vector2 topRight(1.0f, 1.0f);
     make(panels.BottomPanel, "BottomPanel", "BottomPanel");
     make(panels.NotificationPanel, "NotificationPanel", "NotificationPanel");
-    make(panels.EnergyPanel, "EnergyPanel", "EnergyPanel");
-    make(panels.Currency1Panel, "CurrencyPanel", "Currency1Panel");
-    make(panels.Currency2Panel, "CurrencyPanel", "Currency2Panel");
-    make(panels.ProfilePanel, "ProfilePanel", "ProfilePanel");
-    make(panels.SettingsPanel, "SettingsPanel", "SettingsPanel");
+    make(panels.ProfilePanel, "ProfilePanel", "ProfilePanel", PanelPlace{topLeft, {20, -20}});
+    make(panels.EnergyPanel, "EnergyPanel", "EnergyPanel", PanelPlace{topLeft, {280, -40}});
+    make(panels.Currency1Panel, "CurrencyPanel", "Currency1Panel",
+         PanelPlace{topRight, {-300, -40}});
+    make(panels.Currency2Panel, "CurrencyPanel", "Currency2Panel",
+         PanelPlace{topRight, {-20, -40}});
+    make(panels.SettingsPanel, "SettingsPanel", "SettingsPanel",
+         PanelPlace{topRight, {-20, -140}});
     make(panels.FullscreenPanel, "FullscreenPanel", "FullscreenPanel");
     return panels;
 }
