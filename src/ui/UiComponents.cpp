@@ -40,7 +40,10 @@
 #include "ui/rewards/ChestBox.h"
 #include "ui/rewards/ChestBubble.h"
 #include "ui/rewards/ChestBubbleItem.h"
+#include "ui/rewards/BetResultWindow.h"
 #include "ui/rewards/ChestRewardWindow.h"
+#include "ui/rewards/RestorePurchaseWindow.h"
+#include "ui/rewards/RewardWindow.h"
 #include "ui/rewards/HudDrop.h"
 #include "ui/rewards/ModifierDestroyItem.h"
 #include "ui/rewards/UiCard.h"
@@ -138,6 +141,9 @@ void UiComponents::RegisterAll() {
     ChestBubble::RegisterComponent();
     ChestBubbleItem::RegisterComponent();
     ChestRewardWindow::RegisterComponent();
+    BetResultWindow::RegisterComponent();
+    RestorePurchaseWindow::RegisterComponent();
+    RewardWindow::RegisterComponent();
     HudDrop::RegisterComponent();
     ProfilePanel::RegisterComponent();
     SettingsPanel::RegisterComponent();

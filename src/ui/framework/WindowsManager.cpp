@@ -3,6 +3,7 @@
 #include "app/IAppContent.h"
 #include "content/audio/AppAudio.h"
 #include "content/drops/Drops.h"
+#include "content/library/BankLibItem.h"
 #include "content/library/LocaleLibrary.h"
 #include "core/logging/Debug.h"
 #include "core/logging/Syslog.h"
@@ -15,9 +16,16 @@
 #include "platform/tasks/Waits.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/UiShortcuts.h"
+#include "player/GameController.h"
+#include "server/responses/ResponseChar.h"
+#include "server/responses/ResponseDrop.h"
+#include "server/responses/ResponseEvent.h"
 #include "ui/framework/Hider.h"
 #include "ui/framework/IWindowTemplateSource.h"
+#include "ui/rewards/BetResultWindow.h"
 #include "ui/rewards/ChestRewardWindow.h"
+#include "ui/rewards/RestorePurchaseWindow.h"
+#include "ui/rewards/RewardWindow.h"
 #include "ui/windows/AlertWindow.h"
 #include "ui/windows/BuyCancelAlertWindow.h"
 #include "ui/windows/ConfirmWindow.h"
@@ -468,6 +476,98 @@ void WindowsManager::ShowTechnicalWorkBegin() {
                                                   window->SetText();
                                                   ShowWindow(window);
                                               });
+}
+
+void WindowsManager::SetBetResultTutorial(IBetResultTutorial* tutorial) {
+    _betResultTutorial = tutorial;
+}
+
+void WindowsManager::ShowBetResult(const kestrune::ResponseEvent& data,
+                                   const std::string& openFrom) {
+    LoadWindowAsset<BetResultWindow>(
+        BetResultWindow::TemplateName, [this, data, openFrom](BetResultWindow* window) {
+            if (window == nullptr) return;
+            window->Preload(_rewardUiFactory, _uiScaler, _betResultTutorial, data,
+                            _shareController, openFrom);
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowRestorePurchaseWindow(
+    const kestrune::BankLibItem& bankLibItem,
+    const std::vector<kestrune::ResponseDrop>& responseDrops, Window::Action onClose) {
+    const int boxType = bankLibItem.artName;
+    LoadWindowAsset<RestorePurchaseWindow>(
+        RestorePurchaseWindow::TemplateName,
+        [this, boxType, responseDrops, onClose](RestorePurchaseWindow* window) {
+            if (window == nullptr) return;
+            const std::weak_ptr<WindowsManager*> lifetime = _lifetime;
+            window->Preload([this, lifetime, boxType, responseDrops, onClose] {
+                if (onClose) onClose();
+                if (lifetime.expired()) return;
+                auto drops = std::make_shared<kestrune::Drops>();
+                drops->LoadFromServer(responseDrops);
+                ShowChestReward(
+                    std::move(drops), boxType,
+                    [this, lifetime, onClose] {
+                        if (onClose) onClose();
+                        if (lifetime.expired() || _gameController == nullptr) return;
+                        _gameController->ShowFakeDrop(kestrune::EDropPlace::RequestBillingCallback);
+                    },
+                    false);
+            });
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowOfflineReward(std::shared_ptr<kestrune::Drops> drops,
+                                       const std::string& place) {
+    LoadWindowAsset<RewardWindow>(
+        RewardWindow::TemplateName,
+        [this, drops = std::move(drops), place](RewardWindow* window) {
+            if (window == nullptr) return;
+            window->Preload(_rewardUiFactory, drops, place);
+            ShowWindow(window);
+        });
+}
+
+// The openers below load their templates as plain windows: the window classes that take their
+// arguments come with their subsystems.
+void WindowsManager::ShowCharacterBurnInfo(const kestrune::CharactersData::Character&,
+                                           const std::string&) {
+    LoadWindowAsset<Window>("CharacterBurnInfo", [this](Window* window) {
+        if (window != nullptr) ShowWindow(window);
+    });
+}
+
+void WindowsManager::ShowCharacterPreview(const std::string&,
+                                          const kestrune::CharactersData::Character&,
+                                          Window::Action) {
+    LoadWindowAsset<Window>("CharacterPreview", [this](Window* window) {
+        if (window != nullptr) ShowWindow(window);
+    });
+}
+
+void WindowsManager::ShowCharacterPreview(const std::string& imageUrl,
+                                          const kestrune::ResponseChar& character,
+                                          Window::Action onClose) {
+    kestrune::CharactersData::Character converted;
+    converted.LoadFromServer(character);
+    ShowCharacterPreview(imageUrl, converted, std::move(onClose));
+}
+
+void WindowsManager::ShowSpecialOfferSaveBurningCardWindow(
+    const kestrune::CharactersData::Character&, std::shared_ptr<kestrune::BankLibItem>,
+    kestrune::SaveBurningCardOffersController&) {
+    LoadWindowAsset<Window>("SpecialOfferSaveBurningCard", [this](Window* window) {
+        if (window != nullptr) ShowWindow(window);
+    });
+}
+
+void WindowsManager::ShowDungeonLeagues() {
+    LoadWindowAsset<Window>("DungeonLeagues", [this](Window* window) {
+        if (window != nullptr) ShowWindow(window);
+    });
 }
 
 }  // namespace kestrune::ui
