@@ -84,6 +84,15 @@
 #include "ui/windows/EnergyRestoreWindow.h"
 #include "ui/windows/ChestBuyWindow.h"
 #include "ui/windows/NewsWindow.h"
+#include "ui/windows/LanguageBtn.h"
+#include "ui/windows/LanguageWindow.h"
+#include "ui/windows/ProfileWindow.h"
+#include "ui/bubbles/DayBubble.h"
+#include "ui/bubbles/DayBubbleItem.h"
+#include "ui/bubbles/IconAndTextBubble.h"
+#include "ui/bubbles/MutagenBubble.h"
+#include "ui/bubbles/TextBubble.h"
+#include "ui/bubbles/WhiningBubble.h"
 
 namespace kestrune::ui {
 
@@ -172,6 +181,15 @@ void UiComponents::RegisterAll() {
     EnergyRestoreWindow::RegisterComponent();
     ChestBuyWindow::RegisterComponent();
     NewsWindow::RegisterComponent();
+    LanguageBtn::RegisterComponent();
+    LanguageWindow::RegisterComponent();
+    ProfileWindow::RegisterComponent();
+    DayBubble::RegisterComponent();
+    DayBubbleItem::RegisterComponent();
+    IconAndTextBubble::RegisterComponent();
+    MutagenBubble::RegisterComponent();
+    TextBubble::RegisterComponent();
+    WhiningBubble::RegisterComponent();
 }
 
 }  // namespace kestrune::ui

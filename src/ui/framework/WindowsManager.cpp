@@ -30,7 +30,9 @@
 #include "ui/windows/BuyCancelAlertWindow.h"
 #include "ui/windows/ConfirmWindow.h"
 #include "ui/windows/DisconnectionWindow.h"
+#include "ui/windows/LanguageWindow.h"
 #include "ui/windows/PrivacyPolicyWindow.h"
+#include "ui/windows/ProfileWindow.h"
 #include "ui/windows/RateUs3Window.h"
 #include "ui/windows/RateUs4Window.h"
 #include "ui/windows/ServerDeathWindow.h"
@@ -670,6 +672,26 @@ void WindowsManager::ShowChestBuy(ScreensManager* screensManager, Window::Action
                      onShopClick = std::move(onShopClick)](ChestBuyWindow* window) mutable {
             if (window == nullptr) return;
             window->Preload(screensManager, std::move(onShopClick));
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowProfile(std::shared_ptr<kestrune::RateUsController> rateUsController) {
+    LoadWindowAsset<ProfileWindow>(
+        "Profile", [this, rateUsController = std::move(rateUsController)](
+                       ProfileWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(std::move(rateUsController), _reloadPublisher);
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowLanguage(std::function<void(const std::string&)> changeLangCallback) {
+    LoadWindowAsset<LanguageWindow>(
+        "Language", [this, changeLangCallback = std::move(changeLangCallback)](
+                        LanguageWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(std::move(changeLangCallback));
             ShowWindow(window);
         });
 }

@@ -194,6 +194,10 @@ public:
     void ShowTechnicalWorkUndergoing();
     void ShowTechnicalWorkBegin();
 
+    // The profile window ("Profile"), from the HUD's level badge and settings button.
+    void ShowProfile(std::shared_ptr<kestrune::RateUsController> rateUsController);
+    // The language window ("Language"); the callback gets the key of a confirmed change.
+    void ShowLanguage(std::function<void(const std::string&)> changeLangCallback);
     // Reward windows, the bet result and the player-side windows of later subsystems. Until a
     // window's class exists its template is not in the bundle, and its opener opens nothing.
     // The result of a battle or bet ("BetWResult"); openFrom is "battle_result", "bet_result"
