@@ -142,30 +142,34 @@ void SessionWindows::SetShareController(ShareController* shareController) {
     _s.manager->SetShareController(shareController);
 }
 
-void SessionWindows::ShowShareOneCharacter(const std::string&, std::shared_ptr<Drops>,
-                                           engine::Transform*, ShareController&,
+void SessionWindows::ShowShareOneCharacter(const std::string& image, std::shared_ptr<Drops> drops,
+                                           engine::Transform* parent, ShareController& controller,
                                            std::function<void(const std::string&)> onShared) {
-    NotBuilt("ShareOneCharacter");
-    if (onShared) onShared("");
+    _s.manager->ShowShareOneCharacter(image, std::move(drops), parent, controller,
+                                      std::move(onShared));
 }
 
 void SessionWindows::ShowShareConfrontationCharacters(
-    const std::string&, const std::string&, std::shared_ptr<Drops>, engine::Transform*,
-    ShareController&, std::function<void(const std::string&)> onShared) {
-    NotBuilt("ShareConfrontationCharacters");
-    if (onShared) onShared("");
+    const std::string& leftImage, const std::string& rightImage, std::shared_ptr<Drops> drops,
+    engine::Transform* parent, ShareController& controller,
+    std::function<void(const std::string&)> onShared) {
+    _s.manager->ShowShareConfrontationCharacters(leftImage, rightImage, std::move(drops), parent,
+                                                 controller, std::move(onShared));
 }
 
-void SessionWindows::ShowShareLoader(std::shared_ptr<Drops>, std::shared_ptr<engine::Texture2D>) {
-    NotBuilt("ShareLoader");
+void SessionWindows::ShowShareLoader(std::shared_ptr<Drops> drops,
+                                     std::shared_ptr<engine::Texture2D> picture) {
+    _s.manager->ShowShareLoader(std::move(drops), std::move(picture));
 }
 
-void SessionWindows::ShowBetResult(const ResponseEvent&, const std::string&) {
-    NotBuilt("BetResult");
+void SessionWindows::ShowBetResult(const ResponseEvent& e, const std::string& openFrom) {
+    _s.manager->ShowBetResult(e, openFrom);
 }
 
 void SessionWindows::ShowDungeonLeagues() { NotBuilt("DungeonLeagues"); }
 
-void SessionWindows::ShowProfile(std::shared_ptr<RateUsController>) { NotBuilt("Profile"); }
+void SessionWindows::ShowProfile(std::shared_ptr<RateUsController> rateUsController) {
+    _s.manager->ShowProfile(std::move(rateUsController));
+}
 
 }  // namespace kestrune

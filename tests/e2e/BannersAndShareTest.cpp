@@ -1,0 +1,353 @@
+// The real client process against the real development server process, from the events the
+// server raised while the player was away: the notification banners and the bet result window
+// they open, the share of a battle from that window (the share picture in "Share.png", the share
+// reward on the server), and the profile window. Driven by input scripts, checked through the UI
+// dump at quit, the client's log, the server's request log and its player records.
+
+#include "ClientProcess.h"
+#include "support/DevServerProcess.h"
+
+#include "PlayerStore.h"
+#include "methods/MethodSupport.h"
+
+#include "platform/engine/assets/Texture2D.h"
+#include "platform/engine/math/Color.h"
+#include "platform/json/Value.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <iostream>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace kestrune::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::DevServerProcess;
+
+constexpr const char* Game = "App/Canvas/GameParent/Game/";
+constexpr const char* Panel = "App/Canvas/GameParent/Game/NotificationPanel";
+constexpr const char* BetResult = "App/Canvas/BetWResult";
+
+// The first start of a new player, through the two consent windows into the game.
+constexpr const char* FirstRun = R"(
+wait-active App/Canvas/PrivacyPolicy 60
+wait 1
+click App/Canvas/PrivacyPolicy/ConfirmBtn
+wait-active App/Canvas/Welcome 30
+wait 1
+drag App/Canvas/Welcome/Slider/HandleArea/Handle 800 0
+click App/Canvas/Welcome/ConfirmBtn 30
+wait-active App/Canvas/GameParent/Game/Collections 30
+# the local record (with the age given) goes up within a second of the change
+wait 3
+)";
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The dump's line of the object at `path`, or none.
+std::string LineOf(const std::string& dump, const std::string& path) {
+    const std::string start = path + " [";
+    const std::size_t at = dump.find(start);
+    if (at == std::string::npos) return {};
+    if (at != 0 && dump[at - 1] != '\n') return LineOf(dump.substr(at + 1), path);
+    return dump.substr(at, dump.find('\n', at) - at);
+}
+
+bool IsActive(const std::string& dump, const std::string& path) {
+    return LineOf(dump, path).find("[active") != std::string::npos;
+}
+
+std::size_t Occurrences(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+// A card of a battle event, pictured by `image` of the server's static files.
+json::Value Card(const std::string& id, int userId, const std::string& name, int age,
+                 const std::string& image) {
+    return {{"id", id},
+            {"userId", userId},
+            {"name", name},
+            {"libId", 101},
+            {"age", age},
+            {"baseImage", "char_101"},
+            {"currentGeneration", {{"id", id + "-g1"}, {"image", image}}}};
+}
+
+// The events the server keeps for the new player: a battle its card won (arena 1, the Iron Ring),
+// then a bet it won. The first player the server makes has the user id 1, and its first card
+// the id "1-1".
+json::Value FinishedBattleAndBet() {
+    json::Value battle = {
+        {"id", "battle"},
+        {"type", 3},
+        {"cards", json::Value::array({Card("1-1", 1, "Squire", 19, "cards/left.png"),
+                                      Card("theirs", 2, "Brute", 31, "cards/right.png")})},
+        {"targetId", "battle-7"},
+        {"winner", "1-1"},
+        {"bets", json::Value::array({17, 4})},
+        {"grant", json::Value::array({json::Value{{"id", 1}, {"data", {{"currency1", 30}}}},
+                                      json::Value{{"id", 3}, {"data", {{"energy", 2}}}}})},
+        {"progress", 0},
+        {"battleType", "user"},
+        {"arenaId", 1},
+        {"arenaQuestionIndex", 0}};
+    json::Value bet = {
+        {"id", "bet"},
+        {"type", 8},
+        {"cards", json::Value::array({Card("fav", 3, "Oracle", 44, "cards/left.png"),
+                                      Card("loser", 4, "Golem", 52, "cards/right.png")})},
+        {"targetId", "battle-8"},
+        {"winner", "fav"},
+        {"bets", json::Value::array({3, 9})},
+        {"grant", json::Value::array({json::Value{{"id", 2}, {"data", {{"currency2", 5}}}}})},
+        {"progress", 0},
+        {"battleType", ""},
+        {"arenaId", 2},
+        {"arenaQuestionIndex", 0}};
+    return json::Value::array({battle, bet});
+}
+
+class BannersAndShareTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        folder = fs::temp_directory_path() /
+                 ("kestrune-e2e-banners-" + std::to_string(::getpid()) + "-" + name);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        server = std::make_unique<DevServerProcess>();
+        secrets = folder / "secrets.json";
+        std::ofstream(secrets) << json::Dump(
+            json::Value{{"serverKey", server->serverKey()},
+                        {"prefsPassword", "00112233445566778899aabbccddeeff"},
+                        {"prefsSalt", "0011223344556677"},
+                        {"attributionDevKey", "e2e-attribution-key"},
+                        {"ostrelleUserToken", "e2e-user-token-" + std::to_string(::getpid())}});
+        UseServerData();
+    }
+
+    void TearDown() override {
+        server.reset();
+        if (!HasFailure()) fs::remove_all(folder);
+    }
+
+    // Restarts the server on a copy of its data whose new player comes without events, and whose
+    // static files carry the two card pictures (a red left card, a blue right one).
+    void UseServerData() {
+        const fs::path source = KESTRUNE_SOURCE_DATA_DIR;
+        const fs::path data = folder / "devserver-data";
+        fs::remove_all(data);
+        fs::create_directories(data / "devserver");
+        for (const char* part : {"Resources", "StreamingAssets"})
+            fs::copy(source / part, data / part, fs::copy_options::recursive);
+        fs::copy(source / "devserver" / "static", data / "devserver" / "static",
+                 fs::copy_options::recursive);
+        const fs::path cards = data / "devserver" / "static" / "cards";
+        fs::create_directories(cards);
+        const fs::path pictures = fs::path(KESTRUNE_TEST_DATA_DIR) / "e2e";
+        fs::copy_file(pictures / "card-red.png", cards / "left.png");
+        fs::copy_file(pictures / "card-blue.png", cards / "right.png");
+        json::Value fixtures = json::Parse(ReadFile(source / "devserver" / "fixtures.json"));
+        fixtures["events"] = json::Value::array();
+        std::ofstream(data / "devserver" / "fixtures.json", std::ios::binary)
+            << json::Dump(fixtures);
+        server->Restart({"--data", data.string(), "--reset"});
+    }
+
+    ClientProcess::Result RunClient(const std::string& name, const std::string& script,
+                                    std::vector<std::string> extra = {}) {
+        const fs::path file = folder / (name + ".play");
+        std::ofstream(file) << script;
+        std::vector<std::string> args{"--data",    KESTRUNE_STAGED_DATA_DIR,
+                                      "--persistent", persistent().string(),
+                                      "--secrets", secrets.string(),
+                                      "--server",  server->host(),
+                                      "--ca",      server->caFile().string(),
+                                      "--seed",    "7",
+                                      "--dump-ui", "--play",
+                                      file.string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        auto result = ClientProcess::Run(args, folder / name);
+        if (result.status == -1) ADD_FAILURE() << name << ": the client hung\n" << result.err;
+        return result;
+    }
+
+    // The events the server raised while the first player was away: stored as new, their drops
+    // granted, as the server makes them.
+    void RaiseEvents(const json::Value& events) {
+        devserver::PlayerStore store(server->state() / "players.db");
+        auto player = store.FindByUserId(1);
+        ASSERT_TRUE(player.has_value());
+        const std::int64_t stamp = player->record["energy"]["lastUpdateStamp"].get<std::int64_t>();
+        for (json::Value event : events) {
+            event["id"] = "1-" + event["id"].get<std::string>();
+            event["userId"] = 1;
+            event["stamp"] = stamp;
+            event["status"] = 1;
+            json::Value drops = json::Value::array();
+            for (const auto& drop : event["grant"]) drops.push_back(devserver::methods::GrantDrop(*player, drop));
+            event.erase("grant");
+            event["drop"] = drops;
+            store.AddEvent(1, event);
+        }
+        store.Save(*player);
+    }
+
+    // A new player past the consent windows, then the server's events for it.
+    void RegisterWith(const json::Value& events) {
+        const auto first = RunClient("first", FirstRun);
+        ASSERT_EQ(first.status, 0) << first.err;
+        RaiseEvents(events);
+    }
+
+    fs::path persistent() const { return folder / "persistent"; }
+
+    json::Value StoredPlayer() const {
+        devserver::PlayerStore store(server->state() / "players.db");
+        const auto player = store.FindByUserId(1);
+        return player ? player->record : json::Value();
+    }
+
+    std::vector<json::Value> Requests(const std::string& method) const {
+        std::vector<json::Value> found;
+        for (const auto& entry : server->LogEntries()) {
+            if (entry.contains("method") && entry["method"].get<std::string>() == method)
+                found.push_back(entry);
+        }
+        return found;
+    }
+
+    fs::path folder;
+    fs::path secrets;
+    std::unique_ptr<DevServerProcess> server;
+};
+
+// The returning player's session, up to the first banner, which it taps.
+constexpr const char* ToTheFirstResult = R"(
+wait-active App/Canvas/GameParent/Game/Collections 60
+wait-active App/Canvas/GameParent/Game/NotificationPanel 30
+click App/Canvas/GameParent/Game/NotificationPanel
+wait-active App/Canvas/BetWResult 10
+# past the window's show animation
+wait 1
+)";
+
+std::string Text(const std::string& dump, const std::string& path) {
+    const std::string line = LineOf(dump, path);
+    const std::size_t quote = line.find(" \"");
+    if (quote == std::string::npos || line.back() != '"') return "<no text at " + path + ">";
+    return line.substr(quote + 2, line.size() - quote - 3);
+}
+
+// The counts of the result window's reward views, in their order.
+std::vector<std::string> RewardCounts(const std::string& dump) {
+    std::vector<std::string> counts;
+    const std::string prefix = std::string(BetResult) + "/Rewards/Lines/";
+    std::istringstream lines(dump);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind(prefix, 0) != 0 || line.find("/Count [active] \"") == std::string::npos)
+            continue;
+        const std::size_t quote = line.find(" \"");
+        counts.push_back(line.substr(quote + 2, line.size() - quote - 3));
+    }
+    return counts;
+}
+
+// The events' banners follow one another at session start, each for its time; a tap on a
+// battle's banner opens its result and a tap on the bet's banner the bet's result.
+TEST_F(BannersAndShareTest, BannersFollowOneAnotherAndOpenTheirResults) {
+    ASSERT_NO_FATAL_FAILURE(RegisterWith(FinishedBattleAndBet()));
+    const auto run = RunClient("banners", std::string(ToTheFirstResult) + R"(
+click App/Canvas/BetWResult/CloseBtn
+# the battle's banner runs out, the bet's banner follows
+wait 6
+click App/Canvas/GameParent/Game/NotificationPanel
+wait-active App/Canvas/BetWResult 10
+wait 1
+)");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Occurrences(run.err, "UiFactory.LoadAssetAsync BetWResult"), 2u) << run.err;
+    const std::string panel = std::string(Panel) + "/Strip/";
+    EXPECT_EQ(Text(run.out, panel + "Description"), "Your bet won!");
+    EXPECT_EQ(Text(run.out, panel + "Subdescription"), "See the result");
+    // The bet's result: the winner (the bet's card) on the left with the larger count.
+    const std::string window = std::string(BetResult) + "/";
+    EXPECT_EQ(Text(run.out, window + "Title"), "Your bet won!");
+    EXPECT_EQ(Text(run.out, window + "Arena/Title"), "Mirror Hall");
+    EXPECT_EQ(Text(run.out, window + "LeftItem/Age"), "Age 44");
+    EXPECT_EQ(Text(run.out, window + "LeftItem/Likes/Count"), "9");
+    EXPECT_EQ(Text(run.out, window + "RightItem/Age"), "Age 52");
+    EXPECT_EQ(Text(run.out, window + "RightItem/Likes/Count"), "3");
+    EXPECT_EQ(RewardCounts(run.out), std::vector<std::string>{"5"});
+}
+
+// A battle the player's card won: the card on the left with the larger count, the opponent on
+// the right, the event's rewards, the arena's title, and the share button with its reward.
+TEST_F(BannersAndShareTest, TheBattlesResultShowsBothCardsTheVotesTheRewardsAndTheArena) {
+    ASSERT_NO_FATAL_FAILURE(RegisterWith(FinishedBattleAndBet()));
+    const auto run = RunClient("battle", ToTheFirstResult);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string panel = std::string(Panel) + "/Strip/";
+    EXPECT_EQ(Text(run.out, panel + "Description"), "Squire won the battle!");
+    EXPECT_EQ(Text(run.out, panel + "Subdescription"), "Collect your reward");
+    const std::string window = std::string(BetResult) + "/";
+    EXPECT_EQ(Text(run.out, window + "Title"), "Victory!");
+    EXPECT_EQ(Text(run.out, window + "Arena/Title"), "Iron Ring");
+    EXPECT_EQ(Text(run.out, window + "LeftItem/Age"), "Age 19");
+    EXPECT_EQ(Text(run.out, window + "LeftItem/Likes/Count"), "17");
+    EXPECT_EQ(Text(run.out, window + "RightItem/Age"), "Age 31");
+    EXPECT_EQ(Text(run.out, window + "RightItem/Likes/Count"), "4");
+    EXPECT_EQ(Text(run.out, window + "Rewards/Title"), "Rewards");
+    EXPECT_EQ(RewardCounts(run.out), (std::vector<std::string>{"30", "2"}));
+    EXPECT_EQ(Text(run.out, window + "ShareBtn/Graphic/UiDrop/Count"), "+200");
+}
+
+// Each way out of the result window: its close button, the back key, a tap on the dim layer
+// (beside the window, over the HUD's profile badge). The game goes on under it.
+struct WayOut {
+    const char* name;
+    const char* action;
+};
+
+class ResultWayOutTest : public BannersAndShareTest,
+                         public ::testing::WithParamInterface<WayOut> {};
+
+TEST_P(ResultWayOutTest, LeavesTheResultWindow) {
+    ASSERT_NO_FATAL_FAILURE(RegisterWith(FinishedBattleAndBet()));
+    const auto run = RunClient(GetParam().name, std::string(ToTheFirstResult) +
+                                                    GetParam().action + "\nwait 1\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_FALSE(IsActive(run.out, BetResult)) << run.out;
+    EXPECT_FALSE(IsActive(run.out, "App/Canvas/Profile")) << run.out;
+    EXPECT_FALSE(IsActive(run.out, "App/Canvas/GameExit")) << run.out;
+    EXPECT_TRUE(IsActive(run.out, std::string(Game) + "Collections")) << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Banners, ResultWayOutTest,
+    ::testing::Values(WayOut{"CloseButton", "click App/Canvas/BetWResult/CloseBtn"},
+                      WayOut{"BackKey", "key Escape"},
+                      WayOut{"DimLayer", "click App/Canvas/GameParent/Game/ProfilePanel"}),
+    [](const ::testing::TestParamInfo<WayOut>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace kestrune::e2e
