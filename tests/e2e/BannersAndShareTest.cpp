@@ -17,11 +17,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
-#include <iostream>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -322,7 +323,7 @@ TEST_F(BannersAndShareTest, TheBattlesResultShowsBothCardsTheVotesTheRewardsAndT
 }
 
 // Each way out of the result window: its close button, the back key, a tap on the dim layer
-// (beside the window, over the HUD's profile badge). The game goes on under it.
+// (below the window, over the HUD's bottom bar). The game goes on under it.
 struct WayOut {
     const char* name;
     const char* action;
@@ -346,8 +347,118 @@ INSTANTIATE_TEST_SUITE_P(
     Banners, ResultWayOutTest,
     ::testing::Values(WayOut{"CloseButton", "click App/Canvas/BetWResult/CloseBtn"},
                       WayOut{"BackKey", "key Escape"},
-                      WayOut{"DimLayer", "click App/Canvas/GameParent/Game/ProfilePanel"}),
+                      WayOut{"DimLayer", "click App/Canvas/GameParent/Game/BottomPanel"}),
     [](const ::testing::TestParamInfo<WayOut>& info) { return info.param.name; });
+
+// The share picture as the client wrote it, or an empty texture.
+std::unique_ptr<engine::Texture2D> SharePicture(const fs::path& file) {
+    auto picture = std::make_unique<engine::Texture2D>(0, 0);
+    const std::string bytes = ReadFile(file);
+    if (!bytes.empty()) picture->LoadImage(bytes);
+    return picture;
+}
+
+bool Near(const engine::Color& actual, int r, int g, int b) {
+    const auto close = [](float channel, int expected) {
+        return std::abs(channel * 255.0f - static_cast<float>(expected)) <= 3.0f;
+    };
+    return close(actual.r, r) && close(actual.g, g) && close(actual.b, b);
+}
+
+std::string Describe(const engine::Color& color) {
+    const auto channel = [](float value) {
+        return std::to_string(static_cast<int>(value * 255.0f + 0.5f));
+    };
+    return "(" + channel(color.r) + ", " + channel(color.g) + ", " + channel(color.b) + ")";
+}
+
+// Sharing the battle from its result window, with what the player does in the system share
+// sheet: picks an app (the share is rewarded once for the battle, within the day's limit),
+// cancels (no reward), or leaves the sheet open (the loader stays with the reward it offers).
+struct ShareCase {
+    const char* name;
+    // The app the player picks; null: the sheet stays open.
+    const char* target;
+};
+
+class ShareFromResultTest : public BannersAndShareTest,
+                            public ::testing::WithParamInterface<ShareCase> {};
+
+TEST_P(ShareFromResultTest, ComposesThePictureAndRewardsAPickedApp) {
+    const ShareCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(RegisterWith(FinishedBattleAndBet()));
+    const std::int64_t coinsBefore = StoredPlayer()["currency"]["currency2"].get<std::int64_t>();
+    const bool picked = c.target != nullptr && std::string(c.target).size() > 0;
+    std::string script = std::string(ToTheFirstResult) + R"(
+click App/Canvas/BetWResult/ShareBtn
+# the pictures load, the share starts half a second later, the sheet answers at once
+wait 3
+)";
+    // The same battle shared again earns nothing more.
+    if (picked) script += "click App/Canvas/BetWResult/ShareBtn\nwait 3\n";
+    std::vector<std::string> extra;
+    if (c.target != nullptr) extra = {"--share-target", c.target};
+    const auto run = RunClient(c.name, script, extra);
+    ASSERT_EQ(run.status, 0) << run.err;
+
+    // The share picture: the share layout's background, the left card (red) and the right
+    // card (blue), each fitted into its 480 x 720 frame at 260 units left and right of the
+    // centre and 40 below it, on a 1062 x 1416 picture (rows from the bottom).
+    const auto picture = SharePicture(persistent() / "Share.png");
+    ASSERT_EQ(picture->width(), 1062);
+    ASSERT_EQ(picture->height(), 1416);
+    const int middle = 1416 / 2 - 40;
+    const struct {
+        const char* what;
+        int x, y, r, g, b;
+    } points[] = {
+        {"background", 10, 10, 20, 15, 36},
+        {"left card", 531 - 260, middle, 224, 32, 32},
+        {"left card's top", 531 - 260, middle + 300, 224, 32, 32},
+        {"right card", 531 + 260, middle, 32, 64, 224},
+        {"right card's bottom", 531 + 260, middle - 300, 32, 64, 224},
+        {"between the cards", 531, middle, 20, 15, 36},
+        // The pictures keep their shape: the top of the frame is left to the background.
+        {"above the left card", 531 - 260, middle + 340, 20, 15, 36},
+    };
+    for (const auto& point : points) {
+        const engine::Color color = picture->GetPixel(point.x, point.y);
+        EXPECT_TRUE(Near(color, point.r, point.g, point.b)) << point.what << ": " << Describe(color);
+    }
+
+    const auto rewards = Requests("user.hackDrops");
+    const std::int64_t coins = StoredPlayer()["currency"]["currency2"].get<std::int64_t>();
+    const std::string button = std::string(BetResult) + "/ShareBtn/Graphic/UiDrop";
+    const std::string loader = "App/Canvas/ShareLoader";
+    if (picked) {
+        EXPECT_EQ(Requests("questWeek.share").size(), 2u);
+        ASSERT_EQ(rewards.size(), 1u);
+        EXPECT_EQ(json::Dump(rewards[0]["args"][0]), R"(["id","10"])");
+        EXPECT_EQ(coins, coinsBefore + 200);
+        // The battle's share reward is used: the button offers none any more.
+        EXPECT_FALSE(IsActive(run.out, button)) << run.out;
+        EXPECT_FALSE(IsActive(run.out, loader)) << run.out;
+    } else {
+        EXPECT_TRUE(Requests("questWeek.share").empty());
+        EXPECT_TRUE(rewards.empty());
+        EXPECT_EQ(coins, coinsBefore);
+        EXPECT_EQ(Text(run.out, button + "/Count"), "+200");
+        EXPECT_EQ(IsActive(run.out, loader), c.target == nullptr) << run.out;
+    }
+    if (c.target == nullptr) {
+        // The loader shows the picture and the reward while the sheet is open.
+        EXPECT_EQ(Text(run.out, loader + "/Title"), "Loading");
+        EXPECT_EQ(Text(run.out, loader + "/UiDrop/Count"), "+200");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Share, ShareFromResultTest,
+                         ::testing::Values(ShareCase{"Picked", "com.example.messenger"},
+                                           ShareCase{"Cancelled", ""},
+                                           ShareCase{"SheetOpen", nullptr}),
+                         [](const ::testing::TestParamInfo<ShareCase>& info) {
+                             return info.param.name;
+                         });
 
 }  // namespace
 }  // namespace kestrune::e2e
