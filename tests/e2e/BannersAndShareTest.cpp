@@ -460,5 +460,44 @@ INSTANTIATE_TEST_SUITE_P(Share, ShareFromResultTest,
                              return info.param.name;
                          });
 
+// Three results shared one after another: the day's two share rewards go to the first two,
+// and the third result offers none and earns none.
+TEST_F(BannersAndShareTest, SharesAreRewardedWithinTheDaysLimit) {
+    json::Value events = FinishedBattleAndBet();
+    json::Value lost = events[0];
+    lost["id"] = "lost";
+    lost["targetId"] = "battle-9";
+    lost["winner"] = "theirs";
+    lost["grant"] = json::Value::array();
+    events.push_back(lost);
+    ASSERT_NO_FATAL_FAILURE(RegisterWith(events));
+    const std::int64_t coinsBefore = StoredPlayer()["currency"]["currency2"].get<std::int64_t>();
+    // Each result is shared (the loader stays a second after the sheet returns, then fades)
+    // and closed while its banner is up; the next banner follows after the first one's five
+    // seconds and a half second's pause.
+    const std::string shareAndClose = R"(
+click App/Canvas/BetWResult/ShareBtn
+wait 3
+click App/Canvas/BetWResult/CloseBtn
+wait 2
+click App/Canvas/GameParent/Game/NotificationPanel
+wait-active App/Canvas/BetWResult 10
+wait 1
+)";
+    const auto run = RunClient("limit",
+                               std::string(ToTheFirstResult) + shareAndClose + shareAndClose +
+                                   "click App/Canvas/BetWResult/ShareBtn\nwait 2\n",
+                               {"--share-target", "com.example.messenger"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    // Each result was closed and the next one opened from its own banner.
+    EXPECT_EQ(Occurrences(run.err, "UiFactory.LoadAssetAsync BetWResult"), 3u) << run.err;
+    EXPECT_EQ(Text(run.out, std::string(BetResult) + "/Title"), "Defeat");
+    EXPECT_EQ(Requests("questWeek.share").size(), 3u);
+    EXPECT_EQ(Requests("user.hackDrops").size(), 2u);
+    EXPECT_EQ(StoredPlayer()["currency"]["currency2"].get<std::int64_t>(), coinsBefore + 400);
+    EXPECT_FALSE(IsActive(run.out, std::string(BetResult) + "/ShareBtn/Graphic/UiDrop"))
+        << run.out;
+}
+
 }  // namespace
 }  // namespace kestrune::e2e
