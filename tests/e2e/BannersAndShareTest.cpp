@@ -178,13 +178,13 @@ protected:
                                     std::vector<std::string> extra = {}) {
         const fs::path file = folder / (name + ".play");
         std::ofstream(file) << script;
-        std::vector<std::string> args{"--data",    KESTRUNE_STAGED_DATA_DIR,
+        std::vector<std::string> args{"--data",       KESTRUNE_STAGED_DATA_DIR,
                                       "--persistent", persistent().string(),
-                                      "--secrets", secrets.string(),
-                                      "--server",  server->host(),
-                                      "--ca",      server->caFile().string(),
-                                      "--seed",    "7",
-                                      "--dump-ui", "--play",
+                                      "--secrets",    secrets.string(),
+                                      "--server",     server->host(),
+                                      "--ca",         server->caFile().string(),
+                                      "--seed",       "7",
+                                      "--dump-ui",    "--play",
                                       file.string()};
         args.insert(args.end(), extra.begin(), extra.end());
         auto result = ClientProcess::Run(args, folder / name);
@@ -205,7 +205,8 @@ protected:
             event["stamp"] = stamp;
             event["status"] = 1;
             json::Value drops = json::Value::array();
-            for (const auto& drop : event["grant"]) drops.push_back(devserver::methods::GrantDrop(*player, drop));
+            for (const auto& drop : event["grant"])
+                drops.push_back(devserver::methods::GrantDrop(*player, drop));
             event.erase("grant");
             event["drop"] = drops;
             store.AddEvent(1, event);
@@ -334,8 +335,8 @@ class ResultWayOutTest : public BannersAndShareTest,
 
 TEST_P(ResultWayOutTest, LeavesTheResultWindow) {
     ASSERT_NO_FATAL_FAILURE(RegisterWith(FinishedBattleAndBet()));
-    const auto run = RunClient(GetParam().name, std::string(ToTheFirstResult) +
-                                                    GetParam().action + "\nwait 1\n");
+    const auto run = RunClient(GetParam().name,
+                               std::string(ToTheFirstResult) + GetParam().action + "\nwait 1\n");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_FALSE(IsActive(run.out, BetResult)) << run.out;
     EXPECT_FALSE(IsActive(run.out, "App/Canvas/Profile")) << run.out;
@@ -423,7 +424,8 @@ wait 3
     };
     for (const auto& point : points) {
         const engine::Color color = picture->GetPixel(point.x, point.y);
-        EXPECT_TRUE(Near(color, point.r, point.g, point.b)) << point.what << ": " << Describe(color);
+        EXPECT_TRUE(Near(color, point.r, point.g, point.b))
+            << point.what << ": " << Describe(color);
     }
 
     const auto rewards = Requests("user.hackDrops");
@@ -495,8 +497,46 @@ wait 1
     EXPECT_EQ(Requests("questWeek.share").size(), 3u);
     EXPECT_EQ(Requests("user.hackDrops").size(), 2u);
     EXPECT_EQ(StoredPlayer()["currency"]["currency2"].get<std::int64_t>(), coinsBefore + 400);
-    EXPECT_FALSE(IsActive(run.out, std::string(BetResult) + "/ShareBtn/Graphic/UiDrop"))
-        << run.out;
+    EXPECT_FALSE(IsActive(run.out, std::string(BetResult) + "/ShareBtn/Graphic/UiDrop")) << run.out;
+}
+
+// The player's own level-up raised by the server: its banner leads to the profile window,
+// which shows the player's level and id, and its close button leaves it.
+TEST_F(BannersAndShareTest, TheLevelUpBannerOpensTheProfile) {
+    const json::Value levelUp = {{"id", "level"},
+                                 {"type", 11},
+                                 {"level", 2},
+                                 {"cards", json::Value::array()},
+                                 {"targetId", ""},
+                                 {"winner", ""},
+                                 {"grant", json::Value::array()},
+                                 {"progress", 0},
+                                 {"battleType", ""},
+                                 {"arenaId", 0},
+                                 {"arenaQuestionIndex", 0}};
+    ASSERT_NO_FATAL_FAILURE(RegisterWith(json::Value::array({levelUp})));
+    const std::string open = R"(
+wait-active App/Canvas/GameParent/Game/Collections 60
+wait-active App/Canvas/GameParent/Game/NotificationPanel 30
+click App/Canvas/GameParent/Game/NotificationPanel
+wait-active App/Canvas/Profile 10
+wait 1
+)";
+    const auto shown = RunClient("profile", open);
+    ASSERT_EQ(shown.status, 0) << shown.err;
+    EXPECT_EQ(Text(shown.out, std::string(Panel) + "/Strip/Description"),
+              "You reached a new level!");
+    const json::Value stored = StoredPlayer();
+    EXPECT_EQ(Text(shown.out, "App/Canvas/Profile/Level"),
+              std::to_string(stored["level"].get<std::int64_t>()));
+    EXPECT_EQ(Text(shown.out, "App/Canvas/Profile/UserId"), "ID: 1");
+
+    json::Value again = levelUp;
+    again["id"] = "level-again";
+    ASSERT_NO_FATAL_FAILURE(RaiseEvents(json::Value::array({again})));
+    const auto closed = RunClient("closed", open + "click App/Canvas/Profile/CloseBtn\nwait 1\n");
+    ASSERT_EQ(closed.status, 0) << closed.err;
+    EXPECT_FALSE(IsActive(closed.out, "App/Canvas/Profile")) << closed.out;
 }
 
 }  // namespace

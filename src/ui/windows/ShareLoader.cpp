@@ -41,8 +41,8 @@ void ShareLoader::Load() {
     if (_texture) {
         const auto width = static_cast<float>(_texture->width());
         const auto height = static_cast<float>(_texture->height());
-        _image->SetSprite(
-            engine::Sprite::Create(_texture, engine::Rect(0.0f, 0.0f, width, height), {0.0f, 0.0f}));
+        _image->SetSprite(engine::Sprite::Create(_texture, engine::Rect(0.0f, 0.0f, width, height),
+                                                 {0.0f, 0.0f}));
     }
     if (!_drops || !_uiFactory) return;
     // The drops always hold both single currencies (at 0 when not granted): the reward is the
