@@ -44,6 +44,12 @@
 #include "ui/rewards/ChestRewardWindow.h"
 #include "ui/rewards/RestorePurchaseWindow.h"
 #include "ui/rewards/RewardWindow.h"
+#include "ui/rewards/AdminRewardWindow.h"
+#include "ui/rewards/CharacterLevelUpInfoWindow.h"
+#include "ui/rewards/DestroyRewardWindow.h"
+#include "ui/rewards/LevelUpInfoWindow.h"
+#include "ui/rewards/LeveUpWindow.h"
+#include "ui/rewards/RewardLevelUpItem.h"
 #include "ui/rewards/HudDrop.h"
 #include "ui/rewards/ModifierDestroyItem.h"
 #include "ui/rewards/UiCard.h"
@@ -77,13 +83,6 @@
 #include "ui/windows/PrivacyPolicyWindow.h"
 #include "ui/windows/TermOfUseWindow.h"
 #include "ui/windows/WelcomeWindow.h"
-#include "ui/windows/ShareOneCharacter.h"
-#include "ui/windows/ShareConfrontationCharacters.h"
-#include "ui/windows/ShareLoader.h"
-#include "ui/windows/EnergyBuyWindow.h"
-#include "ui/windows/EnergyRestoreWindow.h"
-#include "ui/windows/ChestBuyWindow.h"
-#include "ui/windows/NewsWindow.h"
 #include "ui/windows/LanguageBtn.h"
 #include "ui/windows/LanguageWindow.h"
 #include "ui/windows/ProfileWindow.h"
@@ -93,6 +92,13 @@
 #include "ui/bubbles/MutagenBubble.h"
 #include "ui/bubbles/TextBubble.h"
 #include "ui/bubbles/WhiningBubble.h"
+#include "ui/windows/ShareOneCharacter.h"
+#include "ui/windows/ShareConfrontationCharacters.h"
+#include "ui/windows/ShareLoader.h"
+#include "ui/windows/EnergyBuyWindow.h"
+#include "ui/windows/EnergyRestoreWindow.h"
+#include "ui/windows/ChestBuyWindow.h"
+#include "ui/windows/NewsWindow.h"
 
 namespace kestrune::ui {
 
@@ -160,6 +166,12 @@ void UiComponents::RegisterAll() {
     BetResultWindow::RegisterComponent();
     RestorePurchaseWindow::RegisterComponent();
     RewardWindow::RegisterComponent();
+    DestroyRewardWindow::RegisterComponent();
+    LeveUpWindow::RegisterComponent();
+    LevelUpInfoWindow::RegisterComponent();
+    AdminRewardWindow::RegisterComponent();
+    CharacterLevelUpInfoWindow::RegisterComponent();
+    RewardLevelUpItem::RegisterComponent();
     HudDrop::RegisterComponent();
     ProfilePanel::RegisterComponent();
     SettingsPanel::RegisterComponent();
@@ -174,13 +186,6 @@ void UiComponents::RegisterAll() {
     ServerDeathWindow::RegisterComponent();
     TechnicalWorkBeginWindow::RegisterComponent();
     TechnicalWorkUndergoingWindow::RegisterComponent();
-    ShareOneCharacter::RegisterComponent();
-    ShareConfrontationCharacters::RegisterComponent();
-    ShareLoader::RegisterComponent();
-    EnergyBuyWindow::RegisterComponent();
-    EnergyRestoreWindow::RegisterComponent();
-    ChestBuyWindow::RegisterComponent();
-    NewsWindow::RegisterComponent();
     LanguageBtn::RegisterComponent();
     LanguageWindow::RegisterComponent();
     ProfileWindow::RegisterComponent();
@@ -190,6 +195,13 @@ void UiComponents::RegisterAll() {
     MutagenBubble::RegisterComponent();
     TextBubble::RegisterComponent();
     WhiningBubble::RegisterComponent();
+    ShareOneCharacter::RegisterComponent();
+    ShareConfrontationCharacters::RegisterComponent();
+    ShareLoader::RegisterComponent();
+    EnergyBuyWindow::RegisterComponent();
+    EnergyRestoreWindow::RegisterComponent();
+    ChestBuyWindow::RegisterComponent();
+    NewsWindow::RegisterComponent();
 }
 
 }  // namespace kestrune::ui

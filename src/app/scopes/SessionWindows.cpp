@@ -63,10 +63,10 @@ void SessionWindows::ShowWelcome(std::function<void()> onClose) {
     _s.manager->ShowWelcome(std::move(onClose));
 }
 
-void SessionWindows::ShowRestorePurchaseWindow(const BankLibItem&, const std::vector<ResponseDrop>&,
+void SessionWindows::ShowRestorePurchaseWindow(const BankLibItem& bankItem,
+                                               const std::vector<ResponseDrop>& drops,
                                                std::function<void()> onClose) {
-    NotBuilt("RestorePurchase");
-    if (onClose) onClose();
+    _s.manager->ShowRestorePurchaseWindow(bankItem, drops, std::move(onClose));
 }
 
 void SessionWindows::ShowPendingBilling(std::function<void()> onExit,
@@ -85,13 +85,16 @@ void SessionWindows::GoBackTopWindow() {
     if (ui::Window* window = _s.manager->CurrentWindow()) window->GoBack();
 }
 
-void SessionWindows::ShowOfflineReward(const std::vector<ResponseDrop>&, const std::string&) {
-    NotBuilt("OfflineReward");
+void SessionWindows::ShowOfflineReward(const std::vector<ResponseDrop>& drops,
+                                       const std::string& place) {
+    auto sum = std::make_shared<Drops>();
+    sum->AddToDrops(drops);
+    _s.manager->ShowOfflineReward(std::move(sum), place);
 }
 
-void SessionWindows::ShowAdminRewardWindow(const std::string&, const std::string&,
-                                           std::function<void()>) {
-    NotBuilt("AdminReward");
+void SessionWindows::ShowAdminRewardWindow(const std::string& title, const std::string& description,
+                                           std::function<void()> openNowClick) {
+    _s.manager->ShowAdminRewardWindow(title, description, std::move(openNowClick));
 }
 
 void SessionWindows::ShowChestReward(const std::vector<ResponseDrop>& drops, int boxType,
@@ -107,23 +110,21 @@ void SessionWindows::SetGameController(GameController* gameController) {
     _s.manager->SetGameController(gameController);
 }
 
-void SessionWindows::ShowUserLevelUp(const ResponseEvent&, std::function<void()> onDone) {
-    NotBuilt("UserLevelUp");
-    if (onDone) onDone();
+void SessionWindows::ShowUserLevelUp(const ResponseEvent& e, std::function<void()> onDone) {
+    _s.manager->ShowUserLevelUp(e, std::move(onDone));
 }
 
 void SessionWindows::ShowCharacterBurnInfo(const CharactersData::Character&, const std::string&) {
     NotBuilt("CharacterBurnInfo");
 }
 
-void SessionWindows::ShowNewsWindow(std::shared_ptr<const NewsLibItem>, bool,
-                                    std::function<void()> callback) {
-    NotBuilt("News");
-    if (callback) callback();
+void SessionWindows::ShowNewsWindow(std::shared_ptr<const NewsLibItem> news,
+                                    bool isNeedRequestComplete, std::function<void()> callback) {
+    _s.manager->ShowNewsWindow(std::move(news), isNeedRequestComplete, std::move(callback));
 }
 
-void SessionWindows::ShowOfflineReward(std::shared_ptr<Drops>, const std::string&) {
-    NotBuilt("OfflineReward");
+void SessionWindows::ShowOfflineReward(std::shared_ptr<Drops> drops, const std::string& place) {
+    _s.manager->ShowOfflineReward(std::move(drops), place);
 }
 
 void SessionWindows::ShowCharacterPreview(const std::string&, const CharactersData::Character&,

@@ -24,6 +24,12 @@
 #include "ui/framework/IWindowTemplateSource.h"
 #include "ui/rewards/BetResultWindow.h"
 #include "ui/rewards/ChestRewardWindow.h"
+#include "ui/rewards/AdminRewardWindow.h"
+#include "ui/rewards/CharacterLevelUpInfoWindow.h"
+#include "ui/rewards/DestroyRewardWindow.h"
+#include "ui/rewards/LevelUpInfoWindow.h"
+#include "ui/rewards/LeveUpWindow.h"
+#include "ui/rewards/RewardGameController.h"
 #include "ui/rewards/RestorePurchaseWindow.h"
 #include "ui/rewards/RewardWindow.h"
 #include "ui/windows/AlertWindow.h"
@@ -487,6 +493,26 @@ void WindowsManager::ShowTechnicalWorkBegin() {
                                               });
 }
 
+void WindowsManager::ShowProfile(std::shared_ptr<kestrune::RateUsController> rateUsController) {
+    LoadWindowAsset<ProfileWindow>(
+        "Profile", [this, rateUsController = std::move(rateUsController)](
+                       ProfileWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(std::move(rateUsController), _reloadPublisher);
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowLanguage(std::function<void(const std::string&)> changeLangCallback) {
+    LoadWindowAsset<LanguageWindow>(
+        "Language", [this, changeLangCallback = std::move(changeLangCallback)](
+                        LanguageWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(std::move(changeLangCallback));
+            ShowWindow(window);
+        });
+}
+
 void WindowsManager::SetBetResultTutorial(IBetResultTutorial* tutorial) {
     _betResultTutorial = tutorial;
 }
@@ -683,22 +709,82 @@ void WindowsManager::ShowChestBuy(ScreensManager* screensManager, Window::Action
         });
 }
 
-void WindowsManager::ShowProfile(std::shared_ptr<kestrune::RateUsController> rateUsController) {
-    LoadWindowAsset<ProfileWindow>(
-        "Profile", [this, rateUsController = std::move(rateUsController)](
-                       ProfileWindow* window) mutable {
+void WindowsManager::ShowCharacterDestroyReward(
+    const kestrune::CharactersData::Character& character, bool isCharacterBurn,
+    Window::Action onClose) {
+    LoadWindowAsset<DestroyRewardWindow>(
+        DestroyRewardWindow::TemplateName,
+        [this, character, isCharacterBurn,
+         onClose = std::move(onClose)](DestroyRewardWindow* window) mutable {
             if (window == nullptr) return;
-            window->Preload(std::move(rateUsController), _reloadPublisher);
+            window->Preload(_rewardUiFactory,
+                            std::make_shared<RewardGameController>(_gameController),
+                            std::move(onClose));
+            window->SetDestroyItem(character, isCharacterBurn ? ItemDestroyType::CharacterBurn
+                                                              : ItemDestroyType::Character);
             ShowWindow(window);
         });
 }
 
-void WindowsManager::ShowLanguage(std::function<void(const std::string&)> changeLangCallback) {
-    LoadWindowAsset<LanguageWindow>(
-        "Language", [this, changeLangCallback = std::move(changeLangCallback)](
-                        LanguageWindow* window) mutable {
+void WindowsManager::ShowModifierDestroyReward(std::int32_t modifierId, std::int32_t destroyCount,
+                                               Window::Action onClose) {
+    LoadWindowAsset<DestroyRewardWindow>(
+        DestroyRewardWindow::TemplateName,
+        [this, modifierId, destroyCount,
+         onClose = std::move(onClose)](DestroyRewardWindow* window) mutable {
             if (window == nullptr) return;
-            window->Preload(std::move(changeLangCallback));
+            window->Preload(_rewardUiFactory,
+                            std::make_shared<RewardGameController>(_gameController),
+                            std::move(onClose));
+            window->SetDestroyItem(modifierId, destroyCount);
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowUserLevelUp(const kestrune::ResponseEvent& e,
+                                     std::function<void()> onDone) {
+    LoadWindowAsset<LeveUpWindow>(
+        LeveUpWindow::TemplateName,
+        [this, e, onDone = std::move(onDone)](LeveUpWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(e, std::make_shared<RewardGameController>(_gameController),
+                            _rewardTutorial, std::move(onDone));
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowUserLevelUpInfo(const kestrune::ResponseEvent& responseEvent,
+                                         Window::Action onClose) {
+    LoadWindowAsset<LevelUpInfoWindow>(
+        LevelUpInfoWindow::TemplateName,
+        [this, responseEvent, onClose = std::move(onClose)](LevelUpInfoWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(responseEvent, std::move(onClose));
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowAdminRewardWindow(const std::string& title,
+                                           const std::string& description,
+                                           Window::Action openNowClickCallback) {
+    LoadWindowAsset<AdminRewardWindow>(
+        AdminRewardWindow::TemplateName,
+        [this, title, description,
+         openNowClickCallback = std::move(openNowClickCallback)](AdminRewardWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(title, description, std::move(openNowClickCallback));
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowCharacterLevelUpInfo(const kestrune::ResponseChar& responseChar,
+                                              Window::Action onClose) {
+    LoadWindowAsset<CharacterLevelUpInfoWindow>(
+        CharacterLevelUpInfoWindow::TemplateName,
+        [this, responseChar,
+         onClose = std::move(onClose)](CharacterLevelUpInfoWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(responseChar, std::move(onClose));
             ShowWindow(window);
         });
 }

@@ -31,8 +31,8 @@ class Tween;
 namespace kestrune {
 class AnalyticsService;
 class BankLibItem;
-class GameController;
 class EnergyController;
+class GameController;
 class GameHudDropController;
 class IAppContent;
 class NewsLibItem;
@@ -198,6 +198,7 @@ public:
     void ShowProfile(std::shared_ptr<kestrune::RateUsController> rateUsController);
     // The language window ("Language"); the callback gets the key of a confirmed change.
     void ShowLanguage(std::function<void(const std::string&)> changeLangCallback);
+
     // Reward windows, the bet result and the player-side windows of later subsystems. Until a
     // window's class exists its template is not in the bundle, and its opener opens nothing.
     // The result of a battle or bet ("BetWResult"); openFrom is "battle_result", "bet_result"
@@ -230,6 +231,7 @@ public:
         kestrune::SaveBurningCardOffersController& controller);
     // The dungeon leagues ("DungeonLeagues").
     void ShowDungeonLeagues();
+
     // Share windows: the share picture of one card ("ShareOne") or of a battle
     // ("ShareConfrontation"), built under `parent`, the share content that the share camera
     // renders; onShared gets the chosen app's package name when the share sheet returns. The
@@ -267,12 +269,24 @@ public:
         _notEnoughWindows = notEnoughWindows;
     }
 
-private:
-    INotEnoughWindows* _notEnoughWindows = nullptr;
-    // Share loaders asked for whose templates are still loading, and the hides asked for
-    // meanwhile, which each such loader takes as it is shown.
-    int _shareLoadersLoading = 0;
-    int _shareLoaderHidesOwed = 0;
+    // Reward windows of destroying and levelling up. The destroy reward window ("DestroyReward")
+    // sends the destroy request and shows what it gives back; onClose on every way out.
+    void ShowCharacterDestroyReward(const kestrune::CharactersData::Character& character,
+                                    bool isCharacterBurn, Window::Action onClose);
+    void ShowModifierDestroyReward(std::int32_t modifierId, std::int32_t destroyCount,
+                                   Window::Action onClose);
+    // The user level-up window ("LevelUp"); closing it opens the chest reward window with the
+    // level's drops (or, without drops, lets the level-up drop fly); onDone after that.
+    void ShowUserLevelUp(const kestrune::ResponseEvent& e, std::function<void()> onDone);
+    // The read-only view of a past level-up ("LevelUpInfo"); onClose when it has gone.
+    void ShowUserLevelUpInfo(const kestrune::ResponseEvent& responseEvent, Window::Action onClose);
+    // The notice of an administrator's reward ("AdminReward"); its open button runs
+    // openNowClickCallback after the hide.
+    void ShowAdminRewardWindow(const std::string& title, const std::string& description,
+                               Window::Action openNowClickCallback);
+    // A card's level-up ("CharacterLevelUpInfo"); onClose when it has gone.
+    void ShowCharacterLevelUpInfo(const kestrune::ResponseChar& responseChar,
+                                  Window::Action onClose);
 
 protected:
     using Loaded = std::function<void(engine::GameObject& object)>;
@@ -328,6 +342,11 @@ private:
     engine::Ref<kestrune::audio::AppAudio> _appAudio;
     IChestRewardTutorial* _rewardTutorial = nullptr;
     IBetResultTutorial* _betResultTutorial = nullptr;
+    INotEnoughWindows* _notEnoughWindows = nullptr;
+    // Share loaders asked for whose templates are still loading, and the hides asked for
+    // meanwhile, which each such loader takes as it is shown.
+    int _shareLoadersLoading = 0;
+    int _shareLoaderHidesOwed = 0;
     std::shared_ptr<kestrune::AnalyticsService> _analyticsService;
     std::shared_ptr<ReloadPublisher> _reloadPublisher;
     engine::Ref<Hider> _hider;
