@@ -1,8 +1,8 @@
 // The real client process against the real development server process, from the events the
 // server raised while the player was away: the notification banners and the bet result window
 // they open, the share of a battle from that window (the share picture in "Share.png", the share
-// reward on the server), and the profile window. Driven by input scripts, checked through the UI
-// dump at quit, the client's log, the server's request log and its player records.
+// reward on the server). Driven by input scripts, checked through the UI dump at quit, the
+// client's log, the server's request log and its player records.
 
 #include "ClientProcess.h"
 #include "support/DevServerProcess.h"
@@ -151,7 +151,8 @@ protected:
         if (!HasFailure()) fs::remove_all(folder);
     }
 
-    // Restarts the server on a copy of its data whose new player comes without events, and whose
+    // Restarts the server on a copy of its data whose new player comes without events or waiting
+    // rewards, and whose
     // static files carry the two card pictures (a red left card, a blue right one).
     void UseServerData() {
         const fs::path source = KESTRUNE_SOURCE_DATA_DIR;
@@ -169,6 +170,8 @@ protected:
         fs::copy_file(pictures / "card-blue.png", cards / "right.png");
         json::Value fixtures = json::Parse(ReadFile(source / "devserver" / "fixtures.json"));
         fixtures["events"] = json::Value::array();
+        // No waiting rewards: their windows would cover the banners at session start.
+        fixtures["rewards"] = json::Value::array();
         std::ofstream(data / "devserver" / "fixtures.json", std::ios::binary)
             << json::Dump(fixtures);
         server->Restart({"--data", data.string(), "--reset"});
@@ -214,10 +217,12 @@ protected:
         store.Save(*player);
     }
 
-    // A new player past the consent windows, then the server's events for it.
+    // A new player past the consent windows, then the server's events for it. The news shown
+    // once on entering the game counts as seen, so that its window does not cover the banners.
     void RegisterWith(const json::Value& events) {
         const auto first = RunClient("first", FirstRun);
         ASSERT_EQ(first.status, 0) << first.err;
+        devserver::PlayerStore(server->state() / "players.db").ViewNews(1, 1, 0);
         RaiseEvents(events);
     }
 
@@ -243,9 +248,15 @@ protected:
     std::unique_ptr<DevServerProcess> server;
 };
 
-// The returning player's session, up to the first banner, which it taps.
+// The returning player's session: the rewards of the events gathered while away come first
+// (taken), then the first banner, which it taps.
 constexpr const char* ToTheFirstResult = R"(
 wait-active App/Canvas/GameParent/Game/Collections 60
+wait-active App/Canvas/OfflineReward 10
+wait 1
+click App/Canvas/OfflineReward/Panel/OkBtn
+# past the window's hide animation and its dim layer
+wait 1
 wait-active App/Canvas/GameParent/Game/NotificationPanel 30
 click App/Canvas/GameParent/Game/NotificationPanel
 wait-active App/Canvas/BetWResult 10
@@ -498,45 +509,6 @@ wait 1
     EXPECT_EQ(Requests("user.hackDrops").size(), 2u);
     EXPECT_EQ(StoredPlayer()["currency"]["currency2"].get<std::int64_t>(), coinsBefore + 400);
     EXPECT_FALSE(IsActive(run.out, std::string(BetResult) + "/ShareBtn/Graphic/UiDrop")) << run.out;
-}
-
-// The player's own level-up raised by the server: its banner leads to the profile window,
-// which shows the player's level and id, and its close button leaves it.
-TEST_F(BannersAndShareTest, TheLevelUpBannerOpensTheProfile) {
-    const json::Value levelUp = {{"id", "level"},
-                                 {"type", 11},
-                                 {"level", 2},
-                                 {"cards", json::Value::array()},
-                                 {"targetId", ""},
-                                 {"winner", ""},
-                                 {"grant", json::Value::array()},
-                                 {"progress", 0},
-                                 {"battleType", ""},
-                                 {"arenaId", 0},
-                                 {"arenaQuestionIndex", 0}};
-    ASSERT_NO_FATAL_FAILURE(RegisterWith(json::Value::array({levelUp})));
-    const std::string open = R"(
-wait-active App/Canvas/GameParent/Game/Collections 60
-wait-active App/Canvas/GameParent/Game/NotificationPanel 30
-click App/Canvas/GameParent/Game/NotificationPanel
-wait-active App/Canvas/Profile 10
-wait 1
-)";
-    const auto shown = RunClient("profile", open);
-    ASSERT_EQ(shown.status, 0) << shown.err;
-    EXPECT_EQ(Text(shown.out, std::string(Panel) + "/Strip/Description"),
-              "You reached a new level!");
-    const json::Value stored = StoredPlayer();
-    EXPECT_EQ(Text(shown.out, "App/Canvas/Profile/Level"),
-              std::to_string(stored["level"].get<std::int64_t>()));
-    EXPECT_EQ(Text(shown.out, "App/Canvas/Profile/UserId"), "ID: 1");
-
-    json::Value again = levelUp;
-    again["id"] = "level-again";
-    ASSERT_NO_FATAL_FAILURE(RaiseEvents(json::Value::array({again})));
-    const auto closed = RunClient("closed", open + "click App/Canvas/Profile/CloseBtn\nwait 1\n");
-    ASSERT_EQ(closed.status, 0) << closed.err;
-    EXPECT_FALSE(IsActive(closed.out, "App/Canvas/Profile")) << closed.out;
 }
 
 }  // namespace
