@@ -18,6 +18,7 @@
 #include "platform/engine/core/Paths.h"
 #include "platform/engine/core/PlayerPrefs.h"
 #include "platform/engine/core/Random.h"
+#include "platform/engine/core/SendMessage.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/input/InputScript.h"
 #include "platform/engine/prefabs/SceneLoader.h"
@@ -48,6 +49,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -72,6 +74,8 @@ constexpr const char* kUsage =
     "  --payment-view OUTCOME  what the player does in the platform's payment view: paid,\n"
     "                     cancelled (default), failed, pending (left open) or processing\n"
     "                     (paid, settled by the platform later)\n"
+    "  --share-target PACKAGE  the app the player picks in the system share sheet (an empty\n"
+    "                     text: the player cancels; default: the sheet stays open)\n"
     "  --game-version VERSION  the game version the device reports, NAME.CODE (e.g. 0.0.1:\n"
     "                     version name 0.0, version code 1; default: the build's)\n"
     "  --help             show this text\n"
@@ -91,6 +95,7 @@ struct Options {
     std::optional<std::uint32_t> seed;
     std::optional<ostrelle::PaymentView::Outcome> paymentView;
     std::optional<android::PackageInfo> gameVersion;
+    std::optional<std::string> shareTarget;
     bool dumpUi = false;
     bool help = false;
 };
@@ -219,7 +224,7 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
                                 arg == "--frames" || arg == "--seconds" || arg == "--play" ||
                                 arg == "--seed" || arg == "--server" || arg == "--ca" ||
                                 arg == "--payment-view" || arg == "--screenshot-at-exit" ||
-                                arg == "--game-version";
+                                arg == "--game-version" || arg == "--share-target";
         if (!takesValue) throw UsageError("unknown argument '" + std::string(arg) + "'");
         if (i + 1 >= args.size()) throw UsageError(std::string(arg) + " needs a value");
         const std::string_view value = args[++i];
@@ -234,6 +239,7 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
         if (arg == "--ca") options.ca = std::filesystem::path(value);
         if (arg == "--payment-view") options.paymentView = ParsePaymentView(value);
         if (arg == "--game-version") options.gameVersion = ParseGameVersion(value);
+        if (arg == "--share-target") options.shareTarget = std::string(value);
         if (arg == "--screenshot-at-exit") {
             if (value.empty()) throw UsageError("--screenshot-at-exit needs a file name");
             options.screenshotAtExit = std::filesystem::path(value);
@@ -285,6 +291,28 @@ std::atomic<bool> quitRequested{false};
 
 void RequestQuit(int) { quitRequested = true; }
 
+// The system share sheet on the desktop: a share asked for in a frame is answered after it,
+// with the app that --share-target names, as the share plug-in answers its listener object.
+constexpr const char* kSharePluginClass = "com.vornhald.share.ShareFragment";
+std::optional<std::string> pendingShareAnswer;
+
+void InstallShareSheet(const Options& options) {
+    if (!options.shareTarget) return;
+    auto* bridge = dynamic_cast<android::RecordingBridge*>(&android::Bridge::Current());
+    if (bridge == nullptr) return;
+    bridge->Answer(kSharePluginClass, "ShareBinaryContent",
+                   [target = *options.shareTarget](const android::JavaCall&) {
+                       pendingShareAnswer = target;
+                       return android::JavaValue();
+                   });
+}
+
+void AnswerShareSheet() {
+    if (!pendingShareAnswer) return;
+    const std::string target = *std::exchange(pendingShareAnswer, std::nullopt);
+    engine::SendMessage("ShareListener", "OnShareCompleted", target);
+}
+
 bool ScriptRunning(const std::unique_ptr<engine::InputScriptPlayer>& player) {
     return !player || player->status() == engine::InputScriptPlayer::Status::Running;
 }
@@ -304,6 +332,7 @@ long RunFrames(const Options& options, engine::Application& application,
 
         const double frameStart = clock.Now();
         application.Frame(static_cast<float>(frameStart - last));
+        AnswerShareSheet();
         last = frameStart;
         ++frames;
 
@@ -376,6 +405,7 @@ int Run(const Options& options, std::optional<engine::InputScript> script) {
 // calls).
 void ConfigurePlatform(const Options& options) {
     if (options.paymentView) ostrelle::PaymentView::SetOutcome(*options.paymentView);
+    InstallShareSheet(options);
     // The desktop device reports the package the bridge describes; a given version replaces
     // the build's before anything reads it.
     if (options.gameVersion) {

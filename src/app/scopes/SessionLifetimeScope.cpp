@@ -178,6 +178,9 @@ void SessionLifetimeScope::Configure(di::ContainerBuilder& builder) {
         .RegisterFactory<GamePresenter>(
             Lifetime::Singleton,
             [](Container& scope) {
+                // The share controller is reached only through the windows manager, with which
+                // it registers itself when it is made: it is made with the session.
+                scope.Resolve<ShareController>();
                 GamePresenter::Services services;
                 services.ui = scope.Resolve<ISessionUi>();
                 services.windows = scope.Resolve<IBootWindows>();

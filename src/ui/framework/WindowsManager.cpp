@@ -655,12 +655,17 @@ void WindowsManager::ShowShareConfrontationCharacters(
 
 void WindowsManager::ShowShareLoader(std::shared_ptr<kestrune::Drops> drops,
                                      std::shared_ptr<engine::Texture2D> picture) {
+    ++_shareLoadersLoading;
     LoadWindowAsset<ShareLoader>(
         "ShareLoader", [this, drops = std::move(drops),
                         picture = std::move(picture)](ShareLoader* window) mutable {
+            if (_shareLoadersLoading > 0) --_shareLoadersLoading;
             if (window == nullptr) return;
             window->Preload(_rewardUiFactory, std::move(drops), std::move(picture));
             ShowWindow(window);
+            if (_shareLoaderHidesOwed == 0) return;
+            --_shareLoaderHidesOwed;
+            window->HideWhenShown();
         });
 }
 
@@ -671,6 +676,8 @@ void WindowsManager::HideShareLoader() {
             return;
         }
     }
+    // The share sheet can return before the loader's template has loaded: it hides once shown.
+    if (_shareLoaderHidesOwed < _shareLoadersLoading) ++_shareLoaderHidesOwed;
 }
 
 void WindowsManager::ShowNewsWindow(std::shared_ptr<const kestrune::NewsLibItem> news,

@@ -242,7 +242,8 @@ public:
     // renders; onShared gets the chosen app's package name when the share sheet returns. The
     // share loader ("ShareLoader") shows the rendered picture and the reward while the sheet is
     // up; HideShareLoader hides the first one shown, animated (once shown, when it still
-    // appears), and does nothing without one.
+    // appears); without one it hides the next loader whose template is still loading, as it is
+    // shown, and does nothing when none is loading.
     void ShowShareOneCharacter(const std::string& image, std::shared_ptr<kestrune::Drops> drops,
                                engine::Transform* parent, kestrune::ShareController& controller,
                                std::function<void(const std::string&)> onShared);
@@ -351,6 +352,10 @@ private:
     IChestRewardTutorial* _rewardTutorial = nullptr;
     IBetResultTutorial* _betResultTutorial = nullptr;
     INotEnoughWindows* _notEnoughWindows = nullptr;
+    // Share loaders asked for whose templates are still loading, and the hides asked for
+    // meanwhile, which each such loader takes as it is shown.
+    int _shareLoadersLoading = 0;
+    int _shareLoaderHidesOwed = 0;
     std::shared_ptr<kestrune::AnalyticsService> _analyticsService;
     std::shared_ptr<ReloadPublisher> _reloadPublisher;
     engine::Ref<Hider> _hider;

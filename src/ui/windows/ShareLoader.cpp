@@ -1,5 +1,6 @@
 #include "ui/windows/ShareLoader.h"
 
+#include "content/drops/BundleCurrencyDropItem.h"
 #include "content/drops/Drops.h"
 #include "content/library/LocaleLibrary.h"
 #include "core/tweens/DOVirtualDbg.h"
@@ -40,14 +41,16 @@ void ShareLoader::Load() {
     if (_texture) {
         const auto width = static_cast<float>(_texture->width());
         const auto height = static_cast<float>(_texture->height());
-        _image->SetSprite(
-            engine::Sprite::Create(_texture, engine::Rect(0.0f, 0.0f, width, height), {0.0f, 0.0f}));
+        _image->SetSprite(engine::Sprite::Create(_texture, engine::Rect(0.0f, 0.0f, width, height),
+                                                 {0.0f, 0.0f}));
     }
     if (!_drops || !_uiFactory) return;
-    std::shared_ptr<DropItem> currency = _drops->Currency1;
-    if (!currency) currency = _drops->Currency2;
+    // The drops always hold both single currencies (at 0 when not granted): the reward is the
+    // first currency that is granted, as a count text ("{0}" or a range "{0}-{1}").
+    std::shared_ptr<BundleCurrencyDropItem> currency = _drops->GetCurrency1();
+    if (!currency) currency = _drops->GetCurrency2();
     if (!currency) return;
-    const std::string count = "+" + std::to_string(currency->value);
+    const std::string count = "+" + currency->Count;
     const engine::Ref<ShareLoader> self(this);
     currency->GetSmallPreview(*_uiFactory, [self, count](std::shared_ptr<engine::Sprite> icon) {
         ShareLoader* loader = self.get();

@@ -1,6 +1,7 @@
 #include "SmallWindowsScene.h"
 
 #include "app/ShareUtils.h"
+#include "content/drops/Currency2DropItem.h"
 #include "content/drops/Drops.h"
 #include "platform/engine/assets/Sprite.h"
 #include "platform/engine/assets/Texture2D.h"
@@ -233,6 +234,20 @@ TEST_F(ShareWindowsTest, TheOneCardShareRendersTheCardWhereTheLayoutPutsItAndSha
     RunFor(0.4);
     EXPECT_EQ(Shown("ShareLoader"), nullptr);
     EXPECT_EQ(manager->CurrentWindow(), nullptr);
+}
+
+// A reward of coins alone shows as coins: the drops' crystals are there too, at 0.
+TEST_F(ShareWindowsTest, TheLoaderShowsACoinsReward) {
+    auto coins = std::make_shared<kestrune::Drops>();
+    coins->Currency2 = std::make_shared<kestrune::Currency2DropItem>(200);
+    ShareCard(coins);
+    RunFrames(3);
+    RunFor(0.55);
+    ASSERT_EQ(sheet->messages.size(), 1u);
+    RunFor(0.3);
+    ASSERT_NE(Shown("ShareLoader"), nullptr);
+    EXPECT_EQ(TextAt(Path("ShareLoader", "UiDrop/Count")), "+200");
+    EXPECT_TRUE(testsupport::FindByPath(Path("ShareLoader", "UiDrop"))->activeSelf());
 }
 
 TEST_F(ShareWindowsTest, ACancelledShareReportsNoAppAndEarnsNothing) {
