@@ -215,9 +215,6 @@ wait 2
 TEST_F(BootTest, GameExitQuestionQuitsWithStatusZero) {
     UseServerFixturesWithNothingWaiting();
     const auto run = RunClient("exit", std::string(FirstRun) + R"(
-# the news shown once on entering the game is taken first: the back key would close it
-click App/Canvas/NewsWindow/OkBtn
-wait 1
 key Escape
 wait-active App/Canvas/GameExit 10
 wait 1
