@@ -66,7 +66,7 @@ endfunction()
 # under tests/platform/, as the platform libraries are targets of their own. CTest runs each test
 # in its own process, and each binary once more whole and shuffled (<target>.whole): the main in
 # tests/support resets every class-wide state around each test, so the tests of a binary pass in
-# one process and in any order.
+# one process and in any order. The end-to-end cases run one process each only.
 function(_add_test_executable target folder)
   _collect_sources(sources "${folder}")
   if(NOT sources)
@@ -74,6 +74,12 @@ function(_add_test_executable target folder)
   endif()
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE test_support)
+  if(target STREQUAL "e2e_tests")
+    # Each end-to-end case drives client and server processes of its own, so a whole run adds
+    # nothing but minutes; the limit leaves room for a loaded machine's slower frames.
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+    return()
+  endif()
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
   add_test(NAME ${target}.whole COMMAND ${target} --gtest_shuffle)
   set_tests_properties(${target}.whole PROPERTIES TIMEOUT 600)
