@@ -41,6 +41,12 @@
 #include "ui/rewards/ChestBubble.h"
 #include "ui/rewards/ChestBubbleItem.h"
 #include "ui/rewards/ChestRewardWindow.h"
+#include "ui/rewards/AdminRewardWindow.h"
+#include "ui/rewards/CharacterLevelUpInfoWindow.h"
+#include "ui/rewards/DestroyRewardWindow.h"
+#include "ui/rewards/LevelUpInfoWindow.h"
+#include "ui/rewards/LeveUpWindow.h"
+#include "ui/rewards/RewardLevelUpItem.h"
 #include "ui/rewards/HudDrop.h"
 #include "ui/rewards/ModifierDestroyItem.h"
 #include "ui/rewards/UiCard.h"
@@ -138,6 +144,12 @@ void UiComponents::RegisterAll() {
     ChestBubble::RegisterComponent();
     ChestBubbleItem::RegisterComponent();
     ChestRewardWindow::RegisterComponent();
+    DestroyRewardWindow::RegisterComponent();
+    LeveUpWindow::RegisterComponent();
+    LevelUpInfoWindow::RegisterComponent();
+    AdminRewardWindow::RegisterComponent();
+    CharacterLevelUpInfoWindow::RegisterComponent();
+    RewardLevelUpItem::RegisterComponent();
     HudDrop::RegisterComponent();
     ProfilePanel::RegisterComponent();
     SettingsPanel::RegisterComponent();

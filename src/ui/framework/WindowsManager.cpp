@@ -18,6 +18,12 @@
 #include "ui/framework/Hider.h"
 #include "ui/framework/IWindowTemplateSource.h"
 #include "ui/rewards/ChestRewardWindow.h"
+#include "ui/rewards/AdminRewardWindow.h"
+#include "ui/rewards/CharacterLevelUpInfoWindow.h"
+#include "ui/rewards/DestroyRewardWindow.h"
+#include "ui/rewards/LevelUpInfoWindow.h"
+#include "ui/rewards/LeveUpWindow.h"
+#include "ui/rewards/RewardGameController.h"
 #include "ui/windows/AlertWindow.h"
 #include "ui/windows/BuyCancelAlertWindow.h"
 #include "ui/windows/ConfirmWindow.h"
@@ -468,6 +474,86 @@ void WindowsManager::ShowTechnicalWorkBegin() {
                                                   window->SetText();
                                                   ShowWindow(window);
                                               });
+}
+
+void WindowsManager::ShowCharacterDestroyReward(
+    const kestrune::CharactersData::Character& character, bool isCharacterBurn,
+    Window::Action onClose) {
+    LoadWindowAsset<DestroyRewardWindow>(
+        DestroyRewardWindow::TemplateName,
+        [this, character, isCharacterBurn,
+         onClose = std::move(onClose)](DestroyRewardWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(_rewardUiFactory,
+                            std::make_shared<RewardGameController>(_gameController),
+                            std::move(onClose));
+            window->SetDestroyItem(character, isCharacterBurn ? ItemDestroyType::CharacterBurn
+                                                              : ItemDestroyType::Character);
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowModifierDestroyReward(std::int32_t modifierId, std::int32_t destroyCount,
+                                               Window::Action onClose) {
+    LoadWindowAsset<DestroyRewardWindow>(
+        DestroyRewardWindow::TemplateName,
+        [this, modifierId, destroyCount,
+         onClose = std::move(onClose)](DestroyRewardWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(_rewardUiFactory,
+                            std::make_shared<RewardGameController>(_gameController),
+                            std::move(onClose));
+            window->SetDestroyItem(modifierId, destroyCount);
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowUserLevelUp(const kestrune::ResponseEvent& e,
+                                     std::function<void()> onDone) {
+    LoadWindowAsset<LeveUpWindow>(
+        LeveUpWindow::TemplateName,
+        [this, e, onDone = std::move(onDone)](LeveUpWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(e, std::make_shared<RewardGameController>(_gameController),
+                            _rewardTutorial, std::move(onDone));
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowUserLevelUpInfo(const kestrune::ResponseEvent& responseEvent,
+                                         Window::Action onClose) {
+    LoadWindowAsset<LevelUpInfoWindow>(
+        LevelUpInfoWindow::TemplateName,
+        [this, responseEvent, onClose = std::move(onClose)](LevelUpInfoWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(responseEvent, std::move(onClose));
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowAdminRewardWindow(const std::string& title,
+                                           const std::string& description,
+                                           Window::Action openNowClickCallback) {
+    LoadWindowAsset<AdminRewardWindow>(
+        AdminRewardWindow::TemplateName,
+        [this, title, description,
+         openNowClickCallback = std::move(openNowClickCallback)](AdminRewardWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(title, description, std::move(openNowClickCallback));
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowCharacterLevelUpInfo(const kestrune::ResponseChar& responseChar,
+                                              Window::Action onClose) {
+    LoadWindowAsset<CharacterLevelUpInfoWindow>(
+        CharacterLevelUpInfoWindow::TemplateName,
+        [this, responseChar,
+         onClose = std::move(onClose)](CharacterLevelUpInfoWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(responseChar, std::move(onClose));
+            ShowWindow(window);
+        });
 }
 
 }  // namespace kestrune::ui

@@ -7,6 +7,7 @@
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/prefabs/Instantiate.h"
 #include "platform/tasks/Task.h"
+#include "player/CharactersData.h"
 #include "player/IChestRewardWindows.h"
 #include "server/game/IErrorWindows.h"
 #include "ui/framework/Window.h"
@@ -37,6 +38,8 @@ class RateUsController;
 class ShareController;
 class TutorialController;
 class UiScaler;
+struct ResponseChar;
+struct ResponseEvent;
 enum class EStateType : std::int32_t;
 namespace audio {
 class AppAudio;
@@ -181,6 +184,25 @@ public:
     void ShowPendingBilling(Window::Action onExitCallback, Window::Action onContinueCallback);
     void ShowTechnicalWorkUndergoing();
     void ShowTechnicalWorkBegin();
+
+    // Reward windows of destroying and levelling up. The destroy reward window ("DestroyReward")
+    // sends the destroy request and shows what it gives back; onClose on every way out.
+    void ShowCharacterDestroyReward(const kestrune::CharactersData::Character& character,
+                                    bool isCharacterBurn, Window::Action onClose);
+    void ShowModifierDestroyReward(std::int32_t modifierId, std::int32_t destroyCount,
+                                   Window::Action onClose);
+    // The user level-up window ("LevelUp"); closing it opens the chest reward window with the
+    // level's drops (or, without drops, lets the level-up drop fly); onDone after that.
+    void ShowUserLevelUp(const kestrune::ResponseEvent& e, std::function<void()> onDone);
+    // The read-only view of a past level-up ("LevelUpInfo"); onClose when it has gone.
+    void ShowUserLevelUpInfo(const kestrune::ResponseEvent& responseEvent, Window::Action onClose);
+    // The notice of an administrator's reward ("AdminReward"); its open button runs
+    // openNowClickCallback after the hide.
+    void ShowAdminRewardWindow(const std::string& title, const std::string& description,
+                               Window::Action openNowClickCallback);
+    // A card's level-up ("CharacterLevelUpInfo"); onClose when it has gone.
+    void ShowCharacterLevelUpInfo(const kestrune::ResponseChar& responseChar,
+                                  Window::Action onClose);
 
 protected:
     using Loaded = std::function<void(engine::GameObject& object)>;

@@ -9,7 +9,6 @@
 #include "content/drops/Drops.h"
 #include "content/library/LocaleLibrary.h"
 #include "core/logging/Debug.h"
-#include "core/tweens/DebugTweenShortcutExtensions.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/BindFields.h"
 #include "platform/engine/core/Binder.h"
@@ -24,18 +23,14 @@
 #include "platform/haptics/Haptics.h"
 #include "platform/tasks/CancellationTokenSource.h"
 #include "platform/tasks/CompletionSource.h"
-#include "platform/tween/Sequence.h"
 #include "server/game/GameRequestController.h"
 #include "ui/buttons/TextBtn.h"
 #include "ui/framework/Hider.h"
 #include "ui/rewards/ChestBox.h"
 #include "ui/rewards/IChestRewardTutorial.h"
 #include "ui/rewards/UiCardAnimation.h"
-#include "ui/rewards/UiCardSmall.h"
 #include "ui/rewards/UiDropAnimation.h"
-#include "ui/rewards/UiDropSmallAnimation.h"
 #include "ui/rewards/UiModifierAnimation.h"
-#include "ui/rewards/UiModifierSmall.h"
 
 #include <memory>
 #include <optional>
@@ -44,8 +39,6 @@
 
 namespace kestrune::ui {
 namespace {
-
-using Dbg = vornhald::debugging::tweens::DebugTweenShortcutExtensions;
 
 constexpr float kLoweredMusic = 0.3f;
 constexpr float kMusicFade = 1.0f;
@@ -76,11 +69,6 @@ T* Create(const std::shared_ptr<engine::Prefab>& prefab, engine::Transform* pare
     if (!prefab) return nullptr;
     std::shared_ptr<engine::GameObject> object = engine::Instantiate(*prefab, parent);
     return object->GetComponent<T>();
-}
-
-void Kill(std::shared_ptr<tween::Sequence>& sequence) {
-    if (sequence) sequence->Kill();
-    sequence = nullptr;
 }
 
 }  // namespace
@@ -169,11 +157,7 @@ void ChestRewardWindow::Dispose() {
     if (_chestBox) _chestBox->Dispose();
     if (_currentDropAnimation) _currentDropAnimation->Dispose();
     if (_previousDropAnimation) _previousDropAnimation->Dispose();
-    for (const auto& item : _dropSmallBaseAnims) {
-        if (item) item->Dispose();
-    }
-    Kill(_showTitleAllRewardsSequence);
-    Kill(_hideTitleAllRewardsSequence);
+    _summary.Dispose();
     if (auto source = std::move(_cancellationTokenSource)) source->Cancel();
     _stepRegistration.reset();
     _endStep = nullptr;
@@ -298,8 +282,8 @@ tasks::Task<void> ChestRewardWindow::StartShow() {
         if (_disposed) co_return;
     }
     _stepRegistration.reset();
-    HideTitleAllRewards(nullptr);
-    HideSmallDrops([this] {
+    _summary.HideTitle(_titleRect.get(), nullptr);
+    _summary.HideSmallDrops([this] {
         RestoreMusic();
         Close();
     });
@@ -484,7 +468,7 @@ tasks::Task<void> ChestRewardWindow::ShowAllRewards() {
     }
     DetachListeners();
     SetActive(_skipBtn.get(), false);
-    ShowTitleAllRewards(nullptr);
+    _summary.ShowTitle(_titleRect.get(), nullptr);
     LoadAllDrops();
     LightImpact();
     SetActive(_allRewardsContent.get(), true);
@@ -498,125 +482,38 @@ tasks::Task<void> ChestRewardWindow::ShowAllRewards() {
 
 void ChestRewardWindow::LoadAllDrops() {
     if (!_drops) return;
-    _dropSmallBaseAnims.clear();
+    _summary.Clear();
     audio::GameAudioController::PlaySound(*this, "chest_open_final");
     for (const std::shared_ptr<DropItem>& item : _drops->GetAllDropItems()) {
         switch (static_cast<EDropType>(item->type)) {
             case EDropType::CURRENCY1:
-                LoadSmall(_dropSmallCurrency1, _currencyLayoutGroup.get(), *item);
+                _summary.LoadSmall(_dropSmallCurrency1, _currencyLayoutGroup.get(), *item,
+                                   _uiFactory.get());
                 break;
             case EDropType::CURRENCY2:
-                LoadSmall(_dropSmallCurrency2, _currencyLayoutGroup.get(), *item);
+                _summary.LoadSmall(_dropSmallCurrency2, _currencyLayoutGroup.get(), *item,
+                                   _uiFactory.get());
                 break;
             case EDropType::ENERGY:
-                LoadSmall(_dropSmallEnergy, _currencyLayoutGroup.get(), *item);
+                _summary.LoadSmall(_dropSmallEnergy, _currencyLayoutGroup.get(), *item,
+                                   _uiFactory.get());
                 break;
             case EDropType::USER_XP:
-                LoadSmall(_dropSmallUserXP, _currencyLayoutGroup.get(), *item);
+                _summary.LoadSmall(_dropSmallUserXP, _currencyLayoutGroup.get(), *item,
+                                   _uiFactory.get());
                 break;
-            case EDropType::CARDS: LoadSmall(_dropSmallCard, _cardsLayoutGroup.get(), *item); break;
+            case EDropType::CARDS:
+                _summary.LoadSmall(_dropSmallCard, _cardsLayoutGroup.get(), *item,
+                                   _uiFactory.get());
+                break;
             case EDropType::MODIFIERS:
             case EDropType::PARTS:
-                LoadSmall(_dropSmallModifier, _ModifiersLayoutGroup.get(), *item);
+                _summary.LoadSmall(_dropSmallModifier, _ModifiersLayoutGroup.get(), *item,
+                                   _uiFactory.get());
                 break;
             default: break;
         }
     }
-}
-
-void ChestRewardWindow::LoadSmall(const std::shared_ptr<engine::Prefab>& prefab,
-                                  engine::LayoutGroup* parent, const DropItem& drop) {
-    auto* small = Create<UiDropSmallBaseAnim>(prefab, parent->transform());
-    if (small == nullptr) return;
-    _dropSmallBaseAnims.emplace_back(small);
-    switch (static_cast<EDropType>(drop.type)) {
-        case EDropType::CARDS: {
-            const auto& card = static_cast<const CardDropItem&>(drop);
-            if (auto* view = dynamic_cast<UiCardSmall*>(small)) view->Load(card.Image, card.Age);
-            break;
-        }
-        case EDropType::MODIFIERS:
-        case EDropType::PARTS:
-            if (auto* view = dynamic_cast<UiModifierSmall*>(small)) {
-                if (_uiFactory) view->Load(*_uiFactory, drop.id);
-                if (drop.type == static_cast<std::int32_t>(EDropType::MODIFIERS)) {
-                    view->SetCount(drop.value);
-                } else {
-                    view->SetPartsCount(drop.value);
-                }
-            }
-            break;
-        default:
-            if (auto* view = dynamic_cast<UiDropSmallAnimation*>(small)) {
-                view->SetCount(std::to_string(drop.value));
-            }
-            break;
-    }
-    small->Show(nullptr);
-}
-
-void ChestRewardWindow::ShowTitleAllRewards(Action onDone) {
-    _showTitleAllRewardsSequence =
-        ScaleTitle(_showTitleAllRewardsSequence, "ChestRewardWindow :: ShowTitleAllRewards", 0.0f,
-                   {{0.0f, 1.1f, 0.119f}, {0.119f, 1.0f, 0.085f}}, std::move(onDone));
-}
-
-void ChestRewardWindow::HideTitleAllRewards(Action onDone) {
-    _hideTitleAllRewardsSequence =
-        ScaleTitle(_hideTitleAllRewardsSequence, "ChestRewardWindow :: HideTitleAllRewards", 1.0f,
-                   {{0.0f, 1.1f, 0.085f}, {0.119f, 0.0f, 0.085f}}, std::move(onDone));
-}
-
-std::shared_ptr<tween::Sequence> ChestRewardWindow::ScaleTitle(
-    std::shared_ptr<tween::Sequence>& previous, const std::string& label, float from,
-    std::initializer_list<ScaleStep> steps, Action onDone) {
-    Kill(previous);
-    _titleRect->SetLocalScale(engine::Vector3::one() * from);
-    auto sequence = tween::Sequence::Create();
-    int key = 1;
-    for (const ScaleStep& step : steps) {
-        sequence->Insert(
-            step.at, Dbg::DOScaleDbg(_titleRect.get(), label + " (" + std::to_string(key++) + ")",
-                                     step.to, step.duration));
-    }
-    sequence->OnComplete([onDone = std::move(onDone)] {
-        if (onDone) onDone();
-    });
-    return sequence;
-}
-
-void ChestRewardWindow::HideSmallDrops(Action onDone) {
-    if (_dropSmallBaseAnims.empty()) {
-        if (onDone) onDone();
-        return;
-    }
-    // All hides run together; the last one to end destroys the items and goes on.
-    auto pending = std::make_shared<std::size_t>(_dropSmallBaseAnims.size());
-    auto finish = std::make_shared<Action>(std::move(onDone));
-    for (const auto& item : std::vector(_dropSmallBaseAnims)) {
-        if (!item) {
-            --*pending;
-            continue;
-        }
-        item->Hide([this, pending, finish] {
-            if (--*pending != 0) return;
-            DestroySmallDrops();
-            if (*finish) (*finish)();
-        });
-    }
-    if (*pending == 0) {
-        DestroySmallDrops();
-        if (*finish) (*finish)();
-    }
-}
-
-void ChestRewardWindow::DestroySmallDrops() {
-    for (const auto& item : _dropSmallBaseAnims) {
-        if (!item) continue;
-        item->Dispose();
-        engine::Object::Destroy(item->gameObject());
-    }
-    _dropSmallBaseAnims.clear();
 }
 
 void ChestRewardWindow::OnSkipBtnClick() {

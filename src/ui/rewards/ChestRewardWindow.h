@@ -8,10 +8,10 @@
 #include "platform/tasks/Task.h"
 #include "ui/framework/Window.h"
 #include "ui/rewards/ChestBoxType.h"
+#include "ui/rewards/RewardSummary.h"
 
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -117,21 +117,6 @@ private:
     void EndStep();
 
     void LoadAllDrops();
-    void LoadSmall(const std::shared_ptr<engine::Prefab>& prefab, engine::LayoutGroup* parent,
-                   const DropItem& drop);
-    void ShowTitleAllRewards(Action onDone);
-    void HideTitleAllRewards(Action onDone);
-    void HideSmallDrops(Action onDone);
-    struct ScaleStep {
-        float at;
-        float to;
-        float duration;
-    };
-    std::shared_ptr<tween::Sequence> ScaleTitle(std::shared_ptr<tween::Sequence>& previous,
-                                                const std::string& label, float from,
-                                                std::initializer_list<ScaleStep> steps,
-                                                Action onDone);
-    void DestroySmallDrops();
 
     void OnSkipBtnClick();
     void OnTutorialStepCompleted(std::int32_t stepId);
@@ -177,11 +162,9 @@ private:
     Action _onDone;
     engine::Ref<ChestBox> _chestBox;
     std::int32_t _lastDropIndex = 0;
-    std::vector<engine::Ref<UiDropSmallBaseAnim>> _dropSmallBaseAnims;
+    RewardSummary _summary{"ChestRewardWindow"};
     engine::Ref<UiDropBaseAnim> _previousDropAnimation;
     engine::Ref<UiDropBaseAnim> _currentDropAnimation;
-    std::shared_ptr<tween::Sequence> _showTitleAllRewardsSequence;
-    std::shared_ptr<tween::Sequence> _hideTitleAllRewardsSequence;
     std::shared_ptr<tasks::CancellationTokenSource> _cancellationTokenSource;
 
     // The registration and end of the step in progress.

@@ -1,0 +1,70 @@
+#include "ui/rewards/LevelRewardRows.h"
+
+#include "content/library/UserLevelLibrary.h"
+#include "platform/engine/assets/Prefab.h"
+#include "platform/engine/assets/Sprite.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/prefabs/Instantiate.h"
+#include "ui/rewards/RewardLevelUpItem.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace kestrune::ui {
+namespace {
+
+void AddRow(engine::Transform* parent, const std::shared_ptr<engine::Prefab>& rowTemplate,
+            std::shared_ptr<engine::Sprite> icon, const std::string& text) {
+    if (!rowTemplate) return;
+    std::shared_ptr<engine::GameObject> object = engine::Instantiate(*rowTemplate, parent);
+    auto* row = object->GetComponent<RewardLevelUpItem>();
+    if (row == nullptr) return;
+    row->SetIcon(std::move(icon));
+    row->SetDescription(text);
+}
+
+}  // namespace
+
+const UserLevelLibItem& LevelRewardRows::Level(std::int32_t id) {
+    UserLevelLibrary* library = UserLevelLibrary::Instance();
+    const UserLevelLibItem* item = library != nullptr ? library->GetItem(id) : nullptr;
+    if (item == nullptr) throw std::runtime_error("no user level " + std::to_string(id));
+    return *item;
+}
+
+ChestBoxType LevelRewardRows::Add(engine::Transform* parent,
+                                  const std::shared_ptr<engine::Prefab>& rowTemplate,
+                                  const Icons& icons, const UserLevelLibItem& current,
+                                  const UserLevelLibItem& next, bool hasDrops) {
+    if (next.maxEnergy != current.maxEnergy) {
+        AddRow(parent, rowTemplate, icons.energy,
+               "MAX +" + std::to_string(next.maxEnergy - current.maxEnergy));
+    }
+    if (next.maxEnergy > 0) {
+        AddRow(parent, rowTemplate, icons.energy, "+" + std::to_string(next.maxEnergy));
+    }
+    if (current.energyAutoIncrementPeriod != next.energyAutoIncrementPeriod) {
+        AddRow(parent, rowTemplate, icons.time,
+               "-" + std::to_string(current.energyAutoIncrementPeriod -
+                                    next.energyAutoIncrementPeriod));
+    }
+    ChestBoxType box = ChestBoxType::None;
+    if (hasDrops) {
+        std::shared_ptr<engine::Sprite> chest = GetChestSprite(icons, next.artName, box);
+        AddRow(parent, rowTemplate, std::move(chest), "1");
+    }
+    return box;
+}
+
+std::shared_ptr<engine::Sprite> LevelRewardRows::GetChestSprite(const Icons& icons,
+                                                                std::int32_t chestId,
+                                                                ChestBoxType& box) {
+    switch (chestId) {
+        case 1: box = ChestBoxType::Brown; return icons.bronze;
+        case 2: box = ChestBoxType::Silver; return icons.silver;
+        case 3: box = ChestBoxType::Gold; return icons.gold;
+        default: throw std::invalid_argument("unknown chestId " + std::to_string(chestId));
+    }
+}
+
+}  // namespace kestrune::ui
