@@ -40,6 +40,7 @@
 #include "ui/rewards/ChestBox.h"
 #include "ui/rewards/ChestBubble.h"
 #include "ui/rewards/ChestBubbleItem.h"
+#include "ui/rewards/BetResultWindow.h"
 #include "ui/rewards/ChestRewardWindow.h"
 #include "ui/rewards/AdminRewardWindow.h"
 #include "ui/rewards/CharacterLevelUpInfoWindow.h"
@@ -47,6 +48,8 @@
 #include "ui/rewards/LevelUpInfoWindow.h"
 #include "ui/rewards/LeveUpWindow.h"
 #include "ui/rewards/RewardLevelUpItem.h"
+#include "ui/rewards/RestorePurchaseWindow.h"
+#include "ui/rewards/RewardWindow.h"
 #include "ui/rewards/HudDrop.h"
 #include "ui/rewards/ModifierDestroyItem.h"
 #include "ui/rewards/UiCard.h"
@@ -150,6 +153,9 @@ void UiComponents::RegisterAll() {
     AdminRewardWindow::RegisterComponent();
     CharacterLevelUpInfoWindow::RegisterComponent();
     RewardLevelUpItem::RegisterComponent();
+    BetResultWindow::RegisterComponent();
+    RestorePurchaseWindow::RegisterComponent();
+    RewardWindow::RegisterComponent();
     HudDrop::RegisterComponent();
     ProfilePanel::RegisterComponent();
     SettingsPanel::RegisterComponent();

@@ -3,6 +3,7 @@
 #include "app/IAppContent.h"
 #include "content/audio/AppAudio.h"
 #include "content/drops/Drops.h"
+#include "content/library/BankLibItem.h"
 #include "content/library/LocaleLibrary.h"
 #include "core/logging/Debug.h"
 #include "core/logging/Syslog.h"
@@ -15,8 +16,13 @@
 #include "platform/tasks/Waits.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/UiShortcuts.h"
+#include "player/GameController.h"
+#include "server/responses/ResponseChar.h"
+#include "server/responses/ResponseDrop.h"
+#include "server/responses/ResponseEvent.h"
 #include "ui/framework/Hider.h"
 #include "ui/framework/IWindowTemplateSource.h"
+#include "ui/rewards/BetResultWindow.h"
 #include "ui/rewards/ChestRewardWindow.h"
 #include "ui/rewards/AdminRewardWindow.h"
 #include "ui/rewards/CharacterLevelUpInfoWindow.h"
@@ -24,6 +30,8 @@
 #include "ui/rewards/LevelUpInfoWindow.h"
 #include "ui/rewards/LeveUpWindow.h"
 #include "ui/rewards/RewardGameController.h"
+#include "ui/rewards/RestorePurchaseWindow.h"
+#include "ui/rewards/RewardWindow.h"
 #include "ui/windows/AlertWindow.h"
 #include "ui/windows/BuyCancelAlertWindow.h"
 #include "ui/windows/ConfirmWindow.h"
@@ -493,6 +501,21 @@ void WindowsManager::ShowCharacterDestroyReward(
         });
 }
 
+void WindowsManager::SetBetResultTutorial(IBetResultTutorial* tutorial) {
+    _betResultTutorial = tutorial;
+}
+
+void WindowsManager::ShowBetResult(const kestrune::ResponseEvent& data,
+                                   const std::string& openFrom) {
+    LoadWindowAsset<BetResultWindow>(
+        BetResultWindow::TemplateName, [this, data, openFrom](BetResultWindow* window) {
+            if (window == nullptr) return;
+            window->Preload(_rewardUiFactory, _uiScaler, _betResultTutorial, data,
+                            _shareController, openFrom);
+            ShowWindow(window);
+        });
+}
+
 void WindowsManager::ShowModifierDestroyReward(std::int32_t modifierId, std::int32_t destroyCount,
                                                Window::Action onClose) {
     LoadWindowAsset<DestroyRewardWindow>(
@@ -508,6 +531,33 @@ void WindowsManager::ShowModifierDestroyReward(std::int32_t modifierId, std::int
         });
 }
 
+void WindowsManager::ShowRestorePurchaseWindow(
+    const kestrune::BankLibItem& bankLibItem,
+    const std::vector<kestrune::ResponseDrop>& responseDrops, Window::Action onClose) {
+    const int boxType = bankLibItem.artName;
+    LoadWindowAsset<RestorePurchaseWindow>(
+        RestorePurchaseWindow::TemplateName,
+        [this, boxType, responseDrops, onClose](RestorePurchaseWindow* window) {
+            if (window == nullptr) return;
+            const std::weak_ptr<WindowsManager*> lifetime = _lifetime;
+            window->Preload([this, lifetime, boxType, responseDrops, onClose] {
+                if (onClose) onClose();
+                if (lifetime.expired()) return;
+                auto drops = std::make_shared<kestrune::Drops>();
+                drops->LoadFromServer(responseDrops);
+                ShowChestReward(
+                    std::move(drops), boxType,
+                    [this, lifetime, onClose] {
+                        if (onClose) onClose();
+                        if (lifetime.expired() || _gameController == nullptr) return;
+                        _gameController->ShowFakeDrop(kestrune::EDropPlace::RequestBillingCallback);
+                    },
+                    false);
+            });
+            ShowWindow(window);
+        });
+}
+
 void WindowsManager::ShowUserLevelUp(const kestrune::ResponseEvent& e,
                                      std::function<void()> onDone) {
     LoadWindowAsset<LeveUpWindow>(
@@ -516,6 +566,17 @@ void WindowsManager::ShowUserLevelUp(const kestrune::ResponseEvent& e,
             if (window == nullptr) return;
             window->Preload(e, std::make_shared<RewardGameController>(_gameController),
                             _rewardTutorial, std::move(onDone));
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowOfflineReward(std::shared_ptr<kestrune::Drops> drops,
+                                       const std::string& place) {
+    LoadWindowAsset<RewardWindow>(
+        RewardWindow::TemplateName,
+        [this, drops = std::move(drops), place](RewardWindow* window) {
+            if (window == nullptr) return;
+            window->Preload(_rewardUiFactory, drops, place);
             ShowWindow(window);
         });
 }
@@ -554,6 +615,45 @@ void WindowsManager::ShowCharacterLevelUpInfo(const kestrune::ResponseChar& resp
             window->Preload(responseChar, std::move(onClose));
             ShowWindow(window);
         });
+}
+
+// The openers below load their templates as plain windows: the window classes that take their
+// arguments come with their subsystems.
+void WindowsManager::ShowCharacterBurnInfo(const kestrune::CharactersData::Character&,
+                                           const std::string&) {
+    LoadWindowAsset<Window>("CharacterBurnInfo", [this](Window* window) {
+        if (window != nullptr) ShowWindow(window);
+    });
+}
+
+void WindowsManager::ShowCharacterPreview(const std::string&,
+                                          const kestrune::CharactersData::Character&,
+                                          Window::Action) {
+    LoadWindowAsset<Window>("CharacterPreview", [this](Window* window) {
+        if (window != nullptr) ShowWindow(window);
+    });
+}
+
+void WindowsManager::ShowCharacterPreview(const std::string& imageUrl,
+                                          const kestrune::ResponseChar& character,
+                                          Window::Action onClose) {
+    kestrune::CharactersData::Character converted;
+    converted.LoadFromServer(character);
+    ShowCharacterPreview(imageUrl, converted, std::move(onClose));
+}
+
+void WindowsManager::ShowSpecialOfferSaveBurningCardWindow(
+    const kestrune::CharactersData::Character&, std::shared_ptr<kestrune::BankLibItem>,
+    kestrune::SaveBurningCardOffersController&) {
+    LoadWindowAsset<Window>("SpecialOfferSaveBurningCard", [this](Window* window) {
+        if (window != nullptr) ShowWindow(window);
+    });
+}
+
+void WindowsManager::ShowDungeonLeagues() {
+    LoadWindowAsset<Window>("DungeonLeagues", [this](Window* window) {
+        if (window != nullptr) ShowWindow(window);
+    });
 }
 
 }  // namespace kestrune::ui

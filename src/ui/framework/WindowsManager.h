@@ -29,16 +29,19 @@ class Tween;
 
 namespace kestrune {
 class AnalyticsService;
+class BankLibItem;
 class GameController;
 class GameHudDropController;
 class IAppContent;
 class PlayerController;
 class SettingsController;
 class RateUsController;
+class SaveBurningCardOffersController;
 class ShareController;
 class TutorialController;
 class UiScaler;
 struct ResponseChar;
+struct ResponseDrop;
 struct ResponseEvent;
 enum class EStateType : std::int32_t;
 namespace audio {
@@ -49,6 +52,7 @@ class AppAudio;
 namespace kestrune::ui {
 
 class Hider;
+class IBetResultTutorial;
 class IChestRewardTutorial;
 class ITutorialHider;
 class IWindowTemplateSource;
@@ -203,6 +207,38 @@ public:
     // A card's level-up ("CharacterLevelUpInfo"); onClose when it has gone.
     void ShowCharacterLevelUpInfo(const kestrune::ResponseChar& responseChar,
                                   Window::Action onClose);
+    // Reward windows, the bet result and the player-side windows of later subsystems. Until a
+    // window's class exists its template is not in the bundle, and its opener opens nothing.
+    // The result of a battle or bet ("BetWResult"); openFrom is "battle_result", "bet_result"
+    // or empty. The window reaches the tutorial through `tutorial` (may be null).
+    void SetBetResultTutorial(IBetResultTutorial* tutorial);
+    void ShowBetResult(const kestrune::ResponseEvent& data, const std::string& openFrom);
+    // The purchase paid earlier and now credited ("RestorePurchase"). When it closes: onClose,
+    // then the chest reward window with the answer's drops and the bank item's chest art; when
+    // that is done: onClose again, then the flight of the purchase's drop into the HUD.
+    void ShowRestorePurchaseWindow(const kestrune::BankLibItem& bankLibItem,
+                                   const std::vector<kestrune::ResponseDrop>& responseDrops,
+                                   Window::Action onClose);
+    // The rewards gathered while the player was away ("OfflineReward"); place names the source
+    // for analytics ("auto", "daily_quest").
+    void ShowOfflineReward(std::shared_ptr<kestrune::Drops> drops, const std::string& place);
+    // The warning that a card will burn ("CharacterBurnInfo").
+    void ShowCharacterBurnInfo(const kestrune::CharactersData::Character& character,
+                               const std::string& timeToBurn);
+    // The preview of a card with the picture at imageUrl ("CharacterPreview"); a server card
+    // record is converted to a card first.
+    void ShowCharacterPreview(const std::string& imageUrl,
+                              const kestrune::CharactersData::Character& character,
+                              Window::Action onClose);
+    void ShowCharacterPreview(const std::string& imageUrl, const kestrune::ResponseChar& character,
+                              Window::Action onClose);
+    // The offer to keep a burning card ("SpecialOfferSaveBurningCard").
+    void ShowSpecialOfferSaveBurningCardWindow(
+        const kestrune::CharactersData::Character& character,
+        std::shared_ptr<kestrune::BankLibItem> bankLibItem,
+        kestrune::SaveBurningCardOffersController& controller);
+    // The dungeon leagues ("DungeonLeagues").
+    void ShowDungeonLeagues();
 
 protected:
     using Loaded = std::function<void(engine::GameObject& object)>;
@@ -257,6 +293,7 @@ private:
     std::shared_ptr<UiFactory> _rewardUiFactory;
     engine::Ref<kestrune::audio::AppAudio> _appAudio;
     IChestRewardTutorial* _rewardTutorial = nullptr;
+    IBetResultTutorial* _betResultTutorial = nullptr;
     std::shared_ptr<kestrune::AnalyticsService> _analyticsService;
     std::shared_ptr<ReloadPublisher> _reloadPublisher;
     engine::Ref<Hider> _hider;
