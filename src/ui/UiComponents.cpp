@@ -83,6 +83,13 @@
 #include "ui/windows/PrivacyPolicyWindow.h"
 #include "ui/windows/TermOfUseWindow.h"
 #include "ui/windows/WelcomeWindow.h"
+#include "ui/windows/ShareOneCharacter.h"
+#include "ui/windows/ShareConfrontationCharacters.h"
+#include "ui/windows/ShareLoader.h"
+#include "ui/windows/EnergyBuyWindow.h"
+#include "ui/windows/EnergyRestoreWindow.h"
+#include "ui/windows/ChestBuyWindow.h"
+#include "ui/windows/NewsWindow.h"
 
 namespace kestrune::ui {
 
@@ -170,6 +177,13 @@ void UiComponents::RegisterAll() {
     ServerDeathWindow::RegisterComponent();
     TechnicalWorkBeginWindow::RegisterComponent();
     TechnicalWorkUndergoingWindow::RegisterComponent();
+    ShareOneCharacter::RegisterComponent();
+    ShareConfrontationCharacters::RegisterComponent();
+    ShareLoader::RegisterComponent();
+    EnergyBuyWindow::RegisterComponent();
+    EnergyRestoreWindow::RegisterComponent();
+    ChestBuyWindow::RegisterComponent();
+    NewsWindow::RegisterComponent();
 }
 
 }  // namespace kestrune::ui

@@ -44,6 +44,13 @@
 #include "ui/windows/TechnicalWorkUndergoingWindow.h"
 #include "ui/windows/TermOfUseWindow.h"
 #include "ui/windows/WelcomeWindow.h"
+#include "ui/windows/ChestBuyWindow.h"
+#include "ui/windows/EnergyBuyWindow.h"
+#include "ui/windows/EnergyRestoreWindow.h"
+#include "ui/windows/NewsWindow.h"
+#include "ui/windows/ShareConfrontationCharacters.h"
+#include "ui/windows/ShareLoader.h"
+#include "ui/windows/ShareOneCharacter.h"
 
 #include <algorithm>
 #include <typeinfo>
@@ -501,6 +508,21 @@ void WindowsManager::ShowCharacterDestroyReward(
         });
 }
 
+void WindowsManager::ShowShareOneCharacter(const std::string& image,
+                                           std::shared_ptr<kestrune::Drops> drops,
+                                           engine::Transform* parent,
+                                           kestrune::ShareController& controller,
+                                           std::function<void(const std::string&)> onShared) {
+    LoadWindowAsset<ShareOneCharacter>(
+        "ShareOne", parent,
+        [this, image, drops = std::move(drops), controller = &controller,
+         onShared = std::move(onShared)](ShareOneCharacter* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(image, std::move(drops), controller, std::move(onShared));
+            ShowWindow(window);
+        });
+}
+
 void WindowsManager::SetBetResultTutorial(IBetResultTutorial* tutorial) {
     _betResultTutorial = tutorial;
 }
@@ -516,6 +538,21 @@ void WindowsManager::ShowBetResult(const kestrune::ResponseEvent& data,
         });
 }
 
+void WindowsManager::ShowShareConfrontationCharacters(
+    const std::string& leftImage, const std::string& rightImage,
+    std::shared_ptr<kestrune::Drops> drops, engine::Transform* parent,
+    kestrune::ShareController& controller, std::function<void(const std::string&)> onShared) {
+    LoadWindowAsset<ShareConfrontationCharacters>(
+        "ShareConfrontation", parent,
+        [this, leftImage, rightImage, drops = std::move(drops), controller = &controller,
+         onShared = std::move(onShared)](ShareConfrontationCharacters* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(leftImage, rightImage, std::move(drops), controller,
+                            std::move(onShared));
+            ShowWindow(window);
+        });
+}
+
 void WindowsManager::ShowModifierDestroyReward(std::int32_t modifierId, std::int32_t destroyCount,
                                                Window::Action onClose) {
     LoadWindowAsset<DestroyRewardWindow>(
@@ -527,6 +564,17 @@ void WindowsManager::ShowModifierDestroyReward(std::int32_t modifierId, std::int
                             std::make_shared<RewardGameController>(_gameController),
                             std::move(onClose));
             window->SetDestroyItem(modifierId, destroyCount);
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowShareLoader(std::shared_ptr<kestrune::Drops> drops,
+                                     std::shared_ptr<engine::Texture2D> picture) {
+    LoadWindowAsset<ShareLoader>(
+        "ShareLoader", [this, drops = std::move(drops),
+                        picture = std::move(picture)](ShareLoader* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(_rewardUiFactory, std::move(drops), std::move(picture));
             ShowWindow(window);
         });
 }
@@ -558,6 +606,27 @@ void WindowsManager::ShowRestorePurchaseWindow(
         });
 }
 
+void WindowsManager::HideShareLoader() {
+    for (const engine::Ref<Window>& shown : _showed) {
+        if (auto* loader = dynamic_cast<ShareLoader*>(shown.get())) {
+            loader->HideWhenShown();
+            return;
+        }
+    }
+}
+
+void WindowsManager::ShowNewsWindow(std::shared_ptr<const kestrune::NewsLibItem> news,
+                                    bool isNeedRequestComplete, std::function<void()> callback) {
+    LoadWindowAsset<NewsWindow>(
+        "NewsWindow", [this, news = std::move(news), isNeedRequestComplete,
+                       callback = std::move(callback)](NewsWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(_gameController, std::move(news), isNeedRequestComplete,
+                            std::move(callback));
+            ShowWindow(window);
+        });
+}
+
 void WindowsManager::ShowUserLevelUp(const kestrune::ResponseEvent& e,
                                      std::function<void()> onDone) {
     LoadWindowAsset<LeveUpWindow>(
@@ -566,6 +635,20 @@ void WindowsManager::ShowUserLevelUp(const kestrune::ResponseEvent& e,
             if (window == nullptr) return;
             window->Preload(e, std::make_shared<RewardGameController>(_gameController),
                             _rewardTutorial, std::move(onDone));
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowEnergyBuy(std::shared_ptr<kestrune::EnergyController> energyController,
+                                   ScreensManager* screensManager,
+                                   std::function<void(bool, bool)> onClose) {
+    LoadWindowAsset<EnergyBuyWindow>(
+        "EnergyBuy", [this, energyController = std::move(energyController), screensManager,
+                      onClose = std::move(onClose)](EnergyBuyWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(std::move(energyController), _gameController, _rewardUiFactory,
+                            screensManager, std::move(onClose));
+            window->SetNotEnoughWindows(_notEnoughWindows);
             ShowWindow(window);
         });
 }
@@ -581,6 +664,17 @@ void WindowsManager::ShowOfflineReward(std::shared_ptr<kestrune::Drops> drops,
         });
 }
 
+void WindowsManager::ShowEnergyRestore(
+    std::shared_ptr<kestrune::EnergyController> energyController, Window::Action onClose) {
+    LoadWindowAsset<EnergyRestoreWindow>(
+        "EnergyRestore", [this, energyController = std::move(energyController),
+                          onClose = std::move(onClose)](EnergyRestoreWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(std::move(energyController), std::move(onClose));
+            ShowWindow(window);
+        });
+}
+
 void WindowsManager::ShowUserLevelUpInfo(const kestrune::ResponseEvent& responseEvent,
                                          Window::Action onClose) {
     LoadWindowAsset<LevelUpInfoWindow>(
@@ -588,6 +682,16 @@ void WindowsManager::ShowUserLevelUpInfo(const kestrune::ResponseEvent& response
         [this, responseEvent, onClose = std::move(onClose)](LevelUpInfoWindow* window) mutable {
             if (window == nullptr) return;
             window->Preload(responseEvent, std::move(onClose));
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowChestBuy(ScreensManager* screensManager, Window::Action onShopClick) {
+    LoadWindowAsset<ChestBuyWindow>(
+        "ChestBuy", [this, screensManager,
+                     onShopClick = std::move(onShopClick)](ChestBuyWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(screensManager, std::move(onShopClick));
             ShowWindow(window);
         });
 }

@@ -20,8 +20,9 @@
 #include <vector>
 
 namespace engine {
+class Texture2D;
 class Transform;
-}
+}  // namespace engine
 
 namespace tween {
 class Tween;
@@ -31,8 +32,10 @@ namespace kestrune {
 class AnalyticsService;
 class BankLibItem;
 class GameController;
+class EnergyController;
 class GameHudDropController;
 class IAppContent;
+class NewsLibItem;
 class PlayerController;
 class SettingsController;
 class RateUsController;
@@ -54,7 +57,9 @@ namespace kestrune::ui {
 class Hider;
 class IBetResultTutorial;
 class IChestRewardTutorial;
+class INotEnoughWindows;
 class ITutorialHider;
+class ScreensManager;
 class IWindowTemplateSource;
 class UiFactory;
 
@@ -239,6 +244,45 @@ public:
         kestrune::SaveBurningCardOffersController& controller);
     // The dungeon leagues ("DungeonLeagues").
     void ShowDungeonLeagues();
+
+    // Share windows: the share picture of one card ("ShareOne") or of a battle
+    // ("ShareConfrontation"), built under `parent`, the share content that the share camera
+    // renders; onShared gets the chosen app's package name when the share sheet returns. The
+    // share loader ("ShareLoader") shows the rendered picture and the reward while the sheet is
+    // up; HideShareLoader hides the first one shown, animated (once shown, when it still
+    // appears), and does nothing without one.
+    void ShowShareOneCharacter(const std::string& image, std::shared_ptr<kestrune::Drops> drops,
+                               engine::Transform* parent, kestrune::ShareController& controller,
+                               std::function<void(const std::string&)> onShared);
+    void ShowShareConfrontationCharacters(const std::string& leftImage,
+                                          const std::string& rightImage,
+                                          std::shared_ptr<kestrune::Drops> drops,
+                                          engine::Transform* parent,
+                                          kestrune::ShareController& controller,
+                                          std::function<void(const std::string&)> onShared);
+    void ShowShareLoader(std::shared_ptr<kestrune::Drops> drops,
+                         std::shared_ptr<engine::Texture2D> picture);
+    void HideShareLoader();
+    // Energy, chest and news windows. The energy purchase ("EnergyBuy") reports (bought,
+    // watched an advert) when it closes; the restore notice ("EnergyRestore") runs onClose as
+    // it closes; the chest shortcut ("ChestBuy") runs onShopClick before it opens the shop's
+    // chests; the news ("NewsWindow") runs callback after it has gone and, with
+    // isNeedRequestComplete, reports the news as seen once it has shown.
+    void ShowNewsWindow(std::shared_ptr<const kestrune::NewsLibItem> news,
+                        bool isNeedRequestComplete, std::function<void()> callback);
+    void ShowEnergyBuy(std::shared_ptr<kestrune::EnergyController> energyController,
+                       ScreensManager* screensManager,
+                       std::function<void(bool buySuccess, bool isAds)> onClose);
+    void ShowEnergyRestore(std::shared_ptr<kestrune::EnergyController> energyController,
+                           Window::Action onClose);
+    void ShowChestBuy(ScreensManager* screensManager, Window::Action onShopClick);
+    // Where the energy purchase opens the not-enough-money windows (may be null).
+    void SetNotEnoughWindows(INotEnoughWindows* notEnoughWindows) {
+        _notEnoughWindows = notEnoughWindows;
+    }
+
+private:
+    INotEnoughWindows* _notEnoughWindows = nullptr;
 
 protected:
     using Loaded = std::function<void(engine::GameObject& object)>;
