@@ -85,13 +85,16 @@ void SessionWindows::GoBackTopWindow() {
     if (ui::Window* window = _s.manager->CurrentWindow()) window->GoBack();
 }
 
-void SessionWindows::ShowOfflineReward(const std::vector<ResponseDrop>&, const std::string&) {
-    NotBuilt("OfflineReward");
+void SessionWindows::ShowOfflineReward(const std::vector<ResponseDrop>& drops,
+                                       const std::string& place) {
+    auto sum = std::make_shared<Drops>();
+    sum->LoadFromServer(drops);
+    _s.manager->ShowOfflineReward(std::move(sum), place);
 }
 
-void SessionWindows::ShowAdminRewardWindow(const std::string&, const std::string&,
-                                           std::function<void()>) {
-    NotBuilt("AdminReward");
+void SessionWindows::ShowAdminRewardWindow(const std::string& title, const std::string& text,
+                                           std::function<void()> openNowClickCallback) {
+    _s.manager->ShowAdminRewardWindow(title, text, std::move(openNowClickCallback));
 }
 
 void SessionWindows::ShowChestReward(const std::vector<ResponseDrop>& drops, int boxType,
@@ -107,9 +110,8 @@ void SessionWindows::SetGameController(GameController* gameController) {
     _s.manager->SetGameController(gameController);
 }
 
-void SessionWindows::ShowUserLevelUp(const ResponseEvent&, std::function<void()> onDone) {
-    NotBuilt("UserLevelUp");
-    if (onDone) onDone();
+void SessionWindows::ShowUserLevelUp(const ResponseEvent& e, std::function<void()> onDone) {
+    _s.manager->ShowUserLevelUp(e, std::move(onDone));
 }
 
 void SessionWindows::ShowCharacterBurnInfo(const CharactersData::Character&, const std::string&) {
@@ -122,8 +124,8 @@ void SessionWindows::ShowNewsWindow(std::shared_ptr<const NewsLibItem>, bool,
     if (callback) callback();
 }
 
-void SessionWindows::ShowOfflineReward(std::shared_ptr<Drops>, const std::string&) {
-    NotBuilt("OfflineReward");
+void SessionWindows::ShowOfflineReward(std::shared_ptr<Drops> drops, const std::string& place) {
+    _s.manager->ShowOfflineReward(std::move(drops), place);
 }
 
 void SessionWindows::ShowCharacterPreview(const std::string&, const CharactersData::Character&,
