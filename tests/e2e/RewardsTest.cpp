@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace kestrune::e2e {
 namespace {
@@ -46,6 +48,13 @@ protected:
                   std::to_string(stored["level"].get<std::int64_t>()));
     }
 };
+
+// A tap on the dim layer: the HUD's diamond counter at the top of the screen lies under it while
+// a window is shown.
+constexpr const char* DimLayerTap = R"(
+click App/Canvas/GameParent/Game/Currency1Panel/Button
+wait 2
+)";
 
 // ---- The administrator's reward ---------------------------------------------------------------
 
@@ -115,10 +124,7 @@ key Escape
 wait 2
 )",
                                  false, false},
-                      NoticeCase{"DimLayerTap", R"(
-click App/Canvas/Hider
-wait 2
-)",
+                      NoticeCase{"DimLayerTap", DimLayerTap,
                                  true, false}),
     [](const ::testing::TestParamInfo<NoticeCase>& info) { return info.param.name; });
 
@@ -203,6 +209,180 @@ INSTANTIATE_TEST_SUITE_P(
                   "wait 2\n",
                   false}),
     [](const ::testing::TestParamInfo<ChestCase>& info) { return info.param.name; });
+
+
+// ---- What was dropped while the player was away -----------------------------------------------
+
+// Two bet wins waited for the player: the offline reward window sums their drops; each of its
+// ways out closes it (the back key, its two buttons and a tap on the dim layer), and the counters
+// show the server's record, which holds the drops already.
+struct OfflineCase {
+    const char* name;
+    const char* script;
+    bool windowStays;
+};
+
+class OfflineRewardTest : public RewardsTest, public ::testing::WithParamInterface<OfflineCase> {};
+
+TEST_P(OfflineRewardTest, SumsTheWaitingDropsAndCloses) {
+    const OfflineCase& c = GetParam();
+    UseServerFixtures([](json::Value& fixtures) {
+        fixtures["rewards"] = json::Value::array();
+        fixtures["events"] = json::Value::array(
+            {StartEvent("win1", BetWinner, json::Value::array({Drop(2, "currency2", 25)})),
+             StartEvent("win2", BetWinner,
+                         json::Value::array({Drop(1, "currency1", 3), Drop(2, "currency2", 5),
+                                             Drop(3, "energy", 4)}))});
+    });
+    const auto run = RunClient(c.name, std::string(FirstRun) + R"(
+wait-active App/Canvas/OfflineReward 30
+wait 1
+)" + c.script);
+    ASSERT_EQ(run.status, 0) << run.err << run.out;
+    EXPECT_EQ(Shows(run.out, "OfflineReward"), c.windowStays) << run.out;
+    if (c.windowStays) {
+        // One small item per kind, the two coin drops summed.
+        std::vector<std::string> counts;
+        const std::string line = "App/Canvas/OfflineReward/Panel/Lines/";
+        for (std::size_t at = run.out.find(line); at != std::string::npos;
+             at = run.out.find(line, at + 1)) {
+            const std::string item = run.out.substr(at, run.out.find('\n', at) - at);
+            if (item.find("/Count [active] \"") == std::string::npos) continue;
+            counts.push_back(item.substr(item.find('"') + 1, item.rfind('"') - item.find('"') - 1));
+        }
+        std::sort(counts.begin(), counts.end());
+        EXPECT_EQ(counts, (std::vector<std::string>{"3", "30", "4"})) << run.out;
+    }
+    const json::Value stored = StoredPlayer();
+    EXPECT_EQ(Currency(stored, "currency2"), 500 + 30);
+    EXPECT_EQ(Count("events.complete"), 1u) << "the waiting events are acknowledged";
+    ExpectCountersShowTheRecord(run.out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Session, OfflineRewardTest,
+    ::testing::Values(OfflineCase{"Open", "", true},
+                      OfflineCase{"OkButton", "click App/Canvas/OfflineReward/Panel/OkBtn\nwait 2\n",
+                                  false},
+                      OfflineCase{"CloseButton",
+                                  "click App/Canvas/OfflineReward/Panel/CloseBtn\nwait 2\n", false},
+                      OfflineCase{"BackKey", "key Escape\nwait 2\n", false},
+                      OfflineCase{"DimLayerTap", DimLayerTap, false}),
+    [](const ::testing::TestParamInfo<OfflineCase>& info) { return info.param.name; });
+
+// A new player whose start brought no drop at all sees no offline reward window.
+TEST_F(RewardsTest, NoOfflineWindowWithoutWaitingDrops) {
+    UseServerFixtures([](json::Value& fixtures) {
+        fixtures["rewards"] = json::Value::array();
+        fixtures["events"] =
+            json::Value::array({StartEvent("lost", 9, json::Value::array())});
+    });
+    const auto run = RunClient("none", std::string(FirstRun) + "wait 3\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_FALSE(Shows(run.out, "OfflineReward")) << run.out;
+    EXPECT_EQ(LineOf(run.out, "OfflineReward"), "");
+    ExpectCountersShowTheRecord(run.out);
+}
+
+// ---- Level-ups --------------------------------------------------------------------------------
+
+// Experience won while away crossed two levels: the server raised a level-up for level 2 and one
+// for 3, each granting the level's drops. After the offline reward window, the level-up window
+// announces level 2; however it is left, it leads into its chest (the level's box): a tap opens
+// it, a tap per reward reveals each, then the summary; only when that chest has closed does the
+// level-up of level 3 follow, and after both the counters show the server's record.
+struct LevelUpCase {
+    const char* name;
+    // From the level 2 window on screen.
+    std::string script;
+    // The level the run ends on a level-up window of; 0 for none.
+    int levelShown;
+    bool chestShown;
+};
+
+class LevelUpTest : public RewardsTest, public ::testing::WithParamInterface<LevelUpCase> {};
+
+constexpr const char* LevelUpWindow = R"(
+wait-active App/Canvas/LevelUp 10
+# past the window's show animation
+wait 1
+)";
+
+constexpr const char* OpenTheLevelChest = R"(
+wait-active App/Canvas/ChestReward 10
+click App/Canvas/ChestReward/ChestContent/ChestTapBtn 10
+# the level's two rewards, one tap each
+click App/Canvas/ChestReward/RewardContent/RewardTapBtn 10
+click App/Canvas/ChestReward/RewardContent/RewardTapBtn 10
+wait-active App/Canvas/ChestReward/AllRewardsContent 10
+wait 1
+)";
+
+TEST_P(LevelUpTest, AnnouncesEachLevelThenItsChest) {
+    const LevelUpCase& c = GetParam();
+    UseServerFixtures([](json::Value& fixtures) {
+        fixtures["rewards"] = json::Value::array();
+        fixtures["events"] = json::Value::array(
+            {StartEvent("xp", BetWinner, json::Value::array({Drop(5, "userXp", 400)}))});
+    });
+    const auto run = RunClient(c.name, std::string(FirstRun) + R"(
+wait-active App/Canvas/OfflineReward 30
+wait 1
+click App/Canvas/OfflineReward/Panel/OkBtn
+)" + LevelUpWindow + c.script);
+    ASSERT_EQ(run.status, 0) << run.err << run.out;
+    const json::Value stored = StoredPlayer();
+    EXPECT_EQ(stored["level"], 3);
+    EXPECT_EQ(Currency(stored, "currency1"), 10 + 10 + 15);
+    EXPECT_EQ(Currency(stored, "currency2"), 500 + 200 + 300);
+    EXPECT_EQ(Shows(run.out, "LevelUp"), c.levelShown > 0) << run.out;
+    if (c.levelShown > 0) {
+        EXPECT_EQ(TextOf(run.out, "LevelUp/TitleLevelUp"), std::to_string(c.levelShown))
+            << run.out;
+    }
+    EXPECT_EQ(Shows(run.out, "ChestReward"), c.chestShown) << run.out;
+    ExpectCountersShowTheRecord(run.out);
+}
+
+const std::string CloseTheLevelChest =
+    "click App/Canvas/ChestReward/AllRewardsContent/ContentHider\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Session, LevelUpTest,
+    ::testing::Values(
+        // The first level-up on screen, the second waiting.
+        LevelUpCase{"Level2Announced", "", 2, false},
+        // At the summary of the first chest the second level-up still waits.
+        LevelUpCase{"OkIntoTheChest", std::string("click App/Canvas/LevelUp/OkBtn\n") +
+                                          OpenTheLevelChest,
+                    0, true},
+        LevelUpCase{"OkThenTheNextLevel", std::string("click App/Canvas/LevelUp/OkBtn\n") +
+                                              OpenTheLevelChest + CloseTheLevelChest +
+                                              LevelUpWindow,
+                    3, false},
+        LevelUpCase{"CloseButtonThenSkip",
+                    std::string("click App/Canvas/LevelUp/CloseBtn\n") + R"(
+wait-active App/Canvas/ChestReward 10
+wait 1
+click App/Canvas/ChestReward/SkipBtn
+wait-active App/Canvas/ChestReward/AllRewardsContent 10
+wait 1
+)" + CloseTheLevelChest + LevelUpWindow,
+                    3, false},
+        LevelUpCase{"BackKeyTwice", std::string(R"(
+key Escape
+wait-active App/Canvas/ChestReward 10
+wait 1
+key Escape
+)") + LevelUpWindow,
+                    3, false},
+        // Both levels through: no window is left.
+        LevelUpCase{"BothLevels",
+                    std::string("click App/Canvas/LevelUp/OkBtn\n") + OpenTheLevelChest +
+                        CloseTheLevelChest + LevelUpWindow + "click App/Canvas/LevelUp/OkBtn\n" +
+                        OpenTheLevelChest + CloseTheLevelChest + "wait 2\n",
+                    0, false}),
+    [](const ::testing::TestParamInfo<LevelUpCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace kestrune::e2e
