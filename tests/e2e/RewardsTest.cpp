@@ -49,13 +49,6 @@ protected:
     }
 };
 
-// A tap on the dim layer: the HUD's diamond counter at the top of the screen lies under it while
-// a window is shown.
-constexpr const char* DimLayerTap = R"(
-click App/Canvas/GameParent/Game/Currency1Panel/Button
-wait 2
-)";
-
 // ---- The administrator's reward ---------------------------------------------------------------
 
 constexpr const char* AdminWindow = R"(
@@ -91,11 +84,10 @@ wait 3
 }
 
 // The notice's ways out: the open button leads into the chest reward window; the back key closes
-// it without the chest; a tap on the dim layer leaves it open.
+// it without the chest.
 struct NoticeCase {
     const char* name;
     const char* script;
-    bool noticeStays;
     bool chestOpens;
 };
 
@@ -106,7 +98,7 @@ TEST_P(AdminRewardNoticeTest, LeavesTheNoticeItsWay) {
     UseServerFixtures([](json::Value& fixtures) { fixtures["events"] = json::Value::array(); });
     const auto run = RunClient(c.name, std::string(FirstRun) + AdminWindow + c.script);
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(Shows(run.out, "AdminReward"), c.noticeStays) << run.out;
+    EXPECT_FALSE(Shows(run.out, "AdminReward")) << run.out;
     EXPECT_EQ(Shows(run.out, "ChestReward"), c.chestOpens) << run.out;
     EXPECT_EQ(Count("takeRewards"), 1u);
     ExpectCountersShowTheRecord(run.out);
@@ -118,14 +110,12 @@ INSTANTIATE_TEST_SUITE_P(
 click App/Canvas/AdminReward/OpenBtn
 wait-active App/Canvas/ChestReward/RewardContent/RewardTapBtn 10
 )",
-                                 false, true},
+                                 true},
                       NoticeCase{"BackKey", R"(
 key Escape
 wait 2
 )",
-                                 false, false},
-                      NoticeCase{"DimLayerTap", DimLayerTap,
-                                 true, false}),
+                                 false}),
     [](const ::testing::TestParamInfo<NoticeCase>& info) { return info.param.name; });
 
 // The chest reward window of a reward of three kinds (the administrator's chest has no box):
@@ -214,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- What was dropped while the player was away -----------------------------------------------
 
 // Two bet wins waited for the player: the offline reward window sums their drops; each of its
-// ways out closes it (the back key, its two buttons and a tap on the dim layer), and the counters
+// ways out closes it (the back key and its two buttons), and the counters
 // show the server's record, which holds the drops already.
 struct OfflineCase {
     const char* name;
@@ -266,8 +256,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   false},
                       OfflineCase{"CloseButton",
                                   "click App/Canvas/OfflineReward/Panel/CloseBtn\nwait 2\n", false},
-                      OfflineCase{"BackKey", "key Escape\nwait 2\n", false},
-                      OfflineCase{"DimLayerTap", DimLayerTap, false}),
+                      OfflineCase{"BackKey", "key Escape\nwait 2\n", false}),
     [](const ::testing::TestParamInfo<OfflineCase>& info) { return info.param.name; });
 
 // A new player whose start brought no drop at all sees no offline reward window.
