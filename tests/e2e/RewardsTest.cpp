@@ -5,11 +5,18 @@
 
 #include "SessionTest.h"
 
+#include "DevServerClient.h"
+#include "PlayerStore.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace kestrune::e2e {
@@ -36,6 +43,23 @@ std::int64_t Currency(const json::Value& record, const char* id) {
 
 class RewardsTest : public SessionTest {
 protected:
+    // Runs `action` on another thread once the server has logged `method` (while the client
+    // runs); joined by the returned guard.
+    std::jthread When(std::string method, std::function<void()> action) {
+        return std::jthread([this, method = std::move(method),
+                             action = std::move(action)](std::stop_token stop) {
+            while (!stop.stop_requested()) {
+                if (Count(method) > 0) {
+                    action();
+                    return;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        });
+    }
+
+    std::atomic<bool> granted = false;
+
     // The HUD's counters show the server's record of the player.
     void ExpectCountersShowTheRecord(const std::string& dump) {
         const json::Value stored = StoredPlayer();
@@ -372,6 +396,48 @@ key Escape
                         OpenTheLevelChest + CloseTheLevelChest + "wait 2\n",
                     0, false}),
     [](const ::testing::TestParamInfo<LevelUpCase>& info) { return info.param.name; });
+
+// Experience won during the session (the server's cheat drop of 100 experience, sent while the
+// client runs) reaches level 2: the next user sync brings the level-up, its window leads into its
+// chest, and when the chest closes the level's drops fly into the HUD counters, which end at the
+// server's record.
+TEST_F(RewardsTest, LevelUpDuringTheSessionFliesItsDropsIntoTheCounters) {
+    UseServerFixtures([](json::Value& fixtures) {
+        fixtures["rewards"] = json::Value::array();
+        fixtures["events"] = json::Value::array();
+    });
+    std::jthread grant = When("sync.setData", [this] {
+        devserver::PlayerStore store(server->state() / "players.db");
+        const auto player = store.FindByUserId(1);
+        if (!player) return;
+        devserver::testing::DevServerClient cheat(*server);
+        cheat.platformId = player->platformId;
+        cheat.sid = std::to_string(player->session);
+        const auto init = cheat.Call("initV3", {{"viewer_id", player->platformId},
+                                                 {"language", "en"},
+                                                 {"libraryList", R"(["sample-1.0"])"}});
+        if (init.ErrorCode() != 0) return;
+        cheat.pid = init.Response()["game"]["pid"].get<std::string>();
+        granted = cheat.Call("user.hackDrops", {{"id", "13"}}).ErrorCode() == 0;
+    });
+    const auto run = RunClient("live", std::string(FirstRun) + R"(
+wait-active App/Canvas/LevelUp 40
+wait 1
+click App/Canvas/LevelUp/OkBtn
+)" + OpenTheLevelChest + CloseTheLevelChest + "wait 3\n");
+    grant.join();
+    ASSERT_TRUE(granted);
+    ASSERT_EQ(run.status, 0) << run.err << run.out;
+    const json::Value stored = StoredPlayer();
+    EXPECT_EQ(stored["level"], 2);
+    EXPECT_EQ(Currency(stored, "currency1"), 10 + 10);
+    EXPECT_EQ(Currency(stored, "currency2"), 500 + 200);
+    EXPECT_FALSE(Shows(run.out, "ChestReward")) << run.out;
+    EXPECT_FALSE(Shows(run.out, "LevelUp")) << run.out;
+    // Every icon has landed.
+    EXPECT_EQ(run.out.find("App/Canvas/HudDropLayer/"), std::string::npos) << run.out;
+    ExpectCountersShowTheRecord(run.out);
+}
 
 }  // namespace
 }  // namespace kestrune::e2e
