@@ -204,6 +204,11 @@ wait 2
 
 // A quit from game code (the game-exit question) ends the client at once with status 0.
 TEST_F(BootTest, GameExitQuestionQuitsWithStatusZero) {
+    // No reward window at the start: the back key goes to the screen, not to a window.
+    UseServerFixtures([](json::Value& fixtures) {
+        fixtures["events"] = json::Value::array();
+        fixtures["rewards"] = json::Value::array();
+    });
     const auto run = RunClient("exit", std::string(FirstRun) + R"(
 key Escape
 wait-active App/Canvas/GameExit 10

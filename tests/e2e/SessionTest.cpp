@@ -1,10 +1,10 @@
 #include "SessionTest.h"
 
 #include "PlayerStore.h"
+#include "support/DevServerData.h"
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 
 #include <unistd.h>
 
@@ -73,19 +73,7 @@ ClientProcess::Result SessionTest::RunClient(const std::string& name, const std:
 }
 
 void SessionTest::UseServerFixtures(const std::function<void(json::Value&)>& change) {
-    const fs::path source = KESTRUNE_SOURCE_DATA_DIR;
-    const fs::path data = folder / "devserver-data";
-    fs::create_directories(data / "devserver");
-    for (const char* part : {"Resources", "StreamingAssets"})
-        fs::copy(source / part, data / part, fs::copy_options::recursive);
-    fs::copy(source / "devserver" / "static", data / "devserver" / "static",
-             fs::copy_options::recursive);
-    std::ifstream in(source / "devserver" / "fixtures.json", std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    json::Value fixtures = json::Parse(text.str());
-    change(fixtures);
-    std::ofstream(data / "devserver" / "fixtures.json", std::ios::binary) << json::Dump(fixtures);
+    const fs::path data = testsupport::DevServerData::Copy(folder / "devserver-data", change);
     server->Restart({"--data", data.string(), "--reset"});
 }
 

@@ -4,15 +4,14 @@
 #include "DevServerClient.h"
 
 #include "Fixtures.h"
+#include "support/DevServerData.h"
 #include "support/DevServerProcess.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <vector>
 
 #include <unistd.h>
@@ -21,27 +20,10 @@ namespace kestrune::devserver::testing {
 namespace {
 
 namespace fs = std::filesystem;
+using testsupport::DevServerData;
 using testsupport::DevServerProcess;
 
 constexpr int kUserLevelUp = 11;
-
-// A copy of the server's data whose fixtures hold only `events`.
-fs::path DataWithStartEvents(const fs::path& folder, const json::Value& events) {
-    const fs::path source = KESTRUNE_SOURCE_DATA_DIR;
-    fs::remove_all(folder);
-    fs::create_directories(folder / "devserver");
-    for (const char* part : {"Resources", "StreamingAssets"})
-        fs::copy(source / part, folder / part, fs::copy_options::recursive);
-    fs::copy(source / "devserver" / "static", folder / "devserver" / "static",
-             fs::copy_options::recursive);
-    std::ifstream in(source / "devserver" / "fixtures.json", std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    json::Value fixtures = json::Parse(text.str());
-    fixtures["events"] = events;
-    std::ofstream(folder / "devserver" / "fixtures.json", std::ios::binary) << json::Dump(fixtures);
-    return folder;
-}
 
 TEST(StartEventsTest, ExperienceThatReachesALevelRaisesItsLevelUp) {
     const fs::path folder =
@@ -49,12 +31,15 @@ TEST(StartEventsTest, ExperienceThatReachesALevelRaisesItsLevelUp) {
     DevServerProcess::Options options;
     options.extraArgs = {
         "--data",
-        DataWithStartEvents(folder, json::Value::array({json::Value{
-                                        {"id", "xp"},
-                                        {"type", 8},
-                                        {"level", 0},
-                                        {"grant", json::Value::array({json::Value{
-                                                      {"id", 5}, {"data", {{"userXp", 400}}}}})}}}))
+        DevServerData::Copy(folder,
+                            [](json::Value& fixtures) {
+                                fixtures["events"] = json::Value::array({json::Value{
+                                    {"id", "xp"},
+                                    {"type", 8},
+                                    {"level", 0},
+                                    {"grant", json::Value::array({json::Value{
+                                                  {"id", 5}, {"data", {{"userXp", 400}}}}})}}});
+                            })
             .string()};
     DevServerProcess server(options);
     DevServerClient client(server);
