@@ -42,14 +42,14 @@
 #include "ui/rewards/ChestBubbleItem.h"
 #include "ui/rewards/BetResultWindow.h"
 #include "ui/rewards/ChestRewardWindow.h"
+#include "ui/rewards/RestorePurchaseWindow.h"
+#include "ui/rewards/RewardWindow.h"
 #include "ui/rewards/AdminRewardWindow.h"
 #include "ui/rewards/CharacterLevelUpInfoWindow.h"
 #include "ui/rewards/DestroyRewardWindow.h"
 #include "ui/rewards/LevelUpInfoWindow.h"
 #include "ui/rewards/LeveUpWindow.h"
 #include "ui/rewards/RewardLevelUpItem.h"
-#include "ui/rewards/RestorePurchaseWindow.h"
-#include "ui/rewards/RewardWindow.h"
 #include "ui/rewards/HudDrop.h"
 #include "ui/rewards/ModifierDestroyItem.h"
 #include "ui/rewards/UiCard.h"
@@ -83,6 +83,15 @@
 #include "ui/windows/PrivacyPolicyWindow.h"
 #include "ui/windows/TermOfUseWindow.h"
 #include "ui/windows/WelcomeWindow.h"
+#include "ui/windows/LanguageBtn.h"
+#include "ui/windows/LanguageWindow.h"
+#include "ui/windows/ProfileWindow.h"
+#include "ui/bubbles/DayBubble.h"
+#include "ui/bubbles/DayBubbleItem.h"
+#include "ui/bubbles/IconAndTextBubble.h"
+#include "ui/bubbles/MutagenBubble.h"
+#include "ui/bubbles/TextBubble.h"
+#include "ui/bubbles/WhiningBubble.h"
 #include "ui/windows/ShareOneCharacter.h"
 #include "ui/windows/ShareConfrontationCharacters.h"
 #include "ui/windows/ShareLoader.h"
@@ -154,15 +163,15 @@ void UiComponents::RegisterAll() {
     ChestBubble::RegisterComponent();
     ChestBubbleItem::RegisterComponent();
     ChestRewardWindow::RegisterComponent();
+    BetResultWindow::RegisterComponent();
+    RestorePurchaseWindow::RegisterComponent();
+    RewardWindow::RegisterComponent();
     DestroyRewardWindow::RegisterComponent();
     LeveUpWindow::RegisterComponent();
     LevelUpInfoWindow::RegisterComponent();
     AdminRewardWindow::RegisterComponent();
     CharacterLevelUpInfoWindow::RegisterComponent();
     RewardLevelUpItem::RegisterComponent();
-    BetResultWindow::RegisterComponent();
-    RestorePurchaseWindow::RegisterComponent();
-    RewardWindow::RegisterComponent();
     HudDrop::RegisterComponent();
     ProfilePanel::RegisterComponent();
     SettingsPanel::RegisterComponent();
@@ -177,6 +186,15 @@ void UiComponents::RegisterAll() {
     ServerDeathWindow::RegisterComponent();
     TechnicalWorkBeginWindow::RegisterComponent();
     TechnicalWorkUndergoingWindow::RegisterComponent();
+    LanguageBtn::RegisterComponent();
+    LanguageWindow::RegisterComponent();
+    ProfileWindow::RegisterComponent();
+    DayBubble::RegisterComponent();
+    DayBubbleItem::RegisterComponent();
+    IconAndTextBubble::RegisterComponent();
+    MutagenBubble::RegisterComponent();
+    TextBubble::RegisterComponent();
+    WhiningBubble::RegisterComponent();
     ShareOneCharacter::RegisterComponent();
     ShareConfrontationCharacters::RegisterComponent();
     ShareLoader::RegisterComponent();

@@ -138,6 +138,15 @@ protected:
         server->Restart({"--data", data.string(), "--reset"});
     }
 
+    // A new player with nothing waiting: no administrator reward and no events, so that the
+    // session opens with no reward window over it.
+    void UseServerFixturesWithNothingWaiting() {
+        UseServerFixtures([](json::Value& fixtures) {
+            fixtures["rewards"] = json::Value::array();
+            fixtures["events"] = json::Value::array();
+        });
+    }
+
     // The server's own record of the first player it made.
     json::Value StoredPlayer() const {
         devserver::PlayerStore store(server->state() / "players.db");
@@ -204,11 +213,7 @@ wait 2
 
 // A quit from game code (the game-exit question) ends the client at once with status 0.
 TEST_F(BootTest, GameExitQuestionQuitsWithStatusZero) {
-    // No reward window at the start: the back key goes to the screen, not to a window.
-    UseServerFixtures([](json::Value& fixtures) {
-        fixtures["events"] = json::Value::array();
-        fixtures["rewards"] = json::Value::array();
-    });
+    UseServerFixturesWithNothingWaiting();
     const auto run = RunClient("exit", std::string(FirstRun) + R"(
 key Escape
 wait-active App/Canvas/GameExit 10

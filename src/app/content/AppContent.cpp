@@ -43,6 +43,10 @@ void AppContent::LoadBuiltIns() {
         _loadingScreen =
             InstantiateResource("LoadingScreen", "LoadingScreen", _mainCanvas->transform());
     }
+    if (!_windowsHider && _windowsParent) {
+        if (engine::GameObject* hider = InstantiateResource("Hider", "Hider", _windowsParent.get()))
+            _windowsHider = hider->GetComponent<ui::Hider>();
+    }
     if (_disconnectionWindow && _serverDeathWindow) return;
     engine::Transform* kept = transform()->Find("BuiltInTemplates");
     if (kept == nullptr) {

@@ -57,7 +57,8 @@ public:
     void Bind(engine::Binder& binder);
 
     // Fills what the scene leaves empty from the built-in resources: the loading view
-    // ("LoadingScreen") under the main canvas, and the disconnection and server-death windows
+    // ("LoadingScreen") under the main canvas, the windows' dim layer ("Hider") under the
+    // windows' parent, and the disconnection and server-death windows
     // ("Windows/Disconnection", "Windows/ServerDeath") kept as inactive templates under this
     // object. A resource that is missing leaves its reference empty.
     void LoadBuiltIns();

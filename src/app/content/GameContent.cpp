@@ -31,10 +31,13 @@ void GameContent::Bind(engine::Binder& binder) {
         {"DailyQuest", &_screens.DailyQuest},       {"Dungeon", &_screens.Dungeon},
         {"DungeonBattle", &_screens.DungeonBattle},
     };
-    for (const auto& [name, ref] : panels)
-        binder.Reference(std::string("_panels.") + name, *ref);
-    for (const auto& [name, ref] : screens)
-        binder.Reference(std::string("_screens.") + name, *ref);
+    // A reference the template leaves out is none.
+    const auto bind = [&binder](const std::string& key, engine::Ref<engine::GameObject>& ref) {
+        if (binder.reading() && binder.Find(key) == nullptr) return;
+        binder.Reference(key, ref);
+    };
+    for (const auto& [name, ref] : panels) bind(std::string("_panels.") + name, *ref);
+    for (const auto& [name, ref] : screens) bind(std::string("_screens.") + name, *ref);
 }
 
 }  // namespace kestrune

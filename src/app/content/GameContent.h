@@ -45,7 +45,7 @@ public:
     const Panels& PanelsContent() const { return _panels; }
     const Screens& ScreensContent() const { return _screens; }
 
-    // Flat keys: "_panels.ProfilePanel", "_screens.Shop", ...; each given, null for none.
+    // Flat keys: "_panels.ProfilePanel", "_screens.Shop", ...; one left out (or null) is none.
     void Bind(engine::Binder& binder);
 
 private:

@@ -165,6 +165,8 @@ void SessionLifetimeScope::Configure(di::ContainerBuilder& builder) {
                 services.analyticsService = scope.Resolve<AnalyticsService>();
                 services.notificationService = scope.Resolve<NotificationService>();
                 services.syncController = scope.Resolve<SyncController>();
+                // The session's listener of finished purchases lives as long as the presenter.
+                scope.Resolve<meta::DropsController>();
                 return std::make_shared<GamePresenter>(std::move(services));
             })
         .As<di::IStartable>()

@@ -63,10 +63,10 @@ void SessionWindows::ShowWelcome(std::function<void()> onClose) {
     _s.manager->ShowWelcome(std::move(onClose));
 }
 
-void SessionWindows::ShowRestorePurchaseWindow(const BankLibItem&, const std::vector<ResponseDrop>&,
+void SessionWindows::ShowRestorePurchaseWindow(const BankLibItem& bankItem,
+                                               const std::vector<ResponseDrop>& drops,
                                                std::function<void()> onClose) {
-    NotBuilt("RestorePurchase");
-    if (onClose) onClose();
+    _s.manager->ShowRestorePurchaseWindow(bankItem, drops, std::move(onClose));
 }
 
 void SessionWindows::ShowPendingBilling(std::function<void()> onExit,
@@ -88,13 +88,13 @@ void SessionWindows::GoBackTopWindow() {
 void SessionWindows::ShowOfflineReward(const std::vector<ResponseDrop>& drops,
                                        const std::string& place) {
     auto sum = std::make_shared<Drops>();
-    sum->LoadFromServer(drops);
+    sum->AddToDrops(drops);
     _s.manager->ShowOfflineReward(std::move(sum), place);
 }
 
-void SessionWindows::ShowAdminRewardWindow(const std::string& title, const std::string& text,
-                                           std::function<void()> openNowClickCallback) {
-    _s.manager->ShowAdminRewardWindow(title, text, std::move(openNowClickCallback));
+void SessionWindows::ShowAdminRewardWindow(const std::string& title, const std::string& description,
+                                           std::function<void()> openNowClick) {
+    _s.manager->ShowAdminRewardWindow(title, description, std::move(openNowClick));
 }
 
 void SessionWindows::ShowChestReward(const std::vector<ResponseDrop>& drops, int boxType,
@@ -118,10 +118,9 @@ void SessionWindows::ShowCharacterBurnInfo(const CharactersData::Character&, con
     NotBuilt("CharacterBurnInfo");
 }
 
-void SessionWindows::ShowNewsWindow(std::shared_ptr<const NewsLibItem>, bool,
-                                    std::function<void()> callback) {
-    NotBuilt("News");
-    if (callback) callback();
+void SessionWindows::ShowNewsWindow(std::shared_ptr<const NewsLibItem> news,
+                                    bool isNeedRequestComplete, std::function<void()> callback) {
+    _s.manager->ShowNewsWindow(std::move(news), isNeedRequestComplete, std::move(callback));
 }
 
 void SessionWindows::ShowOfflineReward(std::shared_ptr<Drops> drops, const std::string& place) {
@@ -144,30 +143,34 @@ void SessionWindows::SetShareController(ShareController* shareController) {
     _s.manager->SetShareController(shareController);
 }
 
-void SessionWindows::ShowShareOneCharacter(const std::string&, std::shared_ptr<Drops>,
-                                           engine::Transform*, ShareController&,
+void SessionWindows::ShowShareOneCharacter(const std::string& image, std::shared_ptr<Drops> drops,
+                                           engine::Transform* parent, ShareController& controller,
                                            std::function<void(const std::string&)> onShared) {
-    NotBuilt("ShareOneCharacter");
-    if (onShared) onShared("");
+    _s.manager->ShowShareOneCharacter(image, std::move(drops), parent, controller,
+                                      std::move(onShared));
 }
 
 void SessionWindows::ShowShareConfrontationCharacters(
-    const std::string&, const std::string&, std::shared_ptr<Drops>, engine::Transform*,
-    ShareController&, std::function<void(const std::string&)> onShared) {
-    NotBuilt("ShareConfrontationCharacters");
-    if (onShared) onShared("");
+    const std::string& leftImage, const std::string& rightImage, std::shared_ptr<Drops> drops,
+    engine::Transform* parent, ShareController& controller,
+    std::function<void(const std::string&)> onShared) {
+    _s.manager->ShowShareConfrontationCharacters(leftImage, rightImage, std::move(drops), parent,
+                                                 controller, std::move(onShared));
 }
 
-void SessionWindows::ShowShareLoader(std::shared_ptr<Drops>, std::shared_ptr<engine::Texture2D>) {
-    NotBuilt("ShareLoader");
+void SessionWindows::ShowShareLoader(std::shared_ptr<Drops> drops,
+                                     std::shared_ptr<engine::Texture2D> picture) {
+    _s.manager->ShowShareLoader(std::move(drops), std::move(picture));
 }
 
-void SessionWindows::ShowBetResult(const ResponseEvent&, const std::string&) {
-    NotBuilt("BetResult");
+void SessionWindows::ShowBetResult(const ResponseEvent& e, const std::string& openFrom) {
+    _s.manager->ShowBetResult(e, openFrom);
 }
 
 void SessionWindows::ShowDungeonLeagues() { NotBuilt("DungeonLeagues"); }
 
-void SessionWindows::ShowProfile(std::shared_ptr<RateUsController>) { NotBuilt("Profile"); }
+void SessionWindows::ShowProfile(std::shared_ptr<RateUsController> rateUsController) {
+    _s.manager->ShowProfile(std::move(rateUsController));
+}
 
 }  // namespace kestrune

@@ -5,7 +5,7 @@
 
 namespace kestrune {
 
-// The loading view as start-up drives it, until the loading screen itself is built.
+// The loading view as start-up drives it (the application answers it with the loading screen).
 class ILoadingScreen {
 public:
     virtual ~ILoadingScreen() = default;

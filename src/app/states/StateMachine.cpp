@@ -23,7 +23,8 @@ StateMachine::StateMachine(std::vector<std::shared_ptr<BaseState>> states)
     }
 }
 
-StateMachine::~StateMachine() = default;
+// A cycle still waiting on its state is cancelled, so that it never comes back to this machine.
+StateMachine::~StateMachine() { Dispose(); }
 
 const char* StateMachine::Name(EStateType type) {
     switch (type) {
@@ -40,10 +41,12 @@ tasks::Task<void> StateMachine::RunAsync() {
     if (!_cancellationTokenSource) co_return;
     const tasks::CancellationToken token = _cancellationTokenSource->Token();
     EStateType key = EStateType::Loading;
-    // However the run ends (a state failed or was cancelled), no state is current after it.
+    // However the run ends (a state failed or was cancelled), no state is current after it. The
+    // frame can end after the machine is gone (its state's wait is dropped later), so it holds
+    // the current state itself and touches the machine only while the cycle is not cancelled.
     struct ClearCurrent {
-        std::optional<EStateType>& current;
-        ~ClearCurrent() { current.reset(); }
+        std::shared_ptr<std::optional<EStateType>> current;
+        ~ClearCurrent() { current->reset(); }
     } clear{_current};
     while (!token.IsCancellationRequested()) {
         const auto found = _states.find(key);
@@ -53,7 +56,7 @@ tasks::Task<void> StateMachine::RunAsync() {
         }
         // The machine may be disposed while the state runs; the state stays alive meanwhile.
         const std::shared_ptr<BaseState> state = found->second;
-        _current = key;
+        *_current = key;
         engine::Log::Info(fmt::format("StateMachine: {} entered at {:.3f} s, frame {}", Name(key),
                                       engine::Time::realtimeSinceStartup(),
                                       engine::Time::frameCount()));

@@ -34,12 +34,14 @@ public:
     static const char* Name(EStateType type);
 
     // The state being entered, or none before the first and after the cycle ended.
-    std::optional<EStateType> Current() const { return _current; }
+    std::optional<EStateType> Current() const { return *_current; }
 
 private:
     std::map<EStateType, std::shared_ptr<BaseState>> _states;
     std::optional<tasks::CancellationTokenSource> _cancellationTokenSource;
-    std::optional<EStateType> _current;
+    // Shared with the running cycle, whose frame may outlive the machine.
+    std::shared_ptr<std::optional<EStateType>> _current =
+        std::make_shared<std::optional<EStateType>>();
 };
 
 }  // namespace kestrune

@@ -36,7 +36,9 @@
 #include "ui/windows/BuyCancelAlertWindow.h"
 #include "ui/windows/ConfirmWindow.h"
 #include "ui/windows/DisconnectionWindow.h"
+#include "ui/windows/LanguageWindow.h"
 #include "ui/windows/PrivacyPolicyWindow.h"
+#include "ui/windows/ProfileWindow.h"
 #include "ui/windows/RateUs3Window.h"
 #include "ui/windows/RateUs4Window.h"
 #include "ui/windows/ServerDeathWindow.h"
@@ -491,34 +493,22 @@ void WindowsManager::ShowTechnicalWorkBegin() {
                                               });
 }
 
-void WindowsManager::ShowCharacterDestroyReward(
-    const kestrune::CharactersData::Character& character, bool isCharacterBurn,
-    Window::Action onClose) {
-    LoadWindowAsset<DestroyRewardWindow>(
-        DestroyRewardWindow::TemplateName,
-        [this, character, isCharacterBurn,
-         onClose = std::move(onClose)](DestroyRewardWindow* window) mutable {
+void WindowsManager::ShowProfile(std::shared_ptr<kestrune::RateUsController> rateUsController) {
+    LoadWindowAsset<ProfileWindow>(
+        "Profile", [this, rateUsController = std::move(rateUsController)](
+                       ProfileWindow* window) mutable {
             if (window == nullptr) return;
-            window->Preload(_rewardUiFactory,
-                            std::make_shared<RewardGameController>(_gameController),
-                            std::move(onClose));
-            window->SetDestroyItem(character, isCharacterBurn ? ItemDestroyType::CharacterBurn
-                                                              : ItemDestroyType::Character);
+            window->Preload(std::move(rateUsController), _reloadPublisher);
             ShowWindow(window);
         });
 }
 
-void WindowsManager::ShowShareOneCharacter(const std::string& image,
-                                           std::shared_ptr<kestrune::Drops> drops,
-                                           engine::Transform* parent,
-                                           kestrune::ShareController& controller,
-                                           std::function<void(const std::string&)> onShared) {
-    LoadWindowAsset<ShareOneCharacter>(
-        "ShareOne", parent,
-        [this, image, drops = std::move(drops), controller = &controller,
-         onShared = std::move(onShared)](ShareOneCharacter* window) mutable {
+void WindowsManager::ShowLanguage(std::function<void(const std::string&)> changeLangCallback) {
+    LoadWindowAsset<LanguageWindow>(
+        "Language", [this, changeLangCallback = std::move(changeLangCallback)](
+                        LanguageWindow* window) mutable {
             if (window == nullptr) return;
-            window->Preload(image, std::move(drops), controller, std::move(onShared));
+            window->Preload(std::move(changeLangCallback));
             ShowWindow(window);
         });
 }
@@ -534,47 +524,6 @@ void WindowsManager::ShowBetResult(const kestrune::ResponseEvent& data,
             if (window == nullptr) return;
             window->Preload(_rewardUiFactory, _uiScaler, _betResultTutorial, data,
                             _shareController, openFrom);
-            ShowWindow(window);
-        });
-}
-
-void WindowsManager::ShowShareConfrontationCharacters(
-    const std::string& leftImage, const std::string& rightImage,
-    std::shared_ptr<kestrune::Drops> drops, engine::Transform* parent,
-    kestrune::ShareController& controller, std::function<void(const std::string&)> onShared) {
-    LoadWindowAsset<ShareConfrontationCharacters>(
-        "ShareConfrontation", parent,
-        [this, leftImage, rightImage, drops = std::move(drops), controller = &controller,
-         onShared = std::move(onShared)](ShareConfrontationCharacters* window) mutable {
-            if (window == nullptr) return;
-            window->Preload(leftImage, rightImage, std::move(drops), controller,
-                            std::move(onShared));
-            ShowWindow(window);
-        });
-}
-
-void WindowsManager::ShowModifierDestroyReward(std::int32_t modifierId, std::int32_t destroyCount,
-                                               Window::Action onClose) {
-    LoadWindowAsset<DestroyRewardWindow>(
-        DestroyRewardWindow::TemplateName,
-        [this, modifierId, destroyCount,
-         onClose = std::move(onClose)](DestroyRewardWindow* window) mutable {
-            if (window == nullptr) return;
-            window->Preload(_rewardUiFactory,
-                            std::make_shared<RewardGameController>(_gameController),
-                            std::move(onClose));
-            window->SetDestroyItem(modifierId, destroyCount);
-            ShowWindow(window);
-        });
-}
-
-void WindowsManager::ShowShareLoader(std::shared_ptr<kestrune::Drops> drops,
-                                     std::shared_ptr<engine::Texture2D> picture) {
-    LoadWindowAsset<ShareLoader>(
-        "ShareLoader", [this, drops = std::move(drops),
-                        picture = std::move(picture)](ShareLoader* window) mutable {
-            if (window == nullptr) return;
-            window->Preload(_rewardUiFactory, std::move(drops), std::move(picture));
             ShowWindow(window);
         });
 }
@@ -606,53 +555,6 @@ void WindowsManager::ShowRestorePurchaseWindow(
         });
 }
 
-void WindowsManager::HideShareLoader() {
-    for (const engine::Ref<Window>& shown : _showed) {
-        if (auto* loader = dynamic_cast<ShareLoader*>(shown.get())) {
-            loader->HideWhenShown();
-            return;
-        }
-    }
-}
-
-void WindowsManager::ShowNewsWindow(std::shared_ptr<const kestrune::NewsLibItem> news,
-                                    bool isNeedRequestComplete, std::function<void()> callback) {
-    LoadWindowAsset<NewsWindow>(
-        "NewsWindow", [this, news = std::move(news), isNeedRequestComplete,
-                       callback = std::move(callback)](NewsWindow* window) mutable {
-            if (window == nullptr) return;
-            window->Preload(_gameController, std::move(news), isNeedRequestComplete,
-                            std::move(callback));
-            ShowWindow(window);
-        });
-}
-
-void WindowsManager::ShowUserLevelUp(const kestrune::ResponseEvent& e,
-                                     std::function<void()> onDone) {
-    LoadWindowAsset<LeveUpWindow>(
-        LeveUpWindow::TemplateName,
-        [this, e, onDone = std::move(onDone)](LeveUpWindow* window) mutable {
-            if (window == nullptr) return;
-            window->Preload(e, std::make_shared<RewardGameController>(_gameController),
-                            _rewardTutorial, std::move(onDone));
-            ShowWindow(window);
-        });
-}
-
-void WindowsManager::ShowEnergyBuy(std::shared_ptr<kestrune::EnergyController> energyController,
-                                   ScreensManager* screensManager,
-                                   std::function<void(bool, bool)> onClose) {
-    LoadWindowAsset<EnergyBuyWindow>(
-        "EnergyBuy", [this, energyController = std::move(energyController), screensManager,
-                      onClose = std::move(onClose)](EnergyBuyWindow* window) mutable {
-            if (window == nullptr) return;
-            window->Preload(std::move(energyController), _gameController, _rewardUiFactory,
-                            screensManager, std::move(onClose));
-            window->SetNotEnoughWindows(_notEnoughWindows);
-            ShowWindow(window);
-        });
-}
-
 void WindowsManager::ShowOfflineReward(std::shared_ptr<kestrune::Drops> drops,
                                        const std::string& place) {
     LoadWindowAsset<RewardWindow>(
@@ -660,63 +562,6 @@ void WindowsManager::ShowOfflineReward(std::shared_ptr<kestrune::Drops> drops,
         [this, drops = std::move(drops), place](RewardWindow* window) {
             if (window == nullptr) return;
             window->Preload(_rewardUiFactory, drops, place);
-            ShowWindow(window);
-        });
-}
-
-void WindowsManager::ShowEnergyRestore(
-    std::shared_ptr<kestrune::EnergyController> energyController, Window::Action onClose) {
-    LoadWindowAsset<EnergyRestoreWindow>(
-        "EnergyRestore", [this, energyController = std::move(energyController),
-                          onClose = std::move(onClose)](EnergyRestoreWindow* window) mutable {
-            if (window == nullptr) return;
-            window->Preload(std::move(energyController), std::move(onClose));
-            ShowWindow(window);
-        });
-}
-
-void WindowsManager::ShowUserLevelUpInfo(const kestrune::ResponseEvent& responseEvent,
-                                         Window::Action onClose) {
-    LoadWindowAsset<LevelUpInfoWindow>(
-        LevelUpInfoWindow::TemplateName,
-        [this, responseEvent, onClose = std::move(onClose)](LevelUpInfoWindow* window) mutable {
-            if (window == nullptr) return;
-            window->Preload(responseEvent, std::move(onClose));
-            ShowWindow(window);
-        });
-}
-
-void WindowsManager::ShowChestBuy(ScreensManager* screensManager, Window::Action onShopClick) {
-    LoadWindowAsset<ChestBuyWindow>(
-        "ChestBuy", [this, screensManager,
-                     onShopClick = std::move(onShopClick)](ChestBuyWindow* window) mutable {
-            if (window == nullptr) return;
-            window->Preload(screensManager, std::move(onShopClick));
-            ShowWindow(window);
-        });
-}
-
-void WindowsManager::ShowAdminRewardWindow(const std::string& title,
-                                           const std::string& description,
-                                           Window::Action openNowClickCallback) {
-    LoadWindowAsset<AdminRewardWindow>(
-        AdminRewardWindow::TemplateName,
-        [this, title, description,
-         openNowClickCallback = std::move(openNowClickCallback)](AdminRewardWindow* window) mutable {
-            if (window == nullptr) return;
-            window->Preload(title, description, std::move(openNowClickCallback));
-            ShowWindow(window);
-        });
-}
-
-void WindowsManager::ShowCharacterLevelUpInfo(const kestrune::ResponseChar& responseChar,
-                                              Window::Action onClose) {
-    LoadWindowAsset<CharacterLevelUpInfoWindow>(
-        CharacterLevelUpInfoWindow::TemplateName,
-        [this, responseChar,
-         onClose = std::move(onClose)](CharacterLevelUpInfoWindow* window) mutable {
-            if (window == nullptr) return;
-            window->Preload(responseChar, std::move(onClose));
             ShowWindow(window);
         });
 }
@@ -758,6 +603,183 @@ void WindowsManager::ShowDungeonLeagues() {
     LoadWindowAsset<Window>("DungeonLeagues", [this](Window* window) {
         if (window != nullptr) ShowWindow(window);
     });
+}
+
+void WindowsManager::ShowShareOneCharacter(const std::string& image,
+                                           std::shared_ptr<kestrune::Drops> drops,
+                                           engine::Transform* parent,
+                                           kestrune::ShareController& controller,
+                                           std::function<void(const std::string&)> onShared) {
+    LoadWindowAsset<ShareOneCharacter>(
+        "ShareOne", parent,
+        [this, image, drops = std::move(drops), controller = &controller,
+         onShared = std::move(onShared)](ShareOneCharacter* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(image, std::move(drops), controller, std::move(onShared));
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowShareConfrontationCharacters(
+    const std::string& leftImage, const std::string& rightImage,
+    std::shared_ptr<kestrune::Drops> drops, engine::Transform* parent,
+    kestrune::ShareController& controller, std::function<void(const std::string&)> onShared) {
+    LoadWindowAsset<ShareConfrontationCharacters>(
+        "ShareConfrontation", parent,
+        [this, leftImage, rightImage, drops = std::move(drops), controller = &controller,
+         onShared = std::move(onShared)](ShareConfrontationCharacters* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(leftImage, rightImage, std::move(drops), controller,
+                            std::move(onShared));
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowShareLoader(std::shared_ptr<kestrune::Drops> drops,
+                                     std::shared_ptr<engine::Texture2D> picture) {
+    LoadWindowAsset<ShareLoader>(
+        "ShareLoader", [this, drops = std::move(drops),
+                        picture = std::move(picture)](ShareLoader* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(_rewardUiFactory, std::move(drops), std::move(picture));
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::HideShareLoader() {
+    for (const engine::Ref<Window>& shown : _showed) {
+        if (auto* loader = dynamic_cast<ShareLoader*>(shown.get())) {
+            loader->HideWhenShown();
+            return;
+        }
+    }
+}
+
+void WindowsManager::ShowNewsWindow(std::shared_ptr<const kestrune::NewsLibItem> news,
+                                    bool isNeedRequestComplete, std::function<void()> callback) {
+    LoadWindowAsset<NewsWindow>(
+        "NewsWindow", [this, news = std::move(news), isNeedRequestComplete,
+                       callback = std::move(callback)](NewsWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(_gameController, std::move(news), isNeedRequestComplete,
+                            std::move(callback));
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowEnergyBuy(std::shared_ptr<kestrune::EnergyController> energyController,
+                                   ScreensManager* screensManager,
+                                   std::function<void(bool, bool)> onClose) {
+    LoadWindowAsset<EnergyBuyWindow>(
+        "EnergyBuy", [this, energyController = std::move(energyController), screensManager,
+                      onClose = std::move(onClose)](EnergyBuyWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(std::move(energyController), _gameController, _rewardUiFactory,
+                            screensManager, std::move(onClose));
+            window->SetNotEnoughWindows(_notEnoughWindows);
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowEnergyRestore(
+    std::shared_ptr<kestrune::EnergyController> energyController, Window::Action onClose) {
+    LoadWindowAsset<EnergyRestoreWindow>(
+        "EnergyRestore", [this, energyController = std::move(energyController),
+                          onClose = std::move(onClose)](EnergyRestoreWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(std::move(energyController), std::move(onClose));
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowChestBuy(ScreensManager* screensManager, Window::Action onShopClick) {
+    LoadWindowAsset<ChestBuyWindow>(
+        "ChestBuy", [this, screensManager,
+                     onShopClick = std::move(onShopClick)](ChestBuyWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(screensManager, std::move(onShopClick));
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowCharacterDestroyReward(
+    const kestrune::CharactersData::Character& character, bool isCharacterBurn,
+    Window::Action onClose) {
+    LoadWindowAsset<DestroyRewardWindow>(
+        DestroyRewardWindow::TemplateName,
+        [this, character, isCharacterBurn,
+         onClose = std::move(onClose)](DestroyRewardWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(_rewardUiFactory,
+                            std::make_shared<RewardGameController>(_gameController),
+                            std::move(onClose));
+            window->SetDestroyItem(character, isCharacterBurn ? ItemDestroyType::CharacterBurn
+                                                              : ItemDestroyType::Character);
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowModifierDestroyReward(std::int32_t modifierId, std::int32_t destroyCount,
+                                               Window::Action onClose) {
+    LoadWindowAsset<DestroyRewardWindow>(
+        DestroyRewardWindow::TemplateName,
+        [this, modifierId, destroyCount,
+         onClose = std::move(onClose)](DestroyRewardWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(_rewardUiFactory,
+                            std::make_shared<RewardGameController>(_gameController),
+                            std::move(onClose));
+            window->SetDestroyItem(modifierId, destroyCount);
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowUserLevelUp(const kestrune::ResponseEvent& e,
+                                     std::function<void()> onDone) {
+    LoadWindowAsset<LeveUpWindow>(
+        LeveUpWindow::TemplateName,
+        [this, e, onDone = std::move(onDone)](LeveUpWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(e, std::make_shared<RewardGameController>(_gameController),
+                            _rewardTutorial, std::move(onDone));
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowUserLevelUpInfo(const kestrune::ResponseEvent& responseEvent,
+                                         Window::Action onClose) {
+    LoadWindowAsset<LevelUpInfoWindow>(
+        LevelUpInfoWindow::TemplateName,
+        [this, responseEvent, onClose = std::move(onClose)](LevelUpInfoWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(responseEvent, std::move(onClose));
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowAdminRewardWindow(const std::string& title,
+                                           const std::string& description,
+                                           Window::Action openNowClickCallback) {
+    LoadWindowAsset<AdminRewardWindow>(
+        AdminRewardWindow::TemplateName,
+        [this, title, description,
+         openNowClickCallback = std::move(openNowClickCallback)](AdminRewardWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(title, description, std::move(openNowClickCallback));
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowCharacterLevelUpInfo(const kestrune::ResponseChar& responseChar,
+                                              Window::Action onClose) {
+    LoadWindowAsset<CharacterLevelUpInfoWindow>(
+        CharacterLevelUpInfoWindow::TemplateName,
+        [this, responseChar,
+         onClose = std::move(onClose)](CharacterLevelUpInfoWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(responseChar, std::move(onClose));
+            ShowWindow(window);
+        });
 }
 
 }  // namespace kestrune::ui

@@ -31,8 +31,8 @@ class Tween;
 namespace kestrune {
 class AnalyticsService;
 class BankLibItem;
-class GameController;
 class EnergyController;
+class GameController;
 class GameHudDropController;
 class IAppContent;
 class NewsLibItem;
@@ -194,24 +194,11 @@ public:
     void ShowTechnicalWorkUndergoing();
     void ShowTechnicalWorkBegin();
 
-    // Reward windows of destroying and levelling up. The destroy reward window ("DestroyReward")
-    // sends the destroy request and shows what it gives back; onClose on every way out.
-    void ShowCharacterDestroyReward(const kestrune::CharactersData::Character& character,
-                                    bool isCharacterBurn, Window::Action onClose);
-    void ShowModifierDestroyReward(std::int32_t modifierId, std::int32_t destroyCount,
-                                   Window::Action onClose);
-    // The user level-up window ("LevelUp"); closing it opens the chest reward window with the
-    // level's drops (or, without drops, lets the level-up drop fly); onDone after that.
-    void ShowUserLevelUp(const kestrune::ResponseEvent& e, std::function<void()> onDone);
-    // The read-only view of a past level-up ("LevelUpInfo"); onClose when it has gone.
-    void ShowUserLevelUpInfo(const kestrune::ResponseEvent& responseEvent, Window::Action onClose);
-    // The notice of an administrator's reward ("AdminReward"); its open button runs
-    // openNowClickCallback after the hide.
-    void ShowAdminRewardWindow(const std::string& title, const std::string& description,
-                               Window::Action openNowClickCallback);
-    // A card's level-up ("CharacterLevelUpInfo"); onClose when it has gone.
-    void ShowCharacterLevelUpInfo(const kestrune::ResponseChar& responseChar,
-                                  Window::Action onClose);
+    // The profile window ("Profile"), from the HUD's level badge and settings button.
+    void ShowProfile(std::shared_ptr<kestrune::RateUsController> rateUsController);
+    // The language window ("Language"); the callback gets the key of a confirmed change.
+    void ShowLanguage(std::function<void(const std::string&)> changeLangCallback);
+
     // Reward windows, the bet result and the player-side windows of later subsystems. Until a
     // window's class exists its template is not in the bundle, and its opener opens nothing.
     // The result of a battle or bet ("BetWResult"); openFrom is "battle_result", "bet_result"
@@ -281,8 +268,24 @@ public:
         _notEnoughWindows = notEnoughWindows;
     }
 
-private:
-    INotEnoughWindows* _notEnoughWindows = nullptr;
+    // Reward windows of destroying and levelling up. The destroy reward window ("DestroyReward")
+    // sends the destroy request and shows what it gives back; onClose on every way out.
+    void ShowCharacterDestroyReward(const kestrune::CharactersData::Character& character,
+                                    bool isCharacterBurn, Window::Action onClose);
+    void ShowModifierDestroyReward(std::int32_t modifierId, std::int32_t destroyCount,
+                                   Window::Action onClose);
+    // The user level-up window ("LevelUp"); closing it opens the chest reward window with the
+    // level's drops (or, without drops, lets the level-up drop fly); onDone after that.
+    void ShowUserLevelUp(const kestrune::ResponseEvent& e, std::function<void()> onDone);
+    // The read-only view of a past level-up ("LevelUpInfo"); onClose when it has gone.
+    void ShowUserLevelUpInfo(const kestrune::ResponseEvent& responseEvent, Window::Action onClose);
+    // The notice of an administrator's reward ("AdminReward"); its open button runs
+    // openNowClickCallback after the hide.
+    void ShowAdminRewardWindow(const std::string& title, const std::string& description,
+                               Window::Action openNowClickCallback);
+    // A card's level-up ("CharacterLevelUpInfo"); onClose when it has gone.
+    void ShowCharacterLevelUpInfo(const kestrune::ResponseChar& responseChar,
+                                  Window::Action onClose);
 
 protected:
     using Loaded = std::function<void(engine::GameObject& object)>;
@@ -338,6 +341,7 @@ private:
     engine::Ref<kestrune::audio::AppAudio> _appAudio;
     IChestRewardTutorial* _rewardTutorial = nullptr;
     IBetResultTutorial* _betResultTutorial = nullptr;
+    INotEnoughWindows* _notEnoughWindows = nullptr;
     std::shared_ptr<kestrune::AnalyticsService> _analyticsService;
     std::shared_ptr<ReloadPublisher> _reloadPublisher;
     engine::Ref<Hider> _hider;

@@ -69,6 +69,8 @@ TEST_F(StateMachineTest, StartsAtLoadingWhateverTheOrderAndFollowsEachNext) {
     EXPECT_EQ(entered, (std::vector<EStateType>{EStateType::Loading, EStateType::PreloadingGame,
                                                 EStateType::Game, EStateType::Loading}));
     machine.Dispose();
+    // The cancelled state ends at its next frame, within this test.
+    RunFrames(2);
 }
 
 TEST_F(StateMachineTest, TwoStatesOfOneTypeOrAMissingStateAreRefused) {
@@ -91,6 +93,19 @@ TEST_F(StateMachineTest, DisposeCancelsTheRunningStateAndEntersNoOther) {
     RunFrames(3);
     EXPECT_EQ(entered, std::vector<EStateType>{EStateType::Loading});
     EXPECT_FALSE(machine.Current().has_value());
+}
+
+TEST_F(StateMachineTest, AMachineDestroyedWhileItsStateWaitsIsNeverTouchedAgain) {
+    auto loading = State(EStateType::Loading, EStateType::PreloadingGame);
+    auto preloading = State(EStateType::PreloadingGame, EStateType::Game);
+    {
+        StateMachine machine({loading, preloading});
+        machine.Start();
+        RunFrames(2);
+    }
+    loading->Finish();
+    RunFrames(3);
+    EXPECT_EQ(entered, std::vector<EStateType>{EStateType::Loading});
 }
 
 class GameStateTest : public testsupport::EngineTest {

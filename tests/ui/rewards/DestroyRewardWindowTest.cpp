@@ -343,6 +343,10 @@ TEST_F(DestroyRewardWindowTest, TheOpenersPickTheTileOfWhatIsDestroyed) {
         engine::Transform* place = shown->transform()->Find("DestroyContent");
         ASSERT_EQ(place->childCount(), 1);
         EXPECT_EQ(place->GetChild(0)->gameObject()->name(), std::string(c.tile) + "(Clone)");
+        // The window covers the dim layer: a tap there cannot close it without its callback.
+        TapDimLayer();
+        Settle();
+        ASSERT_NE(Shown("DestroyReward"), nullptr);
         Back();
         EXPECT_EQ(closed, 1);
         Settle();

@@ -1,0 +1,43 @@
+#include "app/scopes/SessionWindows.h"
+#include "player/CharactersData.h"
+#include "support/EngineFixture.h"
+#include "ui/framework/WindowsManager.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kestrune {
+namespace {
+
+// A window the windows manager cannot open yet must not leave its caller waiting: the offers'
+// previews go on at once.
+class SessionWindowsTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        SessionWindows::Services services;
+        services.manager = std::make_shared<ui::WindowsManager>();
+        windows = std::make_shared<SessionWindows>(std::move(services));
+    }
+    void TearDown() override {
+        windows.reset();
+        EngineTest::TearDown();
+    }
+
+    std::shared_ptr<SessionWindows> windows;
+};
+
+TEST_F(SessionWindowsTest, AWindowNotBuiltYetCallsItsCallerBackAtOnce) {
+    const CharactersData::Character card;
+    int calls = 0;
+    windows->ShowCharacterPreview("card.png", card, [&calls] { ++calls; });
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(windows->HasCurrentWindow());
+}
+
+}  // namespace
+}  // namespace kestrune
