@@ -28,10 +28,16 @@ json::Value Drop(int id, const char* key, std::int64_t amount) {
 
 // A waiting event of the fixtures, granted as the player is made.
 json::Value StartEvent(const char* id, int type, json::Value grant) {
-    return {{"id", id},       {"type", type},     {"level", 0},
-            {"cards", json::Value::array()},      {"targetId", ""},
-            {"winner", ""},   {"grant", std::move(grant)},
-            {"progress", 0},  {"battleType", ""}, {"arenaId", 0},
+    return {{"id", id},
+            {"type", type},
+            {"level", 0},
+            {"cards", json::Value::array()},
+            {"targetId", ""},
+            {"winner", ""},
+            {"grant", std::move(grant)},
+            {"progress", 0},
+            {"battleType", ""},
+            {"arenaId", 0},
             {"arenaQuestionIndex", 0}};
 }
 
@@ -46,16 +52,16 @@ protected:
     // Runs `action` on another thread once the server has logged `method` (while the client
     // runs); joined by the returned guard.
     std::jthread When(std::string method, std::function<void()> action) {
-        return std::jthread([this, method = std::move(method),
-                             action = std::move(action)](std::stop_token stop) {
-            while (!stop.stop_requested()) {
-                if (Count(method) > 0) {
-                    action();
-                    return;
+        return std::jthread(
+            [this, method = std::move(method), action = std::move(action)](std::stop_token stop) {
+                while (!stop.stop_requested()) {
+                    if (Count(method) > 0) {
+                        action();
+                        return;
+                    }
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
                 }
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            }
-        });
+            });
     }
 
     std::atomic<bool> granted = false;
@@ -115,7 +121,8 @@ struct NoticeCase {
     bool chestOpens;
 };
 
-class AdminRewardNoticeTest : public RewardsTest, public ::testing::WithParamInterface<NoticeCase> {};
+class AdminRewardNoticeTest : public RewardsTest,
+                              public ::testing::WithParamInterface<NoticeCase> {};
 
 TEST_P(AdminRewardNoticeTest, LeavesTheNoticeItsWay) {
     const NoticeCase& c = GetParam();
@@ -128,19 +135,20 @@ TEST_P(AdminRewardNoticeTest, LeavesTheNoticeItsWay) {
     ExpectCountersShowTheRecord(run.out);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Session, AdminRewardNoticeTest,
-    ::testing::Values(NoticeCase{"OpenNow", R"(
+INSTANTIATE_TEST_SUITE_P(Session, AdminRewardNoticeTest,
+                         ::testing::Values(NoticeCase{"OpenNow", R"(
 click App/Canvas/AdminReward/OpenBtn
 wait-active App/Canvas/ChestReward/RewardContent/RewardTapBtn 10
 )",
-                                 true},
-                      NoticeCase{"BackKey", R"(
+                                                      true},
+                                           NoticeCase{"BackKey", R"(
 key Escape
 wait 2
 )",
-                                 false}),
-    [](const ::testing::TestParamInfo<NoticeCase>& info) { return info.param.name; });
+                                                      false}),
+                         [](const ::testing::TestParamInfo<NoticeCase>& info) {
+                             return info.param.name;
+                         });
 
 // The chest reward window of a reward of three kinds (the administrator's chest has no box):
 // each reward is revealed on its own and waits for a tap, then the summary shows all three and
@@ -215,15 +223,15 @@ INSTANTIATE_TEST_SUITE_P(
                   false},
         ChestCase{"SkipToTheSummary",
                   std::string("click App/Canvas/ChestReward/SkipBtn 10\n") + TheSummary, true},
-        ChestCase{"SkipAndClose", std::string("click App/Canvas/ChestReward/SkipBtn 10\n") +
-                                      TheSummary + CloseTheSummary,
-                  false},
+        ChestCase{
+            "SkipAndClose",
+            std::string("click App/Canvas/ChestReward/SkipBtn 10\n") + TheSummary + CloseTheSummary,
+            false},
         ChestCase{"BackDuringTheReveal",
                   "wait-active App/Canvas/ChestReward/RewardContent/RewardTapBtn 10\nkey Escape\n"
                   "wait 2\n",
                   false}),
     [](const ::testing::TestParamInfo<ChestCase>& info) { return info.param.name; });
-
 
 // ---- What was dropped while the player was away -----------------------------------------------
 
@@ -245,8 +253,8 @@ TEST_P(OfflineRewardTest, SumsTheWaitingDropsAndCloses) {
         fixtures["events"] = json::Value::array(
             {StartEvent("win1", BetWinner, json::Value::array({Drop(2, "currency2", 25)})),
              StartEvent("win2", BetWinner,
-                         json::Value::array({Drop(1, "currency1", 3), Drop(2, "currency2", 5),
-                                             Drop(3, "energy", 4)}))});
+                        json::Value::array({Drop(1, "currency1", 3), Drop(2, "currency2", 5),
+                                            Drop(3, "energy", 4)}))});
     });
     const auto run = RunClient(c.name, std::string(FirstRun) + R"(
 wait-active App/Canvas/OfflineReward 30
@@ -276,8 +284,8 @@ wait 1
 INSTANTIATE_TEST_SUITE_P(
     Session, OfflineRewardTest,
     ::testing::Values(OfflineCase{"Open", "", true},
-                      OfflineCase{"OkButton", "click App/Canvas/OfflineReward/Panel/OkBtn\nwait 2\n",
-                                  false},
+                      OfflineCase{"OkButton",
+                                  "click App/Canvas/OfflineReward/Panel/OkBtn\nwait 2\n", false},
                       OfflineCase{"CloseButton",
                                   "click App/Canvas/OfflineReward/Panel/CloseBtn\nwait 2\n", false},
                       OfflineCase{"BackKey", "key Escape\nwait 2\n", false}),
@@ -287,8 +295,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RewardsTest, NoOfflineWindowWithoutWaitingDrops) {
     UseServerFixtures([](json::Value& fixtures) {
         fixtures["rewards"] = json::Value::array();
-        fixtures["events"] =
-            json::Value::array({StartEvent("lost", 9, json::Value::array())});
+        fixtures["events"] = json::Value::array({StartEvent("lost", 9, json::Value::array())});
     });
     const auto run = RunClient("none", std::string(FirstRun) + "wait 3\n");
     ASSERT_EQ(run.status, 0) << run.err;
@@ -350,8 +357,7 @@ click App/Canvas/OfflineReward/Panel/OkBtn
     EXPECT_EQ(Currency(stored, "currency2"), 500 + 200 + 300);
     EXPECT_EQ(Shows(run.out, "LevelUp"), c.levelShown > 0) << run.out;
     if (c.levelShown > 0) {
-        EXPECT_EQ(TextOf(run.out, "LevelUp/TitleLevelUp"), std::to_string(c.levelShown))
-            << run.out;
+        EXPECT_EQ(TextOf(run.out, "LevelUp/TitleLevelUp"), std::to_string(c.levelShown)) << run.out;
     }
     EXPECT_EQ(Shows(run.out, "ChestReward"), c.chestShown) << run.out;
     ExpectCountersShowTheRecord(run.out);
@@ -366,15 +372,13 @@ INSTANTIATE_TEST_SUITE_P(
         // The first level-up on screen, the second waiting.
         LevelUpCase{"Level2Announced", "", 2, false},
         // At the summary of the first chest the second level-up still waits.
-        LevelUpCase{"OkIntoTheChest", std::string("click App/Canvas/LevelUp/OkBtn\n") +
-                                          OpenTheLevelChest,
-                    0, true},
-        LevelUpCase{"OkThenTheNextLevel", std::string("click App/Canvas/LevelUp/OkBtn\n") +
-                                              OpenTheLevelChest + CloseTheLevelChest +
-                                              LevelUpWindow,
+        LevelUpCase{"OkIntoTheChest",
+                    std::string("click App/Canvas/LevelUp/OkBtn\n") + OpenTheLevelChest, 0, true},
+        LevelUpCase{"OkThenTheNextLevel",
+                    std::string("click App/Canvas/LevelUp/OkBtn\n") + OpenTheLevelChest +
+                        CloseTheLevelChest + LevelUpWindow,
                     3, false},
-        LevelUpCase{"CloseButtonThenSkip",
-                    std::string("click App/Canvas/LevelUp/CloseBtn\n") + R"(
+        LevelUpCase{"CloseButtonThenSkip", std::string("click App/Canvas/LevelUp/CloseBtn\n") + R"(
 wait-active App/Canvas/ChestReward 10
 wait 1
 click App/Canvas/ChestReward/SkipBtn
@@ -414,8 +418,8 @@ TEST_F(RewardsTest, LevelUpDuringTheSessionFliesItsDropsIntoTheCounters) {
         cheat.platformId = player->platformId;
         cheat.sid = std::to_string(player->session);
         const auto init = cheat.Call("initV3", {{"viewer_id", player->platformId},
-                                                 {"language", "en"},
-                                                 {"libraryList", R"(["sample-1.0"])"}});
+                                                {"language", "en"},
+                                                {"libraryList", R"(["sample-1.0"])"}});
         if (init.ErrorCode() != 0) return;
         cheat.pid = init.Response()["game"]["pid"].get<std::string>();
         granted = cheat.Call("user.hackDrops", {{"id", "13"}}).ErrorCode() == 0;
@@ -428,7 +432,8 @@ click App/Canvas/NewsWindow/CloseBtn
 wait-active App/Canvas/LevelUp 30
 wait 1
 click App/Canvas/LevelUp/OkBtn
-)" + OpenTheLevelChest + CloseTheLevelChest + "wait 3\n");
+)" + OpenTheLevelChest + CloseTheLevelChest +
+                                           "wait 3\n");
     grant.join();
     ASSERT_TRUE(granted);
     ASSERT_EQ(run.status, 0) << run.err << run.out;

@@ -30,7 +30,8 @@ void SessionTest::SetUp() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(info->test_suite_name()) + "-" + info->name();
     std::replace(name.begin(), name.end(), '/', '_');
-    folder = fs::temp_directory_path() / ("kestrune-e2e-" + std::to_string(::getpid()) + "-" + name);
+    folder =
+        fs::temp_directory_path() / ("kestrune-e2e-" + std::to_string(::getpid()) + "-" + name);
     fs::remove_all(folder);
     fs::create_directories(folder);
     server = std::make_unique<DevServerProcess>();
@@ -58,13 +59,20 @@ fs::path SessionTest::Script(const std::string& name, const std::string& text) c
 
 ClientProcess::Result SessionTest::RunClient(const std::string& name, const std::string& script,
                                              std::vector<std::string> extra) {
-    std::vector<std::string> args{"--data",    KESTRUNE_STAGED_DATA_DIR,
-                                  "--persistent", (folder / "persistent").string(),
-                                  "--secrets", secrets.string(),
-                                  "--server",  server->host(),
-                                  "--ca",      server->caFile().string(),
-                                  "--seed",    "7",
-                                  "--dump-ui", "--play",
+    std::vector<std::string> args{"--data",
+                                  KESTRUNE_STAGED_DATA_DIR,
+                                  "--persistent",
+                                  (folder / "persistent").string(),
+                                  "--secrets",
+                                  secrets.string(),
+                                  "--server",
+                                  server->host(),
+                                  "--ca",
+                                  server->caFile().string(),
+                                  "--seed",
+                                  "7",
+                                  "--dump-ui",
+                                  "--play",
                                   Script(name, script).string()};
     args.insert(args.end(), extra.begin(), extra.end());
     auto result = ClientProcess::Run(args, folder / name);
@@ -95,8 +103,7 @@ std::string SessionTest::LineOf(const std::string& dump, const std::string& path
     const std::string start = "App/Canvas/" + path + " [";
     std::size_t at = dump.find(start);
     // A line of its own, not the tail of a longer path.
-    while (at != std::string::npos && at > 0 && dump[at - 1] != '\n')
-        at = dump.find(start, at + 1);
+    while (at != std::string::npos && at > 0 && dump[at - 1] != '\n') at = dump.find(start, at + 1);
     if (at == std::string::npos) return {};
     return dump.substr(at, dump.find('\n', at) - at);
 }

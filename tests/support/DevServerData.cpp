@@ -21,8 +21,7 @@ fs::path DevServerData::Copy(const fs::path& folder,
     text << in.rdbuf();
     json::Value fixtures = json::Parse(text.str());
     change(fixtures);
-    std::ofstream(folder / "devserver" / "fixtures.json", std::ios::binary)
-        << json::Dump(fixtures);
+    std::ofstream(folder / "devserver" / "fixtures.json", std::ios::binary) << json::Dump(fixtures);
     return folder;
 }
 

@@ -30,17 +30,14 @@ TEST(StartEventsTest, ExperienceThatReachesALevelRaisesItsLevelUp) {
         fs::temp_directory_path() / ("kestrune-start-events-" + std::to_string(::getpid()));
     DevServerProcess::Options options;
     options.extraArgs = {
-        "--data",
-        DevServerData::Copy(folder,
-                            [](json::Value& fixtures) {
-                                fixtures["events"] = json::Value::array({json::Value{
-                                    {"id", "xp"},
-                                    {"type", 8},
-                                    {"level", 0},
-                                    {"grant", json::Value::array({json::Value{
-                                                  {"id", 5}, {"data", {{"userXp", 400}}}}})}}});
-                            })
-            .string()};
+        "--data", DevServerData::Copy(folder, [](json::Value& fixtures) {
+                      fixtures["events"] = json::Value::array(
+                          {json::Value{{"id", "xp"},
+                                       {"type", 8},
+                                       {"level", 0},
+                                       {"grant", json::Value::array({json::Value{
+                                                     {"id", 5}, {"data", {{"userXp", 400}}}}})}}});
+                  }).string()};
     DevServerProcess server(options);
     DevServerClient client(server);
     client.Register();
