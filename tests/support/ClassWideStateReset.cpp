@@ -27,6 +27,7 @@
 #include "platform/engine/assets/RenderTexture.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/OnlineServices.h"
+#include "platform/engine/ui/Text.h"
 #include "platform/engine/core/Paths.h"
 #include "platform/engine/core/PlayerLoop.h"
 #include "platform/engine/core/PlayerPrefs.h"
@@ -93,6 +94,7 @@ void ResetPlatformState() {
     engine::RenderTexture::ResetClassState();
     engine::Input::Reset();
     engine::Screen::Reset();
+    engine::Text::SetDefaultFont(nullptr);
     // Hooks hold the run state of the libraries beside the engine (tasks, tweens, downloads,
     // mixer, next-frame work): dropping them drops that state.
     engine::PlayerLoop::Clear();

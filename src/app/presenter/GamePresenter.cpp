@@ -62,6 +62,13 @@ tasks::Task<void> GamePresenter::RunAsync() {
     }
     _s.ui->ShowAllPanels();
     _s.ui->SwitchToCollections();
+    // From here on the session opens windows (the game controller's news and level-ups, the
+    // offline and administrator rewards): none may come under the loading screen or over the
+    // consent windows, which the tutorial's first steps would otherwise have waited out.
+    while (_s.gameEntered && !_s.gameEntered()) {
+        co_await tasks::Yield();
+        if (alive.expired()) co_return;
+    }
     if (_s.gameController) _s.gameController->Activate();
     if (_s.gameHudDropController) _s.gameHudDropController->Init();
     if (auto* requests = GameRequestController::Instance()) requests->HandleOfflineDrop();

@@ -9,6 +9,7 @@
 #include "platform/tasks/Task.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace kestrune {
@@ -45,6 +46,9 @@ public:
         std::shared_ptr<AnalyticsService> analyticsService;
         std::shared_ptr<NotificationService> notificationService;
         std::shared_ptr<SyncController> syncController;
+        // True once the application has entered the game state (the loading screen and the
+        // first-run consent windows are behind it); none counts as entered.
+        std::function<bool()> gameEntered;
     };
 
     // The tutorial steps of the opening, before and after the back key starts working.

@@ -41,6 +41,7 @@ tasks::Task<void> GameLoadingAssets::InitAssetController(const std::string& lang
     _assetsController->Dispose();
     _assetsController->SetLanguage(language);
     co_await _assetsController->CreateInitProcess();
+    _assetsController->UseUiFontForTextsWithoutFont();
 }
 
 void GameLoadingAssets::LoadUiFactory() {

@@ -17,6 +17,7 @@
 #include "app/scopes/SessionUi.h"
 #include "app/scopes/SessionWindows.h"
 #include "app/states/IBootWindows.h"
+#include "app/states/StateMachine.h"
 #include "app/storage/GameStorageController.h"
 #include "content/ui/UiFactory.h"
 #include "platform/broker/ISubscriber.h"
@@ -165,6 +166,11 @@ void SessionLifetimeScope::Configure(di::ContainerBuilder& builder) {
                 services.analyticsService = scope.Resolve<AnalyticsService>();
                 services.notificationService = scope.Resolve<NotificationService>();
                 services.syncController = scope.Resolve<SyncController>();
+                services.gameEntered =
+                    [machine = std::weak_ptr<StateMachine>(scope.Resolve<StateMachine>())] {
+                        const std::shared_ptr<StateMachine> running = machine.lock();
+                        return !running || running->Current() == EStateType::Game;
+                    };
                 // The session's listener of finished purchases lives as long as the presenter.
                 scope.Resolve<meta::DropsController>();
                 return std::make_shared<GamePresenter>(std::move(services));

@@ -10,6 +10,7 @@
 #include "platform/engine/assets/DataAsset.h"
 #include "platform/engine/assets/Font.h"
 #include "platform/engine/core/Log.h"
+#include "platform/engine/ui/Text.h"
 
 #include <fmt/format.h>
 
@@ -137,6 +138,16 @@ tasks::Task<void> GameAssetsController::InitFactories() {
     co_await RunBundleStep(Stage::GameUi);
     co_await RunBundleStep(Stage::Audio);
     co_await PreloadAllGameUiAtlases();
+}
+
+void GameAssetsController::UseUiFontForTextsWithoutFont() {
+    if (!_gameUi) return;
+    _gameUi->GetFontAssetAsync(
+        UiFontName,
+        [](std::shared_ptr<engine::Font> font) {
+            if (font) engine::Text::SetDefaultFont(std::move(font));
+        },
+        true);
 }
 
 GameAssetsController::Factory& GameAssetsController::FieldOf(Stage stage) {

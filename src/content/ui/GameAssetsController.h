@@ -35,6 +35,8 @@ public:
     static constexpr std::int32_t FontsKrBundleID = 9;
 
     static constexpr const char* LilitaOneFontName = "LilitaOne-Regular SDF";
+    // The game UI bundle's font, which draws every text that names no font of its own.
+    static constexpr const char* UiFontName = "DejaVuSans";
     static constexpr const char* SharedAudioDatabaseName = "SharedAudioDatabase";
 
     // `requestController` (not null) tells whether the game UI and the audio may be downloaded.
@@ -66,6 +68,9 @@ public:
 
     // Nothing without a game UI factory.
     void PreloadAllGameUiAssets(std::function<void()> onDone);
+    // Makes the game UI bundle's font the one of every text without a font of its own. A get
+    // ends the bundle's preloading, so this comes once the start-up's preloads are done.
+    void UseUiFontForTextsWithoutFont();
 
 protected:
     tasks::Task<void> PerformCreateInitProcess() override;

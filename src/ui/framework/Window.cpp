@@ -116,7 +116,14 @@ void Window::AnimateHide(Action onDone) {
     });
 }
 
-void Window::OnDestroy() { Dispose(); }
+void Window::OnDestroy() {
+    Dispose();
+    // Destroyed while still shown (not through the manager's HideWindow): the manager must not
+    // keep it listed nor keep the dim layer up for it.
+    if (const std::shared_ptr<ui::WindowsManager*> manager = _managerLifetime.lock()) {
+        (*manager)->ForgetDestroyed(this);
+    }
+}
 
 void Window::KillSeqShow() {
     if (!_sequenceShow) return;

@@ -97,11 +97,15 @@ protected:
     std::shared_ptr<kestrune::SettingsController> SettingsController;
 
 private:
+    friend class WindowsManager;
+
     void KillSeqShow();
     void KillSeqHide();
 
     std::shared_ptr<tween::Sequence> _sequenceShow;
     std::shared_ptr<tween::Sequence> _sequenceHide;
+    // Set by the manager that created the window; expired once that manager is gone.
+    std::weak_ptr<ui::WindowsManager*> _managerLifetime;
 };
 
 }  // namespace kestrune::ui

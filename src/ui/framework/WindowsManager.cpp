@@ -141,9 +141,25 @@ void WindowsManager::ShowWindow(Window* window) {
 void WindowsManager::HideWindow(Window* window) {
     if (window == nullptr) return;
     Syslog::LogInfo(PrintedForm(*window) + " close");
-    std::erase_if(_showed,
-                  [window](const engine::Ref<Window>& shown) { return shown.get() == window; });
+    Forget(window);
     engine::Object::Destroy(window->gameObject());
+    AfterRemoval();
+}
+
+void WindowsManager::ForgetDestroyed(Window* window) {
+    if (window == nullptr || !Forget(window)) return;
+    Syslog::LogInfo(PrintedForm(*window) + " destroyed");
+    AfterRemoval();
+}
+
+bool WindowsManager::Forget(Window* window) {
+    // Entries whose object has gone by now read as null and go too.
+    return std::erase_if(_showed, [window](const engine::Ref<Window>& shown) {
+               return !shown || shown.get() == window;
+           }) > 0;
+}
+
+void WindowsManager::AfterRemoval() {
     _currentWindow = _showed.empty() ? engine::Ref<Window>() : _showed.back();
     RearrangeHider();
     if (!_currentWindow) OnAllWindowsHided.Raise();
@@ -206,6 +222,8 @@ tasks::Task<void> WindowsManager::LoadFromResources(std::string name, Loaded onL
 engine::Transform* WindowsManager::WindowsParent() const { return _parent.get(); }
 
 void WindowsManager::RearrangeHider() {
+    // The scene's dim layer goes with the scene; windows destroyed after it have nothing to move.
+    if (!_hider) return;
     if (_showed.empty()) {
         TryHideHider();
         return;

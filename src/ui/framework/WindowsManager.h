@@ -130,6 +130,11 @@ public:
     // both when it calls this), and destroys its object; a window that is not shown is still
     // destroyed. Recomputes the top window and the dim layer.
     void HideWindow(Window* window);
+    // A shown window whose object is destroyed by anything but HideWindow (its parent went, say)
+    // leaves the list the same way: the top window and the dim layer are recomputed, and the
+    // all-hidden event is raised when it was the last. Window::OnDestroy calls this; nothing
+    // happens for a window that is not shown.
+    void ForgetDestroyed(Window* window);
     // Removes at once every shown window that is a T.
     template <class T>
     void HideWindow();
@@ -322,6 +327,10 @@ private:
     tasks::Task<void> LoadFromResources(std::string name, Loaded onLoaded);
     engine::Transform* WindowsParent() const;
 
+    // Takes the window and every destroyed entry out of the list; false when nothing went.
+    bool Forget(Window* window);
+    // The top window, the dim layer and the all-hidden event after a removal.
+    void AfterRemoval();
     void RearrangeHider();
     void TryShowHider();
     void TryHideHider();
@@ -409,6 +418,7 @@ void WindowsManager::InitIfWindow(T* component) {
     auto* window = dynamic_cast<Window*>(component);
     if (window == nullptr) return;
     window->Init(this, _analyticsService, _playerController, _settingsController);
+    window->_managerLifetime = _lifetime;
 }
 
 template <class T>

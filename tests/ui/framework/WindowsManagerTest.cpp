@@ -205,6 +205,43 @@ TEST_F(WindowsManagerTest, HidingAWindowThatIsNotShownStillDestroysIt) {
     EXPECT_EQ(HiderIndex(), IndexOf(*shown) - 1);
 }
 
+// A shown window whose object goes by another way than the manager (its parent destroyed, say)
+// must not stay listed: neither as the top window that the back key would go to, nor under the
+// dim layer.
+TEST_F(WindowsManagerTest, AWindowDestroyedElsewhereLeavesTheListAndTheDimLayer) {
+    struct Case {
+        const char* name;
+        bool destroyTop;
+    };
+    for (const Case c : {Case{"the top window", true}, Case{"the lower window", false}}) {
+        SCOPED_TRACE(c.name);
+        allHiddenCount = 0;
+        TestWindow* lower = Open("TestWindow");
+        TestWindow* top = Open("Second");
+        engine::Object::Destroy((c.destroyTop ? top : lower)->gameObject());
+        RunFrames(1);
+
+        TestWindow* left = c.destroyTop ? lower : top;
+        EXPECT_EQ(manager->CurrentWindow(), left);
+        EXPECT_EQ(HiderIndex(), IndexOf(*left) - 1);
+        EXPECT_EQ(allHiddenCount, 0);
+
+        engine::Object::Destroy(left->gameObject());
+        RunFrames(1);
+        EXPECT_EQ(manager->CurrentWindow(), nullptr);
+        EXPECT_FALSE(manager->IsShowed<TestWindow>());
+        EXPECT_EQ(allHiddenCount, 1);
+        RunFrames(20);
+        EXPECT_FLOAT_EQ(HiderAlpha(), 0.0f);
+        EXPECT_FALSE(HiderImage().enabled());
+    }
+    // A window closed the usual way is not counted twice when its object goes.
+    TestWindow* closed = Open("TestWindow");
+    manager->HideWindow(closed);
+    RunFrames(1);
+    EXPECT_EQ(allHiddenCount, 2);
+}
+
 TEST_F(WindowsManagerTest, AMissingTemplateOpensNothing) {
     TestWindow* shown = Open("TestWindow");
     const int hiderIndex = HiderIndex();

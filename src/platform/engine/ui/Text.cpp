@@ -17,9 +17,15 @@ namespace {
 
 constexpr float kFitTolerance = 0.01f;
 
+std::shared_ptr<Font>& ChosenDefaultFont() {
+    static std::shared_ptr<Font> font;
+    return font;
+}
+
 const Font& DefaultFont() {
-    static const std::shared_ptr<Font> font = Object::Make<Font>("Default", Font::Metrics{});
-    return *font;
+    static const std::shared_ptr<Font> standIn = Object::Make<Font>("Default", Font::Metrics{});
+    const std::shared_ptr<Font>& chosen = ChosenDefaultFont();
+    return chosen ? *chosen : *standIn;
 }
 
 std::optional<Color> NamedColor(std::string_view name) {
@@ -244,6 +250,8 @@ void Text::SetResizeTextMaxSize(int size) {
     resizeTextMaxSize_ = std::max(0, size);
     Changed();
 }
+
+void Text::SetDefaultFont(std::shared_ptr<Font> font) { ChosenDefaultFont() = std::move(font); }
 
 const Font& Text::FontInUse() const { return font_ ? *font_ : DefaultFont(); }
 

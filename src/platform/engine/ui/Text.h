@@ -90,6 +90,10 @@ public:
 
     static void RegisterComponent();
 
+    // The font of every text that has none of its own (null: a metrics-only stand-in that lays
+    // text out but draws nothing). Class-wide; the game sets its UI font once it has loaded.
+    static void SetDefaultFont(std::shared_ptr<Font> font);
+
     // The font the text is laid out (and drawn) with: its own, else the default one.
     const Font& FontInUse() const;
 

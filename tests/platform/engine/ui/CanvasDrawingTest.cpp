@@ -249,6 +249,27 @@ TEST_F(CanvasDrawingTest, TextDrawsInsideItsRectAndNotOutsideAMask) {
     EXPECT_EQ(lit(kCentreX - 260, kCentreY - 110, kCentreX + 260, kCentreY + 110), masked);
 }
 
+TEST_F(CanvasDrawingTest, TextWithoutAFontDrawsWithTheDefaultFontOnceOneIsSet) {
+    auto* label = MakeRect(canvas, "Label", {400.0f, 100.0f})->AddComponent<engine::Text>().get();
+    label->SetFontSize(60);
+    label->SetText("HHHH");
+    label->SetColor(Color::white());
+    label->SetAlignment(engine::TextAnchor::MiddleCenter);
+    auto lit = [&] {
+        int count = 0;
+        for (int y = kCentreY - 50; y < kCentreY + 50; ++y) {
+            for (int x = kCentreX - 200; x < kCentreX + 200; ++x) count += Shot(x, y).r > 0.5f;
+        }
+        return count;
+    };
+    RunFrames(1);
+    EXPECT_EQ(lit(), 0) << "the metrics-only stand-in draws nothing";
+
+    engine::Text::SetDefaultFont(DejaVuSans());
+    Again();
+    EXPECT_GT(lit(), 1000);
+}
+
 TEST_F(CanvasDrawingTest, OverflowingTextDrawsOutsideARectOfNoSize) {
     auto* label = MakeRect(canvas, "Label", {})->AddComponent<engine::Text>().get();
     label->SetFont(DejaVuSans());
