@@ -201,12 +201,7 @@ wait 2
 // A quit from game code (the game-exit question) ends the client at once with status 0.
 TEST_F(BootTest, GameExitQuestionQuitsWithStatusZero) {
     UseServerFixturesWithNothingWaiting();
-    // The news of the game's start is the only window; the back key then reaches the screen.
     const auto run = RunClient("exit", std::string(FirstRun) + R"(
-wait-active App/Canvas/NewsWindow 10
-wait 1
-click App/Canvas/NewsWindow/CloseBtn
-wait 1
 key Escape
 wait-active App/Canvas/GameExit 10
 wait 1

@@ -424,11 +424,7 @@ TEST_F(RewardsTest, LevelUpDuringTheSessionFliesItsDropsIntoTheCounters) {
         cheat.pid = init.Response()["game"]["pid"].get<std::string>();
         granted = cheat.Call("user.hackDrops", {{"id", "13"}}).ErrorCode() == 0;
     });
-    // The news of the game's start is up first: the level-up waits until no window is shown.
     const auto run = RunClient("live", std::string(FirstRun) + R"(
-wait-active App/Canvas/NewsWindow 10
-wait 1
-click App/Canvas/NewsWindow/CloseBtn
 wait-active App/Canvas/LevelUp 30
 wait 1
 click App/Canvas/LevelUp/OkBtn
