@@ -84,6 +84,9 @@ add_test(NAME client.RefusesACaFileWithoutACertificate
 if(TARGET e2e_tests)
   target_compile_definitions(e2e_tests PRIVATE KESTRUNE_CLIENT="$<TARGET_FILE:kestrune_client>")
   add_dependencies(e2e_tests kestrune_client)
-  # The tests read the server's player records after a run.
+  # The tests read the server's player records after a run, and grant a player drops through
+  # the server's cheat method while the client runs.
   target_link_libraries(e2e_tests PRIVATE kestrune_devserver_core)
+  target_sources(e2e_tests PRIVATE "${PROJECT_SOURCE_DIR}/tests/tools/devserver/DevServerClient.cpp")
+  target_include_directories(e2e_tests PRIVATE "${PROJECT_SOURCE_DIR}/tests/tools/devserver")
 endif()

@@ -3,6 +3,7 @@
 // the exit status and the server's request log.
 
 #include "ClientProcess.h"
+#include "support/DevServerData.h"
 #include "support/DevServerProcess.h"
 
 #include "PlayerStore.h"
@@ -17,7 +18,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -121,20 +121,7 @@ protected:
 
     // Restarts the server on a copy of its data whose new-player fixtures `change` altered.
     void UseServerFixtures(const std::function<void(json::Value&)>& change) {
-        const fs::path source = KESTRUNE_SOURCE_DATA_DIR;
-        const fs::path data = folder / "devserver-data";
-        fs::create_directories(data / "devserver");
-        for (const char* part : {"Resources", "StreamingAssets"})
-            fs::copy(source / part, data / part, fs::copy_options::recursive);
-        fs::copy(source / "devserver" / "static", data / "devserver" / "static",
-                 fs::copy_options::recursive);
-        std::ifstream in(source / "devserver" / "fixtures.json", std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        json::Value fixtures = json::Parse(text.str());
-        change(fixtures);
-        std::ofstream(data / "devserver" / "fixtures.json", std::ios::binary)
-            << json::Dump(fixtures);
+        const fs::path data = testsupport::DevServerData::Copy(folder / "devserver-data", change);
         server->Restart({"--data", data.string(), "--reset"});
     }
 

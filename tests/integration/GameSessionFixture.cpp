@@ -3,10 +3,10 @@
 #include "player/GameServerRequests.h"
 #include "server/requests/UserMyRequest.h"
 #include "server/responses/ResponseUserMy.h"
+#include "support/DevServerData.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <sstream>
 
@@ -33,21 +33,8 @@ void GameSessionFixture::TearDown() {
 }
 
 void GameSessionFixture::UseServerFixtures(const std::function<void(json::Value&)>& change) {
-    namespace fs = std::filesystem;
-    const fs::path source = KESTRUNE_SOURCE_DATA_DIR;
-    const fs::path data = persistentPath().parent_path() / "devserver-data";
-    fs::remove_all(data);
-    fs::create_directories(data / "devserver");
-    for (const char* folder : {"Resources", "StreamingAssets"})
-        fs::copy(source / folder, data / folder, fs::copy_options::recursive);
-    fs::copy(source / "devserver" / "static", data / "devserver" / "static",
-             fs::copy_options::recursive);
-    std::ifstream in(source / "devserver" / "fixtures.json", std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    json::Value fixtures = json::Parse(text.str());
-    change(fixtures);
-    std::ofstream(data / "devserver" / "fixtures.json", std::ios::binary) << json::Dump(fixtures);
+    const auto data =
+        testsupport::DevServerData::Copy(persistentPath().parent_path() / "devserver-data", change);
     server->Restart({"--data", data.string(), "--reset"});
     MakeClient();
 }

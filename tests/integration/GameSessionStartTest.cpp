@@ -51,9 +51,10 @@ TEST_F(GameSessionStartTest, WaitingEventsLevelUpsAndBurnWarningsReachTheSession
                                {"arenaQuestionIndex", 0}};
         };
         auto& events = fixtures["events"];
-        events.push_back(event("lvl3", 11, 3, 0,
+        // After the welcome level-up (level 2).
+        events.push_back(event("lvl4", 11, 4, 0,
                                json::Value::array({{{"id", 2}, {"data", {{"currency2", 300}}}}})));
-        events.push_back(event("lvl2", 11, 2, 0,
+        events.push_back(event("lvl3", 11, 3, 0,
                                json::Value::array({{{"id", 1}, {"data", {{"currency1", 10}}}}})));
         events.push_back(
             event("chest", 10, 0, 1, json::Value::array({{{"id", 3}, {"data", {{"energy", 5}}}}})));
@@ -91,8 +92,8 @@ TEST_F(GameSessionStartTest, WaitingEventsLevelUpsAndBurnWarningsReachTheSession
     gameWindows->CloseTop();
     gameWindows->CloseTop();
     EXPECT_EQ(gameWindows->Opened(),
-              (std::vector<std::string>{"levelUp:" + user + "welcome", "levelUp:" + user + "lvl2",
-                                        "levelUp:" + user + "lvl3"}));
+              (std::vector<std::string>{"levelUp:" + user + "welcome", "levelUp:" + user + "lvl3",
+                                        "levelUp:" + user + "lvl4"}));
     gameWindows->CloseTop();
     EXPECT_EQ(gameWindows->Opened().back(), "burnInfo:burning-1") << "after the last window";
     EXPECT_TRUE(game->BurnPopupsDelay().empty());

@@ -1,5 +1,6 @@
 #include "methods/Methods.h"
 
+#include "GameRules.h"
 #include "MethodError.h"
 #include "methods/MethodSupport.h"
 
@@ -40,7 +41,9 @@ Player Register(MethodContext& context, std::string platformId, std::string loca
     }
     for (const auto& reward : context.fixtures.rewards)
         context.store.AddReward(player.userId, reward.value("id", 0), reward);
-    // An event's drop is granted as the event is made; the event shows what it granted.
+    // An event's drop is granted as the event is made, by the game rules (experience that
+    // reaches a level raises its level-up event); the event shows what it granted.
+    GameRules rules(context);
     for (json::Value event : context.fixtures.events) {
         event["id"] = fmt::format("{}-{}", player.userId, event.value("id", std::string("event")));
         event["userId"] = player.userId;
@@ -48,7 +51,7 @@ Player Register(MethodContext& context, std::string platformId, std::string loca
         event["status"] = 1;
         json::Value drops = json::Value::array();
         for (const auto& drop : event.value("grant", json::Value::array()))
-            drops.push_back(GrantDrop(player, drop));
+            drops.push_back(rules.Grant(player, drop));
         event.erase("grant");
         event["drop"] = drops;
         context.store.AddEvent(player.userId, event);

@@ -1,0 +1,126 @@
+#include "SessionTest.h"
+
+#include "PlayerStore.h"
+#include "support/DevServerData.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include <unistd.h>
+
+namespace kestrune::e2e {
+
+namespace fs = std::filesystem;
+using testsupport::DevServerProcess;
+
+const char* const SessionTest::FirstRun = R"(
+wait-active App/Canvas/PrivacyPolicy 60
+# past the window's show animation
+wait 1
+click App/Canvas/PrivacyPolicy/ConfirmBtn
+# the age gate: an age, then confirm
+wait-active App/Canvas/Welcome 30
+wait 1
+drag App/Canvas/Welcome/Slider/HandleArea/Handle 800 0
+click App/Canvas/Welcome/ConfirmBtn 30
+wait-active App/Canvas/GameParent/Game/Collections 30
+)";
+
+void SessionTest::SetUp() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "-" + info->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    folder =
+        fs::temp_directory_path() / ("kestrune-e2e-" + std::to_string(::getpid()) + "-" + name);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    server = std::make_unique<DevServerProcess>();
+    // The client's secrets: the server's signing secret, the storage's key and salt, the
+    // attribution key and the platform user's token.
+    secrets = folder / "secrets.json";
+    std::ofstream(secrets) << json::Dump(
+        json::Value{{"serverKey", server->serverKey()},
+                    {"prefsPassword", "00112233445566778899aabbccddeeff"},
+                    {"prefsSalt", "0011223344556677"},
+                    {"attributionDevKey", "e2e-attribution-key"},
+                    {"ostrelleUserToken", "e2e-user-token-" + std::to_string(::getpid())}});
+}
+
+void SessionTest::TearDown() {
+    server.reset();
+    if (!HasFailure()) fs::remove_all(folder);
+}
+
+fs::path SessionTest::Script(const std::string& name, const std::string& text) const {
+    const fs::path file = folder / (name + ".play");
+    std::ofstream(file) << text;
+    return file;
+}
+
+ClientProcess::Result SessionTest::RunClient(const std::string& name, const std::string& script,
+                                             std::vector<std::string> extra) {
+    std::vector<std::string> args{"--data",
+                                  KESTRUNE_STAGED_DATA_DIR,
+                                  "--persistent",
+                                  (folder / "persistent").string(),
+                                  "--secrets",
+                                  secrets.string(),
+                                  "--server",
+                                  server->host(),
+                                  "--ca",
+                                  server->caFile().string(),
+                                  "--seed",
+                                  "7",
+                                  "--dump-ui",
+                                  "--play",
+                                  Script(name, script).string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    auto result = ClientProcess::Run(args, folder / name);
+    if (result.status == -1) ADD_FAILURE() << name << ": the client hung\n" << result.err;
+    return result;
+}
+
+void SessionTest::UseServerFixtures(const std::function<void(json::Value&)>& change) {
+    const fs::path data = testsupport::DevServerData::Copy(folder / "devserver-data", change);
+    server->Restart({"--data", data.string(), "--reset"});
+}
+
+json::Value SessionTest::StoredPlayer() const {
+    devserver::PlayerStore store(server->state() / "players.db");
+    const auto player = store.FindByUserId(1);
+    return player ? player->record : json::Value();
+}
+
+std::vector<json::Value> SessionTest::Requests(const std::string& method) const {
+    std::vector<json::Value> found;
+    for (auto& entry : server->LogEntries()) {
+        if (entry.value("method", std::string()) == method) found.push_back(std::move(entry));
+    }
+    return found;
+}
+
+std::string SessionTest::LineOf(const std::string& dump, const std::string& path) {
+    const std::string start = "App/Canvas/" + path + " [";
+    std::size_t at = dump.find(start);
+    // A line of its own, not the tail of a longer path.
+    while (at != std::string::npos && at > 0 && dump[at - 1] != '\n') at = dump.find(start, at + 1);
+    if (at == std::string::npos) return {};
+    return dump.substr(at, dump.find('\n', at) - at);
+}
+
+bool SessionTest::Shows(const std::string& dump, const std::string& path) {
+    return LineOf(dump, path).find(" [active") != std::string::npos;
+}
+
+std::string SessionTest::TextOf(const std::string& dump, const std::string& path) {
+    const std::string line = LineOf(dump, path);
+    const std::size_t open = line.find("] \"");
+    if (open == std::string::npos || line.back() != '"') return {};
+    return line.substr(open + 3, line.size() - open - 4);
+}
+
+std::string SessionTest::Counter(const std::string& dump, const std::string& panel) {
+    return TextOf(dump, "GameParent/Game/" + panel + "/Button/Graphic/Count");
+}
+
+}  // namespace kestrune::e2e

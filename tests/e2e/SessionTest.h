@@ -1,0 +1,61 @@
+#pragma once
+
+#include "ClientProcess.h"
+#include "support/DevServerProcess.h"
+
+#include "platform/json/Value.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kestrune::e2e {
+
+// A test of the real client process in a session against the real development server process:
+// a fresh folder and server per test, input scripts, the UI dump at quit, the server's record
+// and its request log.
+class SessionTest : public ::testing::Test {
+protected:
+    // The first start of a new player, through the two consent windows into the game.
+    static const char* const FirstRun;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs the client on `script` (an input script's text) with the fixed seed and the UI dump.
+    ClientProcess::Result RunClient(const std::string& name, const std::string& script,
+                                    std::vector<std::string> extra = {});
+
+    // Restarts the server, its players forgotten, on a copy of its data whose fixtures `change`
+    // altered.
+    void UseServerFixtures(const std::function<void(json::Value&)>& change);
+
+    // The server's own record of the first player it made (null before there is one).
+    json::Value StoredPlayer() const;
+    // The answers of `method` in the request log, in order.
+    std::vector<json::Value> Requests(const std::string& method) const;
+    std::size_t Count(const std::string& method) const { return Requests(method).size(); }
+
+    // The dump's line of the object at `path` below "App/Canvas/", or none.
+    static std::string LineOf(const std::string& dump, const std::string& path);
+    // Whether the object at `path` below "App/Canvas/" is active in the hierarchy.
+    static bool Shows(const std::string& dump, const std::string& path);
+    // The text the dump shows at `path` below "App/Canvas/" (empty when none).
+    static std::string TextOf(const std::string& dump, const std::string& path);
+    // The amount a HUD counter ("Currency1Panel", "Currency2Panel", "EnergyPanel") shows.
+    static std::string Counter(const std::string& dump, const std::string& panel);
+
+    std::filesystem::path folder;
+    std::filesystem::path secrets;
+    std::unique_ptr<testsupport::DevServerProcess> server;
+
+private:
+    std::filesystem::path Script(const std::string& name, const std::string& text) const;
+};
+
+}  // namespace kestrune::e2e
