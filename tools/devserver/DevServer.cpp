@@ -37,9 +37,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Larger bodies are refused with HTTP 413 before they are read.
-constexpr std::size_t kMaxBody = 1 << 20;
-
 std::string ProjectOf(const fs::path& data) {
     const fs::path file = data / "Resources" / "GameConfiguration.json";
     std::ifstream in(file, std::ios::binary);
@@ -137,13 +134,27 @@ struct DevServer::Impl {
         if (!server.is_valid()) throw std::runtime_error("the TLS server did not start");
         identity.pid = static_cast<std::int32_t>(::getpid());
         PlatformStore::CreateSchema(store.Db());
-        server.set_payload_max_length(kMaxBody);
+        server.set_payload_max_length(DevServer::MaxBodySize);
         server.set_keep_alive_timeout(1);
         const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
             Serve(request, response);
         };
         server.Get(".*", serve);
-        server.Post(".*", serve);
+        // The body is read here rather than by the library, which refuses url-encoded forms over
+        // 8 KiB (the client's forms are larger: local records, analytics batches, error records).
+        server.Post(".*", [this](const httplib::Request& request, httplib::Response& response,
+                                 const httplib::ContentReader& content) {
+            std::string body;
+            const bool read = content([&body](const char* data, std::size_t length) {
+                body.append(data, length);
+                return true;
+            });
+            // A body over the limit, or a broken transfer: the library has set the status.
+            if (!read) return;
+            httplib::Request whole = request;
+            whole.body = std::move(body);
+            Serve(whole, response);
+        });
         // Requests refused before a handler ran (a body over the limit) are logged here.
         server.set_logger(
             [this](const httplib::Request& request, const httplib::Response& response) {

@@ -2,6 +2,7 @@
 
 #include "DevServerOptions.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <memory>
 
@@ -13,6 +14,11 @@ namespace kestrune::devserver {
 // and the fault control file faults.json.
 class DevServer {
 public:
+    // Larger request bodies are refused with HTTP 413 before they are read. The client's remote
+    // error records carry its application and request logs (up to 1000 lines each, answers
+    // included), which can grow to several MiB in a long session; the limit leaves room.
+    static constexpr std::size_t MaxBodySize = std::size_t{32} << 20;
+
     // Prepares the state folder, the certificates, the database and the fixtures. Throws
     // std::runtime_error with what went wrong.
     explicit DevServer(DevServerOptions options);

@@ -1,3 +1,4 @@
+#include "DevServer.h"
 #include "DevServerClient.h"
 
 #include "support/DevServerProcess.h"
@@ -258,7 +259,7 @@ TEST_F(DevServerTest, RefusesBadInputAndKeepsServing) {
         {"local record no JSON", client.Target("sync.setData", {}, {{"game", "{"}}), "game=%7B",
          form, 200, 4},
         {"body too large", client.Target("stat.send", {}, {{"message", "m"}}),
-         "message=" + std::string(2 << 20, 'a'), form, 413, 0},
+         "message=" + std::string(DevServer::MaxBodySize + 1, 'a'), form, 413, 0},
         {"other project", "/elsewhere-ot/ping?format%3D%7B%7D&authvars%3D%7B%7D", "", form, 404, 0},
     };
     for (const auto& row : cases) {
@@ -278,6 +279,16 @@ TEST_F(DevServerTest, RefusesBadInputAndKeepsServing) {
     int refused = 0;
     for (const auto& entry : entries) refused += entry["status"] == 413 ? 1 : 0;
     EXPECT_EQ(refused, 1);
+}
+
+TEST_F(DevServerTest, TakesARemoteLogRecordOfSeveralMebibytes) {
+    // A remote error record carries the client's application and request logs, answers
+    // included: tens of KiB early in a session, several MiB in a long one.
+    client.Register();
+    const std::string doc = R"({"syslog":")" + std::string(8 << 20, 'x') + R"("})";
+    const auto answer = client.Call("log", {{"index", "errors"}, {"type", "error"}}, {{"doc", doc}});
+    EXPECT_EQ(answer.status, 200);
+    EXPECT_EQ(answer.ErrorCode(), 0) << answer.body.substr(0, 200);
 }
 
 TEST_F(DevServerTest, AnswersWithTheFaultsSwitchedOn) {
