@@ -4,8 +4,8 @@
 // reward on the server). Driven by input scripts, checked through the UI dump at quit, the
 // client's log, the server's request log and its player records.
 
-#include "ClientProcess.h"
-#include "support/DevServerProcess.h"
+#include "SessionTest.h"
+#include "support/DevServerData.h"
 
 #include "PlayerStore.h"
 #include "methods/MethodSupport.h"
@@ -16,42 +16,27 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 namespace kestrune::e2e {
 namespace {
 
 namespace fs = std::filesystem;
-using testsupport::DevServerProcess;
 
 constexpr const char* Game = "App/Canvas/GameParent/Game/";
 constexpr const char* Panel = "App/Canvas/GameParent/Game/NotificationPanel";
 constexpr const char* BetResult = "App/Canvas/BetWResult";
 
-// The first start of a new player, through the two consent windows into the game.
-constexpr const char* FirstRun = R"(
-wait-active App/Canvas/PrivacyPolicy 60
-wait 1
-click App/Canvas/PrivacyPolicy/ConfirmBtn
-wait-active App/Canvas/Welcome 30
-wait 1
-drag App/Canvas/Welcome/Slider/HandleArea/Handle 800 0
-click App/Canvas/Welcome/ConfirmBtn 30
-wait-active App/Canvas/GameParent/Game/Collections 30
-# the local record (with the age given) goes up within a second of the change
-wait 3
-)";
+// The first start of a new player into the game; the local record (with the age given) goes
+// up within a second of the change.
+const std::string FirstRunAndUpload = std::string(SessionTest::FirstRun) + "wait 3\n";
 
 std::string ReadFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -60,17 +45,14 @@ std::string ReadFile(const fs::path& file) {
     return text.str();
 }
 
-// The dump's line of the object at `path`, or none.
-std::string LineOf(const std::string& dump, const std::string& path) {
-    const std::string start = path + " [";
-    const std::size_t at = dump.find(start);
-    if (at == std::string::npos) return {};
-    if (at != 0 && dump[at - 1] != '\n') return LineOf(dump.substr(at + 1), path);
-    return dump.substr(at, dump.find('\n', at) - at);
+// The dump's line of the object at `path` (from "App/Canvas/" on), or none.
+std::string FullLineOf(const std::string& dump, const std::string& path) {
+    const std::string root = "App/Canvas/";
+    return SessionTest::LineOf(dump, path.substr(root.size()));
 }
 
 bool IsActive(const std::string& dump, const std::string& path) {
-    return LineOf(dump, path).find("[active") != std::string::npos;
+    return FullLineOf(dump, path).find("[active") != std::string::npos;
 }
 
 std::size_t Occurrences(const std::string& text, const std::string& part) {
@@ -126,73 +108,28 @@ json::Value FinishedBattleAndBet() {
     return json::Value::array({battle, bet});
 }
 
-class BannersAndShareTest : public ::testing::Test {
+class BannersAndShareTest : public SessionTest {
 protected:
     void SetUp() override {
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::replace(name.begin(), name.end(), '/', '_');
-        folder = fs::temp_directory_path() /
-                 ("kestrune-e2e-banners-" + std::to_string(::getpid()) + "-" + name);
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        server = std::make_unique<DevServerProcess>();
-        secrets = folder / "secrets.json";
-        std::ofstream(secrets) << json::Dump(
-            json::Value{{"serverKey", server->serverKey()},
-                        {"prefsPassword", "00112233445566778899aabbccddeeff"},
-                        {"prefsSalt", "0011223344556677"},
-                        {"attributionDevKey", "e2e-attribution-key"},
-                        {"ostrelleUserToken", "e2e-user-token-" + std::to_string(::getpid())}});
+        SessionTest::SetUp();
         UseServerData();
     }
 
-    void TearDown() override {
-        server.reset();
-        if (!HasFailure()) fs::remove_all(folder);
-    }
-
     // Restarts the server on a copy of its data whose new player comes without events or waiting
-    // rewards, and whose
-    // static files carry the two card pictures (a red left card, a blue right one).
+    // rewards (their windows would cover the banners at session start), and whose static files
+    // carry the two card pictures (a red left card, a blue right one).
     void UseServerData() {
-        const fs::path source = KESTRUNE_SOURCE_DATA_DIR;
-        const fs::path data = folder / "devserver-data";
-        fs::remove_all(data);
-        fs::create_directories(data / "devserver");
-        for (const char* part : {"Resources", "StreamingAssets"})
-            fs::copy(source / part, data / part, fs::copy_options::recursive);
-        fs::copy(source / "devserver" / "static", data / "devserver" / "static",
-                 fs::copy_options::recursive);
+        const fs::path data =
+            testsupport::DevServerData::Copy(folder / "devserver-data", [](json::Value& fixtures) {
+                fixtures["events"] = json::Value::array();
+                fixtures["rewards"] = json::Value::array();
+            });
         const fs::path cards = data / "devserver" / "static" / "cards";
         fs::create_directories(cards);
         const fs::path pictures = fs::path(KESTRUNE_TEST_DATA_DIR) / "e2e";
         fs::copy_file(pictures / "card-red.png", cards / "left.png");
         fs::copy_file(pictures / "card-blue.png", cards / "right.png");
-        json::Value fixtures = json::Parse(ReadFile(source / "devserver" / "fixtures.json"));
-        fixtures["events"] = json::Value::array();
-        // No waiting rewards: their windows would cover the banners at session start.
-        fixtures["rewards"] = json::Value::array();
-        std::ofstream(data / "devserver" / "fixtures.json", std::ios::binary)
-            << json::Dump(fixtures);
         server->Restart({"--data", data.string(), "--reset"});
-    }
-
-    ClientProcess::Result RunClient(const std::string& name, const std::string& script,
-                                    std::vector<std::string> extra = {}) {
-        const fs::path file = folder / (name + ".play");
-        std::ofstream(file) << script;
-        std::vector<std::string> args{"--data",       KESTRUNE_STAGED_DATA_DIR,
-                                      "--persistent", persistent().string(),
-                                      "--secrets",    secrets.string(),
-                                      "--server",     server->host(),
-                                      "--ca",         server->caFile().string(),
-                                      "--seed",       "7",
-                                      "--dump-ui",    "--play",
-                                      file.string()};
-        args.insert(args.end(), extra.begin(), extra.end());
-        auto result = ClientProcess::Run(args, folder / name);
-        if (result.status == -1) ADD_FAILURE() << name << ": the client hung\n" << result.err;
-        return result;
     }
 
     // The events the server raised while the first player was away: stored as new, their drops
@@ -220,32 +157,13 @@ protected:
     // A new player past the consent windows, then the server's events for it. The news shown
     // once on entering the game counts as seen, so that its window does not cover the banners.
     void RegisterWith(const json::Value& events) {
-        const auto first = RunClient("first", FirstRun);
+        const auto first = RunClient("first", FirstRunAndUpload);
         ASSERT_EQ(first.status, 0) << first.err;
         devserver::PlayerStore(server->state() / "players.db").ViewNews(1, 1, 0);
         RaiseEvents(events);
     }
 
     fs::path persistent() const { return folder / "persistent"; }
-
-    json::Value StoredPlayer() const {
-        devserver::PlayerStore store(server->state() / "players.db");
-        const auto player = store.FindByUserId(1);
-        return player ? player->record : json::Value();
-    }
-
-    std::vector<json::Value> Requests(const std::string& method) const {
-        std::vector<json::Value> found;
-        for (const auto& entry : server->LogEntries()) {
-            if (entry.contains("method") && entry["method"].get<std::string>() == method)
-                found.push_back(entry);
-        }
-        return found;
-    }
-
-    fs::path folder;
-    fs::path secrets;
-    std::unique_ptr<DevServerProcess> server;
 };
 
 // The returning player's session: the rewards of the events gathered while away come first
@@ -265,7 +183,7 @@ wait 1
 )";
 
 std::string Text(const std::string& dump, const std::string& path) {
-    const std::string line = LineOf(dump, path);
+    const std::string line = FullLineOf(dump, path);
     const std::size_t quote = line.find(" \"");
     if (quote == std::string::npos || line.back() != '"') return "<no text at " + path + ">";
     return line.substr(quote + 2, line.size() - quote - 3);

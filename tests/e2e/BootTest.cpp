@@ -2,180 +2,38 @@
 // first scene to the game state, driven by input scripts, checked through the UI dump at quit,
 // the exit status and the server's request log.
 
-#include "ClientProcess.h"
-#include "support/DevServerData.h"
-#include "support/DevServerProcess.h"
-
-#include "PlayerStore.h"
+#include "SessionTest.h"
 
 #include "platform/json/Value.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include <unistd.h>
-
 namespace kestrune::e2e {
 namespace {
 
-namespace fs = std::filesystem;
-using testsupport::DevServerProcess;
-
-// The first start of a new player, through the two consent windows into the game.
-constexpr const char* FirstRun = R"(
-wait-active App/Canvas/PrivacyPolicy 60
-# past the window's show animation
-wait 1
-click App/Canvas/PrivacyPolicy/ConfirmBtn
-# the age gate: an age, then confirm
-wait-active App/Canvas/Welcome 30
-wait 1
-drag App/Canvas/Welcome/Slider/HandleArea/Handle 800 0
-click App/Canvas/Welcome/ConfirmBtn 30
-wait-active App/Canvas/GameParent/Game/Collections 30
-# the local record (with the age given) goes up within a second of the change
-wait 3
-)";
+// The first start of a new player into the game, and the upload of its local record (with the
+// age given), which goes up within a second of the change.
+const std::string FirstRunAndUpload = std::string(SessionTest::FirstRun) + "wait 3\n";
 
 // The game state reached: the session's screen is up and the loading screen slid away.
 bool InGame(const std::string& dump) {
-    return dump.find("App/Canvas/GameParent/Game/Collections [active]") != std::string::npos &&
-           dump.find("App/Canvas/LoadingScreen [inactive]") != std::string::npos;
-}
-
-bool Shows(const std::string& dump, const std::string& window) {
-    return dump.find("App/Canvas/" + window + " [active]") != std::string::npos;
+    return SessionTest::Shows(dump, "GameParent/Game/Collections") &&
+           SessionTest::LineOf(dump, "LoadingScreen").find("[inactive]") != std::string::npos;
 }
 
 // The dump's line of the object at `path` (from the game asset), or none.
-std::string LineOf(const std::string& dump, const std::string& path) {
-    const std::string start = "App/Canvas/GameParent/Game/" + path + " [";
-    const std::size_t at = dump.find(start);
-    if (at == std::string::npos) return {};
-    return dump.substr(at, dump.find('\n', at) - at);
+std::string GameLineOf(const std::string& dump, const std::string& path) {
+    return SessionTest::LineOf(dump, "GameParent/Game/" + path);
 }
 
-class BootTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::replace(name.begin(), name.end(), '/', '_');
-        folder =
-            fs::temp_directory_path() / ("kestrune-e2e-" + std::to_string(::getpid()) + "-" + name);
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        server = std::make_unique<DevServerProcess>();
-        // The client's secrets: the server's signing secret, the storage's key and salt, the
-        // attribution key and the platform user's token.
-        secrets = folder / "secrets.json";
-        std::ofstream(secrets) << json::Dump(
-            json::Value{{"serverKey", server->serverKey()},
-                        {"prefsPassword", "00112233445566778899aabbccddeeff"},
-                        {"prefsSalt", "0011223344556677"},
-                        {"attributionDevKey", "e2e-attribution-key"},
-                        {"ostrelleUserToken", "e2e-user-token-" + std::to_string(::getpid())}});
-    }
-
-    void TearDown() override {
-        server.reset();
-        if (!HasFailure()) fs::remove_all(folder);
-    }
-
-    fs::path Script(const std::string& name, const std::string& text) {
-        const fs::path file = folder / (name + ".play");
-        std::ofstream(file) << text;
-        return file;
-    }
-
-    ClientProcess::Result RunClient(const std::string& name, const std::string& script,
-                                    std::vector<std::string> extra = {}) {
-        std::vector<std::string> args{"--data",
-                                      KESTRUNE_STAGED_DATA_DIR,
-                                      "--persistent",
-                                      (folder / "persistent").string(),
-                                      "--secrets",
-                                      secrets.string(),
-                                      "--server",
-                                      server->host(),
-                                      "--ca",
-                                      server->caFile().string(),
-                                      "--seed",
-                                      "7",
-                                      "--dump-ui",
-                                      "--play",
-                                      Script(name, script).string()};
-        args.insert(args.end(), extra.begin(), extra.end());
-        auto result = ClientProcess::Run(args, folder / name);
-        if (result.status == -1) ADD_FAILURE() << name << ": the client hung\n" << result.err;
-        return result;
-    }
-
-    // Restarts the server on a copy of its data whose new-player fixtures `change` altered.
-    void UseServerFixtures(const std::function<void(json::Value&)>& change) {
-        const fs::path data = testsupport::DevServerData::Copy(folder / "devserver-data", change);
-        server->Restart({"--data", data.string(), "--reset"});
-    }
-
-    // A new player with nothing waiting: no administrator reward and no events, so that the
-    // session opens with no reward window over it.
-    void UseServerFixturesWithNothingWaiting() {
-        UseServerFixtures([](json::Value& fixtures) {
-            fixtures["rewards"] = json::Value::array();
-            fixtures["events"] = json::Value::array();
-        });
-    }
-
-    // The server's own record of the first player it made.
-    json::Value StoredPlayer() const {
-        devserver::PlayerStore store(server->state() / "players.db");
-        const auto player = store.FindByUserId(1);
-        return player ? player->record : json::Value();
-    }
-
-    std::vector<std::string> Methods() const {
-        std::vector<std::string> methods;
-        for (const auto& entry : server->LogEntries()) {
-            if (entry.contains("method")) methods.push_back(entry["method"].get<std::string>());
-        }
-        return methods;
-    }
-
-    std::size_t Count(const std::string& method) const {
-        const auto methods = Methods();
-        return static_cast<std::size_t>(std::count(methods.begin(), methods.end(), method));
-    }
-
-    // Runs `action` on another thread once the server has logged `method` (while the client
-    // runs); joined by the returned guard.
-    std::jthread When(std::string method, std::function<void()> action) {
-        return std::jthread(
-            [this, method = std::move(method), action = std::move(action)](std::stop_token stop) {
-                while (!stop.stop_requested()) {
-                    if (Count(method) > 0) {
-                        action();
-                        return;
-                    }
-                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-                }
-            });
-    }
-
-    fs::path folder;
-    fs::path secrets;
-    std::unique_ptr<DevServerProcess> server;
-};
+using BootTest = SessionTest;
 
 TEST_F(BootTest, FirstRunPassesTheConsentWindowsIntoTheGame) {
-    const auto run = RunClient("first", FirstRun);
+    const auto run = RunClient("first", FirstRunAndUpload);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(InGame(run.out)) << run.out;
     for (const char* method : {"initV3", "sync.getData", "user.my", "sync.setData"})
@@ -186,7 +44,7 @@ TEST_F(BootTest, FirstRunPassesTheConsentWindowsIntoTheGame) {
 }
 
 TEST_F(BootTest, ReturningPlayerGoesStraightToTheGame) {
-    ASSERT_EQ(RunClient("first", FirstRun).status, 0);
+    ASSERT_EQ(RunClient("first", FirstRunAndUpload).status, 0);
     const auto run = RunClient("again", R"(
 wait-active App/Canvas/GameParent/Game/Collections 60
 wait 2
@@ -201,7 +59,7 @@ wait 2
 // A quit from game code (the game-exit question) ends the client at once with status 0.
 TEST_F(BootTest, GameExitQuestionQuitsWithStatusZero) {
     UseServerFixturesWithNothingWaiting();
-    const auto run = RunClient("exit", std::string(FirstRun) + R"(
+    const auto run = RunClient("exit", std::string(FirstRunAndUpload) + R"(
 key Escape
 wait-active App/Canvas/GameExit 10
 wait 1
@@ -235,7 +93,7 @@ TEST_P(StartUpFailureTest, OpensItsWindowWithAWayOut) {
     const std::string window = std::string("App/Canvas/") + c.window;
     std::string script =
         "wait-active " + window + " 60\nwait 1\nclick " + window + "/" + c.button + "\n";
-    script += retry ? FirstRun : "wait 600\n";
+    script += retry ? FirstRunAndUpload : "wait 600\n";
     const auto run = RunClient(c.name, script);
     EXPECT_EQ(run.status, 0) << run.err << run.out;
     if (retry) {
@@ -301,14 +159,14 @@ TEST_P(HudAtSessionStartTest, ShowsThePlayersRecordFromTheServer) {
                     .count();
         });
     }
-    const auto run = RunClient(c.name, FirstRun);
+    const auto run = RunClient(c.name, FirstRunAndUpload);
     ASSERT_EQ(run.status, 0) << run.err;
     ASSERT_TRUE(InGame(run.out)) << run.out;
     const json::Value stored = StoredPlayer();
     ASSERT_TRUE(stored.is_object());
 
     const auto count = [&](const std::string& panel) {
-        return LineOf(run.out, panel + "/Button/Graphic/Count");
+        return GameLineOf(run.out, panel + "/Button/Graphic/Count");
     };
     const auto quoted = [](const std::string& text) { return "[active] \"" + text + "\""; };
     EXPECT_NE(
@@ -324,12 +182,12 @@ TEST_P(HudAtSessionStartTest, ShowsThePlayersRecordFromTheServer) {
     const std::string energy = std::to_string(stored["energy"]["current"].get<std::int64_t>());
     EXPECT_NE(count("EnergyPanel").find("[active] \"" + energy + "/"), std::string::npos)
         << count("EnergyPanel");
-    EXPECT_NE(LineOf(run.out, "ProfilePanel/Button/Level")
+    EXPECT_NE(GameLineOf(run.out, "ProfilePanel/Button/Level")
                   .find(quoted(std::to_string(stored["level"].get<std::int64_t>()))),
               std::string::npos)
         << run.out;
     // The countdown runs only while the energy is below the maximum.
-    const std::string timer = LineOf(run.out, "EnergyPanel/Button/Graphic/Timer/Time");
+    const std::string timer = GameLineOf(run.out, "EnergyPanel/Button/Graphic/Timer/Time");
     if (c.energy >= 0) {
         EXPECT_NE(timer.find("[active] \""), std::string::npos) << timer;
         EXPECT_EQ(timer.find("[active] \"\""), std::string::npos) << timer;
@@ -337,12 +195,12 @@ TEST_P(HudAtSessionStartTest, ShowsThePlayersRecordFromTheServer) {
         EXPECT_NE(timer.find("[inactive]"), std::string::npos) << timer;
     }
     for (const char* button : {"ShopBtn", "BattleBtn", "EventsBtn", "AchievementBtn"}) {
-        EXPECT_NE(LineOf(run.out, std::string("BottomPanel/Content/") + button)
+        EXPECT_NE(GameLineOf(run.out, std::string("BottomPanel/Content/") + button)
                       .find("[active, interactable]"),
                   std::string::npos)
             << button;
     }
-    EXPECT_NE(LineOf(run.out, "ProfilePanel").find("[active]"), std::string::npos) << run.out;
+    EXPECT_NE(GameLineOf(run.out, "ProfilePanel").find("[active]"), std::string::npos) << run.out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Session, HudAtSessionStartTest,
@@ -372,7 +230,7 @@ click App/Canvas/Alert/Btn
 # never reached: the client has quit
 wait 600
 )"
-                                              : FirstRun;
+                                              : FirstRunAndUpload;
     const auto run = RunClient(c.name, script, {"--game-version", c.gameVersion});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(InGame(run.out), !c.updateNeeded) << run.out;

@@ -4,7 +4,9 @@
 #include "support/DevServerData.h"
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
+#include <utility>
 
 #include <unistd.h>
 
@@ -83,6 +85,26 @@ ClientProcess::Result SessionTest::RunClient(const std::string& name, const std:
 void SessionTest::UseServerFixtures(const std::function<void(json::Value&)>& change) {
     const fs::path data = testsupport::DevServerData::Copy(folder / "devserver-data", change);
     server->Restart({"--data", data.string(), "--reset"});
+}
+
+void SessionTest::UseServerFixturesWithNothingWaiting() {
+    UseServerFixtures([](json::Value& fixtures) {
+        fixtures["rewards"] = json::Value::array();
+        fixtures["events"] = json::Value::array();
+    });
+}
+
+std::jthread SessionTest::When(std::string method, std::function<void()> action) {
+    return std::jthread(
+        [this, method = std::move(method), action = std::move(action)](std::stop_token stop) {
+            while (!stop.stop_requested()) {
+                if (Count(method) > 0) {
+                    action();
+                    return;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        });
 }
 
 json::Value SessionTest::StoredPlayer() const {

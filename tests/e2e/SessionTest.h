@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace kestrune::e2e {
@@ -20,10 +21,20 @@ namespace kestrune::e2e {
 // a fresh folder and server per test, input scripts, the UI dump at quit, the server's record
 // and its request log.
 class SessionTest : public ::testing::Test {
-protected:
+public:
     // The first start of a new player, through the two consent windows into the game.
     static const char* const FirstRun;
 
+    // The dump's line of the object at `path` below "App/Canvas/", or none.
+    static std::string LineOf(const std::string& dump, const std::string& path);
+    // Whether the object at `path` below "App/Canvas/" is active in the hierarchy.
+    static bool Shows(const std::string& dump, const std::string& path);
+    // The text the dump shows at `path` below "App/Canvas/" (empty when none).
+    static std::string TextOf(const std::string& dump, const std::string& path);
+    // The amount a HUD counter ("Currency1Panel", "Currency2Panel", "EnergyPanel") shows.
+    static std::string Counter(const std::string& dump, const std::string& panel);
+
+protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -34,6 +45,13 @@ protected:
     // Restarts the server, its players forgotten, on a copy of its data whose fixtures `change`
     // altered.
     void UseServerFixtures(const std::function<void(json::Value&)>& change);
+    // A new player with nothing waiting: no administrator reward and no events, so that the
+    // session opens with no reward window over it.
+    void UseServerFixturesWithNothingWaiting();
+
+    // Runs `action` on another thread once the server has logged `method` (while the client
+    // runs); joined by the returned guard.
+    std::jthread When(std::string method, std::function<void()> action);
 
     // The server's own record of the first player it made (null before there is one).
     json::Value StoredPlayer() const;
@@ -41,14 +59,6 @@ protected:
     std::vector<json::Value> Requests(const std::string& method) const;
     std::size_t Count(const std::string& method) const { return Requests(method).size(); }
 
-    // The dump's line of the object at `path` below "App/Canvas/", or none.
-    static std::string LineOf(const std::string& dump, const std::string& path);
-    // Whether the object at `path` below "App/Canvas/" is active in the hierarchy.
-    static bool Shows(const std::string& dump, const std::string& path);
-    // The text the dump shows at `path` below "App/Canvas/" (empty when none).
-    static std::string TextOf(const std::string& dump, const std::string& path);
-    // The amount a HUD counter ("Currency1Panel", "Currency2Panel", "EnergyPanel") shows.
-    static std::string Counter(const std::string& dump, const std::string& panel);
 
     std::filesystem::path folder;
     std::filesystem::path secrets;
