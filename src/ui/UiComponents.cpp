@@ -100,6 +100,10 @@
 #include "ui/windows/ChestBuyWindow.h"
 #include "ui/windows/NewsWindow.h"
 #include "ui/collection/SlotItem.h"
+#include "ui/collection/InventoryItem.h"
+#include "ui/collection/InventoryContent.h"
+#include "ui/collection/ModifierInfoWindow.h"
+#include "ui/collection/ModifierDestroyWindow.h"
 
 namespace kestrune::ui {
 
@@ -204,6 +208,10 @@ void UiComponents::RegisterAll() {
     ChestBuyWindow::RegisterComponent();
     NewsWindow::RegisterComponent();
     SlotItem::RegisterComponent();
+    InventoryItem::RegisterComponent();
+    InventoryContent::RegisterComponent();
+    ModifierInfoWindow::RegisterComponent();
+    ModifierDestroyWindow::RegisterComponent();
 }
 
 }  // namespace kestrune::ui

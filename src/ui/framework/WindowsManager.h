@@ -9,6 +9,7 @@
 #include "platform/tasks/Task.h"
 #include "player/CharactersData.h"
 #include "player/IChestRewardWindows.h"
+#include "player/ModifiersData.h"
 #include "server/game/IErrorWindows.h"
 #include "ui/framework/Window.h"
 
@@ -34,6 +35,7 @@ class BankLibItem;
 class EnergyController;
 class GameController;
 class GameHudDropController;
+class ModifiersController;
 class IAppContent;
 class NewsLibItem;
 class PlayerController;
@@ -292,6 +294,17 @@ public:
     // A card's level-up ("CharacterLevelUpInfo"); onClose when it has gone.
     void ShowCharacterLevelUpInfo(const kestrune::ResponseChar& responseChar,
                                   Window::Action onClose);
+    // The modifier windows of the inventory. The information of a stack ("ModifierInfo"): use
+    // runs onUseClick, destroy opens the destroy window. The destroy window ("ModifierDestroy")
+    // tells onDestroyClick the chosen count once and opens the destroy reward window.
+    void ShowModifierInfo(ScreensManager* screensManager,
+                          kestrune::ModifiersController* modifiersController,
+                          const kestrune::ModifiersData::Modifier& modifier,
+                          Window::Action onUseClick,
+                          std::function<void(std::int32_t, std::int32_t)> onDestroyClick);
+    void ShowModifierDestroy(std::int32_t modifierId,
+                             kestrune::ModifiersController* modifiersController,
+                             std::function<void(std::int32_t, std::int32_t)> onDestroyClick);
 
 protected:
     using Loaded = std::function<void(engine::GameObject& object)>;
