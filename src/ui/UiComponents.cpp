@@ -104,6 +104,7 @@
 #include "ui/collection/InventoryContent.h"
 #include "ui/collection/ModifierInfoWindow.h"
 #include "ui/collection/ModifierDestroyWindow.h"
+#include "ui/collection/ModificationWindow.h"
 
 namespace kestrune::ui {
 
@@ -212,6 +213,7 @@ void UiComponents::RegisterAll() {
     InventoryContent::RegisterComponent();
     ModifierInfoWindow::RegisterComponent();
     ModifierDestroyWindow::RegisterComponent();
+    ModificationWindow::RegisterComponent();
 }
 
 }  // namespace kestrune::ui

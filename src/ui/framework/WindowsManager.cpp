@@ -55,6 +55,7 @@
 #include "ui/windows/ShareOneCharacter.h"
 #include "ui/collection/ModifierDestroyWindow.h"
 #include "ui/collection/ModifierInfoWindow.h"
+#include "ui/collection/ModificationWindow.h"
 
 #include <algorithm>
 #include <typeinfo>
@@ -835,6 +836,28 @@ void WindowsManager::ShowModifierDestroy(
             if (window == nullptr) return;
             window->Preload(_rewardUiFactory, _gameController, modifiersController, modifierId,
                             std::move(onDestroyClick));
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::SetModificationServices(IModificationTutorial* tutorial,
+                                             IModificationWindows* windows) {
+    _modificationTutorial = tutorial;
+    _modificationWindows = windows;
+}
+
+void WindowsManager::ShowModification(const std::string& characterId,
+                                      kestrune::CharactersController* charactersController,
+                                      kestrune::ModifiersController* modifiersController,
+                                      ScreensManager* screensManager) {
+    LoadWindowAsset<ModificationWindow>(
+        ModificationWindow::TemplateName,
+        [this, characterId, charactersController, modifiersController,
+         screensManager](ModificationWindow* window) {
+            if (window == nullptr) return;
+            window->Preload(characterId, charactersController, modifiersController,
+                            _gameController, _rewardUiFactory, screensManager,
+                            _modificationTutorial, _modificationWindows);
             ShowWindow(window);
         });
 }

@@ -32,6 +32,7 @@ class Tween;
 namespace kestrune {
 class AnalyticsService;
 class BankLibItem;
+class CharactersController;
 class EnergyController;
 class GameController;
 class GameHudDropController;
@@ -60,6 +61,8 @@ class Hider;
 class IBetResultTutorial;
 class IChestRewardTutorial;
 class INotEnoughWindows;
+class IModificationTutorial;
+class IModificationWindows;
 class ITutorialHider;
 class ScreensManager;
 class IWindowTemplateSource;
@@ -305,6 +308,18 @@ public:
     void ShowModifierDestroy(std::int32_t modifierId,
                              kestrune::ModifiersController* modifiersController,
                              std::function<void(std::int32_t, std::int32_t)> onDestroyClick);
+    // The modification of a card ("Modification"): modifiers go into its open slots and the
+    // paid mutation starts. It reaches the tutorial and the windows it opens beyond these
+    // (not enough coins, the mutation progress) through the two seams (both may be null).
+    void SetModificationServices(IModificationTutorial* tutorial, IModificationWindows* windows);
+    void ShowModification(const std::string& characterId,
+                          kestrune::CharactersController* charactersController,
+                          kestrune::ModifiersController* modifiersController,
+                          ScreensManager* screensManager);
+
+private:
+    IModificationTutorial* _modificationTutorial = nullptr;
+    IModificationWindows* _modificationWindows = nullptr;
 
 protected:
     using Loaded = std::function<void(engine::GameObject& object)>;
