@@ -245,11 +245,13 @@ void InventoryItem::ShowAnimNew() {
 
     Kill(_sequenceAnimNew);
     auto sequence = tween::Sequence::Create();
+    // The new title (on the parts text) pops in from nothing.
     sequence->Insert(0.0f, DebugTweenShortcutExtensions::DOScaleDbg(
-                               _title->transform(), "InventoryItem :: ShowAnimNew", kPop, kHalfStep));
+                               _partsCountRect.get(), "InventoryItem :: ShowAnimNew", kPop,
+                               kHalfStep));
     sequence->Insert(kHalfStep, DebugTweenShortcutExtensions::DOScaleDbg(
-                                    _title->transform(), "InventoryItem :: ShowAnimNew (1)", 1.0f,
-                                    kHalfStep));
+                                    _partsCountRect.get(), "InventoryItem :: ShowAnimNew (1)",
+                                    1.0f, kHalfStep));
     sequence->OnComplete([this] {
         _sequenceAnimNew = nullptr;
         transform()->SetAsFirstSibling();

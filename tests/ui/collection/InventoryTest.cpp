@@ -124,8 +124,11 @@ TEST_F(InventoryTest, ReceivedModifiersPlayOneStepEachAndMoveTheCellFirst) {
         counts.push_back(Text(item, "Body/Count"));
     }
     EXPECT_EQ(counts, (std::vector<std::string>{"2", "3", "4"}));
-    RunFor(0.3);
+    // The last step settles, then the new title pops.
+    RunFor(0.4);
     EXPECT_EQ(Text(item, "Body/PartsCount"), "New!");
+    // The new title has popped in to its full size.
+    EXPECT_FLOAT_EQ(item->transform()->Find("Body/PartsCount")->localScale().x, 1.0f);
     EXPECT_EQ(item->transform()->GetSiblingIndex(), 0);
     EXPECT_EQ(item->TempCount(), 4);
 }

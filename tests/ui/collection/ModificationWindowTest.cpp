@@ -6,6 +6,7 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/ui/Text.h"
 #include "player/CharactersController.h"
 #include "player/ModifiersController.h"
@@ -305,6 +306,38 @@ TEST_F(ModificationWindowTest, ReadyForInteractionFromTheEndOfTheShowUntilTheHid
     EXPECT_EQ(ready, 1);
     window->Hide(nullptr);
     EXPECT_FALSE(window->IsReadyForInteraction());
+}
+
+}  // namespace
+}  // namespace uitest
+
+namespace uitest {
+namespace {
+
+TEST_F(ModificationWindowTest, CheckViewScrollsTheInventoryTowardsACellOutOfView) {
+    std::vector<kestrune::ModifiersData::Modifier> owned;
+    for (int id = 100; id < 112; ++id) owned.push_back({id, 1, 0, false});
+    SetModifiers(owned);
+    ModificationWindow* window = Open();
+    engine::ScrollRect* scroll = window->InventoryScrollRect();
+    ASSERT_EQ(window->InventoryList().size(), 12u);
+    const float contentHeight = scroll->content()->rect().height;
+    const float viewportHeight = scroll->viewport()->rect().height;
+    ASSERT_GT(contentHeight, viewportHeight);
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.0f);
+
+    // In view already: nothing moves.
+    window->CheckViewInventoryItem(*window->InventoryList().front());
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.0f);
+    // Below the viewport by the content's overhang: down by that share of the content.
+    window->CheckViewInventoryItem(*window->InventoryList().back());
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(),
+                1.0f - (contentHeight - viewportHeight) / contentHeight, 0.01f);
+    RunFrames(1);
+    // And back up towards the first row.
+    const float lowered = scroll->verticalNormalizedPosition();
+    window->CheckViewInventoryItem(*window->InventoryList().front());
+    EXPECT_GT(scroll->verticalNormalizedPosition(), lowered);
 }
 
 }  // namespace
