@@ -100,6 +100,11 @@
 #include "ui/windows/ChestBuyWindow.h"
 #include "ui/windows/NewsWindow.h"
 #include "ui/collection/SlotItem.h"
+#include "ui/collection/InventoryItem.h"
+#include "ui/collection/InventoryContent.h"
+#include "ui/collection/ModifierInfoWindow.h"
+#include "ui/collection/ModifierDestroyWindow.h"
+#include "ui/collection/ModificationWindow.h"
 
 namespace kestrune::ui {
 
@@ -204,6 +209,11 @@ void UiComponents::RegisterAll() {
     ChestBuyWindow::RegisterComponent();
     NewsWindow::RegisterComponent();
     SlotItem::RegisterComponent();
+    InventoryItem::RegisterComponent();
+    InventoryContent::RegisterComponent();
+    ModifierInfoWindow::RegisterComponent();
+    ModifierDestroyWindow::RegisterComponent();
+    ModificationWindow::RegisterComponent();
 }
 
 }  // namespace kestrune::ui

@@ -53,6 +53,9 @@
 #include "ui/windows/ShareConfrontationCharacters.h"
 #include "ui/windows/ShareLoader.h"
 #include "ui/windows/ShareOneCharacter.h"
+#include "ui/collection/ModifierDestroyWindow.h"
+#include "ui/collection/ModifierInfoWindow.h"
+#include "ui/collection/ModificationWindow.h"
 
 #include <algorithm>
 #include <typeinfo>
@@ -803,6 +806,58 @@ void WindowsManager::ShowCharacterLevelUpInfo(const kestrune::ResponseChar& resp
          onClose = std::move(onClose)](CharacterLevelUpInfoWindow* window) mutable {
             if (window == nullptr) return;
             window->Preload(responseChar, std::move(onClose));
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowModifierInfo(
+    ScreensManager* screensManager, kestrune::ModifiersController* modifiersController,
+    const kestrune::ModifiersData::Modifier& modifier, Window::Action onUseClick,
+    std::function<void(std::int32_t, std::int32_t)> onDestroyClick) {
+    LoadWindowAsset<ModifierInfoWindow>(
+        ModifierInfoWindow::TemplateName,
+        [this, screensManager, modifiersController, modifier, onUseClick = std::move(onUseClick),
+         onDestroyClick = std::move(onDestroyClick)](ModifierInfoWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(_rewardUiFactory, _gameController, screensManager,
+                            modifiersController, modifier, std::move(onUseClick),
+                            std::move(onDestroyClick));
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowModifierDestroy(
+    std::int32_t modifierId, kestrune::ModifiersController* modifiersController,
+    std::function<void(std::int32_t, std::int32_t)> onDestroyClick) {
+    LoadWindowAsset<ModifierDestroyWindow>(
+        ModifierDestroyWindow::TemplateName,
+        [this, modifierId, modifiersController,
+         onDestroyClick = std::move(onDestroyClick)](ModifierDestroyWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(_rewardUiFactory, _gameController, modifiersController, modifierId,
+                            std::move(onDestroyClick));
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::SetModificationServices(IModificationTutorial* tutorial,
+                                             IModificationWindows* windows) {
+    _modificationTutorial = tutorial;
+    _modificationWindows = windows;
+}
+
+void WindowsManager::ShowModification(const std::string& characterId,
+                                      kestrune::CharactersController* charactersController,
+                                      kestrune::ModifiersController* modifiersController,
+                                      ScreensManager* screensManager) {
+    LoadWindowAsset<ModificationWindow>(
+        ModificationWindow::TemplateName,
+        [this, characterId, charactersController, modifiersController,
+         screensManager](ModificationWindow* window) {
+            if (window == nullptr) return;
+            window->Preload(characterId, charactersController, modifiersController,
+                            _gameController, _rewardUiFactory, screensManager,
+                            _modificationTutorial, _modificationWindows);
             ShowWindow(window);
         });
 }

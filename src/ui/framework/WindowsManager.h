@@ -9,6 +9,7 @@
 #include "platform/tasks/Task.h"
 #include "player/CharactersData.h"
 #include "player/IChestRewardWindows.h"
+#include "player/ModifiersData.h"
 #include "server/game/IErrorWindows.h"
 #include "ui/framework/Window.h"
 
@@ -31,9 +32,11 @@ class Tween;
 namespace kestrune {
 class AnalyticsService;
 class BankLibItem;
+class CharactersController;
 class EnergyController;
 class GameController;
 class GameHudDropController;
+class ModifiersController;
 class IAppContent;
 class NewsLibItem;
 class PlayerController;
@@ -58,6 +61,8 @@ class Hider;
 class IBetResultTutorial;
 class IChestRewardTutorial;
 class INotEnoughWindows;
+class IModificationTutorial;
+class IModificationWindows;
 class ITutorialHider;
 class ScreensManager;
 class IWindowTemplateSource;
@@ -292,6 +297,29 @@ public:
     // A card's level-up ("CharacterLevelUpInfo"); onClose when it has gone.
     void ShowCharacterLevelUpInfo(const kestrune::ResponseChar& responseChar,
                                   Window::Action onClose);
+    // The modifier windows of the inventory. The information of a stack ("ModifierInfo"): use
+    // runs onUseClick, destroy opens the destroy window. The destroy window ("ModifierDestroy")
+    // tells onDestroyClick the chosen count once and opens the destroy reward window.
+    void ShowModifierInfo(ScreensManager* screensManager,
+                          kestrune::ModifiersController* modifiersController,
+                          const kestrune::ModifiersData::Modifier& modifier,
+                          Window::Action onUseClick,
+                          std::function<void(std::int32_t, std::int32_t)> onDestroyClick);
+    void ShowModifierDestroy(std::int32_t modifierId,
+                             kestrune::ModifiersController* modifiersController,
+                             std::function<void(std::int32_t, std::int32_t)> onDestroyClick);
+    // The modification of a card ("Modification"): modifiers go into its open slots and the
+    // paid mutation starts. It reaches the tutorial and the windows it opens beyond these
+    // (not enough coins, the mutation progress) through the two seams (both may be null).
+    void SetModificationServices(IModificationTutorial* tutorial, IModificationWindows* windows);
+    void ShowModification(const std::string& characterId,
+                          kestrune::CharactersController* charactersController,
+                          kestrune::ModifiersController* modifiersController,
+                          ScreensManager* screensManager);
+
+private:
+    IModificationTutorial* _modificationTutorial = nullptr;
+    IModificationWindows* _modificationWindows = nullptr;
 
 protected:
     using Loaded = std::function<void(engine::GameObject& object)>;
