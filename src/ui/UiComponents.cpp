@@ -99,6 +99,12 @@
 #include "ui/windows/EnergyRestoreWindow.h"
 #include "ui/windows/ChestBuyWindow.h"
 #include "ui/windows/NewsWindow.h"
+#include "ui/bets/ArenaInfoWindow.h"
+#include "ui/bets/ArenaItem.h"
+#include "ui/bets/BattleWindow.h"
+#include "ui/bets/BetResultAnimation.h"
+#include "ui/bets/BetResultScreen.h"
+#include "ui/bets/SelectArenaWindow.h"
 
 namespace kestrune::ui {
 
@@ -202,6 +208,12 @@ void UiComponents::RegisterAll() {
     EnergyRestoreWindow::RegisterComponent();
     ChestBuyWindow::RegisterComponent();
     NewsWindow::RegisterComponent();
+    ArenaItem::RegisterComponent();
+    SelectArenaWindow::RegisterComponent();
+    ArenaInfoWindow::RegisterComponent();
+    BattleWindow::RegisterComponent();
+    BetResultAnimation::RegisterComponent();
+    BetResultScreen::RegisterComponent();
 }
 
 }  // namespace kestrune::ui

@@ -13,6 +13,7 @@
 #include "platform/engine/core/Application.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/tasks/Waits.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/UiShortcuts.h"
@@ -22,6 +23,10 @@
 #include "server/responses/ResponseEvent.h"
 #include "ui/framework/Hider.h"
 #include "ui/framework/IWindowTemplateSource.h"
+#include "ui/bets/ArenaInfoWindow.h"
+#include "ui/bets/BattleGameController.h"
+#include "ui/bets/BattleWindow.h"
+#include "ui/bets/SelectArenaWindow.h"
 #include "ui/rewards/BetResultWindow.h"
 #include "ui/rewards/ChestRewardWindow.h"
 #include "ui/rewards/AdminRewardWindow.h"
@@ -803,6 +808,89 @@ void WindowsManager::ShowCharacterLevelUpInfo(const kestrune::ResponseChar& resp
          onClose = std::move(onClose)](CharacterLevelUpInfoWindow* window) mutable {
             if (window == nullptr) return;
             window->Preload(responseChar, std::move(onClose));
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::SetArenaTutorial(IArenaTutorial* tutorial) { _arenaTutorial = tutorial; }
+
+engine::RectTransform* WindowsManager::MainCanvasRect() const {
+    return dynamic_cast<engine::RectTransform*>(WindowsParent());
+}
+
+void WindowsManager::ShowSelectArena(const kestrune::CharactersData::Character& character,
+                                     kestrune::CharactersController* charactersController,
+                                     Window::Action onArenaItemClick) {
+    LoadWindowAsset<SelectArenaWindow>(
+        SelectArenaWindow::TemplateName,
+        [this, character, charactersController,
+         onArenaItemClick = std::move(onArenaItemClick)](SelectArenaWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(character, charactersController,
+                            std::make_shared<BattleGameController>(_gameController),
+                            _rewardUiFactory, MainCanvasRect(), nullptr,
+                            std::move(onArenaItemClick));
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowSelectArenaTutorialCommon(
+    const kestrune::CharactersData::Character& character,
+    kestrune::CharactersController* charactersController) {
+    LoadWindowAsset<SelectArenaWindow>(
+        SelectArenaWindow::TemplateName,
+        [this, character, charactersController](SelectArenaWindow* window) {
+            if (window == nullptr) return;
+            window->Preload(character, charactersController,
+                            std::make_shared<BattleGameController>(_gameController),
+                            _rewardUiFactory, MainCanvasRect(), nullptr, nullptr);
+            window->SetTutorialController(_arenaTutorial);
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowSelectArenaTutorialShowMeHow(
+    const kestrune::CharactersData::Character& character,
+    kestrune::CharactersController* charactersController, Window::Action onArenaItemClick) {
+    LoadWindowAsset<SelectArenaWindow>(
+        SelectArenaWindow::TemplateName,
+        [this, character, charactersController,
+         onArenaItemClick = std::move(onArenaItemClick)](SelectArenaWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(character, charactersController,
+                            std::make_shared<BattleGameController>(_gameController),
+                            _rewardUiFactory, MainCanvasRect(), nullptr,
+                            std::move(onArenaItemClick));
+            window->SetTutorialController(_arenaTutorial);
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowArenaInfo() {
+    LoadWindowAsset<ArenaInfoWindow>(ArenaInfoWindow::TemplateName, [this](ArenaInfoWindow* window) {
+        if (window != nullptr) ShowWindow(window);
+    });
+}
+
+void WindowsManager::ShowBattle(const std::string& characterId,
+                                kestrune::CharactersController* charactersController) {
+    LoadWindowAsset<BattleWindow>(
+        BattleWindow::TemplateName, [this, characterId, charactersController](BattleWindow* window) {
+            if (window == nullptr) return;
+            window->Preload(characterId, std::make_shared<BattleGameController>(_gameController),
+                            charactersController, _rewardUiFactory, _uiScaler);
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowBattleTutorial(const std::string& characterId,
+                                        kestrune::CharactersController* charactersController) {
+    LoadWindowAsset<BattleWindow>(
+        BattleWindow::TemplateName, [this, characterId, charactersController](BattleWindow* window) {
+            if (window == nullptr) return;
+            window->Preload(characterId, std::make_shared<BattleGameController>(_gameController),
+                            charactersController, _rewardUiFactory, _uiScaler);
+            window->PreloadTutorial(_arenaTutorial);
             ShowWindow(window);
         });
 }

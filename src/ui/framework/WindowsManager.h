@@ -20,6 +20,7 @@
 #include <vector>
 
 namespace engine {
+class RectTransform;
 class Texture2D;
 class Transform;
 }  // namespace engine
@@ -31,6 +32,7 @@ class Tween;
 namespace kestrune {
 class AnalyticsService;
 class BankLibItem;
+class CharactersController;
 class EnergyController;
 class GameController;
 class GameHudDropController;
@@ -55,6 +57,7 @@ class AppAudio;
 namespace kestrune::ui {
 
 class Hider;
+class IArenaTutorial;
 class IBetResultTutorial;
 class IChestRewardTutorial;
 class INotEnoughWindows;
@@ -292,6 +295,30 @@ public:
     // A card's level-up ("CharacterLevelUpInfo"); onClose when it has gone.
     void ShowCharacterLevelUpInfo(const kestrune::ResponseChar& responseChar,
                                   Window::Action onClose);
+
+    // The arena chooser ("Arena") of a card: a chosen arena sends the card to battle and closes
+    // the chooser, then onArenaItemClick runs (may be null). The first-run and show-me-how
+    // variants reach the tutorial through SetArenaTutorial (may be null). The arena explanation
+    // ("ArenaInfo"). The window that follows a card through its battle ("Battle"), and its
+    // tutorial form.
+    void SetArenaTutorial(IArenaTutorial* tutorial);
+    void ShowSelectArena(const kestrune::CharactersData::Character& character,
+                         kestrune::CharactersController* charactersController,
+                         Window::Action onArenaItemClick);
+    void ShowSelectArenaTutorialCommon(const kestrune::CharactersData::Character& character,
+                                       kestrune::CharactersController* charactersController);
+    void ShowSelectArenaTutorialShowMeHow(const kestrune::CharactersData::Character& character,
+                                          kestrune::CharactersController* charactersController,
+                                          Window::Action onArenaItemClick);
+    void ShowArenaInfo();
+    void ShowBattle(const std::string& characterId,
+                    kestrune::CharactersController* charactersController);
+    void ShowBattleTutorial(const std::string& characterId,
+                            kestrune::CharactersController* charactersController);
+
+private:
+    engine::RectTransform* MainCanvasRect() const;
+    IArenaTutorial* _arenaTutorial = nullptr;
 
 protected:
     using Loaded = std::function<void(engine::GameObject& object)>;
