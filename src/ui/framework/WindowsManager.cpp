@@ -821,47 +821,34 @@ engine::RectTransform* WindowsManager::MainCanvasRect() const {
 void WindowsManager::ShowSelectArena(const kestrune::CharactersData::Character& character,
                                      kestrune::CharactersController* charactersController,
                                      Window::Action onArenaItemClick) {
-    LoadWindowAsset<SelectArenaWindow>(
-        SelectArenaWindow::TemplateName,
-        [this, character, charactersController,
-         onArenaItemClick = std::move(onArenaItemClick)](SelectArenaWindow* window) mutable {
-            if (window == nullptr) return;
-            window->Preload(character, charactersController,
-                            std::make_shared<BattleGameController>(_gameController),
-                            _rewardUiFactory, MainCanvasRect(), nullptr,
-                            std::move(onArenaItemClick));
-            ShowWindow(window);
-        });
+    LoadSelectArena(character, charactersController, std::move(onArenaItemClick), false);
 }
 
 void WindowsManager::ShowSelectArenaTutorialCommon(
     const kestrune::CharactersData::Character& character,
     kestrune::CharactersController* charactersController) {
-    LoadWindowAsset<SelectArenaWindow>(
-        SelectArenaWindow::TemplateName,
-        [this, character, charactersController](SelectArenaWindow* window) {
-            if (window == nullptr) return;
-            window->Preload(character, charactersController,
-                            std::make_shared<BattleGameController>(_gameController),
-                            _rewardUiFactory, MainCanvasRect(), nullptr, nullptr);
-            window->SetTutorialController(_arenaTutorial);
-            ShowWindow(window);
-        });
+    LoadSelectArena(character, charactersController, nullptr, true);
 }
 
 void WindowsManager::ShowSelectArenaTutorialShowMeHow(
     const kestrune::CharactersData::Character& character,
     kestrune::CharactersController* charactersController, Window::Action onArenaItemClick) {
+    LoadSelectArena(character, charactersController, std::move(onArenaItemClick), true);
+}
+
+void WindowsManager::LoadSelectArena(const kestrune::CharactersData::Character& character,
+                                     kestrune::CharactersController* charactersController,
+                                     Window::Action onArenaItemClick, bool withTutorial) {
     LoadWindowAsset<SelectArenaWindow>(
         SelectArenaWindow::TemplateName,
-        [this, character, charactersController,
+        [this, character, charactersController, withTutorial,
          onArenaItemClick = std::move(onArenaItemClick)](SelectArenaWindow* window) mutable {
             if (window == nullptr) return;
             window->Preload(character, charactersController,
                             std::make_shared<BattleGameController>(_gameController),
                             _rewardUiFactory, MainCanvasRect(), nullptr,
                             std::move(onArenaItemClick));
-            window->SetTutorialController(_arenaTutorial);
+            if (withTutorial) window->SetTutorialController(_arenaTutorial);
             ShowWindow(window);
         });
 }
@@ -874,23 +861,24 @@ void WindowsManager::ShowArenaInfo() {
 
 void WindowsManager::ShowBattle(const std::string& characterId,
                                 kestrune::CharactersController* charactersController) {
-    LoadWindowAsset<BattleWindow>(
-        BattleWindow::TemplateName, [this, characterId, charactersController](BattleWindow* window) {
-            if (window == nullptr) return;
-            window->Preload(characterId, std::make_shared<BattleGameController>(_gameController),
-                            charactersController, _rewardUiFactory, _uiScaler);
-            ShowWindow(window);
-        });
+    LoadBattle(characterId, charactersController, false);
 }
 
 void WindowsManager::ShowBattleTutorial(const std::string& characterId,
                                         kestrune::CharactersController* charactersController) {
+    LoadBattle(characterId, charactersController, true);
+}
+
+void WindowsManager::LoadBattle(const std::string& characterId,
+                                kestrune::CharactersController* charactersController,
+                                bool withTutorial) {
     LoadWindowAsset<BattleWindow>(
-        BattleWindow::TemplateName, [this, characterId, charactersController](BattleWindow* window) {
+        BattleWindow::TemplateName,
+        [this, characterId, charactersController, withTutorial](BattleWindow* window) {
             if (window == nullptr) return;
             window->Preload(characterId, std::make_shared<BattleGameController>(_gameController),
                             charactersController, _rewardUiFactory, _uiScaler);
-            window->PreloadTutorial(_arenaTutorial);
+            if (withTutorial) window->PreloadTutorial(_arenaTutorial);
             ShowWindow(window);
         });
 }

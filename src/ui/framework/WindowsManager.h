@@ -318,6 +318,11 @@ public:
 
 private:
     engine::RectTransform* MainCanvasRect() const;
+    void LoadSelectArena(const kestrune::CharactersData::Character& character,
+                         kestrune::CharactersController* charactersController,
+                         Window::Action onArenaItemClick, bool withTutorial);
+    void LoadBattle(const std::string& characterId,
+                    kestrune::CharactersController* charactersController, bool withTutorial);
     IArenaTutorial* _arenaTutorial = nullptr;
 
 protected:
