@@ -1,5 +1,7 @@
 #include "BetsWindowsScene.h"
 
+#include "content/cache/CacheContainer.h"
+#include "content/cache/CacheFileName.h"
 #include "content/cache/FileCacheConfiguration.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
@@ -13,11 +15,15 @@
 #include "ui/bets/BetResultAnimation.h"
 #include "ui/bets/BetResultScreen.h"
 #include "ui/bets/IBetResultWindows.h"
+#include "support/KtxFixture.h"
+#include "ui/rewards/BetResultWindow.h"
 #include "ui/rewards/UiDrop.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -190,6 +196,45 @@ TEST_F(BetResultScreenTest, TheHighlightSwellsAndSettlesTiltedWithAWhiteFrame) {
     EXPECT_TRUE(Active("RightItem/FrameDef"));
     EXPECT_FALSE(Active("RightItem/GoldGlow"));
     EXPECT_NEAR(Find("RightItem/GoldFrame")->localScale().x, 1.0f, 1e-4f);
+}
+
+TEST_F(BetsWindowsTest, TheBetResultWindowPlaysTheHighlightOfItsTemplateOnTheWinnersSide) {
+    using kestrune::caching::CacheContainer;
+    const std::string folder = kestrune::caching::GetContainerFolder(CacheContainer::Opponents);
+    std::filesystem::create_directories(folder);
+    for (const char* key : {"pictures/a.ktx2", "pictures/a_depth.ktx2", "pictures/b.ktx2",
+                            "pictures/b_depth.ktx2"}) {
+        std::ofstream(folder + "/" + kestrune::caching::CacheFileName::Of(key), std::ios::binary)
+            << testsupport::MakeKtx(2, 2, "rd");
+    }
+    kestrune::ResponseEvent e;
+    e.id = "event-7";
+    e.userId = 1;
+    e.type = 3;
+    e.targetId = "battle-3";
+    ResponseChar winner;
+    winner.id = "a";
+    winner.userId = 1;
+    winner.currentGeneration.image = "pictures/a.png";
+    ResponseChar loser;
+    loser.id = "b";
+    loser.userId = 2;
+    loser.currentGeneration.image = "pictures/b.png";
+    e.cards = std::vector<ResponseChar>{loser, winner};
+    e.winner = "a";
+    manager->ShowBetResult(e, "bet_result");
+    RunFrames(1);
+    Settle();
+    RunFor(0.8);
+    engine::GameObject* window = GeneralWindowsTest::Shown(kestrune::ui::BetResultWindow::TemplateName);
+    ASSERT_NE(window, nullptr);
+    // The player's own card won: it stands on the left.
+    EXPECT_TRUE(ActiveAt(window, "LeftItem/FrameWin"));
+    EXPECT_TRUE(ActiveAt(window, "LeftItem/GoldGlow"));
+    EXPECT_FALSE(ActiveAt(window, "RightItem/FrameWin"));
+    Back();
+    Settle();
+    EXPECT_EQ(manager->CurrentWindow(), nullptr);
 }
 
 }  // namespace
