@@ -105,6 +105,12 @@
 #include "ui/collection/ModifierInfoWindow.h"
 #include "ui/collection/ModifierDestroyWindow.h"
 #include "ui/collection/ModificationWindow.h"
+#include "ui/bets/ArenaInfoWindow.h"
+#include "ui/bets/ArenaItem.h"
+#include "ui/bets/BattleWindow.h"
+#include "ui/bets/BetResultAnimation.h"
+#include "ui/bets/BetResultScreen.h"
+#include "ui/bets/SelectArenaWindow.h"
 
 namespace kestrune::ui {
 
@@ -214,6 +220,12 @@ void UiComponents::RegisterAll() {
     ModifierInfoWindow::RegisterComponent();
     ModifierDestroyWindow::RegisterComponent();
     ModificationWindow::RegisterComponent();
+    ArenaItem::RegisterComponent();
+    SelectArenaWindow::RegisterComponent();
+    ArenaInfoWindow::RegisterComponent();
+    BattleWindow::RegisterComponent();
+    BetResultAnimation::RegisterComponent();
+    BetResultScreen::RegisterComponent();
 }
 
 }  // namespace kestrune::ui

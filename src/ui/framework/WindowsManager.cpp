@@ -13,6 +13,7 @@
 #include "platform/engine/core/Application.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/tasks/Waits.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/UiShortcuts.h"
@@ -22,6 +23,10 @@
 #include "server/responses/ResponseEvent.h"
 #include "ui/framework/Hider.h"
 #include "ui/framework/IWindowTemplateSource.h"
+#include "ui/bets/ArenaInfoWindow.h"
+#include "ui/bets/BattleGameController.h"
+#include "ui/bets/BattleWindow.h"
+#include "ui/bets/SelectArenaWindow.h"
 #include "ui/rewards/BetResultWindow.h"
 #include "ui/rewards/ChestRewardWindow.h"
 #include "ui/rewards/AdminRewardWindow.h"
@@ -826,6 +831,47 @@ void WindowsManager::ShowModifierInfo(
         });
 }
 
+void WindowsManager::SetArenaTutorial(IArenaTutorial* tutorial) { _arenaTutorial = tutorial; }
+
+engine::RectTransform* WindowsManager::MainCanvasRect() const {
+    return dynamic_cast<engine::RectTransform*>(WindowsParent());
+}
+
+void WindowsManager::ShowSelectArena(const kestrune::CharactersData::Character& character,
+                                     kestrune::CharactersController* charactersController,
+                                     Window::Action onArenaItemClick) {
+    LoadSelectArena(character, charactersController, std::move(onArenaItemClick), false);
+}
+
+void WindowsManager::ShowSelectArenaTutorialCommon(
+    const kestrune::CharactersData::Character& character,
+    kestrune::CharactersController* charactersController) {
+    LoadSelectArena(character, charactersController, nullptr, true);
+}
+
+void WindowsManager::ShowSelectArenaTutorialShowMeHow(
+    const kestrune::CharactersData::Character& character,
+    kestrune::CharactersController* charactersController, Window::Action onArenaItemClick) {
+    LoadSelectArena(character, charactersController, std::move(onArenaItemClick), true);
+}
+
+void WindowsManager::LoadSelectArena(const kestrune::CharactersData::Character& character,
+                                     kestrune::CharactersController* charactersController,
+                                     Window::Action onArenaItemClick, bool withTutorial) {
+    LoadWindowAsset<SelectArenaWindow>(
+        SelectArenaWindow::TemplateName,
+        [this, character, charactersController, withTutorial,
+         onArenaItemClick = std::move(onArenaItemClick)](SelectArenaWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(character, charactersController,
+                            std::make_shared<BattleGameController>(_gameController),
+                            _rewardUiFactory, MainCanvasRect(), nullptr,
+                            std::move(onArenaItemClick));
+            if (withTutorial) window->SetTutorialController(_arenaTutorial);
+            ShowWindow(window);
+        });
+}
+
 void WindowsManager::ShowModifierDestroy(
     std::int32_t modifierId, kestrune::ModifiersController* modifiersController,
     std::function<void(std::int32_t, std::int32_t)> onDestroyClick) {
@@ -858,6 +904,36 @@ void WindowsManager::ShowModification(const std::string& characterId,
             window->Preload(characterId, charactersController, modifiersController,
                             _gameController, _rewardUiFactory, screensManager,
                             _modificationTutorial, _modificationWindows);
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowArenaInfo() {
+    LoadWindowAsset<ArenaInfoWindow>(ArenaInfoWindow::TemplateName, [this](ArenaInfoWindow* window) {
+        if (window != nullptr) ShowWindow(window);
+    });
+}
+
+void WindowsManager::ShowBattle(const std::string& characterId,
+                                kestrune::CharactersController* charactersController) {
+    LoadBattle(characterId, charactersController, false);
+}
+
+void WindowsManager::ShowBattleTutorial(const std::string& characterId,
+                                        kestrune::CharactersController* charactersController) {
+    LoadBattle(characterId, charactersController, true);
+}
+
+void WindowsManager::LoadBattle(const std::string& characterId,
+                                kestrune::CharactersController* charactersController,
+                                bool withTutorial) {
+    LoadWindowAsset<BattleWindow>(
+        BattleWindow::TemplateName,
+        [this, characterId, charactersController, withTutorial](BattleWindow* window) {
+            if (window == nullptr) return;
+            window->Preload(characterId, std::make_shared<BattleGameController>(_gameController),
+                            charactersController, _rewardUiFactory, _uiScaler);
+            if (withTutorial) window->PreloadTutorial(_arenaTutorial);
             ShowWindow(window);
         });
 }

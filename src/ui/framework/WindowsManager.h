@@ -21,6 +21,7 @@
 #include <vector>
 
 namespace engine {
+class RectTransform;
 class Texture2D;
 class Transform;
 }  // namespace engine
@@ -58,6 +59,7 @@ class AppAudio;
 namespace kestrune::ui {
 
 class Hider;
+class IArenaTutorial;
 class IBetResultTutorial;
 class IChestRewardTutorial;
 class INotEnoughWindows;
@@ -320,6 +322,35 @@ public:
 private:
     IModificationTutorial* _modificationTutorial = nullptr;
     IModificationWindows* _modificationWindows = nullptr;
+
+    // The arena chooser ("Arena") of a card: a chosen arena sends the card to battle and closes
+    // the chooser, then onArenaItemClick runs (may be null). The first-run and show-me-how
+    // variants reach the tutorial through SetArenaTutorial (may be null). The arena explanation
+    // ("ArenaInfo"). The window that follows a card through its battle ("Battle"), and its
+    // tutorial form.
+    void SetArenaTutorial(IArenaTutorial* tutorial);
+    void ShowSelectArena(const kestrune::CharactersData::Character& character,
+                         kestrune::CharactersController* charactersController,
+                         Window::Action onArenaItemClick);
+    void ShowSelectArenaTutorialCommon(const kestrune::CharactersData::Character& character,
+                                       kestrune::CharactersController* charactersController);
+    void ShowSelectArenaTutorialShowMeHow(const kestrune::CharactersData::Character& character,
+                                          kestrune::CharactersController* charactersController,
+                                          Window::Action onArenaItemClick);
+    void ShowArenaInfo();
+    void ShowBattle(const std::string& characterId,
+                    kestrune::CharactersController* charactersController);
+    void ShowBattleTutorial(const std::string& characterId,
+                            kestrune::CharactersController* charactersController);
+
+private:
+    engine::RectTransform* MainCanvasRect() const;
+    void LoadSelectArena(const kestrune::CharactersData::Character& character,
+                         kestrune::CharactersController* charactersController,
+                         Window::Action onArenaItemClick, bool withTutorial);
+    void LoadBattle(const std::string& characterId,
+                    kestrune::CharactersController* charactersController, bool withTutorial);
+    IArenaTutorial* _arenaTutorial = nullptr;
 
 protected:
     using Loaded = std::function<void(engine::GameObject& object)>;

@@ -27,6 +27,7 @@
 #include "player/ShareController.h"
 #include "server/responses/EDropType.h"
 #include "server/game/EEventType.h"
+#include "ui/bets/BetResultAnimation.h"
 #include "ui/buttons/DummyBtn.h"
 #include "ui/buttons/ShareBtn.h"
 #include "ui/cards/CharacterLoader.h"
@@ -111,6 +112,7 @@ void BetResultWindow::Preload(std::shared_ptr<UiFactory> uiFactory,
 
 void BetResultWindow::SetAnimationController(IBetResultAnimation* animationController) {
     _animationController = animationController;
+    _animationFromTemplate = false;
 }
 
 engine::RectTransform* BetResultWindow::TutorialAreaTap() const {
@@ -190,6 +192,11 @@ void BetResultWindow::ShowState(bool leftWins) {
 
 void BetResultWindow::Load() {
     IsReadyForInteraction = false;
+    if (_animationController == nullptr && _animation) {
+        _animationController = _animation.get();
+        _animationFromTemplate = true;
+    }
+    OnRectDimensionsChanged();
     const LocaleLibData* locale = CurrentLocale();
     if (locale != nullptr) _rewardsTitle->SetText(locale->windows.betResult.rewardsTitle);
     const bool chainFinished =
@@ -409,7 +416,10 @@ void BetResultWindow::Dispose() {
         if (frame != nullptr) frame->Dispose();
     }
     _dropItems.Clear();
-    if (_animationController != nullptr) _animationController->ResetAllDataAnimWinner();
+    // The template's highlight may have gone with the object already.
+    if (_animationController != nullptr && (!_animationFromTemplate || _animation)) {
+        _animationController->ResetAllDataAnimWinner();
+    }
     if (_parallaxController) _parallaxController->Clear();
 }
 
@@ -459,6 +469,10 @@ void BetResultWindow::Bind(engine::Binder& binder) {
     binder.Asset("_loseFrame", _loseFrame);
     binder.Reference("_arenaContent", _arenaContent);
     binder.Reference("_arenaTitle", _arenaTitle);
+    // Optional: a template without the winner highlight leaves it out.
+    if (!binder.reading() || binder.Find("_animationController") != nullptr) {
+        binder.Reference("_animationController", _animation);
+    }
 }
 
 }  // namespace kestrune::ui

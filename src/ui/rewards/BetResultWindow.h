@@ -35,6 +35,7 @@ class UiScaler;
 
 namespace kestrune::ui {
 
+class BetResultAnimation;
 class CharacterLoader;
 class DummyBtn;
 class FrameRun;
@@ -73,7 +74,8 @@ void from_json(const json::Value& in, StateCharacterSettings& settings);
 // "_characterLoaderLeft", "_leftLikePanel", "_stateCharacterInBattle",
 // "_frameStateCharacterInBattle", "_imageFrameLeftDef", "_leftAge", the same "...Right..."
 // ones, "_rewardsTitle", "_battleLayout", "_lineDropTemplate" (an inactive line object),
-// "_linePlace", "_tutorialAreaTapRect", "_arenaContent", "_arenaTitle"; the values
+// "_linePlace", "_tutorialAreaTapRect", "_arenaContent", "_arenaTitle", "_animationController"
+// (a BetResultAnimation, optional); the values
 // "_leftStateCharacterSettings" and "_rightStateCharacterSettings"; the assets "_dropTemplate"
 // (a UiDrop template) and the sprites "_winBack", "_loseBack", "_winIconText",
 // "_loseIconText", "_winIcon", "_loseIcon", "_winFrame", "_loseFrame".
@@ -96,7 +98,7 @@ public:
     void Preload(std::shared_ptr<UiFactory> uiFactory, std::shared_ptr<kestrune::UiScaler> uiScaler,
                  IBetResultTutorial* tutorialController, const kestrune::ResponseEvent& eventData,
                  kestrune::ShareController* shareController, const std::string& openFrom);
-    // The winner highlight of the bets subsystem; none until it exists.
+    // The winner highlight; the template's "_animationController" unless another is set.
     void SetAnimationController(IBetResultAnimation* animationController);
 
     engine::RectTransform* TutorialAreaTap() const;
@@ -162,7 +164,9 @@ private:
     engine::Ref<engine::GameObject> _lineDropTemplate;
     engine::Ref<engine::Transform> _linePlace;
     std::shared_ptr<engine::Prefab> _dropTemplate;
+    engine::Ref<BetResultAnimation> _animation;
     IBetResultAnimation* _animationController = nullptr;
+    bool _animationFromTemplate = false;
     engine::Ref<engine::RectTransform> _tutorialAreaTapRect;
     std::shared_ptr<engine::Sprite> _winBack;
     std::shared_ptr<engine::Sprite> _loseBack;
