@@ -99,6 +99,12 @@
 #include "ui/windows/EnergyRestoreWindow.h"
 #include "ui/windows/ChestBuyWindow.h"
 #include "ui/windows/NewsWindow.h"
+#include "ui/collection/mutation/SlotItem.h"
+#include "ui/collection/AnimationEvolve.h"
+#include "ui/collection/CharacterMutationProgressWindow.h"
+#include "ui/collection/CharacterRollbackConfirmWindow.h"
+#include "ui/collection/CharacterMutationCancelWindow.h"
+#include "ui/collection/CharacterMutationInfoWindow.h"
 
 namespace kestrune::ui {
 
@@ -202,6 +208,12 @@ void UiComponents::RegisterAll() {
     EnergyRestoreWindow::RegisterComponent();
     ChestBuyWindow::RegisterComponent();
     NewsWindow::RegisterComponent();
+    mutation::SlotItem::RegisterComponent();
+    AnimationEvolve::RegisterComponent();
+    CharacterMutationProgressWindow::RegisterComponent();
+    CharacterRollbackConfirmWindow::RegisterComponent();
+    CharacterMutationCancelWindow::RegisterComponent();
+    CharacterMutationInfoWindow::RegisterComponent();
 }
 
 }  // namespace kestrune::ui

@@ -8,9 +8,8 @@ namespace {
 // The root of the quadratic x² − 2·c·x + (c² − R² / (k² + 1)) = 0 on the chosen side of c:
 // the point at distance R from c along a line of slope k.
 float SolveX(float c, float R, float k, bool plus) {
-    const double d = std::pow(-2.0 * c, 2.0) -
-                     4.0 * (std::pow(static_cast<double>(c), 2.0) -
-                            static_cast<double>(R * R / (k * k + 1.0f)));
+    const double d = std::pow(-2.0 * c, 2.0) - 4.0 * (std::pow(static_cast<double>(c), 2.0) -
+                                                      static_cast<double>(R * R / (k * k + 1.0f)));
     if (d == 0.0) return c;
     const double root = std::sqrt(d);
     return static_cast<float>(plus ? (2.0 * c + root) / 2.0 : (2.0 * c - root) / 2.0);

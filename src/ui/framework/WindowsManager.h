@@ -31,6 +31,7 @@ class Tween;
 namespace kestrune {
 class AnalyticsService;
 class BankLibItem;
+class CharactersController;
 class EnergyController;
 class GameController;
 class GameHudDropController;
@@ -56,6 +57,8 @@ namespace kestrune::ui {
 
 class Hider;
 class IBetResultTutorial;
+class IMutationShowMeHowTutorial;
+class IMutationTutorialStep;
 class IChestRewardTutorial;
 class INotEnoughWindows;
 class ITutorialHider;
@@ -292,6 +295,36 @@ public:
     // A card's level-up ("CharacterLevelUpInfo"); onClose when it has gone.
     void ShowCharacterLevelUpInfo(const kestrune::ResponseChar& responseChar,
                                   Window::Action onClose);
+
+    // The mutation windows. The progress window ("CharacterMutationProgress") follows a card's
+    // mutation to its result and its accept, retry or revert; its show-me-how variant also
+    // activates the guided scenario's next trigger through MutationShowMeHowTutorial (nothing
+    // when null), its tutorial variant runs the first-run mutation on the step's own countdown
+    // and calls onApply with the card id when the result is applied. The rollback confirm
+    // ("CharacterRollbackConfirm") and the mutation cancel ("CharacterMutationCancel") windows
+    // take a revert to its end; the mutation info ("CharacterMutationInfo") shows a finished one
+    // from the events list, onClose (may be null) once it has gone.
+    IMutationShowMeHowTutorial* MutationShowMeHowTutorial = nullptr;
+    void ShowCharacterMutationProgress(ScreensManager* screensManager,
+                                       kestrune::CharactersController* charactersController,
+                                       const kestrune::CharactersData::Character& card);
+    void ShowCharacterMutationProgressTutorialShowMeHow(
+        ScreensManager* screensManager, kestrune::CharactersController* charactersController,
+        const kestrune::CharactersData::Character& card);
+    void ShowCharacterMutationProgressTutorial(
+        IMutationTutorialStep* tutorialStep3Controller,
+        kestrune::CharactersController* charactersController, ScreensManager* screensManager,
+        const kestrune::CharactersData::Character& card, const std::vector<std::int32_t>& modifiers,
+        std::function<void(const std::string&)> onApply);
+    void ShowCharacterRollbackConfirm(kestrune::CharactersController* charactersController,
+                                      const kestrune::CharactersData::Character& card,
+                                      ScreensManager* screensManager, Window::Action onApply,
+                                      Window::Action onClose);
+    void ShowCharacterMutationCancel(kestrune::CharactersController* charactersController,
+                                     const kestrune::CharactersData::Character& card,
+                                     Window::Action onApply);
+    void ShowCharacterMutationInfo(const kestrune::ResponseChar& from,
+                                   const kestrune::ResponseChar& to, Window::Action onClose);
 
 protected:
     using Loaded = std::function<void(engine::GameObject& object)>;

@@ -26,9 +26,9 @@ TEST(AnimationCalculateHelperTest, BezierPointRunsFromTheStartThroughTheControlT
                {0.25f * 1 + 0.5f * 5 + 0.25f * 9, 0.25f * 2 - 0.5f * 4 + 0.25f * 6,
                 0.25f * 3 + 0.25f * -3});
     // Not clamped: past the end the curve goes on.
-    ExpectNear(AnimationCalculateHelper::CalculateBezierPoint(2.0f, V3{0, 0, 0}, V3{1, 0, 0},
-                                                              V3{2, 0, 0}),
-               {4, 0, 0});
+    ExpectNear(
+        AnimationCalculateHelper::CalculateBezierPoint(2.0f, V3{0, 0, 0}, V3{1, 0, 0}, V3{2, 0, 0}),
+        {4, 0, 0});
 }
 
 TEST(AnimationCalculateHelperTest, PointOnLineLiesAtTheDistanceOnTheChosenSide) {
@@ -52,9 +52,9 @@ TEST(AnimationCalculateHelperTest, PointOnLineLiesAtTheDistanceOnTheChosenSide) 
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.p0.x << "," << c.p0.y << " -> " << c.p1.x << ","
                                         << c.p1.y << " R=" << c.r << " " << c.belongsSegment);
-        ExpectNear(AnimationCalculateHelper::CalculatePointOnLine(c.p0, c.p1, c.r,
-                                                                  c.belongsSegment),
-                   c.expected);
+        ExpectNear(
+            AnimationCalculateHelper::CalculatePointOnLine(c.p0, c.p1, c.r, c.belongsSegment),
+            c.expected);
     }
 }
 
@@ -74,18 +74,16 @@ TEST(AnimationCalculateHelperTest, SupportPointStandsOnTheRightOfTheDirection) {
         {{0, 0, 0}, {5, 5, 0}, {2, 2, 0}, {4, 0, 0}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.p0.x << "," << c.p0.y << " -> " << c.p1.x << ","
-                                        << c.p1.y);
-        ExpectNear(AnimationCalculateHelper::GetBezierSupportPoint(c.p0, c.p1, c.pS),
-                   c.expected);
+        SCOPED_TRACE(testing::Message()
+                     << c.p0.x << "," << c.p0.y << " -> " << c.p1.x << "," << c.p1.y);
+        ExpectNear(AnimationCalculateHelper::GetBezierSupportPoint(c.p0, c.p1, c.pS), c.expected);
     }
 }
 
 TEST(AnimationCalculateHelperTest, HeightsEqualToThreeDecimalsCountAsHorizontal) {
     // 1.0001 and 1.0003 both round to 1.000: the base is p0's height, R = 4 below it.
-    const V3 flat = AnimationCalculateHelper::GetBezierSupportPoint(V3{0, 1.0001f, 0},
-                                                                    V3{10, 1.0003f, 0},
-                                                                    V3{4, 1.0002f, 0});
+    const V3 flat = AnimationCalculateHelper::GetBezierSupportPoint(
+        V3{0, 1.0001f, 0}, V3{10, 1.0003f, 0}, V3{4, 1.0002f, 0});
     EXPECT_NEAR(flat.y, 1.0001f - 4.0f, 1e-3f);
     // 1.000 and 1.002 do not: the slope is followed from the supporting point.
     const V3 slanted = AnimationCalculateHelper::GetBezierSupportPoint(
