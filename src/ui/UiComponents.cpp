@@ -99,6 +99,7 @@
 #include "ui/windows/EnergyRestoreWindow.h"
 #include "ui/windows/ChestBuyWindow.h"
 #include "ui/windows/NewsWindow.h"
+#include "ui/collection/SlotItem.h"
 #include "ui/collection/mutation/SlotItem.h"
 #include "ui/collection/AnimationEvolve.h"
 #include "ui/collection/CharacterMutationProgressWindow.h"
@@ -208,6 +209,7 @@ void UiComponents::RegisterAll() {
     EnergyRestoreWindow::RegisterComponent();
     ChestBuyWindow::RegisterComponent();
     NewsWindow::RegisterComponent();
+    SlotItem::RegisterComponent();
     mutation::SlotItem::RegisterComponent();
     AnimationEvolve::RegisterComponent();
     CharacterMutationProgressWindow::RegisterComponent();
