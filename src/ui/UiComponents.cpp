@@ -111,6 +111,12 @@
 #include "ui/bets/BetResultAnimation.h"
 #include "ui/bets/BetResultScreen.h"
 #include "ui/bets/SelectArenaWindow.h"
+#include "ui/collection/mutation/SlotItem.h"
+#include "ui/collection/AnimationEvolve.h"
+#include "ui/collection/CharacterMutationProgressWindow.h"
+#include "ui/collection/CharacterRollbackConfirmWindow.h"
+#include "ui/collection/CharacterMutationCancelWindow.h"
+#include "ui/collection/CharacterMutationInfoWindow.h"
 
 namespace kestrune::ui {
 
@@ -226,6 +232,12 @@ void UiComponents::RegisterAll() {
     BattleWindow::RegisterComponent();
     BetResultAnimation::RegisterComponent();
     BetResultScreen::RegisterComponent();
+    mutation::SlotItem::RegisterComponent();
+    AnimationEvolve::RegisterComponent();
+    CharacterMutationProgressWindow::RegisterComponent();
+    CharacterRollbackConfirmWindow::RegisterComponent();
+    CharacterMutationCancelWindow::RegisterComponent();
+    CharacterMutationInfoWindow::RegisterComponent();
 }
 
 }  // namespace kestrune::ui

@@ -11,6 +11,8 @@ enum class HapticTypes : std::int32_t {
     Selection = 0,
     // A short soft knock: chests, reward reveals and destroy tiles.
     LightImpact = 1,
+    // A short rising pattern: a reveal that succeeded.
+    Success = 2,
 };
 
 // Stand-in for the haptics library: a class-wide switch and preset patterns. The device has no

@@ -58,6 +58,12 @@
 #include "ui/windows/ShareConfrontationCharacters.h"
 #include "ui/windows/ShareLoader.h"
 #include "ui/windows/ShareOneCharacter.h"
+#include "ui/collection/CharacterMutationCancelWindow.h"
+#include "ui/collection/CharacterMutationInfoWindow.h"
+#include "ui/collection/CharacterMutationProgressWindow.h"
+#include "ui/collection/CharacterRollbackConfirmWindow.h"
+#include "ui/collection/MutationGameController.h"
+#include "ui/collection/MutationWindows.h"
 #include "ui/collection/ModifierDestroyWindow.h"
 #include "ui/collection/ModifierInfoWindow.h"
 #include "ui/collection/ModificationWindow.h"
@@ -934,6 +940,102 @@ void WindowsManager::LoadBattle(const std::string& characterId,
             window->Preload(characterId, std::make_shared<BattleGameController>(_gameController),
                             charactersController, _rewardUiFactory, _uiScaler);
             if (withTutorial) window->PreloadTutorial(_arenaTutorial);
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowCharacterMutationProgress(
+    ScreensManager* screensManager, kestrune::CharactersController* charactersController,
+    const kestrune::CharactersData::Character& card) {
+    LoadWindowAsset<CharacterMutationProgressWindow>(
+        CharacterMutationProgressWindow::TemplateName,
+        [this, screensManager, charactersController,
+         card](CharacterMutationProgressWindow* window) {
+            if (window == nullptr) return;
+            window->Preload(_rewardUiFactory, charactersController,
+                            std::make_shared<MutationGameController>(_gameController),
+                            std::make_shared<MutationWindows>(this, _notEnoughWindows),
+                            screensManager, card);
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowCharacterMutationProgressTutorialShowMeHow(
+    ScreensManager* screensManager, kestrune::CharactersController* charactersController,
+    const kestrune::CharactersData::Character& card) {
+    LoadWindowAsset<CharacterMutationProgressWindow>(
+        CharacterMutationProgressWindow::TemplateName,
+        [this, screensManager, charactersController,
+         card](CharacterMutationProgressWindow* window) {
+            if (window == nullptr) return;
+            window->Preload(_rewardUiFactory, charactersController,
+                            std::make_shared<MutationGameController>(_gameController),
+                            std::make_shared<MutationWindows>(this, _notEnoughWindows),
+                            screensManager, card);
+            window->PreloadTutorialShowMeHow(MutationShowMeHowTutorial);
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowCharacterMutationProgressTutorial(
+    IMutationTutorialStep* tutorialStep3Controller,
+    kestrune::CharactersController* charactersController, ScreensManager* screensManager,
+    const kestrune::CharactersData::Character& card, const std::vector<std::int32_t>& modifiers,
+    std::function<void(const std::string&)> onApply) {
+    LoadWindowAsset<CharacterMutationProgressWindow>(
+        CharacterMutationProgressWindow::TemplateName,
+        [this, tutorialStep3Controller, charactersController, screensManager, card, modifiers,
+         onApply = std::move(onApply)](CharacterMutationProgressWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(_rewardUiFactory, charactersController,
+                            std::make_shared<MutationGameController>(_gameController),
+                            std::make_shared<MutationWindows>(this, _notEnoughWindows),
+                            screensManager, card);
+            window->PreloadTutorial(tutorialStep3Controller, modifiers, std::move(onApply));
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowCharacterRollbackConfirm(
+    kestrune::CharactersController* charactersController,
+    const kestrune::CharactersData::Character& card, ScreensManager* screensManager,
+    Window::Action onApply, Window::Action onClose) {
+    LoadWindowAsset<CharacterRollbackConfirmWindow>(
+        CharacterRollbackConfirmWindow::TemplateName,
+        [this, charactersController, card, screensManager, onApply = std::move(onApply),
+         onClose = std::move(onClose)](CharacterRollbackConfirmWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(_rewardUiFactory, charactersController, card, std::move(onApply),
+                            std::make_shared<MutationGameController>(_gameController),
+                            std::make_shared<MutationWindows>(this, _notEnoughWindows),
+                            screensManager, std::move(onClose));
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowCharacterMutationCancel(
+    kestrune::CharactersController* charactersController,
+    const kestrune::CharactersData::Character& card, Window::Action onApply) {
+    LoadWindowAsset<CharacterMutationCancelWindow>(
+        CharacterMutationCancelWindow::TemplateName,
+        [this, charactersController, card,
+         onApply = std::move(onApply)](CharacterMutationCancelWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(charactersController, &card, std::move(onApply),
+                            std::make_shared<MutationWindows>(this, _notEnoughWindows));
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowCharacterMutationInfo(const kestrune::ResponseChar& from,
+                                               const kestrune::ResponseChar& to,
+                                               Window::Action onClose) {
+    LoadWindowAsset<CharacterMutationInfoWindow>(
+        CharacterMutationInfoWindow::TemplateName,
+        [this, from, to, onClose = std::move(onClose)](CharacterMutationInfoWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(_rewardUiFactory, from, to, std::move(onClose),
+                            std::make_shared<MutationWindows>(this, _notEnoughWindows));
             ShowWindow(window);
         });
 }

@@ -61,6 +61,8 @@ namespace kestrune::ui {
 class Hider;
 class IArenaTutorial;
 class IBetResultTutorial;
+class IMutationShowMeHowTutorial;
+class IMutationTutorialStep;
 class IChestRewardTutorial;
 class INotEnoughWindows;
 class IModificationTutorial;
@@ -323,6 +325,7 @@ private:
     IModificationTutorial* _modificationTutorial = nullptr;
     IModificationWindows* _modificationWindows = nullptr;
 
+public:
     // The arena chooser ("Arena") of a card: a chosen arena sends the card to battle and closes
     // the chooser, then onArenaItemClick runs (may be null). The first-run and show-me-how
     // variants reach the tutorial through SetArenaTutorial (may be null). The arena explanation
@@ -351,6 +354,37 @@ private:
     void LoadBattle(const std::string& characterId,
                     kestrune::CharactersController* charactersController, bool withTutorial);
     IArenaTutorial* _arenaTutorial = nullptr;
+
+public:
+    // The mutation windows. The progress window ("CharacterMutationProgress") follows a card's
+    // mutation to its result and its accept, retry or revert; its show-me-how variant also
+    // activates the guided scenario's next trigger through MutationShowMeHowTutorial (nothing
+    // when null), its tutorial variant runs the first-run mutation on the step's own countdown
+    // and calls onApply with the card id when the result is applied. The rollback confirm
+    // ("CharacterRollbackConfirm") and the mutation cancel ("CharacterMutationCancel") windows
+    // take a revert to its end; the mutation info ("CharacterMutationInfo") shows a finished one
+    // from the events list, onClose (may be null) once it has gone.
+    IMutationShowMeHowTutorial* MutationShowMeHowTutorial = nullptr;
+    void ShowCharacterMutationProgress(ScreensManager* screensManager,
+                                       kestrune::CharactersController* charactersController,
+                                       const kestrune::CharactersData::Character& card);
+    void ShowCharacterMutationProgressTutorialShowMeHow(
+        ScreensManager* screensManager, kestrune::CharactersController* charactersController,
+        const kestrune::CharactersData::Character& card);
+    void ShowCharacterMutationProgressTutorial(
+        IMutationTutorialStep* tutorialStep3Controller,
+        kestrune::CharactersController* charactersController, ScreensManager* screensManager,
+        const kestrune::CharactersData::Character& card, const std::vector<std::int32_t>& modifiers,
+        std::function<void(const std::string&)> onApply);
+    void ShowCharacterRollbackConfirm(kestrune::CharactersController* charactersController,
+                                      const kestrune::CharactersData::Character& card,
+                                      ScreensManager* screensManager, Window::Action onApply,
+                                      Window::Action onClose);
+    void ShowCharacterMutationCancel(kestrune::CharactersController* charactersController,
+                                     const kestrune::CharactersData::Character& card,
+                                     Window::Action onApply);
+    void ShowCharacterMutationInfo(const kestrune::ResponseChar& from,
+                                   const kestrune::ResponseChar& to, Window::Action onClose);
 
 protected:
     using Loaded = std::function<void(engine::GameObject& object)>;
