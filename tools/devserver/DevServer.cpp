@@ -24,6 +24,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <fstream>
 #include <mutex>
@@ -432,7 +434,25 @@ int DevServer::Run(std::FILE* announce, bool handleSignals) {
                      fs::absolute(impl.certificates.caFile()).c_str(),
                      impl.identity.apiHost.c_str());
         std::fflush(announce);
+        // A stop that comes before the library's loop runs would be lost (the library ignores a
+        // stop while it is not running yet, and the announce line goes out before the loop
+        // starts): until the loop ends, a stop asked for is passed on once the loop runs.
+        std::atomic<bool> listening = true;
+        std::thread stopper([&impl, &listening] {
+            std::unique_lock lock(impl.stopMutex);
+            while (listening) {
+                if (impl.stopped && impl.server.is_running()) {
+                    lock.unlock();
+                    impl.server.stop();
+                    lock.lock();
+                }
+                impl.stopping.wait_for(lock, std::chrono::milliseconds(20));
+            }
+        });
         if (!impl.server.listen_after_bind()) status = 1;
+        listening = false;
+        impl.stopping.notify_all();
+        stopper.join();
     }
     if (handleSignals) {
         // Wakes the waiting thread when the server ended some other way.
