@@ -99,6 +99,7 @@
 #include "ui/windows/EnergyRestoreWindow.h"
 #include "ui/windows/ChestBuyWindow.h"
 #include "ui/windows/NewsWindow.h"
+#include "ui/bets/BetScreenAnimation.h"
 
 namespace kestrune::ui {
 
@@ -202,6 +203,7 @@ void UiComponents::RegisterAll() {
     EnergyRestoreWindow::RegisterComponent();
     ChestBuyWindow::RegisterComponent();
     NewsWindow::RegisterComponent();
+    BetScreenAnimation::RegisterComponent();
 }
 
 }  // namespace kestrune::ui
