@@ -99,6 +99,7 @@
 #include "ui/windows/EnergyRestoreWindow.h"
 #include "ui/windows/ChestBuyWindow.h"
 #include "ui/windows/NewsWindow.h"
+#include "ui/bets/BetScreen.h"
 #include "ui/bets/BetScreenAnimation.h"
 
 namespace kestrune::ui {
@@ -204,6 +205,7 @@ void UiComponents::RegisterAll() {
     ChestBuyWindow::RegisterComponent();
     NewsWindow::RegisterComponent();
     BetScreenAnimation::RegisterComponent();
+    BetScreen::RegisterComponent();
 }
 
 }  // namespace kestrune::ui
