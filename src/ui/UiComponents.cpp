@@ -101,6 +101,7 @@
 #include "ui/windows/NewsWindow.h"
 #include "ui/bets/BetScreen.h"
 #include "ui/bets/BetScreenAnimation.h"
+#include "ui/bets/BetScreenTutorial.h"
 
 namespace kestrune::ui {
 
@@ -206,6 +207,7 @@ void UiComponents::RegisterAll() {
     NewsWindow::RegisterComponent();
     BetScreenAnimation::RegisterComponent();
     BetScreen::RegisterComponent();
+    BetScreenTutorial::RegisterComponent();
 }
 
 }  // namespace kestrune::ui
