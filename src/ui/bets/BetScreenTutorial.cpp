@@ -114,6 +114,8 @@ void BetScreenTutorial::OnBattleTutorialGet(const std::vector<std::string>& batt
 void BetScreenTutorial::OnBattleTutorialUpdateBattleIds(const std::vector<std::string>& battleIds) {
     if (battleIds.empty()) return;
     _tutorialBetBattleIds = battleIds;
+    // The cards left before the new battles came: nothing else would show the next one.
+    if (_currentShowTutorialBetBattleId.empty() && !_isCleaning) CheckNextTutorialBattleId();
 }
 
 void BetScreenTutorial::ShowTutorialBattle(const ResponseBattle& battle,

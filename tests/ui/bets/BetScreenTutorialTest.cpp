@@ -195,6 +195,22 @@ TEST_F(BetScreenTutorialTest, ABetIsReportedAtOnceAndTheNextBattleFollowsTheAtta
     EXPECT_EQ(bets->infoRequests.back(), "C");
 }
 
+TEST_F(BetScreenTutorialTest, NewBattlesArrivingAfterTheCardsLeftAreShown) {
+    tutorial->playing = IBetScreenTutorial::TutorialStepBetScreenMakeNBets;
+    OpenTutorial();
+    auto subscription = tutorialPage->OnTrueBet.Subscribe(
+        [this](const std::string& id) { tutorialPage->RemoveTutorBattleId(id); });
+    AnswerBattles({"A"});
+    Vote("LeftBetBtn");
+    ASSERT_EQ(bets->tutorialRequests.size(), 2u);
+    Advance(1.7);
+    EXPECT_EQ(tutorialPage->CurrentShowTutorialBetBattleId(), "");
+    EXPECT_EQ(bets->infoRequests, (std::vector<std::string>{"A"}));
+    bets->tutorialAnswers.back()({"B", "C"});
+    EXPECT_EQ(bets->infoRequests, (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(tutorialPage->CurrentShowTutorialBetBattleId(), "B");
+}
+
 TEST_F(BetScreenTutorialTest, OnlyTheFirstThreeBetsLogTheirSubTutorialEvent) {
     OpenTutorial();
     AnswerBattles({"A", "B", "C", "D", "E"});
