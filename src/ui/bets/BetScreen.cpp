@@ -67,10 +67,6 @@ std::string AgeLine(const LocaleLibData* locale, std::int32_t age) {
     return (locale != nullptr ? locale->shared.age : std::string()) + " " + std::to_string(age);
 }
 
-void Show(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
 template <class T>
 void ShowObjectOf(const engine::Ref<T>& component, bool active) {
     if (component) component->gameObject()->SetActive(active);
@@ -104,13 +100,12 @@ void to_json(json::Value& out, const BetScreen::ResolutionSettings& settings) {
 
 void from_json(const json::Value& in, BetScreen::ResolutionSettings& settings) {
     if (!in.is_object()) return;
-    if (const auto normal = in.find("Normal"); normal != in.end()) ReadRes(*normal, settings.Normal);
+    if (const auto normal = in.find("Normal"); normal != in.end())
+        ReadRes(*normal, settings.Normal);
     if (const auto wide = in.find("Wide"); wide != in.end()) ReadRes(*wide, settings.Wide);
 }
 
-void BetScreen::RegisterComponent() {
-    engine::ComponentRegistry::Register<BetScreen>("BetScreen");
-}
+void BetScreen::RegisterComponent() { engine::ComponentRegistry::Register<BetScreen>("BetScreen"); }
 
 void BetScreen::Init(std::shared_ptr<IBetGameController> gameController,
                      std::shared_ptr<EnergyController> energyController,
@@ -182,7 +177,8 @@ void BetScreen::PrepareDataBattle() {
     _getBattleTimeout = client != nullptr ? client->getBattleTimeout : 0;
     StartSearchTimer();
     if (_gameController) {
-        _gameController->GetBattleForBet([this](const ResponseBattle* battle) { OnBattleGet(battle); });
+        _gameController->GetBattleForBet(
+            [this](const ResponseBattle* battle) { OnBattleGet(battle); });
     }
 }
 
@@ -227,8 +223,8 @@ void BetScreen::OnBattleGet(const ResponseBattle* battle) {
             locale != nullptr ? locale->shared.buttons.ok : "",
             [this] {
                 if (ScreensManager != nullptr) {
-                    ScreensManager->SwitchToCollections(SlideDirection::Right,
-                                                        ICollectionsScreen::ECollectionTab::Characters);
+                    ScreensManager->SwitchToCollections(
+                        SlideDirection::Right, ICollectionsScreen::ECollectionTab::Characters);
                 }
             },
             PopUpPlace::Nofights);
@@ -315,7 +311,8 @@ void BetScreen::PlayFakeLike(engine::ParticleSystem* effect,
     KillTween(handle);
     float minValue = ControlClient::BetFakeLikesDelayTime::kDefaultMinValue;
     float maxValue = ControlClient::BetFakeLikesDelayTime::kDefaultMaxValue;
-    if (const ControlClient* client = Client(); client != nullptr && client->betFakeLikesDelayTime) {
+    if (const ControlClient* client = Client();
+        client != nullptr && client->betFakeLikesDelayTime) {
         if (client->betFakeLikesDelayTime->minValue != 0.0f) {
             minValue = client->betFakeLikesDelayTime->minValue;
         }
@@ -341,8 +338,7 @@ void BetScreen::PlayFakeLike(engine::ParticleSystem* effect,
 void BetScreen::AdjustResolution() {
     const bool wide = UiScaler::GetRatio() < RatioSeparatingValue;
     const ResolutionSettings::Res& left = wide ? _leftResSettings.Wide : _leftResSettings.Normal;
-    const ResolutionSettings::Res& right =
-        wide ? _rightResSettings.Wide : _rightResSettings.Normal;
+    const ResolutionSettings::Res& right = wide ? _rightResSettings.Wide : _rightResSettings.Normal;
     _leftItem->SetSizeDelta(left.Size);
     _rightItem->SetSizeDelta(right.Size);
     _animationController->AdjustResolution(left.Pos, right.Pos);
@@ -444,7 +440,9 @@ void BetScreen::StartTimer() {
     StartTimerRoutine();
 }
 
-void BetScreen::StartTimerRoutine() { _timerRoutine = vornhald::Juggler::StartRoutine(TimerUpdate()); }
+void BetScreen::StartTimerRoutine() {
+    _timerRoutine = vornhald::Juggler::StartRoutine(TimerUpdate());
+}
 
 void BetScreen::StopTimeUpdate() {
     if (_timerRoutine.IsRunning()) vornhald::Juggler::StopRoutine(_timerRoutine);
@@ -491,7 +489,8 @@ void BetScreen::TimerFinished() {
 void BetScreen::SearchNextBattle() {
     StartSearchTimer();
     if (_gameController) {
-        _gameController->GetBattleForBet([this](const ResponseBattle* battle) { OnBattleGet(battle); });
+        _gameController->GetBattleForBet(
+            [this](const ResponseBattle* battle) { OnBattleGet(battle); });
     }
 }
 
@@ -523,9 +522,7 @@ bool BetScreen::CanGoBack() {
     return true;
 }
 
-void BetScreen::Update() {
-    UpdateScreen();
-}
+void BetScreen::Update() { UpdateScreen(); }
 
 void BetScreen::AttachListeners() {
     const auto listen = [this](const engine::Ref<BaseBtn>& button, BaseBtn::Action action) {
@@ -540,15 +537,13 @@ void BetScreen::AttachListeners() {
     listen(engine::Ref<BaseBtn>(_skipBtn.get()), [this] { OnSkipBtnClick(); });
     listen(engine::Ref<BaseBtn>(_infoMiniTutorBtn.get()), [this] { OnInfoMiniTutorBtnClick(); });
     // Holding one bet button keeps the other from being pressed.
-    _subscriptions.push_back(_leftBetBtn->OnPressDown.Subscribe([this](bool isPressDown) {
-        isPressDown ? _rightBetBtn->Lock() : _rightBetBtn->Unlock();
-    }));
-    _subscriptions.push_back(_rightBetBtn->OnPressDown.Subscribe([this](bool isPressDown) {
-        isPressDown ? _leftBetBtn->Lock() : _leftBetBtn->Unlock();
-    }));
+    _subscriptions.push_back(_leftBetBtn->OnPressDown.Subscribe(
+        [this](bool isPressDown) { isPressDown ? _rightBetBtn->Lock() : _rightBetBtn->Unlock(); }));
+    _subscriptions.push_back(_rightBetBtn->OnPressDown.Subscribe(
+        [this](bool isPressDown) { isPressDown ? _leftBetBtn->Lock() : _leftBetBtn->Unlock(); }));
     if (_energyController) {
-        _subscriptions.push_back(
-            _energyController->OnInternalDataChanged().Subscribe([this] { OnEnergyCountChange(); }));
+        _subscriptions.push_back(_energyController->OnInternalDataChanged().Subscribe(
+            [this] { OnEnergyCountChange(); }));
     }
     if (_betRewardController) {
         _subscriptions.push_back(
@@ -587,9 +582,8 @@ void BetScreen::Hide(SlideDirection direction) {
 
 void BetScreen::HideLogAnalyticsService() {
     if (!_analyticsService) return;
-    _analyticsService->LogEvent(VoteEvent(VoteStatus::Finish, nullptr, "", _betCount,
-                                          _energySpend, "", _playerController.get(),
-                                          _settingsController.get()));
+    _analyticsService->LogEvent(VoteEvent(VoteStatus::Finish, nullptr, "", _betCount, _energySpend,
+                                          "", _playerController.get(), _settingsController.get()));
 }
 
 void BetScreen::Clear() {

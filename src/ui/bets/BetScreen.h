@@ -33,7 +33,7 @@ class Text;
 namespace tween {
 class Sequence;
 class Tween;
-}
+}  // namespace tween
 
 namespace kestrune {
 class AnalyticsService;

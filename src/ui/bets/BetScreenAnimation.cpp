@@ -104,8 +104,7 @@ std::shared_ptr<tween::Tween> MakeStep(const Step& step, engine::RectTransform* 
                                        const char* label) {
     const std::string info = fmt::format("{} ({})", label, step.n);
     switch (step.row) {
-        case Row::Rot:
-            return tween::DOLocalRotate(item, {step.a, step.b, step.c}, step.duration);
+        case Row::Rot: return tween::DOLocalRotate(item, {step.a, step.b, step.c}, step.duration);
         case Row::Scale:
             return DebugTweenShortcutExtensions::DOScaleDbg(item, info, {step.a, step.a, 1.0f},
                                                             step.duration);
@@ -163,17 +162,19 @@ void BetScreenAnimation::AdjustResolution(engine::Vector2 leftFinishAnchoredPosi
 }
 
 BetScreenAnimation::Side BetScreenAnimation::LeftSide() const {
-    return {_leftItem.get(),         _dissolveImageLeft.get(), _dissolveFrameLeft.get(),
-            _leftFxAttack.get(),     _leftElectroCrash.get(),  _leftElectroTrail.get(),
-            _leftElectroSparks.get(), _leftLookBtn.get(),      _leftColor.get(),
-            _leftFinishAnchoredPosition};
+    return {_leftItem.get(),          _dissolveImageLeft.get(),
+            _dissolveFrameLeft.get(), _leftFxAttack.get(),
+            _leftElectroCrash.get(),  _leftElectroTrail.get(),
+            _leftElectroSparks.get(), _leftLookBtn.get(),
+            _leftColor.get(),         _leftFinishAnchoredPosition};
 }
 
 BetScreenAnimation::Side BetScreenAnimation::RightSide() const {
-    return {_rightItem.get(),         _dissolveImageRight.get(), _dissolveFrameRight.get(),
-            _rightFxAttack.get(),     _rightElectroCrash.get(),  _rightElectroTrail.get(),
-            _rightElectroSparks.get(), _rightLookBtn.get(),      _rightColor.get(),
-            _rightFinishAnchoredPosition};
+    return {_rightItem.get(),          _dissolveImageRight.get(),
+            _dissolveFrameRight.get(), _rightFxAttack.get(),
+            _rightElectroCrash.get(),  _rightElectroTrail.get(),
+            _rightElectroSparks.get(), _rightLookBtn.get(),
+            _rightColor.get(),         _rightFinishAnchoredPosition};
 }
 
 void BetScreenAnimation::ShowBattle(std::function<void()> onDone) {
@@ -385,7 +386,8 @@ std::shared_ptr<tween::Sequence> BetScreenAnimation::BuildAttack(bool leftAttack
     SetActive(_rightLookBtn.get(), false);
     SetActive(_vsPlayable ? _vsPlayable->gameObject() : nullptr, false);
     if (target.dissolveImage != nullptr) {
-        if (engine::Graphic* graphic = target.dissolveImage->graphic()) graphic->SetMaterial(nullptr);
+        if (engine::Graphic* graphic = target.dissolveImage->graphic())
+            graphic->SetMaterial(nullptr);
         target.dissolveImage->SetEnabled(true);
     }
 
@@ -399,32 +401,32 @@ std::shared_ptr<tween::Sequence> BetScreenAnimation::BuildAttack(bool leftAttack
     sequence->Insert(0.255f, tween::DOLocalRotate(a, {0, 0, 0.5f}, 0.17f));
     sequence->Insert(1.19f, tween::DOLocalRotate(a, {0, 0, -4.0f * m}, 0.17f));
     sequence->Insert(1.36f, tween::DOLocalRotate(a, {0, 0, 60.0f * m}, 0.17f));
-    sequence->Insert(0.0f, DebugTweenShortcutExtensions::DOAnchorPosYDbg(a, info("4"), af.y + 125,
-                                                                        0.51f));
+    sequence->Insert(
+        0.0f, DebugTweenShortcutExtensions::DOAnchorPosYDbg(a, info("4"), af.y + 125, 0.51f));
     sequence->Insert(1.36f, DebugTweenShortcutExtensions::DOAnchorPosDbg(
                                 a, info("5"), {af.x - 979.0f * m, af.y + 25}, 0.255f));
     sequence->Insert(0.0f, DebugTweenShortcutExtensions::DOScaleDbg(a, info("6"), 0.92f, 0.255f));
     sequence->Insert(0.255f, DebugTweenShortcutExtensions::DOScaleDbg(a, info("7"), 1.25f, 0.085f));
     sequence->Insert(0.34f, DebugTweenShortcutExtensions::DOScaleDbg(a, info("8"), 1.12f, 0.085f));
-    sequence->Insert(0.425f, DebugTweenShortcutExtensions::DOScaleDbg(a, info("9) Loops 11"),
-                                                                      1.15f, 0.085f)
-                                 ->SetLoops(11, tween::LoopType::Yoyo));
+    sequence->Insert(0.425f,
+                     DebugTweenShortcutExtensions::DOScaleDbg(a, info("9) Loops 11"), 1.15f, 0.085f)
+                         ->SetLoops(11, tween::LoopType::Yoyo));
     sequence->Insert(1.36f, DebugTweenShortcutExtensions::DOScaleDbg(a, info("10"), 0.9f, 0.255f));
-    sequence->Insert(0.0f, DebugTweenShortcutExtensions::DOFadeDbg(attacker.color, info("11"),
-                                                                   0.25f, 0.34f));
+    sequence->Insert(
+        0.0f, DebugTweenShortcutExtensions::DOFadeDbg(attacker.color, info("11"), 0.25f, 0.34f));
     sequence->Insert(0.34f, DebugTweenShortcutExtensions::DOFadeDbg(
                                 attacker.color, info("12) Loops 4"), 0.0f, 0.255f)
                                 ->SetLoops(4, tween::LoopType::Yoyo));
-    sequence->Insert(1.53f, DebugTweenShortcutExtensions::DOFadeDbg(attacker.color, info("13"),
-                                                                    0.0f, 0.085f));
+    sequence->Insert(
+        1.53f, DebugTweenShortcutExtensions::DOFadeDbg(attacker.color, info("13"), 0.0f, 0.085f));
     t->SetLocalEulerAngles({0.0f, 0.0f, -4.0f * m});
     sequence->Insert(0.255f, tween::DOLocalRotate(t, {0, 0, 0}, 0.17f));
     sequence->Insert(0.357f, DebugTweenShortcutExtensions::DOScaleDbg(t, info("15"), 1.1f, 0.085f));
     sequence->Insert(0.442f, DebugTweenShortcutExtensions::DOScaleDbg(t, info("16"), 1.0f, 0.085f));
-    sequence->Insert(0.527f, DebugTweenShortcutExtensions::DOScaleDbg(
-                                 t, info(leftAttacks ? "17) Loops 11" : "17) Loops 12"), 1.1f,
-                                 0.085f)
-                                 ->SetLoops(12, tween::LoopType::Yoyo));
+    sequence->Insert(0.527f,
+                     DebugTweenShortcutExtensions::DOScaleDbg(
+                         t, info(leftAttacks ? "17) Loops 11" : "17) Loops 12"), 1.1f, 0.085f)
+                         ->SetLoops(12, tween::LoopType::Yoyo));
     const engine::Ref<engine::UIDissolve> image = target.dissolveImage;
     const engine::Ref<engine::UIDissolve> frame = target.dissolveFrame;
     sequence->Insert(0.527f, tween::Tweens::Float(0.0f, 1.0f, 1.088f, [image, frame](float v) {
@@ -479,8 +481,7 @@ void BetScreenAnimation::Clear() {
         _backgroundPlayable->Stop();
         _backgroundPlayable->SetTime(0.0);
     }
-    if (_vsPlayable &&
-        (!_vsPlayable->gameObject()->activeSelf() || IsPlaying(_vsPlayable.get()))) {
+    if (_vsPlayable && (!_vsPlayable->gameObject()->activeSelf() || IsPlaying(_vsPlayable.get()))) {
         _vsPlayable->Stop();
         _vsPlayable->SetTime(0.0);
     }
@@ -508,7 +509,9 @@ void BetScreenAnimation::KillSequences() {
     Kill(_currentSeqShowRightCharacter);
 }
 
-void BetScreenAnimation::LightVibration() { haptics::Haptics::Haptic(haptics::HapticTypes::LightImpact); }
+void BetScreenAnimation::LightVibration() {
+    haptics::Haptics::Haptic(haptics::HapticTypes::LightImpact);
+}
 
 void BetScreenAnimation::Bind(engine::Binder& binder) {
     binder.Reference("_leftItem", _leftItem);

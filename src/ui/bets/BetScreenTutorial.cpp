@@ -1,8 +1,8 @@
 #include "ui/bets/BetScreenTutorial.h"
 
+#include "app/TimeUtil.h"
 #include "app/analytics/AnalyticsService.h"
 #include "app/analytics/SubTutorialEvent.h"
-#include "app/TimeUtil.h"
 #include "content/drops/Price.h"
 #include "content/library/ControlLibrary.h"
 #include "content/library/LocaleLibrary.h"
@@ -74,8 +74,8 @@ void BetScreenTutorial::ShowAnimationComplete() {
     BetScreen::ShowAnimationComplete();
 }
 
-std::vector<BetBattleTutorialCreateRequest::ArenaSettingsItem>
-BetScreenTutorial::TutorialArenas() const {
+std::vector<BetBattleTutorialCreateRequest::ArenaSettingsItem> BetScreenTutorial::TutorialArenas()
+    const {
     std::vector<BetBattleTutorialCreateRequest::ArenaSettingsItem> arenas;
     const ControlLibrary* library = ControlLibrary::Instance();
     if (const ControlClient* client = library != nullptr ? library->Client() : nullptr) {
@@ -107,8 +107,9 @@ void BetScreenTutorial::OnBattleTutorialGet(const std::vector<std::string>& batt
                     _tutorialBetBattleIds.end());
     }
     _currentShowTutorialBetBattleId = _tutorialBetBattleIds.front();
-    _gameController->GetBattleInfo(_currentShowTutorialBetBattleId,
-                                   [this](const ResponseBattle& battle) { OnGetBattleInfo(battle); });
+    _gameController->GetBattleInfo(
+        _currentShowTutorialBetBattleId,
+        [this](const ResponseBattle& battle) { OnGetBattleInfo(battle); });
 }
 
 void BetScreenTutorial::OnBattleTutorialUpdateBattleIds(const std::vector<std::string>& battleIds) {
@@ -205,7 +206,8 @@ void BetScreenTutorial::OnRightBetBtnClick() { OnTutorialVote(false); }
 void BetScreenTutorial::OnTutorialVote(bool left) {
     StopTimeUpdate();
     _timerContent->SetActive(false);
-    if (engine::ParticleSystem* reaction = left ? _leftReactionVFX.get() : _rightReactionVFX.get()) {
+    if (engine::ParticleSystem* reaction =
+            left ? _leftReactionVFX.get() : _rightReactionVFX.get()) {
         reaction->Play();
     }
     _leftBetBtn->SetDisableState(true);
@@ -280,10 +282,9 @@ void BetScreenTutorial::ContinueTimer() {
 void BetScreenTutorial::SetTimer() {
     _timer->SetText(TimeUtil::SecondsToTime(std::max(_timeForBet, 0), false, false, true, true));
     if (_timerBarTween) _timerBarTween->Kill();
-    _timerBarTween = tween::DOValue(_timerProgressbar.get(),
-                                    static_cast<float>(_timeForBet) /
-                                        static_cast<float>(_durationTimer),
-                                    0.2f);
+    _timerBarTween =
+        tween::DOValue(_timerProgressbar.get(),
+                       static_cast<float>(_timeForBet) / static_cast<float>(_durationTimer), 0.2f);
 }
 
 void BetScreenTutorial::TimerFinished() {
@@ -331,7 +332,8 @@ void BetScreenTutorial::CheckNextTutorialBattleId() {
 }
 
 void BetScreenTutorial::RemoveTutorBattleId(const std::string& battleId) {
-    const auto found = std::find(_tutorialBetBattleIds.begin(), _tutorialBetBattleIds.end(), battleId);
+    const auto found =
+        std::find(_tutorialBetBattleIds.begin(), _tutorialBetBattleIds.end(), battleId);
     if (found != _tutorialBetBattleIds.end()) _tutorialBetBattleIds.erase(found);
 }
 

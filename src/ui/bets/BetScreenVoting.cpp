@@ -54,7 +54,9 @@ std::string BattleTypeText(const ResponseBattle& battle) {
 
 }  // namespace
 
-std::int32_t BetScreen::Energy() const { return _energyController ? _energyController->Count() : 0; }
+std::int32_t BetScreen::Energy() const {
+    return _energyController ? _energyController->Count() : 0;
+}
 
 std::int32_t BetScreen::MaxBet() const {
     const UserLevelLibItem* level =
@@ -66,9 +68,9 @@ Price BetScreen::BetPrice() const {
     Price price;
     const ControlLibrary* library = ControlLibrary::Instance();
     const ControlClient* client = library != nullptr ? library->Client() : nullptr;
-    const std::int32_t one =
-        client != nullptr && !client->betPrice.empty() ? client->betPrice.front().GetEnergyCount()
-                                                       : 0;
+    const std::int32_t one = client != nullptr && !client->betPrice.empty()
+                                 ? client->betPrice.front().GetEnergyCount()
+                                 : 0;
     price.Energy.value = _voteMultiplier * one;
     return price;
 }
@@ -150,7 +152,8 @@ void BetScreen::OnRightBetBtnClick() { OnVote(false); }
 void BetScreen::OnVote(bool left) {
     StopTimeUpdate();
     _timerContent->SetActive(false);
-    if (engine::ParticleSystem* reaction = left ? _leftReactionVFX.get() : _rightReactionVFX.get()) {
+    if (engine::ParticleSystem* reaction =
+            left ? _leftReactionVFX.get() : _rightReactionVFX.get()) {
         reaction->Play();
     }
     _betButtonsLocked = true;
@@ -194,9 +197,10 @@ void BetScreen::TryBet(const ResponseChar& character, std::function<void(EBetSta
                 }
                 case EBetStatus::NoEnergy:
                     if (WindowsManager) {
-                        WindowsManager->ShowEnergyBuy(
-                            _energyController, ScreensManager,
-                            [this](bool isSuccess, bool isAds) { OnEnergyBuyDone(isSuccess, isAds); });
+                        WindowsManager->ShowEnergyBuy(_energyController, ScreensManager,
+                                                      [this](bool isSuccess, bool isAds) {
+                                                          OnEnergyBuyDone(isSuccess, isAds);
+                                                      });
                     }
                     return;
                 default: break;
@@ -205,10 +209,9 @@ void BetScreen::TryBet(const ResponseChar& character, std::function<void(EBetSta
             _energySpend += _voteMultiplier;
             if (_playerController) _playerController->SetLastBetEndTime(_data.completeStamp);
             if (_analyticsService) {
-                _analyticsService->LogEvent(VoteEvent(VoteStatus::Bet, &character, character.id,
-                                                      _betCount, _voteMultiplier,
-                                                      BattleTypeText(_data), _playerController.get(),
-                                                      _settingsController.get()));
+                _analyticsService->LogEvent(VoteEvent(
+                    VoteStatus::Bet, &character, character.id, _betCount, _voteMultiplier,
+                    BattleTypeText(_data), _playerController.get(), _settingsController.get()));
             }
             if (onDone) onDone(EBetStatus::Actual);
             OnTrueBetEvent.Raise();
@@ -226,10 +229,9 @@ void BetScreen::OnEnergyBuyDone(bool isSuccess, bool isAds) {
 
 void BetScreen::OnEnergyBuyLogAnalyticsService(bool isAds) {
     if (!_analyticsService) return;
-    _analyticsService->LogEvent(VoteEvent(isAds ? VoteStatus::Add_energy_ads
-                                                : VoteStatus::Add_energy_hard,
-                                          nullptr, "", _betCount, _energySpend, "",
-                                          _playerController.get(), _settingsController.get()));
+    _analyticsService->LogEvent(
+        VoteEvent(isAds ? VoteStatus::Add_energy_ads : VoteStatus::Add_energy_hard, nullptr, "",
+                  _betCount, _energySpend, "", _playerController.get(), _settingsController.get()));
 }
 
 }  // namespace kestrune::ui

@@ -42,12 +42,12 @@ std::string SideNodes(const std::string& s) {
 }
 
 std::string SideFields(const std::string& s, const std::string& lower) {
-    return R"("_)" + lower + R"(Item": "@)" + s + R"(Item", "_dissolveImage)" + s + R"(": "@)" +
-           s + R"(Item/Picture", "_dissolveFrame)" + s + R"(": "@)" + s + R"(Item/Frame", "_)" +
-           lower + R"(FxAttack": "@)" + s + R"(FxAttack", "_)" + lower + R"(ElectroCrash": "@)" +
-           s + R"(ElectroCrash", "_)" + lower + R"(ElectroTrail": "@)" + s +
-           R"(ElectroTrail", "_)" + lower + R"(ElectroSparks": "@)" + s + R"(ElectroSparks", "_)" +
-           lower + R"(LookBtn": "@)" + s + R"(Item/LookBtn", "_)" + lower + R"(Color": "@)" + s +
+    return R"("_)" + lower + R"(Item": "@)" + s + R"(Item", "_dissolveImage)" + s + R"(": "@)" + s +
+           R"(Item/Picture", "_dissolveFrame)" + s + R"(": "@)" + s + R"(Item/Frame", "_)" + lower +
+           R"(FxAttack": "@)" + s + R"(FxAttack", "_)" + lower + R"(ElectroCrash": "@)" + s +
+           R"(ElectroCrash", "_)" + lower + R"(ElectroTrail": "@)" + s + R"(ElectroTrail", "_)" +
+           lower + R"(ElectroSparks": "@)" + s + R"(ElectroSparks", "_)" + lower +
+           R"(LookBtn": "@)" + s + R"(Item/LookBtn", "_)" + lower + R"(Color": "@)" + s +
            R"(Item/Color", "_)" + lower + R"(Smoke": "@)" + s + R"(Smoke", "_)" + lower +
            R"(SmokeEnd": "@)" + s + R"(SmokeEnd")";
 }
@@ -69,8 +69,8 @@ std::string AnimationTemplate() {
 std::shared_ptr<engine::TimelineAsset> Timeline(const char* name, double duration) {
     return engine::TimelineAsset::FromJson(
         json::Parse(R"({"tracks": [{"name": "Main", "clips": [{"name": "All", "start": 0,
-            "duration": )" + std::to_string(duration) +
-                    "}]}]}"),
+            "duration": )" +
+                    std::to_string(duration) + "}]}]}"),
         name);
 }
 
@@ -123,11 +123,9 @@ protected:
             EXPECT_NEAR(Folded(euler.x), 0.0f, 0.05f) << side;
             EXPECT_NEAR(Folded(euler.y), 0.0f, 0.05f) << side;
             EXPECT_NEAR(Folded(euler.z), z, 0.05f) << side;
-            EXPECT_NEAR(Node(std::string(side) + "Item/Color")
-                            ->GetComponent<engine::Image>()
-                            ->color()
-                            .a,
-                        0.0f, 0.001f)
+            EXPECT_NEAR(
+                Node(std::string(side) + "Item/Color")->GetComponent<engine::Image>()->color().a,
+                0.0f, 0.001f)
                 << side;
         }
     }
@@ -264,8 +262,8 @@ TEST_F(BetScreenAnimationTest, ClearingDuringAnAttackLeavesNoDissolveAndNoEffect
         EXPECT_FALSE(Dissolve(s + "Item/Picture")->enabled());
         EXPECT_FALSE(Dissolve(s + "Item/Frame")->enabled());
         EXPECT_FLOAT_EQ(Dissolve(s + "Item/Picture")->effectFactor(), 0.0f);
-        for (const char* fx : {"FxAttack", "ElectroCrash", "ElectroTrail", "ElectroSparks",
-                               "Smoke", "SmokeEnd"}) {
+        for (const char* fx :
+             {"FxAttack", "ElectroCrash", "ElectroTrail", "ElectroSparks", "Smoke", "SmokeEnd"}) {
             EXPECT_FALSE(Node(s + fx)->activeSelf()) << fx;
         }
         EXPECT_FALSE(Node(s + "Item")->activeSelf());

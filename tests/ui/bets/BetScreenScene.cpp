@@ -62,8 +62,8 @@ void FakeBetGameController::GetBattleForBet(
     onDone(&battle);
 }
 
-void FakeBetGameController::BetBattle(const std::string& battleId,
-                                      const std::string& characterId, std::int32_t voteCount,
+void FakeBetGameController::BetBattle(const std::string& battleId, const std::string& characterId,
+                                      std::int32_t voteCount,
                                       std::function<void(kestrune::EBetStatus)> onDone) {
     bets.push_back({battleId, characterId, voteCount, false, std::move(onDone)});
 }

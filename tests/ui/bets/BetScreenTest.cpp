@@ -181,10 +181,9 @@ TEST_F(BetScreenCycleTest, SwipesAndBackLeadToTheCardsAndTheEvents) {
     EXPECT_EQ(eventsPage->tabs[0], IEventsScreen::EEventsTab::Bets);
     page->OnSwipe(kestrune::ui::Swipe::Right);
     EXPECT_TRUE(page->CanGoBack());
-    EXPECT_EQ(collections->tabs,
-              (std::vector<ICollectionsScreen::ECollectionTab>{
-                  ICollectionsScreen::ECollectionTab::Characters,
-                  ICollectionsScreen::ECollectionTab::Characters}));
+    EXPECT_EQ(collections->tabs, (std::vector<ICollectionsScreen::ECollectionTab>{
+                                     ICollectionsScreen::ECollectionTab::Characters,
+                                     ICollectionsScreen::ECollectionTab::Characters}));
 }
 
 TEST_F(BetScreenCycleTest, SkippingTheEntranceStartsTheTimerAtOnce) {

@@ -81,8 +81,8 @@ protected:
         std::vector<std::string> types;
         for (const auto& [name, context] : events) {
             (void)name;
-            if (context.contains("counter") && context.value("type", "").find("_bet") !=
-                                                    std::string::npos) {
+            if (context.contains("counter") &&
+                context.value("type", "").find("_bet") != std::string::npos) {
                 types.push_back(context.value("type", "") + ":" +
                                 std::to_string(context.value("counter", 0)));
             }
@@ -220,8 +220,8 @@ TEST_F(BetScreenTutorialTest, OnlyTheFirstThreeBetsLogTheirSubTutorialEvent) {
         Advance(1.7);
         AnswerInfo();
     }
-    EXPECT_EQ(SubTutorialTypes(), (std::vector<std::string>{"first_bet:1", "second_bet:2",
-                                                            "third_bet:2"}));
+    EXPECT_EQ(SubTutorialTypes(),
+              (std::vector<std::string>{"first_bet:1", "second_bet:2", "third_bet:2"}));
 }
 
 TEST_F(BetScreenTutorialTest, ARunOutTimerIsReportedBeforeTheCardsHide) {

@@ -36,7 +36,8 @@ TEST_F(UIDissolveTest, TheFactorStaysBetweenWholeAndGone) {
         float set;
         float factor;
     };
-    for (const Case c : {Case{-0.5f, 0.0f}, Case{0.25f, 0.25f}, Case{1.0f, 1.0f}, Case{3.0f, 1.0f}}) {
+    for (const Case c :
+         {Case{-0.5f, 0.0f}, Case{0.25f, 0.25f}, Case{1.0f, 1.0f}, Case{3.0f, 1.0f}}) {
         dissolve->SetEffectFactor(c.set);
         EXPECT_FLOAT_EQ(dissolve->effectFactor(), c.factor) << c.set;
     }
