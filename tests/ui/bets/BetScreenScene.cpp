@@ -127,6 +127,7 @@ void BetScreenTest::SetUp() {
 
 void BetScreenTest::TearDown() {
     screens.reset();
+    betReward.reset();
     engine::SystemClock::Reset();
     SmallWindowsTest::TearDown();
 }
@@ -152,7 +153,7 @@ void BetScreenTest::MakePage(const std::string& templateName) {
                                          static_cast<kestrune::ui::Screen*>(page)}) {
         screen->Init(screens.get(), manager, nullptr, uiFactory);
     }
-    page->Init(bets, energy, nullptr, player, nullptr, analytics, nullptr);
+    page->Init(bets, energy, betReward, player, nullptr, analytics, nullptr);
 }
 
 void BetScreenTest::LoadAndShow() {

@@ -18,6 +18,10 @@
 #include <string>
 #include <vector>
 
+namespace kestrune {
+class BetRewardController;
+}
+
 namespace kestrune::ui {
 class BetScreen;
 }
@@ -119,6 +123,8 @@ public:
     std::shared_ptr<engine::FixedSystemClock> clock;
     kestrune::ArenaLibrary arenas;
     std::shared_ptr<FakeBetGameController> bets = std::make_shared<FakeBetGameController>();
+    // Handed to the page when a test makes one.
+    std::shared_ptr<kestrune::BetRewardController> betReward;
     std::shared_ptr<kestrune::ui::ScreensManager> screens;
     CollectionsPage* collections = nullptr;
     EventsPage* eventsPage = nullptr;

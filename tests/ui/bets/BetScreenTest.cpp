@@ -1,9 +1,15 @@
 #include "BetScreenScene.h"
 
+#include "content/library/BetRewardLibrary.h"
 #include "content/library/LibrariesData.h"
+#include "platform/engine/assets/Sprite.h"
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Text.h"
+#include "player/BetRewardController.h"
+#include "player/PlayerController.h"
+#include "player/ServerData.h"
 #include "ui/bets/BetScreen.h"
 #include "ui/buttons/PriceBtn.h"
 
@@ -194,6 +200,47 @@ TEST_F(BetScreenCycleTest, SkippingTheEntranceStartsTheTimerAtOnce) {
     EXPECT_FALSE(ActiveAt("SkipBtn"));
     EXPECT_TRUE(ActiveAt("Timer"));
     EXPECT_FALSE(page->LeftBetButton()->IsLocked());
+}
+
+TEST_F(BetScreenCycleTest, TheRewardBlockFollowsTheProgressTowardTheCurrentChest) {
+    kestrune::BetRewardLibrary rewards;
+    rewards.Load(kestrune::LibrariesData::Parse(R"({"betRewards":[{"id":1,"tasks":[
+        {"count":10,"drop":[{"type":1,"value":5}]},{"count":20,"drop":[{"type":2,"value":50}]}]}]})"));
+    player->ServerData().BetReward = {1, 4, 1};
+    betReward = std::make_shared<kestrune::BetRewardController>(player, nullptr);
+    OpenPage();
+    auto bar = [this] {
+        return pageObject->transform()
+            ->Find("Reward/Progressbar")
+            ->gameObject()
+            ->GetComponent<engine::Slider>()
+            ->value();
+    };
+    const auto chest = [this] {
+        return pageObject->transform()
+            ->Find("Reward/Chest")
+            ->gameObject()
+            ->GetComponent<engine::Image>()
+            ->sprite()
+            ->name();
+    };
+    EXPECT_TRUE(ActiveAt("Reward"));
+    EXPECT_EQ(TextAt("Reward/Text"), "4/20");
+    EXPECT_EQ(chest(), "chest_silver");
+    RunFor(0.3);
+    EXPECT_FLOAT_EQ(bar(), 0.2f);
+
+    betReward->UpdateData({1, 10, 1});
+    EXPECT_EQ(TextAt("Reward/Text"), "10/20");
+    RunFor(0.3);
+    EXPECT_FLOAT_EQ(bar(), 0.5f);
+    // A lower share (the next chest) is set at once.
+    betReward->UpdateData({1, 1, 0});
+    EXPECT_FLOAT_EQ(bar(), 0.1f);
+    EXPECT_EQ(chest(), "chest_brown");
+    // Without a programme the block goes.
+    betReward->UpdateData({0, 0, 0});
+    EXPECT_FALSE(ActiveAt("Reward"));
 }
 
 TEST_F(BetScreenCycleTest, VisitsReportTheirStartAndFinish) {
