@@ -117,6 +117,9 @@
 #include "ui/collection/CharacterRollbackConfirmWindow.h"
 #include "ui/collection/CharacterMutationCancelWindow.h"
 #include "ui/collection/CharacterMutationInfoWindow.h"
+#include "ui/bets/BetScreen.h"
+#include "ui/bets/BetScreenAnimation.h"
+#include "ui/bets/BetScreenTutorial.h"
 
 namespace kestrune::ui {
 
@@ -238,6 +241,9 @@ void UiComponents::RegisterAll() {
     CharacterRollbackConfirmWindow::RegisterComponent();
     CharacterMutationCancelWindow::RegisterComponent();
     CharacterMutationInfoWindow::RegisterComponent();
+    BetScreenAnimation::RegisterComponent();
+    BetScreen::RegisterComponent();
+    BetScreenTutorial::RegisterComponent();
 }
 
 }  // namespace kestrune::ui

@@ -36,6 +36,7 @@
 #include "platform/engine/ui/layout/HorizontalLayoutGroup.h"
 #include "platform/engine/ui/layout/LayoutElement.h"
 #include "platform/engine/ui/layout/VerticalLayoutGroup.h"
+#include "platform/engine/ui/UIDissolve.h"
 
 namespace engine {
 
@@ -47,6 +48,7 @@ void EngineComponents::RegisterAll() {
     Canvas::RegisterComponent();
     CanvasScaler::RegisterComponent();
     CanvasGroup::RegisterComponent();
+    UIDissolve::RegisterComponent();
     Camera::RegisterComponent();
     EventSystem::RegisterComponent();
     Image::RegisterComponent();

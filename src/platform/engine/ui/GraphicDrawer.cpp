@@ -11,6 +11,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/TextDrawer.h"
+#include "platform/engine/ui/UIDissolve.h"
 
 #include <algorithm>
 #include <cmath>
@@ -112,6 +113,7 @@ GraphicDrawer::GraphicDrawer(Rasterizer& target, WorldToTarget toTarget)
 Color GraphicDrawer::Shown(const Graphic& graphic, Color base) {
     Color shown = base * graphic.canvasRendererColor();
     shown.a *= CanvasGroup::CombinedAlpha(graphic.gameObject());
+    shown.a *= UIDissolve::VisibleFraction(graphic.gameObject());
     const std::shared_ptr<Material>& material = graphic.material();
     if (material && material->HasProperty("_Color")) shown = shown * material->color();
     return shown;
