@@ -99,6 +99,12 @@
 #include "ui/windows/EnergyRestoreWindow.h"
 #include "ui/windows/ChestBuyWindow.h"
 #include "ui/windows/NewsWindow.h"
+#include "ui/bets/EventsScreen.h"
+#include "ui/bets/EventItem.h"
+#include "ui/bets/BetsContent.h"
+#include "ui/bets/MyCardsContent.h"
+#include "ui/bets/NewsContent.h"
+#include "ui/bets/NewsItem.h"
 
 namespace kestrune::ui {
 
@@ -202,6 +208,12 @@ void UiComponents::RegisterAll() {
     EnergyRestoreWindow::RegisterComponent();
     ChestBuyWindow::RegisterComponent();
     NewsWindow::RegisterComponent();
+    EventsScreen::RegisterComponent();
+    EventItem::RegisterComponent();
+    BetsContent::RegisterComponent();
+    MyCardsContent::RegisterComponent();
+    NewsContent::RegisterComponent();
+    NewsItem::RegisterComponent();
 }
 
 }  // namespace kestrune::ui
