@@ -120,6 +120,12 @@
 #include "ui/bets/BetScreen.h"
 #include "ui/bets/BetScreenAnimation.h"
 #include "ui/bets/BetScreenTutorial.h"
+#include "ui/bets/EventsScreen.h"
+#include "ui/bets/EventItem.h"
+#include "ui/bets/BetsContent.h"
+#include "ui/bets/MyCardsContent.h"
+#include "ui/bets/NewsContent.h"
+#include "ui/bets/NewsItem.h"
 
 namespace kestrune::ui {
 
@@ -244,6 +250,12 @@ void UiComponents::RegisterAll() {
     BetScreenAnimation::RegisterComponent();
     BetScreen::RegisterComponent();
     BetScreenTutorial::RegisterComponent();
+    EventsScreen::RegisterComponent();
+    EventItem::RegisterComponent();
+    BetsContent::RegisterComponent();
+    MyCardsContent::RegisterComponent();
+    NewsContent::RegisterComponent();
+    NewsItem::RegisterComponent();
 }
 
 }  // namespace kestrune::ui
