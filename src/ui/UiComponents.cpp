@@ -99,6 +99,14 @@
 #include "ui/windows/EnergyRestoreWindow.h"
 #include "ui/windows/ChestBuyWindow.h"
 #include "ui/windows/NewsWindow.h"
+#include "ui/collection/CollectionsScreen.h"
+#include "ui/collection/CharactersContent.h"
+#include "ui/collection/CharacterItem.h"
+#include "ui/collection/CharacterAddItem.h"
+#include "ui/collection/CharacterEmptyItem.h"
+#include "ui/collection/CharacterLockItem.h"
+#include "ui/collection/CharacterBurnItem.h"
+#include "ui/collection/SortingSettings.h"
 
 namespace kestrune::ui {
 
@@ -202,6 +210,14 @@ void UiComponents::RegisterAll() {
     EnergyRestoreWindow::RegisterComponent();
     ChestBuyWindow::RegisterComponent();
     NewsWindow::RegisterComponent();
+    CollectionsScreen::RegisterComponent();
+    CharactersContent::RegisterComponent();
+    CharacterItem::RegisterComponent();
+    CharacterAddItem::RegisterComponent();
+    CharacterEmptyItem::RegisterComponent();
+    CharacterLockItem::RegisterComponent();
+    CharacterBurnItem::RegisterComponent();
+    SortingSettings::RegisterComponent();
 }
 
 }  // namespace kestrune::ui
