@@ -40,7 +40,8 @@ protected:
         SessionTest::SetUp();
         UseServerFixtures([](json::Value& fixtures) {
             json::Value& player = fixtures["newPlayer"];
-            player["cards"] = json::Value::array({Card("Squire", 101, 19), Card("Warden", 201, 33)});
+            player["cards"] =
+                json::Value::array({Card("Squire", 101, 19), Card("Warden", 201, 33)});
             player["slots"] = 3;
             fixtures["rewards"] = json::Value::array();
             fixtures["events"] = json::Value::array();
@@ -57,7 +58,8 @@ wait 1
     ASSERT_EQ(run.status, 0) << run.err;
     const std::string grid = Grid;
     // Two cards, one empty slot and the slot offer: four places, the big cells.
-    EXPECT_EQ(TextOf(run.out, "GameParent/Game/Collections/CharactersTab/Text"), "Cards") << run.out;
+    EXPECT_EQ(TextOf(run.out, "GameParent/Game/Collections/CharactersTab/Text"), "Cards")
+        << run.out;
     EXPECT_TRUE(Shows(run.out, grid + "CharacterItemBig")) << run.out;
     EXPECT_TRUE(Shows(run.out, grid + "CharacterEmptyItemBig")) << run.out;
     EXPECT_TRUE(Shows(run.out, grid + "CharacterAddItemBig")) << run.out;

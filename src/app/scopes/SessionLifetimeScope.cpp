@@ -29,6 +29,7 @@
 #include "platform/engine/core/ComponentRegistry.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/math/Vector2.h"
+#include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "player/BankOffersController.h"
 #include "player/BetRewardController.h"
@@ -57,7 +58,6 @@
 #include "player/targeting/ITargetingService.h"
 #include "server/game/GameRequestController.h"
 #include "server/game/SyncController.h"
-#include "platform/engine/ui/Canvas.h"
 #include "ui/collection/CollectionsScreen.h"
 #include "ui/framework/GameContentScreens.h"
 #include "ui/framework/Screen.h"
@@ -313,7 +313,8 @@ void SessionLifetimeScope::Configure(di::ContainerBuilder& builder) {
                 GamePages(content.get(), asset.get(), gameUi.get()));
         });
     builder.RegisterFactory<ui::ScreensManager>(Lifetime::Scoped, [](Container& scope) {
-        return std::make_shared<ui::ScreensManager>(PagesOf(*scope.Resolve<GameContent::Screens>()));
+        return std::make_shared<ui::ScreensManager>(
+            PagesOf(*scope.Resolve<GameContent::Screens>()));
     });
     builder
         .RegisterFactory<SessionScreens>(
@@ -333,7 +334,8 @@ void SessionLifetimeScope::Configure(di::ContainerBuilder& builder) {
                 auto game = scope.Resolve<GameController>();
                 auto uiFactory = scope.Resolve<ui::UiFactory>();
                 auto panels = scope.Resolve<ui::PanelsManager>();
-                const ui::GameContentScreens pages = PagesOf(*scope.Resolve<GameContent::Screens>());
+                const ui::GameContentScreens pages =
+                    PagesOf(*scope.Resolve<GameContent::Screens>());
                 for (const engine::Ref<ui::Screen>& page :
                      {pages.Tutorial1, pages.Tutorial2, pages.BetScreenTutorial, pages.Shop,
                       pages.Collections, pages.CharacterInfo, pages.CharacterLog, pages.Bet,

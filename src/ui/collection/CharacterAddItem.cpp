@@ -27,8 +27,7 @@ void CharacterAddItem::RegisterComponent() {
     engine::ComponentRegistry::Register<CharacterAddItem>("CharacterAddItem");
 }
 
-void CharacterAddItem::Init(const ShopLibItem& libItem, UiFactory& uiFactory,
-                            OfferAction onClick) {
+void CharacterAddItem::Init(const ShopLibItem& libItem, UiFactory& uiFactory, OfferAction onClick) {
     _libItem = libItem;
     _onClick = std::move(onClick);
     if (const LocaleLibrary* library = LocaleLibrary::Instance())
@@ -57,8 +56,8 @@ void CharacterAddItem::Hide(Action onDone) {
     _glow->SetActive(true);
     _glow->SetActive(false);
     auto sequence = tween::Sequence::Create();
-    sequence->Insert(0.0f, Dbg::DOScaleDbg(_characterRect.get(), "CharacterAddItem :: Hide (1)",
-                                           1.1f, 0.204f));
+    sequence->Insert(
+        0.0f, Dbg::DOScaleDbg(_characterRect.get(), "CharacterAddItem :: Hide (1)", 1.1f, 0.204f));
     sequence->Insert(0.204f, Dbg::DOScaleDbg(_characterRect.get(), "CharacterAddItem :: Hide (2)",
                                              0.0f, 0.306f));
     sequence->OnComplete([onDone = std::move(onDone)] {

@@ -129,13 +129,12 @@ void CharacterBurnItem::UpdateBurnTimer() {
     if (card == nullptr) return;
     const std::int32_t remaining = card->GetBurnRemainingTime();
     // A rarity without a burn time shows the bar full: nothing is left to count.
-    const float elapsed =
-        _burnDuration > 0
-            ? static_cast<float>(_burnDuration - remaining) / static_cast<float>(_burnDuration)
-            : 1.0f;
+    const float elapsed = _burnDuration > 0 ? static_cast<float>(_burnDuration - remaining) /
+                                                  static_cast<float>(_burnDuration)
+                                            : 1.0f;
     _progressbar->SetValue(elapsed);
-    _progressText->SetText(vornhald::utils::TimeUtil::SecondsToTime(std::max(remaining, 0), false,
-                                                                    true, true, true));
+    _progressText->SetText(
+        vornhald::utils::TimeUtil::SecondsToTime(std::max(remaining, 0), false, true, true, true));
 }
 
 void CharacterBurnItem::CheckOffer() {
@@ -164,8 +163,8 @@ void CharacterBurnItem::Hide(Action onDone) {
     _sparksIdle->SetActive(true);
     _sparksIdle->SetActive(false);
     auto sequence = tween::Sequence::Create();
-    sequence->Insert(0.0f, Dbg::DOScaleDbg(_characterRect.get(), "CharacterBurnItem :: Hide (1)",
-                                           1.1f, 0.204f));
+    sequence->Insert(
+        0.0f, Dbg::DOScaleDbg(_characterRect.get(), "CharacterBurnItem :: Hide (1)", 1.1f, 0.204f));
     sequence->Insert(0.204f, Dbg::DOScaleDbg(_characterRect.get(), "CharacterBurnItem :: Hide (2)",
                                              0.0f, 0.306f));
     sequence->OnComplete([onDone = std::move(onDone)] {
@@ -205,14 +204,15 @@ tasks::Task<void> CharacterBurnItem::Burn() {
     KillSequences();
     auto s = tween::Sequence::Create();
     s->SetDebugLabel("CharacterBurnItem :: Burn");
-    s->Insert(0.2f, Dbg::DOAnchorPosYDbg(_sparklsEnd.get(), "CharacterBurnItem :: Burn (1)",
-                                         235.0f, 0.8f));
+    s->Insert(0.2f, Dbg::DOAnchorPosYDbg(_sparklsEnd.get(), "CharacterBurnItem :: Burn (1)", 235.0f,
+                                         0.8f));
     s->Insert(0.5f, Dbg::DOFadeDbg(_levelFade.get(), "CharacterBurnItem :: Burn (2)", 0.0f, 0.3f));
     s->Insert(0.5f, Dbg::DOFadeDbg(_xpProgressbarFade.get(), "CharacterBurnItem :: Burn (3)", 0.0f,
                                    0.3f));
     s->Insert(0.5f,
               Dbg::DOFadeDbg(_burnContent.get(), "CharacterBurnItem :: Burn (4)", 0.0f, 0.3f));
-    s->Insert(0.5f, Dbg::DOFadeDbg(_usualBorder.get(), "CharacterBurnItem :: Burn (5)", 0.0f, 0.3f));
+    s->Insert(0.5f,
+              Dbg::DOFadeDbg(_usualBorder.get(), "CharacterBurnItem :: Burn (5)", 0.0f, 0.3f));
     s->Insert(0.5f, Dbg::DOFadeDbg(_newBorder.get(), "CharacterBurnItem :: Burn (6)", 0.0f, 0.3f));
     s->Insert(0.5f, imageFloat("Scale_color_2", -2.39f, -6.97f, 0.1f));
     s->Insert(0.6f, imageFloat("Scale_color_2", -6.97f, -1.8f, 0.2f));

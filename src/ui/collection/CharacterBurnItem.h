@@ -51,8 +51,8 @@ public:
 
     static void RegisterComponent();
 
-    void Init(CharactersController& characters, const std::string& characterId,
-              CardAction onClick, SaveBurningCardOffersController* saveBurningCardOffersController);
+    void Init(CharactersController& characters, const std::string& characterId, CardAction onClick,
+              SaveBurningCardOffersController* saveBurningCardOffersController);
     // Grows a little, shrinks away, then onDone.
     void Hide(Action onDone);
     // Plays the burn; the cell is destroyed at its end, when the task completes.

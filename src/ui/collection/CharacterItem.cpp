@@ -9,8 +9,8 @@
 #include "core/tweens/DebugTweenShortcutExtensions.h"
 #include "core/utils/TimeUtil.h"
 #include "platform/engine/assets/Sprite.h"
-#include "platform/engine/core/Binder.h"
 #include "platform/engine/core/BindFields.h"
+#include "platform/engine/core/Binder.h"
 #include "platform/engine/core/ComponentRegistry.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
@@ -217,20 +217,20 @@ void CharacterItem::SetInBattle(bool animate) {
     KillSequenceSetInBattle();
     auto sequence = tween::Sequence::Create();
     sequence->SetDebugLabel("CharacterItem :: SetInBattle (1)");
-    sequence->Insert(0.1f, ImageDOCrossfade::DOCrossfadeImage(_fade.get(), _fadeStateInBattle,
-                                                              0.75f, nullptr));
+    sequence->Insert(
+        0.1f, ImageDOCrossfade::DOCrossfadeImage(_fade.get(), _fadeStateInBattle, 0.75f, nullptr));
     sequence->Insert(0.1f, Dbg::DOFadeDbg(static_cast<engine::Graphic*>(status),
                                           "CharacterItem :: SetInBattle (2)", 1.0f, 0.65f));
     sequence->Insert(0.1f, Dbg::DOFadeDbg(static_cast<engine::Graphic*>(timer),
                                           "CharacterItem :: SetInBattle (3)", 1.0f, 0.65f));
-    sequence->Insert(0.75f, Dbg::DOScaleDbg(status->transform(),
-                                            "CharacterItem :: SetInBattle (4)", 1.05f, 0.2f));
-    sequence->Insert(0.75f, Dbg::DOScaleDbg(timer->transform(),
-                                            "CharacterItem :: SetInBattle (5)", 1.05f, 0.2f));
-    sequence->Insert(0.95f, Dbg::DOScaleDbg(status->transform(),
-                                            "CharacterItem :: SetInBattle (6)", 1.0f, 0.2f));
-    sequence->Insert(0.95f, Dbg::DOScaleDbg(timer->transform(),
-                                            "CharacterItem :: SetInBattle (7)", 1.0f, 0.2f));
+    sequence->Insert(0.75f, Dbg::DOScaleDbg(status->transform(), "CharacterItem :: SetInBattle (4)",
+                                            1.05f, 0.2f));
+    sequence->Insert(0.75f, Dbg::DOScaleDbg(timer->transform(), "CharacterItem :: SetInBattle (5)",
+                                            1.05f, 0.2f));
+    sequence->Insert(0.95f, Dbg::DOScaleDbg(status->transform(), "CharacterItem :: SetInBattle (6)",
+                                            1.0f, 0.2f));
+    sequence->Insert(
+        0.95f, Dbg::DOScaleDbg(timer->transform(), "CharacterItem :: SetInBattle (7)", 1.0f, 0.2f));
     _sequenceSetInBattle = sequence;
 }
 
@@ -295,10 +295,10 @@ void CharacterItem::LoadImage() {
     _characterLoader->Play();
     const Card* card = Character();
     if (card == nullptr || !card->CurrentGeneration) {
-        engine::Log::Warning(fmt::format("character is null {0}; CurrentGeneration is null == {1}",
-                                         card == nullptr ? "True" : "False",
-                                         card == nullptr || !card->CurrentGeneration ? "True"
-                                                                                     : "False"));
+        engine::Log::Warning(
+            fmt::format("character is null {0}; CurrentGeneration is null == {1}",
+                        card == nullptr ? "True" : "False",
+                        card == nullptr || !card->CurrentGeneration ? "True" : "False"));
         return;
     }
     const engine::Ref<CharacterLoader> loader = _characterLoader;
@@ -376,8 +376,7 @@ void CharacterItem::UpdateTimers() {
 void CharacterItem::InitStateShowAdditionalPanel(StateShowAdditionalContent state) {
     const auto show = [](const engine::Ref<TextBtn>& button, bool on) { SetActive(button, on); };
     switch (state) {
-        case StateShowAdditionalContent::None:
-            return;
+        case StateShowAdditionalContent::None: return;
         case StateShowAdditionalContent::Info:
             show(_infoCharBtn, true);
             show(_watchBtn, false);
@@ -454,8 +453,9 @@ void CharacterItem::TryShowWhining() {
     const LocaleLibData* locale = Locale();
     if (card != nullptr && streaks && card->State == ECharState::Collection &&
         card->BattleStreak >= streaks->firstStreak) {
-        const auto& messages = locale != nullptr ? locale->screen.collection.whiningMessage
-                                                 : LocaleLibData::Screens::Collection::WhiningMessage{};
+        const auto& messages = locale != nullptr
+                                   ? locale->screen.collection.whiningMessage
+                                   : LocaleLibData::Screens::Collection::WhiningMessage{};
         _whiningBubble->Load(card->BattleStreak >= streaks->secondStreak
                                  ? messages.secondStreakMessages
                                  : messages.firstStreakMessages);
@@ -545,9 +545,7 @@ engine::RectTransform* CharacterItem::AdditionalContentRect() const {
     return _additionalContentRect.get();
 }
 engine::Image* CharacterItem::TutorialMaskChar() const { return _tutorialMaskChar.get(); }
-engine::Image* CharacterItem::TutorialMaskLevelChar() const {
-    return _tutorialMaskLevelChar.get();
-}
+engine::Image* CharacterItem::TutorialMaskLevelChar() const { return _tutorialMaskLevelChar.get(); }
 engine::Image* CharacterItem::TutorialMaskAdditionalPanel() const {
     return _tutorialMaskAdditionalPanel.get();
 }

@@ -6,8 +6,8 @@
 #include "content/library/ShopTypeLibrary.h"
 #include "content/ui/UiFactory.h"
 #include "core/tweens/DebugTweenShortcutExtensions.h"
-#include "platform/engine/core/Binder.h"
 #include "platform/engine/core/BindFields.h"
+#include "platform/engine/core/Binder.h"
 #include "platform/engine/core/ComponentRegistry.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
@@ -56,8 +56,9 @@ constexpr float kScrollDuration = 0.2f;
 constexpr int kBottomLeft = 0;
 constexpr int kTopLeft = 1;
 
-int Columns(int places) { return places > CharactersContent::CountCollection - 1 ? kSmallColumns
-                                                                                : kBigColumns; }
+int Columns(int places) {
+    return places > CharactersContent::CountCollection - 1 ? kSmallColumns : kBigColumns;
+}
 
 std::int32_t FirstDiamonds(const ShopLibItem& item) {
     return item.price.empty() ? 0 : item.price.front().data.currency1;
@@ -248,9 +249,9 @@ CharacterEmptyItem* CharactersContent::CreateEmptyItem() {
 
 void CharactersContent::UpdateEmptyItems() {
     const int slots = _services.player ? _services.player->GetSlots() : 0;
-    const int cards =
-        _services.characters ? static_cast<int>(_services.characters->GetCollectionItems().size())
-                             : 0;
+    const int cards = _services.characters
+                          ? static_cast<int>(_services.characters->GetCollectionItems().size())
+                          : 0;
     const std::vector<CharacterEmptyItem*> empty = ItemsOf<CharacterEmptyItem>();
     const int free = slots - (cards + static_cast<int>(empty.size()));
     for (int i = 0; i < free; ++i) CreateEmptyItem();
@@ -281,10 +282,9 @@ void CharactersContent::CheckDataAddItems() {
         }
     } else {
         const ShopLibItem& cheapest = *offers.front();
-        const bool other = std::any_of(_dataShowAddItems.begin(), _dataShowAddItems.end(),
-                                       [&cheapest](const ShopLibItem& shown) {
-                                           return shown.id != cheapest.id;
-                                       });
+        const bool other =
+            std::any_of(_dataShowAddItems.begin(), _dataShowAddItems.end(),
+                        [&cheapest](const ShopLibItem& shown) { return shown.id != cheapest.id; });
         if (_dataShowAddItems.empty() || other) _dataShowAddItems.push_back(cheapest);
     }
     if (_services.player && !_dataShowAddItems.empty())
@@ -321,9 +321,12 @@ void CharactersContent::ShowLockItems() {
 }
 
 void CharactersContent::SortItems() {
-    for (CharacterEmptyItem* cell : ItemsOf<CharacterEmptyItem>()) cell->transform()->SetAsLastSibling();
-    for (CharacterAddItem* cell : ItemsOf<CharacterAddItem>()) cell->transform()->SetAsLastSibling();
-    for (CharacterLockItem* cell : ItemsOf<CharacterLockItem>()) cell->transform()->SetAsLastSibling();
+    for (CharacterEmptyItem* cell : ItemsOf<CharacterEmptyItem>())
+        cell->transform()->SetAsLastSibling();
+    for (CharacterAddItem* cell : ItemsOf<CharacterAddItem>())
+        cell->transform()->SetAsLastSibling();
+    for (CharacterLockItem* cell : ItemsOf<CharacterLockItem>())
+        cell->transform()->SetAsLastSibling();
 }
 
 void CharactersContent::UpdateStateItems() {
@@ -425,9 +428,7 @@ void CharactersContent::OnItemClick(CharacterItem& item) {
         case ECharState::Collection:
             ShowPanelFor(item, false, static_cast<int>(Content::InfoAndToArenaAndMutation));
             return;
-        default:
-            ShowPanelFor(item, true, 0);
-            return;
+        default: ShowPanelFor(item, true, 0); return;
     }
 }
 
@@ -440,14 +441,14 @@ void CharactersContent::ShowPanelFor(CharacterItem& item, bool keepContent, int 
         UpdateSelectCharacterItemShowAddPanel(true, false);
     }
     PreparedSelectCharacterItem(item);
-    if (!keepContent)
-        item.InitStateShowAdditionalPanel(static_cast<Content>(content));
+    if (!keepContent) item.InitStateShowAdditionalPanel(static_cast<Content>(content));
     item.ShowAdditionalPanel();
 }
 
 float CharactersContent::CanvasY(const engine::RectTransform& rect, int corner) const {
     const engine::Vector3 world = rect.GetWorldCorners()[static_cast<std::size_t>(corner)];
-    if (_services.mainCanvas != nullptr) return _services.mainCanvas->InverseTransformPoint(world).y;
+    if (_services.mainCanvas != nullptr)
+        return _services.mainCanvas->InverseTransformPoint(world).y;
     return world.y;
 }
 
@@ -479,7 +480,8 @@ void CharactersContent::PreparedSelectCharacterItem(CharacterItem& item) {
     if (overflow >= 0.0f) return;
     // The overflow times the column count keeps the panel clear of the grid's end.
     _contentCharlayoutElement->SetPreferredHeight(_contentCharlayoutElement->preferredHeight() +
-                                                  std::fabs(overflow) * static_cast<float>(columns));
+                                                  std::fabs(overflow) *
+                                                      static_cast<float>(columns));
     if (_tweenScrollRectVertical) _tweenScrollRectVertical->Kill();
     _tweenScrollRectVertical = Dbg::DOVerticalNormalizedPosDbg(
         _scrollRect.get(), "CharactersContent:: OnItemClick", 0.0f, kScrollDuration, false);
@@ -498,7 +500,8 @@ void CharactersContent::UpdateSelectCharacterItemShowAddPanel(bool isHideArenaCo
         if (isSameCard && !item->IsShownAdditionalPanel()) return;
         item->ForceHideAdditionalPanel();
     }
-    if (selection.IndexFrom != selection.IndexTo) item->transform()->SetSiblingIndex(selection.IndexFrom);
+    if (selection.IndexFrom != selection.IndexTo)
+        item->transform()->SetSiblingIndex(selection.IndexFrom);
     _gridLayoutGroup->SetEnabled(true);
     _contentCharlayoutElement->SetEnabled(false);
     _contentCharlayoutElement->SetPreferredHeight(-1.0f);
@@ -540,10 +543,9 @@ void CharactersContent::LateUpdate() {
     // button acts before the release closes the panel.
     CharacterItem* selected = SelectCharacter();
     if (selected == nullptr || !selected->IsShownAdditionalPanel()) return;
-    const bool released =
-        engine::Input::GetMouseButtonUp(0) ||
-        (engine::Input::touchCount() > 0 &&
-         engine::Input::GetTouch(0).phase == engine::TouchPhase::Ended);
+    const bool released = engine::Input::GetMouseButtonUp(0) ||
+                          (engine::Input::touchCount() > 0 &&
+                           engine::Input::GetTouch(0).phase == engine::TouchPhase::Ended);
     if (!released) return;
     if (_services.tutorial != nullptr && _services.tutorial->IsPlaying()) return;
     UpdateSelectCharacterItemShowAddPanel(true, false);

@@ -8,8 +8,8 @@
 #include "content/library/DungeonLibrary.h"
 #include "content/library/LocaleLibrary.h"
 #include "core/tweens/DebugTweenShortcutExtensions.h"
-#include "platform/engine/core/Binder.h"
 #include "platform/engine/core/BindFields.h"
+#include "platform/engine/core/Binder.h"
 #include "platform/engine/core/ComponentRegistry.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/render/Screen.h"
@@ -186,9 +186,9 @@ void CollectionsScreen::SlideIn(ICollectionContent& content, SlideDirection dire
     auto sequence = tween::Sequence::Create();
     sequence->Insert(0.0f, Dbg::DOAnchorPosXDbg(rect.get(), "CollectionsScreen :: SlideIn (1)",
                                                 kOvershoot, kSlideDuration));
-    sequence->Insert(kSlideDuration, Dbg::DOAnchorPosXDbg(rect.get(),
-                                                          "CollectionsScreen :: SlideIn (2)", 0.0f,
-                                                          kSettleDuration));
+    sequence->Insert(kSlideDuration,
+                     Dbg::DOAnchorPosXDbg(rect.get(), "CollectionsScreen :: SlideIn (2)", 0.0f,
+                                          kSettleDuration));
     const engine::Ref<CollectionsScreen> self(this);
     ICollectionContent* target = &content;
     sequence->OnComplete([self, inventory, target] {
@@ -358,12 +358,14 @@ void CollectionsScreen::AttachListeners() {
             if (CollectionsScreen* screen = self.get()) (screen->*handler)();
         };
     };
-    _charactersTabHandle = _charactersTab->AttachListener(on(&CollectionsScreen::OnCharactersTabClick));
-    _inventoryTabHandle = _inventoryTab->AttachListener(on(&CollectionsScreen::OnInventoryTabClick));
+    _charactersTabHandle =
+        _charactersTab->AttachListener(on(&CollectionsScreen::OnCharactersTabClick));
+    _inventoryTabHandle =
+        _inventoryTab->AttachListener(on(&CollectionsScreen::OnInventoryTabClick));
     _sortingHandle = _sortingBtn->AddListener(on(&CollectionsScreen::OnSortingClick));
     if (_services.modifiers)
-        _modifiersChanged =
-            _services.modifiers->OnInternalDataChanged().Subscribe(on(&CollectionsScreen::UpdateNewLabels));
+        _modifiersChanged = _services.modifiers->OnInternalDataChanged().Subscribe(
+            on(&CollectionsScreen::UpdateNewLabels));
     _dungeonHandle = _dungeonBtn->AddListener([self] {
         CollectionsScreen* screen = self.get();
         if (screen != nullptr && screen->_services.windows != nullptr)

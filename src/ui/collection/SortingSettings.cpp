@@ -58,7 +58,8 @@ void SortingSettings::AttachListeners() {
         if (SortingSettings* panel = self.get()) panel->OnAscOrDescClick();
     });
     _typeHandles.clear();
-    for (const auto& button : {_sortingByDateButton, _sortingByLevelButton, _sortingByRarityButton}) {
+    for (const auto& button :
+         {_sortingByDateButton, _sortingByLevelButton, _sortingByRarityButton}) {
         const SortingType type = button->SortingType();
         _typeHandles.push_back(button->AddListener([self, type] {
             if (SortingSettings* panel = self.get()) panel->OnSortingTypeClick(type);
@@ -99,7 +100,8 @@ void SortingSettings::Store() {
 }
 
 void SortingSettings::UpdateButtons() {
-    for (const auto& button : {_sortingByDateButton, _sortingByLevelButton, _sortingByRarityButton}) {
+    for (const auto& button :
+         {_sortingByDateButton, _sortingByLevelButton, _sortingByRarityButton}) {
         if (button->SortingType() == _currentSorting) {
             button->Activate();
         } else {

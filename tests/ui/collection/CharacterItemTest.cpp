@@ -35,8 +35,9 @@ protected:
     Card& Live(const std::string& id) { return *characters->GetCharacter(id); }
     std::string Text(CharacterItem* cell, const std::string& path) {
         engine::Transform* node = cell->transform()->Find(path);
-        return node->gameObject()->activeSelf() ? node->gameObject()->GetComponent<engine::Text>()->text()
-                                                : "<hidden>";
+        return node->gameObject()->activeSelf()
+                   ? node->gameObject()->GetComponent<engine::Text>()->text()
+                   : "<hidden>";
     }
     std::string Overlay(CharacterItem* cell) {
         const auto& sprite =

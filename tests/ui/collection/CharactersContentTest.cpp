@@ -29,16 +29,24 @@ using Strings = std::vector<std::string>;
 class CharactersContentTest : public CollectionTest {
 protected:
     engine::GridLayoutGroup* Layout() const {
-        return Grid()->Items().front()->transform()->parent()->gameObject()
+        return Grid()
+            ->Items()
+            .front()
+            ->transform()
+            ->parent()
+            ->gameObject()
             ->GetComponent<engine::GridLayoutGroup>();
     }
     CharacterItem* Cell(const std::string& id) const {
         for (auto* item : Grid()->Items())
-            if (auto* cell = dynamic_cast<CharacterItem*>(item); cell && cell->Id() == id) return cell;
+            if (auto* cell = dynamic_cast<CharacterItem*>(item); cell && cell->Id() == id)
+                return cell;
         return nullptr;
     }
     // Cells share their template's name: taps go by position.
-    void Tap(const std::string& id) { ClickAt(testsupport::ScreenCenterOf(*Cell(id)->GetItemBtn()->gameObject())); }
+    void Tap(const std::string& id) {
+        ClickAt(testsupport::ScreenCenterOf(*Cell(id)->GetItemBtn()->gameObject()));
+    }
     void TapPanel(const std::string& id, const std::string& button) {
         engine::Transform* node = Cell(id)->transform()->Find("AdditionalContent/" + button);
         ClickAt(testsupport::ScreenCenterOf(*node->gameObject()));
@@ -128,8 +136,9 @@ TEST_F(CharactersContentTest, APurchaseReaching5PlacesRebuildsWithSmallCells) {
     AddCard("a");
     OpenPage();
     ASSERT_EQ(Layout()->constraintCount(), 2);
-    ASSERT_TRUE(Click("Canvas/Collections/CharactersContent/ScrollView/Viewport/Content/Grid/"
-                      "CharacterAddItemBig/Button"));
+    ASSERT_TRUE(
+        Click("Canvas/Collections/CharactersContent/ScrollView/Viewport/Content/Grid/"
+              "CharacterAddItemBig/Button"));
     ASSERT_EQ(windows.opened, (Strings{"ShowSlotBuy:71"}));
     windows.okCanBuy();
     player->SetSlots(4);
@@ -143,8 +152,9 @@ TEST_F(CharactersContentTest, APurchaseReaching5PlacesRebuildsWithSmallCells) {
 TEST_F(CharactersContentTest, APurchaseWhileTheGridIsHiddenChangesNothing) {
     player->SetSlots(1);
     OpenPage();
-    Click("Canvas/Collections/CharactersContent/ScrollView/Viewport/Content/Grid/"
-          "CharacterAddItemBig/Button");
+    Click(
+        "Canvas/Collections/CharactersContent/ScrollView/Viewport/Content/Grid/"
+        "CharacterAddItemBig/Button");
     ASSERT_TRUE(windows.shopBuy);
     Grid()->Hide();
     windows.shopBuy(71);
@@ -194,7 +204,8 @@ TEST_F(CharactersContentTest, TapOpensThePanelByTheCardsState) {
         EXPECT_TRUE(cell->IsShownAdditionalPanel());
         Strings shown;
         for (const char* name : {"InfoBtn", "WatchBtn", "ArenaBtn", "MutationBtn"}) {
-            engine::Transform* button = cell->transform()->Find(std::string("AdditionalContent/") + name);
+            engine::Transform* button =
+                cell->transform()->Find(std::string("AdditionalContent/") + name);
             if (button->gameObject()->activeSelf()) shown.push_back(name);
         }
         EXPECT_EQ(shown, cases[i].buttons);
@@ -290,8 +301,9 @@ TEST_F(CharactersContentTest, PanelButtonsOpenTheirWindowsAndScreens) {
 TEST_F(CharactersContentTest, EmptyCellOpensTheAddCardWindow) {
     player->SetSlots(2);
     OpenPage();
-    ASSERT_TRUE(Click("Canvas/Collections/CharactersContent/ScrollView/Viewport/Content/Grid/"
-                      "CharacterEmptyItemBig/Button"));
+    ASSERT_TRUE(
+        Click("Canvas/Collections/CharactersContent/ScrollView/Viewport/Content/Grid/"
+              "CharacterEmptyItemBig/Button"));
     EXPECT_EQ(windows.opened, (Strings{"ShowCharacterAdd:"}));
 }
 

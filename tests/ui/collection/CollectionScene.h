@@ -67,7 +67,8 @@ public:
         opened.push_back("ShowCharacterAdd:");
     }
     void ShowSlotBuy(kestrune::ui::ScreensManager*, kestrune::AnalyticsService*,
-                     const kestrune::ShopLibItem& offer, std::function<void(std::int32_t)> onShopBuy,
+                     const kestrune::ShopLibItem& offer,
+                     std::function<void(std::int32_t)> onShopBuy,
                      std::function<void()> onOkCanBuyClick) override {
         opened.push_back("ShowSlotBuy:" + std::to_string(offer.id));
         shopBuy = std::move(onShopBuy);
@@ -109,7 +110,8 @@ protected:
                          R"([{"id": 72, "type": 3, "price": [{"id": 1, "data": {"currency1": 20}}]},
                              {"id": 71, "type": 3, "price": [{"id": 1, "data": {"currency1": 10}}]}])");
     // A card in the collection.
-    Card& AddCard(const std::string& id, kestrune::ECharState state = kestrune::ECharState::Collection,
+    Card& AddCard(const std::string& id,
+                  kestrune::ECharState state = kestrune::ECharState::Collection,
                   std::int32_t libId = 1, std::int32_t level = 1, std::int32_t dropStamp = 0);
     // The page made from its template, prepared as the session does, preloaded and shown.
     kestrune::ui::CollectionsScreen* OpenPage();

@@ -41,7 +41,8 @@ protected:
         return object != nullptr && object->activeInHierarchy();
     }
     engine::GameObject* Find(const std::string& path) {
-        engine::Transform* at = canvas->transform()->Find(path.substr(std::string("Canvas/").size()));
+        engine::Transform* at =
+            canvas->transform()->Find(path.substr(std::string("Canvas/").size()));
         return at != nullptr ? at->gameObject() : nullptr;
     }
     float ScrollHeightOffset() {
@@ -110,21 +111,21 @@ TEST_F(CollectionsScreenTest, SortingOrdersTheCardCellsAndIsStored) {
     AddCard("mid", ECharState::Collection, 2, 2, 200);
     OpenPage();
     // The first start sorts by date, ascending.
-    EXPECT_EQ(Cells(), (Strings{"Item:old-low", "Item:mid", "Item:new-high", "Empty", "Add:71",
-                                "Lock"}));
+    EXPECT_EQ(Cells(),
+              (Strings{"Item:old-low", "Item:mid", "Item:new-high", "Empty", "Add:71", "Lock"}));
     ASSERT_TRUE(Click(std::string(kPage) + "SortingBtn"));
     ASSERT_TRUE(Click(std::string(kPage) + "SortingPanel/Level"));
-    EXPECT_EQ(Cells(), (Strings{"Item:old-low", "Item:mid", "Item:new-high", "Empty", "Add:71",
-                                "Lock"}));
+    EXPECT_EQ(Cells(),
+              (Strings{"Item:old-low", "Item:mid", "Item:new-high", "Empty", "Add:71", "Lock"}));
     // The chosen key again flips the direction.
     ASSERT_TRUE(Click(std::string(kPage) + "SortingPanel/Level"));
-    EXPECT_EQ(Cells(), (Strings{"Item:new-high", "Item:mid", "Item:old-low", "Empty", "Add:71",
-                                "Lock"}));
+    EXPECT_EQ(Cells(),
+              (Strings{"Item:new-high", "Item:mid", "Item:old-low", "Empty", "Add:71", "Lock"}));
     EXPECT_EQ(player->LocalData().Sorting.SortingType, 2);
     EXPECT_TRUE(player->LocalData().Sorting.SortingDesc);
     ASSERT_TRUE(Click(std::string(kPage) + "SortingPanel/Rarity"));
-    EXPECT_EQ(Cells(), (Strings{"Item:old-low", "Item:mid", "Item:new-high", "Empty", "Add:71",
-                                "Lock"}));
+    EXPECT_EQ(Cells(),
+              (Strings{"Item:old-low", "Item:mid", "Item:new-high", "Empty", "Add:71", "Lock"}));
     ASSERT_TRUE(Click(std::string(kPage) + "SortingBtn"));
     EXPECT_TRUE(Active("SortingBtn/Notify"));
 }
@@ -166,8 +167,9 @@ TEST_F(CollectionsScreenTest, AnAddCellAfterResetDoesNothing) {
                      "UiPrice/Count"),
               "10");
     add->ResetDataItem();
-    ASSERT_TRUE(Click(std::string(kPage) +
-                      "CharactersContent/ScrollView/Viewport/Content/Grid/CharacterAddItemBig/Button"));
+    ASSERT_TRUE(
+        Click(std::string(kPage) +
+              "CharactersContent/ScrollView/Viewport/Content/Grid/CharacterAddItemBig/Button"));
     EXPECT_TRUE(windows.opened.empty());
 }
 
@@ -178,17 +180,22 @@ protected:
         card.Id = "burn";
         card.LibId = 1;
         card.State = ECharState::Temp;
-        card.StateCompleteStamp = kestrune::TimeUtil::GetCachedServerTimeWithoutHackTime() + remaining;
+        card.StateCompleteStamp =
+            kestrune::TimeUtil::GetCachedServerTimeWithoutHackTime() + remaining;
         card.IsSaveBurningCardOfferActive = offer;
         player->ServerData().Characters.BurnCharacters.push_back(card);
         auto* item = Create("CharacterBurnItem")->GetComponent<kestrune::ui::CharacterBurnItem>();
-        item->Init(*characters, "burn", [this](const Card& c) { tapped.push_back(c.Id); }, nullptr);
+        item->Init(
+            *characters, "burn", [this](const Card& c) { tapped.push_back(c.Id); }, nullptr);
         RunFrames(2);
         return item;
     }
     std::string Countdown(kestrune::ui::CharacterBurnItem* item) {
-        return item->transform()->Find("Body/BurnContent/ProgressText")->gameObject()
-            ->GetComponent<engine::Text>()->text();
+        return item->transform()
+            ->Find("Body/BurnContent/ProgressText")
+            ->gameObject()
+            ->GetComponent<engine::Text>()
+            ->text();
     }
     Strings tapped;
 };
@@ -196,7 +203,9 @@ protected:
 TEST_F(BurnItemTest, CountdownShowsHoursWithinTheDay) {
     auto* item = MakeBurning(25 * 3600);
     EXPECT_EQ(Countdown(item), "01:00:00");
-    auto* slider = item->transform()->Find("Body/BurnContent/Progressbar")->gameObject()
+    auto* slider = item->transform()
+                       ->Find("Body/BurnContent/Progressbar")
+                       ->gameObject()
                        ->GetComponent<engine::Slider>();
     // 25 hours left of a one-hour burn: the bar stays at its start.
     EXPECT_FLOAT_EQ(slider->value(), 0.0f);
