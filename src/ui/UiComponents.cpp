@@ -126,6 +126,14 @@
 #include "ui/bets/MyCardsContent.h"
 #include "ui/bets/NewsContent.h"
 #include "ui/bets/NewsItem.h"
+#include "ui/collection/CollectionsScreen.h"
+#include "ui/collection/CharactersContent.h"
+#include "ui/collection/CharacterItem.h"
+#include "ui/collection/CharacterAddItem.h"
+#include "ui/collection/CharacterEmptyItem.h"
+#include "ui/collection/CharacterLockItem.h"
+#include "ui/collection/CharacterBurnItem.h"
+#include "ui/collection/SortingSettings.h"
 
 namespace kestrune::ui {
 
@@ -256,6 +264,14 @@ void UiComponents::RegisterAll() {
     MyCardsContent::RegisterComponent();
     NewsContent::RegisterComponent();
     NewsItem::RegisterComponent();
+    CollectionsScreen::RegisterComponent();
+    CharactersContent::RegisterComponent();
+    CharacterItem::RegisterComponent();
+    CharacterAddItem::RegisterComponent();
+    CharacterEmptyItem::RegisterComponent();
+    CharacterLockItem::RegisterComponent();
+    CharacterBurnItem::RegisterComponent();
+    SortingSettings::RegisterComponent();
 }
 
 }  // namespace kestrune::ui

@@ -19,6 +19,9 @@
 #include "app/states/IBootWindows.h"
 #include "app/states/StateMachine.h"
 #include "app/storage/GameStorageController.h"
+#include "content/assets/IAssetFactory.h"
+#include "content/library/IServerTimeSource.h"
+#include "content/ui/GameAssetsController.h"
 #include "content/ui/UiFactory.h"
 #include "platform/broker/ISubscriber.h"
 #include "platform/di/Container.h"
@@ -26,6 +29,7 @@
 #include "platform/engine/core/ComponentRegistry.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/math/Vector2.h"
+#include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "player/BankOffersController.h"
 #include "player/BetRewardController.h"
@@ -54,6 +58,7 @@
 #include "player/targeting/ITargetingService.h"
 #include "server/game/GameRequestController.h"
 #include "server/game/SyncController.h"
+#include "ui/collection/CollectionsScreen.h"
 #include "ui/framework/GameContentScreens.h"
 #include "ui/framework/Screen.h"
 #include "ui/framework/ScreensManager.h"
@@ -130,10 +135,43 @@ GameContent::Panels HudPanels(GameContent* content, engine::GameObject* asset,
     return panels;
 }
 
-ui::GameContentScreens PagesOf(GameContent* content) {
+// The game asset's pages: those its content holds, the others made from the game UI bundle's
+// page templates (prefabs/screens/<page>) under the asset, named as the content names them and
+// laid behind the HUD. A page without a template stays none.
+GameContent::Screens GamePages(GameContent* content, engine::GameObject* asset,
+                               vornhald::assets::IAssetFactory* gameUi) {
+    GameContent::Screens screens;
+    if (content != nullptr) screens = content->ScreensContent();
+    if (gameUi == nullptr) return screens;
+    int place = 0;
+    const auto make = [&](engine::Ref<engine::GameObject>& page, const char* name) {
+        if (page) return;
+        const std::string templatePath = std::string("prefabs/screens/") + name + ".prefab.json";
+        std::shared_ptr<engine::GameObject> object =
+            gameUi->InstantiateObject(templatePath, asset->transform(), true);
+        if (!object) return;
+        object->SetName(name);
+        object->transform()->SetSiblingIndex(place++);
+        page = object.get();
+    };
+    make(screens.Tutorial1, "Tutorial1");
+    make(screens.Tutorial2, "Tutorial2");
+    make(screens.BetScreenTutorial, "BetScreenTutorial");
+    make(screens.Shop, "Shop");
+    make(screens.Collections, "Collections");
+    make(screens.CharacterInfo, "CharacterInfo");
+    make(screens.CharacterLog, "CharacterLog");
+    make(screens.Bet, "Bet");
+    make(screens.BetResult, "BetResult");
+    make(screens.Events, "Events");
+    make(screens.DailyQuest, "DailyQuest");
+    make(screens.Dungeon, "Dungeon");
+    make(screens.DungeonBattle, "DungeonBattle");
+    return screens;
+}
+
+ui::GameContentScreens PagesOf(const GameContent::Screens& screens) {
     ui::GameContentScreens pages;
-    if (content == nullptr) return pages;
-    const GameContent::Screens& screens = content->ScreensContent();
     const auto page = [](const engine::Ref<engine::GameObject>& object) -> engine::Ref<ui::Screen> {
         return object ? object->GetComponent<ui::Screen>() : nullptr;
     };
@@ -151,6 +189,27 @@ ui::GameContentScreens PagesOf(GameContent* content) {
     pages.Dungeon = page(screens.Dungeon);
     pages.DungeonBattle = page(screens.DungeonBattle);
     return pages;
+}
+
+// The collections page's own services.
+void InitCollections(ui::Screen* page, Container& scope, ui::PanelsManager* panels) {
+    auto* collections = dynamic_cast<ui::CollectionsScreen*>(page);
+    if (collections == nullptr) return;
+    ui::CollectionsScreen::Services services;
+    services.panels = panels;
+    services.characters = scope.Resolve<CharactersController>();
+    services.modifiers = scope.Resolve<ModifiersController>();
+    services.player = scope.Resolve<PlayerController>();
+    services.settings = scope.Resolve<SettingsController>();
+    services.analytics = scope.Resolve<AnalyticsService>();
+    if (engine::Canvas* canvas = scope.Resolve<AppContent>()->MainCanvas())
+        services.mainCanvas = canvas->gameObject()->GetComponent<engine::RectTransform>();
+    services.saveBurningCardOffers = scope.Resolve<SaveBurningCardOffersController>().get();
+    services.targeting = scope.Resolve<ITargetingService>().get();
+    services.serverTime = scope.Resolve<IServerTimeSource>().get();
+    // The tutorial, the dungeons and the windows the page opens come with their subsystems;
+    // until then the page runs without them.
+    collections->Init(std::move(services));
 }
 
 // The process-wide server client of this start, not owned by the session.
@@ -247,8 +306,15 @@ void SessionLifetimeScope::Configure(di::ContainerBuilder& builder) {
         services.gameHudDropController = scope.Resolve<GameHudDropController>().get();
         return std::make_shared<ui::PanelsManager>(std::move(panels), services);
     });
-    builder.RegisterFactory<ui::ScreensManager>(Lifetime::Scoped, [content](Container&) {
-        return std::make_shared<ui::ScreensManager>(PagesOf(content.get()));
+    builder.RegisterFactory<GameContent::Screens>(
+        Lifetime::Scoped, [asset, content](Container& scope) {
+            const auto& gameUi = scope.Resolve<ui::GameAssetsController>()->GameUi();
+            return std::make_shared<GameContent::Screens>(
+                GamePages(content.get(), asset.get(), gameUi.get()));
+        });
+    builder.RegisterFactory<ui::ScreensManager>(Lifetime::Scoped, [](Container& scope) {
+        return std::make_shared<ui::ScreensManager>(
+            PagesOf(*scope.Resolve<GameContent::Screens>()));
     });
     builder
         .RegisterFactory<SessionScreens>(
@@ -262,20 +328,24 @@ void SessionLifetimeScope::Configure(di::ContainerBuilder& builder) {
     builder
         .RegisterFactory<SessionUi>(
             Lifetime::Scoped,
-            [content](Container& scope) {
+            [](Container& scope) {
                 auto screens = scope.Resolve<ui::ScreensManager>();
                 auto windows = scope.Resolve<ui::WindowsManager>();
                 auto game = scope.Resolve<GameController>();
                 auto uiFactory = scope.Resolve<ui::UiFactory>();
-                const ui::GameContentScreens pages = PagesOf(content.get());
+                auto panels = scope.Resolve<ui::PanelsManager>();
+                const ui::GameContentScreens pages =
+                    PagesOf(*scope.Resolve<GameContent::Screens>());
                 for (const engine::Ref<ui::Screen>& page :
                      {pages.Tutorial1, pages.Tutorial2, pages.BetScreenTutorial, pages.Shop,
                       pages.Collections, pages.CharacterInfo, pages.CharacterLog, pages.Bet,
                       pages.BetResult, pages.Events, pages.DailyQuest, pages.Dungeon,
                       pages.DungeonBattle}) {
-                    if (page) page->Init(screens.get(), windows, game, uiFactory);
+                    if (!page) continue;
+                    page->Init(screens.get(), windows, game, uiFactory);
+                    InitCollections(page.get(), scope, panels.get());
                 }
-                return std::make_shared<SessionUi>(scope.Resolve<ui::PanelsManager>(), screens);
+                return std::make_shared<SessionUi>(panels, screens);
             })
         .As<ISessionUi>();
 

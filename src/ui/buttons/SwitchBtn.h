@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/buttons/BaseBtn.h"
-#include "ui/buttons/SortingSettings.h"
+#include "ui/collection/SortingSettings.h"
 
 #include <memory>
 #include <string>

@@ -1,0 +1,95 @@
+// The real client process against the real development server process: the collections page
+// the session opens on shows the player's cards in its grid, and a tap on a card opens the card's
+// panel of buttons. Checked through the UI dump at quit.
+
+#include "SessionTest.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace kestrune::e2e {
+namespace {
+
+constexpr const char* Grid =
+    "GameParent/Game/Collections/CharactersContent/ScrollView/Viewport/Content/Grid/";
+
+json::Value Card(const char* name, int libId, int age) {
+    return {{"name", name},
+            {"libId", libId},
+            {"state", 3},
+            {"stateCompleteStamp", 0},
+            {"level", 1},
+            {"xp", 0},
+            {"age", age},
+            {"currentGeneration", {{"image", "char_" + std::to_string(libId)}}},
+            {"win", 0},
+            {"lost", 0},
+            {"baseImage", "char_" + std::to_string(libId)},
+            {"battleStreak", 0}};
+}
+
+class CollectionTest : public SessionTest {
+protected:
+    // A new player with two cards and three slots, and nothing waiting that would open a window
+    // over the page.
+    void SetUp() override {
+        SessionTest::SetUp();
+        UseServerFixtures([](json::Value& fixtures) {
+            json::Value& player = fixtures["newPlayer"];
+            player["cards"] =
+                json::Value::array({Card("Squire", 101, 19), Card("Warden", 201, 33)});
+            player["slots"] = 3;
+            fixtures["rewards"] = json::Value::array();
+            fixtures["events"] = json::Value::array();
+        });
+    }
+};
+
+TEST_F(CollectionTest, TheGridShowsThePlayersCardsAndATapOpensTheCardsPanel) {
+    const auto run = RunClient("grid", std::string(FirstRun) + R"(
+wait 2
+click App/Canvas/GameParent/Game/Collections/CharactersContent/ScrollView/Viewport/Content/Grid/CharacterItemBig/Button
+wait 1
+)");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string grid = Grid;
+    // Two cards, one empty slot and the slot offer: four places, the big cells.
+    EXPECT_EQ(TextOf(run.out, "GameParent/Game/Collections/CharactersTab/Text"), "Cards")
+        << run.out;
+    EXPECT_TRUE(Shows(run.out, grid + "CharacterItemBig")) << run.out;
+    EXPECT_TRUE(Shows(run.out, grid + "CharacterEmptyItemBig")) << run.out;
+    EXPECT_TRUE(Shows(run.out, grid + "CharacterAddItemBig")) << run.out;
+    // Both cards have a cell (the two cells share their template's name, so the dump is read
+    // line by line).
+    std::vector<std::string> ages;
+    const std::string ageLine = "App/Canvas/" + grid + "CharacterItemBig/Age [active] \"";
+    for (std::size_t at = run.out.find(ageLine); at != std::string::npos;
+         at = run.out.find(ageLine, at + 1)) {
+        const std::size_t start = at + ageLine.size();
+        ages.push_back(run.out.substr(start, run.out.find('"', start) - start));
+    }
+    std::sort(ages.begin(), ages.end());
+    EXPECT_EQ(ages, (std::vector<std::string>{"Age 19", "Age 33"})) << run.out;
+    // The tapped card is free: its panel, the only one open, offers the card's information,
+    // the arena and the mutation. (Selected, the cell is drawn after the next row's cells.)
+    const std::string panel = "App/Canvas/" + grid + "CharacterItemBig/AdditionalContent";
+    const auto count = [&run](const std::string& line) {
+        std::size_t found = 0;
+        for (std::size_t at = run.out.find(line); at != std::string::npos;
+             at = run.out.find(line, at + 1))
+            ++found;
+        return found;
+    };
+    EXPECT_EQ(count(panel + " [active]"), 1u) << run.out;
+    EXPECT_EQ(count(panel + "/InfoBtn/Graphic/Text [active] \"Info\""), 1u) << run.out;
+    EXPECT_EQ(count(panel + "/ArenaBtn [active"), 1u) << run.out;
+    EXPECT_EQ(count(panel + "/MutationBtn [active"), 1u) << run.out;
+    EXPECT_EQ(count(panel + "/WatchBtn [active"), 0u) << run.out;
+}
+
+}  // namespace
+}  // namespace kestrune::e2e

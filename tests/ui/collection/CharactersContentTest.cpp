@@ -1,0 +1,311 @@
+#include "CollectionPageScene.h"
+
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/ui/ScrollRect.h"
+#include "platform/engine/ui/layout/GridLayoutGroup.h"
+#include "player/CharactersController.h"
+#include "player/PlayerController.h"
+#include "player/ServerData.h"
+#include "ui/collection/CharacterAddItem.h"
+#include "ui/collection/CharacterItem.h"
+#include "ui/collection/CharactersContent.h"
+#include "ui/collection/CollectionsScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace uitest {
+namespace {
+
+using kestrune::ECharState;
+using kestrune::ui::CharacterItem;
+using Strings = std::vector<std::string>;
+
+class CharactersContentTest : public CollectionTest {
+protected:
+    engine::GridLayoutGroup* Layout() const {
+        return Grid()
+            ->Items()
+            .front()
+            ->transform()
+            ->parent()
+            ->gameObject()
+            ->GetComponent<engine::GridLayoutGroup>();
+    }
+    CharacterItem* Cell(const std::string& id) const {
+        for (auto* item : Grid()->Items())
+            if (auto* cell = dynamic_cast<CharacterItem*>(item); cell && cell->Id() == id)
+                return cell;
+        return nullptr;
+    }
+    // Cells share their template's name: taps go by position.
+    void Tap(const std::string& id) {
+        ClickAt(testsupport::ScreenCenterOf(*Cell(id)->GetItemBtn()->gameObject()));
+    }
+    void TapPanel(const std::string& id, const std::string& button) {
+        engine::Transform* node = Cell(id)->transform()->Find("AdditionalContent/" + button);
+        ClickAt(testsupport::ScreenCenterOf(*node->gameObject()));
+    }
+};
+
+TEST_F(CharactersContentTest, PlacesDecideCellSizeColumnsAndLockCells) {
+    struct Case {
+        int slots;
+        int cards;
+        Strings cells;
+        int columns;
+    };
+    const std::vector<Case> cases = {
+        // 3 slots and one offer: 4 places, big cells in 2 columns, no lock cell.
+        {3, 1, {"Item:c0", "Empty", "Empty", "Add:71"}, 2},
+        // 4 slots and one offer: 5 places, small cells in 3 columns, one lock cell.
+        {4, 2, {"Item:c0", "Item:c1", "Empty", "Empty", "Add:71", "Lock"}, 3},
+        {5, 5, {"Item:c0", "Item:c1", "Item:c2", "Item:c3", "Item:c4", "Add:71"}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slots);
+        player->ServerData().Characters.Characters.clear();
+        player->SetSlots(c.slots);
+        for (int i = 0; i < c.cards; ++i) AddCard("c" + std::to_string(i));
+        OpenPage();
+        EXPECT_EQ(Cells(), c.cells);
+        EXPECT_EQ(Layout()->constraintCount(), c.columns);
+    }
+}
+
+TEST_F(CharactersContentTest, WithoutSlotOffersTheGridHasNoAddCell) {
+    LoadLibrary("[]");
+    player->SetSlots(2);
+    AddCard("a");
+    OpenPage();
+    EXPECT_EQ(Cells(), (Strings{"Item:a", "Empty"}));
+    EXPECT_EQ(Grid()->CountAllItems(), 2);
+}
+
+TEST_F(CharactersContentTest, SlotOfferFollowsThePurchases) {
+    struct Case {
+        std::vector<int> bought;
+        int shown;
+    };
+    // Cheapest first; once every slot was bought the dearest stays on sale.
+    for (const Case& c : std::vector<Case>{{{}, 71}, {{71}, 72}, {{71, 72}, 72}}) {
+        SCOPED_TRACE(c.shown);
+        auto& purchases = player->ServerData().ShopPurchase.shopPurchase;
+        purchases.clear();
+        for (int id : c.bought) purchases.push_back({.libId = id});
+        ClosePage();
+        player->SetSlots(1);
+        OpenPage();
+        EXPECT_EQ(Cells().back(), "Add:" + std::to_string(c.shown));
+        ASSERT_FALSE(player->CurrentSlotPrice().empty());
+        EXPECT_EQ(player->CurrentSlotPrice().front().data.currency1, c.shown == 71 ? 10 : 20);
+    }
+}
+
+TEST_F(CharactersContentTest, ACardAddedWhileShownTakesAnEmptySlot) {
+    player->SetSlots(3);
+    AddCard("a");
+    OpenPage();
+    AddCard("b");
+    characters->OnInternalDataChanged().Raise();
+    RunFrames(1);
+    EXPECT_EQ(Cells(), (Strings{"Item:a", "Item:b", "Empty", "Add:71"}));
+
+    characters->RemoveCharacter("a");
+    RunFrames(1);
+    EXPECT_EQ(Cells(), (Strings{"Item:b", "Empty", "Empty", "Add:71"}));
+}
+
+TEST_F(CharactersContentTest, ACardMissingFromTheLibraryKeepsItsSlotButGetsNoCell) {
+    player->SetSlots(2);
+    AddCard("a", ECharState::Collection, 99);
+    OpenPage();
+    EXPECT_EQ(Cells(), (Strings{"Empty", "Add:71", "Lock"}));
+    EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [](const std::string& line) {
+        return line.find("В либе нет карты с id=99") != std::string::npos;
+    }));
+}
+
+TEST_F(CharactersContentTest, APurchaseReaching5PlacesRebuildsWithSmallCells) {
+    player->SetSlots(3);
+    AddCard("a");
+    OpenPage();
+    ASSERT_EQ(Layout()->constraintCount(), 2);
+    ASSERT_TRUE(
+        Click("Canvas/Collections/CharactersContent/ScrollView/Viewport/Content/Grid/"
+              "CharacterAddItemBig/Button"));
+    ASSERT_EQ(windows.opened, (Strings{"ShowSlotBuy:71"}));
+    windows.okCanBuy();
+    player->SetSlots(4);
+    player->ServerData().ShopPurchase.shopPurchase.push_back({.libId = 71});
+    windows.shopBuy(71);
+    RunFrames(1);
+    EXPECT_EQ(Cells(), (Strings{"Item:a", "Empty", "Empty", "Empty", "Add:72", "Lock"}));
+    EXPECT_EQ(Layout()->constraintCount(), 3);
+}
+
+TEST_F(CharactersContentTest, APurchaseWhileTheGridIsHiddenChangesNothing) {
+    player->SetSlots(1);
+    OpenPage();
+    Click(
+        "Canvas/Collections/CharactersContent/ScrollView/Viewport/Content/Grid/"
+        "CharacterAddItemBig/Button");
+    ASSERT_TRUE(windows.shopBuy);
+    Grid()->Hide();
+    windows.shopBuy(71);
+    ASSERT_EQ(Grid()->ShownAddItems().size(), 1u);
+    EXPECT_EQ(Grid()->ShownAddItems().front().id, 71);
+}
+
+TEST_F(CharactersContentTest, TutorCellIsTheFirstCellWhenItIsACardCell) {
+    player->SetSlots(2);
+    AddCard("a");
+    OpenPage();
+    EXPECT_EQ(Grid()->GetTutorCharacterItem()->Id(), "a");
+    // A card that arrives later is appended after the empty cells made before it.
+    characters->RemoveCharacter("a");
+    AddCard("b");
+    characters->OnInternalDataChanged().Raise();
+    EXPECT_THROW(Grid()->GetTutorCharacterItem(), std::logic_error);
+}
+
+// ---- Selection and the additional panel ----
+
+TEST_F(CharactersContentTest, TapOpensThePanelByTheCardsState) {
+    struct Case {
+        ECharState state;
+        int searchStart;
+        Strings buttons;
+    };
+    const std::vector<Case> cases = {
+        {ECharState::Collection, 0, {"InfoBtn", "ArenaBtn", "MutationBtn"}},
+        {ECharState::Battle, 0, {"InfoBtn", "WatchBtn"}},
+        {ECharState::Battle, 100, {"InfoBtn"}},
+        {ECharState::Recovery, 0, {"InfoBtn"}},
+    };
+    player->SetSlots(4);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        Card& card = AddCard("c" + std::to_string(i), cases[i].state);
+        card.StateCompleteStamp = 1 << 30;
+        characters->GetLocalCharacter(card.Id, true)->BattleSearchStartTime = cases[i].searchStart;
+    }
+    OpenPage();
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
+        Tap("c" + std::to_string(i));
+        RunFor(0.3);
+        CharacterItem* cell = Cell("c" + std::to_string(i));
+        EXPECT_EQ(Grid()->SelectCharacter(), cell);
+        EXPECT_TRUE(cell->IsShownAdditionalPanel());
+        Strings shown;
+        for (const char* name : {"InfoBtn", "WatchBtn", "ArenaBtn", "MutationBtn"}) {
+            engine::Transform* button =
+                cell->transform()->Find(std::string("AdditionalContent/") + name);
+            if (button->gameObject()->activeSelf()) shown.push_back(name);
+        }
+        EXPECT_EQ(shown, cases[i].buttons);
+    }
+}
+
+TEST_F(CharactersContentTest, CardsInModificationOpenTheProgressWindowAndKeepTheSelection) {
+    player->SetSlots(3);
+    AddCard("free");
+    AddCard("modified", ECharState::Modification).StateCompleteStamp = 1 << 30;
+    AddCard("done");
+    OpenPage();
+    characters->GetLocalCharacter("done", true)->NeedApplyUp = true;
+    characters->GetLocalCharacter("done", true)->OldGeneration.Image = "old.png";
+    Tap("free");
+    RunFor(0.3);
+    // The tap handler alone: a real tap's release closes the open panel afterwards.
+    Grid()->OnItemClick(*Cell("modified"));
+    Grid()->OnItemClick(*Cell("done"));
+    EXPECT_EQ(windows.opened, (Strings{"ShowCharacterMutationProgress:modified",
+                                       "ShowCharacterMutationProgress:done"}));
+    EXPECT_EQ(Grid()->SelectCharacter(), Cell("free"));
+}
+
+TEST_F(CharactersContentTest, SelectionMovesTheCellBelowItsRowAndBack) {
+    player->SetSlots(8);
+    for (int i = 0; i < 8; ++i) AddCard("c" + std::to_string(i));
+    OpenPage();  // 8 slots + 1 offer: 9 cells in 3 columns
+    CharacterItem* cell = Cell("c1");
+    Tap("c1");
+    EXPECT_EQ(cell->transform()->GetSiblingIndex(), 4);
+    RunFor(0.3);
+    // A second tap after the fade closes it.
+    Tap("c1");
+    EXPECT_EQ(Grid()->SelectCharacter(), nullptr);
+    EXPECT_EQ(cell->transform()->GetSiblingIndex(), 1);
+    EXPECT_FALSE(cell->IsShownAdditionalPanel());
+}
+
+TEST_F(CharactersContentTest, ATapOnTheSelectedCardWhileItsPanelFadesInDoesNothing) {
+    player->SetSlots(2);
+    AddCard("a");
+    OpenPage();
+    Grid()->OnItemClick(*Cell("a"));
+    Grid()->OnItemClick(*Cell("a"));
+    EXPECT_EQ(Grid()->SelectCharacter(), Cell("a"));
+    RunFor(0.3);
+    EXPECT_TRUE(Cell("a")->IsShownAdditionalPanel());
+}
+
+TEST_F(CharactersContentTest, APointerReleaseClosesThePanelUnlessATutorialStepPlays) {
+    player->SetSlots(2);
+    AddCard("a");
+    OpenPage();
+    Tap("a");
+    RunFor(0.3);
+    tutorial.playing = true;
+    ClickAt({40.0f, 40.0f});
+    EXPECT_EQ(Grid()->SelectCharacter(), Cell("a"));
+    tutorial.playing = false;
+    ClickAt({40.0f, 40.0f});
+    EXPECT_EQ(Grid()->SelectCharacter(), nullptr);
+}
+
+TEST_F(CharactersContentTest, PanelButtonsOpenTheirWindowsAndScreens) {
+    player->SetSlots(2);
+    AddCard("a");
+    OpenPage();
+    const auto press = [this](const char* button) {
+        // While a tutorial step plays no release closes the panel: start each press afresh.
+        Grid()->UpdateSelectCharacterItemShowAddPanel(true, false);
+        Tap("a");
+        RunFor(0.3);
+        TapPanel("a", button);
+        RunFor(0.3);
+    };
+    press("MutationBtn");
+    press("ArenaBtn");
+    tutorial.playing = true;
+    tutorial.type = ScriptedCollectionTutorial::TutorType::Common;
+    tutorial.trigger = kestrune::ui::ICollectionTutorial::TutorialStepCharacterAdditionalContent;
+    press("ArenaBtn");
+    tutorial.type = ScriptedCollectionTutorial::TutorType::ShowMeHow;
+    press("ArenaBtn");
+    tutorial.trigger =
+        kestrune::ui::ICollectionTutorial::SMHSendCardToBattle_TutorialStepSendToArenaClickArenaBtn;
+    press("ArenaBtn");
+    EXPECT_EQ(windows.opened,
+              (Strings{"ShowModification:a", "ShowSelectArena:a", "ShowSelectArenaTutorialCommon:a",
+                       "ShowSelectArenaTutorialShowMeHow:a"}));
+}
+
+TEST_F(CharactersContentTest, EmptyCellOpensTheAddCardWindow) {
+    player->SetSlots(2);
+    OpenPage();
+    ASSERT_TRUE(
+        Click("Canvas/Collections/CharactersContent/ScrollView/Viewport/Content/Grid/"
+              "CharacterEmptyItemBig/Button"));
+    EXPECT_EQ(windows.opened, (Strings{"ShowCharacterAdd:"}));
+}
+
+}  // namespace
+}  // namespace uitest
