@@ -151,6 +151,8 @@ GameContent::Screens GamePages(GameContent* content, engine::GameObject* asset,
             gameUi->InstantiateObject(templatePath, asset->transform(), true);
         if (!object) return;
         object->SetName(name);
+        // Hidden until the screens manager switches to it.
+        object->SetActive(false);
         object->transform()->SetSiblingIndex(place++);
         page = object.get();
     };

@@ -142,7 +142,7 @@ void BetScreenTest::MakePage(const std::string& templateName) {
     kestrune::ui::GameContentScreens content;
     content.Collections = collections;
     content.Events = eventsPage;
-    if (templateName == "BetScreen") {
+    if (templateName == "Bet") {
         content.Bet = page;
     } else {
         content.BetScreenTutorial = page;

@@ -25,7 +25,7 @@ using kestrune::ui::IEventsScreen;
 
 class BetScreenCycleTest : public BetScreenTest {
 protected:
-    void OpenPage() { Open<kestrune::ui::BetScreen>("BetScreen"); }
+    void OpenPage() { Open<kestrune::ui::BetScreen>("Bet"); }
     float TimerBar() const {
         return pageObject->transform()
             ->Find("Timer/Progressbar")
@@ -196,7 +196,7 @@ TEST_F(BetScreenCycleTest, SkippingTheEntranceStartsTheTimerAtOnce) {
     bets->battles = {Battle("b1")};
     OpenPage();
     RunFor(0.3);
-    EXPECT_TRUE(Click("Canvas/BetScreen/SkipBtn"));
+    EXPECT_TRUE(Click("Canvas/Bet/SkipBtn"));
     EXPECT_FALSE(ActiveAt("SkipBtn"));
     EXPECT_TRUE(ActiveAt("Timer"));
     EXPECT_FALSE(page->LeftBetButton()->IsLocked());

@@ -23,7 +23,7 @@ protected:
     // The page with a battle whose bet timer runs.
     void OpenVoting(const kestrune::ResponseBattle& battle) {
         bets->battles = {battle, Battle("next")};
-        Open<kestrune::ui::BetScreen>("BetScreen");
+        Open<kestrune::ui::BetScreen>("Bet");
         Advance(2.1);
     }
     void OpenVoting() { OpenVoting(Battle("b1")); }
@@ -31,7 +31,7 @@ protected:
     engine::GameObject* MultiplyButton() const {
         return pageObject->transform()->Find("Multiply/MultiplyBtn")->gameObject();
     }
-    void TapMultiplier() { EXPECT_TRUE(Click("Canvas/BetScreen/Multiply/MultiplyBtn")); }
+    void TapMultiplier() { EXPECT_TRUE(Click("Canvas/Bet/Multiply/MultiplyBtn")); }
     const json::Value* LastVote() const {
         for (auto it = events.rbegin(); it != events.rend(); ++it) {
             if (it->second.value("type", "") == "vote") return &it->second;
@@ -77,7 +77,7 @@ TEST_F(BetVotingTest, AHoldStepsEveryThreeTenthsAndStopsAtTheMax) {
 TEST_F(BetVotingTest, TooLittleEnergyLowersTheMultiplierOnlyWhenTheTimerStarts) {
     SetEnergy(3);
     bets->battles = {Battle("b1")};
-    Open<kestrune::ui::BetScreen>("BetScreen");
+    Open<kestrune::ui::BetScreen>("Bet");
     page->SetVoteMultiplier(5);
     Advance(2.1);
     EXPECT_EQ(Multiplier(), "x3");
@@ -99,7 +99,7 @@ TEST_F(BetVotingTest, WithoutEnergyATapStillBetsAndOpensTheEnergyPurchase) {
     SetEnergy(0);
     OpenVoting();
     EXPECT_EQ(LookOf("Content/LeftBetBtn"), "btn_disabled");
-    EXPECT_TRUE(Click("Canvas/BetScreen/Content/LeftBetBtn"));
+    EXPECT_TRUE(Click("Canvas/Bet/Content/LeftBetBtn"));
     EXPECT_FALSE(ActiveAt("Timer"));
     ASSERT_EQ(bets->bets.size(), 1u);
     bets->Answer(EBetStatus::NoEnergy);
@@ -146,7 +146,7 @@ TEST_F(BetVotingTest, AnAcceptedBetIsCountedReportedAndEndsInTheAttack) {
         page->SetVoteMultiplier(2);
         int trueBets = 0;
         auto subscription = page->OnTrueBetEvent.Subscribe([&trueBets] { ++trueBets; });
-        EXPECT_TRUE(Click("Canvas/BetScreen/Content/" + std::string(c.button)));
+        EXPECT_TRUE(Click("Canvas/Bet/Content/" + std::string(c.button)));
         ASSERT_EQ(bets->bets.size(), 1u);
         EXPECT_EQ(bets->bets[0].battleId, "b1");
         EXPECT_EQ(bets->bets[0].characterId, c.card);
@@ -178,7 +178,7 @@ TEST_F(BetVotingTest, AFailedOrExpiredBetAlertsThenHidesTheCardsAndSearchesAgain
         bets->fetches = 0;
         bets->bets.clear();
         OpenVoting();
-        EXPECT_TRUE(Click("Canvas/BetScreen/Content/LeftBetBtn"));
+        EXPECT_TRUE(Click("Canvas/Bet/Content/LeftBetBtn"));
         bets->Answer(status);
         Settle();
         engine::GameObject* alert = Shown("Alert");
