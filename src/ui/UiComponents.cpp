@@ -20,6 +20,7 @@
 #include "ui/cards/MysticItem.h"
 #include "ui/cards/RarityLabel.h"
 #include "ui/cards/XpProgressbar.h"
+#include "ui/collection/InfoCharacterItem.h"
 #include "ui/framework/Hider.h"
 #include "ui/framework/InfiniteScroll.h"
 #include "ui/framework/ParallaxController.h"
@@ -202,6 +203,7 @@ void UiComponents::RegisterAll() {
     EnergyRestoreWindow::RegisterComponent();
     ChestBuyWindow::RegisterComponent();
     NewsWindow::RegisterComponent();
+    InfoCharacterItem::RegisterComponent();
 }
 
 }  // namespace kestrune::ui
