@@ -20,6 +20,10 @@
 #include "ui/cards/MysticItem.h"
 #include "ui/cards/RarityLabel.h"
 #include "ui/cards/XpProgressbar.h"
+#include "ui/collection/CharacterAddWindow.h"
+#include "ui/collection/CharacterBurnInfoWindow.h"
+#include "ui/collection/CharacterBurnWindow.h"
+#include "ui/collection/CharacterDestroyWindow.h"
 #include "ui/collection/InfoCharacterItem.h"
 #include "ui/framework/Hider.h"
 #include "ui/framework/InfiniteScroll.h"
@@ -204,6 +208,10 @@ void UiComponents::RegisterAll() {
     ChestBuyWindow::RegisterComponent();
     NewsWindow::RegisterComponent();
     InfoCharacterItem::RegisterComponent();
+    CharacterDestroyWindow::RegisterComponent();
+    CharacterBurnWindow::RegisterComponent();
+    CharacterBurnInfoWindow::RegisterComponent();
+    CharacterAddWindow::RegisterComponent();
 }
 
 }  // namespace kestrune::ui

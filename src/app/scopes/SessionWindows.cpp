@@ -114,8 +114,9 @@ void SessionWindows::ShowUserLevelUp(const ResponseEvent& e, std::function<void(
     _s.manager->ShowUserLevelUp(e, std::move(onDone));
 }
 
-void SessionWindows::ShowCharacterBurnInfo(const CharactersData::Character&, const std::string&) {
-    NotBuilt("CharacterBurnInfo");
+void SessionWindows::ShowCharacterBurnInfo(const CharactersData::Character& character,
+                                           const std::string& timeToBurn) {
+    _s.manager->ShowCharacterBurnInfo(nullptr, character, timeToBurn);
 }
 
 void SessionWindows::ShowNewsWindow(std::shared_ptr<const NewsLibItem> news,

@@ -20,6 +20,10 @@
 #include "server/responses/ResponseChar.h"
 #include "server/responses/ResponseDrop.h"
 #include "server/responses/ResponseEvent.h"
+#include "ui/collection/CharacterAddWindow.h"
+#include "ui/collection/CharacterBurnInfoWindow.h"
+#include "ui/collection/CharacterBurnWindow.h"
+#include "ui/collection/CharacterDestroyWindow.h"
 #include "ui/framework/Hider.h"
 #include "ui/framework/IWindowTemplateSource.h"
 #include "ui/rewards/BetResultWindow.h"
@@ -586,13 +590,6 @@ void WindowsManager::ShowOfflineReward(std::shared_ptr<kestrune::Drops> drops,
 
 // The openers below load their templates as plain windows: the window classes that take their
 // arguments come with their subsystems.
-void WindowsManager::ShowCharacterBurnInfo(const kestrune::CharactersData::Character&,
-                                           const std::string&) {
-    LoadWindowAsset<Window>("CharacterBurnInfo", [this](Window* window) {
-        if (window != nullptr) ShowWindow(window);
-    });
-}
-
 void WindowsManager::ShowCharacterPreview(const std::string&,
                                           const kestrune::CharactersData::Character&,
                                           Window::Action) {
@@ -805,6 +802,53 @@ void WindowsManager::ShowCharacterLevelUpInfo(const kestrune::ResponseChar& resp
             window->Preload(responseChar, std::move(onClose));
             ShowWindow(window);
         });
+}
+
+void WindowsManager::ShowCharacterDestroy(const kestrune::CharactersData::Character& character,
+                                          ScreensManager* screensManager, bool isCharacterBurn,
+                                          Window::Action onDestroyClick) {
+    LoadWindowAsset<CharacterDestroyWindow>(
+        CharacterDestroyWindow::TemplateName,
+        [this, character, screensManager, isCharacterBurn,
+         onDestroyClick = std::move(onDestroyClick)](CharacterDestroyWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(character, std::make_shared<RewardGameController>(_gameController),
+                            screensManager, _rewardUiFactory, isCharacterBurn,
+                            std::move(onDestroyClick));
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowCharacterBurn(ScreensManager* screensManager,
+                                       const kestrune::CharactersData::Character& character) {
+    LoadWindowAsset<CharacterBurnWindow>(
+        CharacterBurnWindow::TemplateName,
+        [this, screensManager, character](CharacterBurnWindow* window) {
+            if (window == nullptr) return;
+            window->Preload(screensManager, character);
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowCharacterBurnInfo(ScreensManager* screensManager,
+                                           const kestrune::CharactersData::Character& character,
+                                           const std::string& timeToBurn) {
+    LoadWindowAsset<CharacterBurnInfoWindow>(
+        CharacterBurnInfoWindow::TemplateName,
+        [this, screensManager, character, timeToBurn](CharacterBurnInfoWindow* window) {
+            if (window == nullptr) return;
+            window->Preload(screensManager, &character, timeToBurn);
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowCharacterAdd(ScreensManager* screensManager) {
+    LoadWindowAsset<CharacterAddWindow>(CharacterAddWindow::TemplateName,
+                                        [this, screensManager](CharacterAddWindow* window) {
+                                            if (window == nullptr) return;
+                                            window->Preload(screensManager);
+                                            ShowWindow(window);
+                                        });
 }
 
 }  // namespace kestrune::ui

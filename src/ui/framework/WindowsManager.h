@@ -219,9 +219,6 @@ public:
     // The rewards gathered while the player was away ("OfflineReward"); place names the source
     // for analytics ("auto", "daily_quest").
     void ShowOfflineReward(std::shared_ptr<kestrune::Drops> drops, const std::string& place);
-    // The warning that a card will burn ("CharacterBurnInfo").
-    void ShowCharacterBurnInfo(const kestrune::CharactersData::Character& character,
-                               const std::string& timeToBurn);
     // The preview of a card with the picture at imageUrl ("CharacterPreview"); a server card
     // record is converted to a card first.
     void ShowCharacterPreview(const std::string& imageUrl,
@@ -292,6 +289,22 @@ public:
     // A card's level-up ("CharacterLevelUpInfo"); onClose when it has gone.
     void ShowCharacterLevelUpInfo(const kestrune::ResponseChar& responseChar,
                                   Window::Action onClose);
+
+    // Windows about one card of the collection. The destroy confirmation ("CharacterDestroy")
+    // runs onDestroyClick once on confirmation and hands over to the destroy reward window; the
+    // burned notice ("CharacterBurn") and the burn warning ("CharacterBurnInfo"; timeToBurn in
+    // whole seconds as text) lead back to the collection; the ways to get cards
+    // ("CharacterAdd") lead to the shop or the daily quests. A null screens manager only
+    // closes the window where it would switch.
+    void ShowCharacterDestroy(const kestrune::CharactersData::Character& character,
+                              ScreensManager* screensManager, bool isCharacterBurn,
+                              Window::Action onDestroyClick);
+    void ShowCharacterBurn(ScreensManager* screensManager,
+                           const kestrune::CharactersData::Character& character);
+    void ShowCharacterBurnInfo(ScreensManager* screensManager,
+                               const kestrune::CharactersData::Character& character,
+                               const std::string& timeToBurn);
+    void ShowCharacterAdd(ScreensManager* screensManager);
 
 protected:
     using Loaded = std::function<void(engine::GameObject& object)>;
