@@ -24,6 +24,8 @@
 #include "ui/collection/CharacterBurnInfoWindow.h"
 #include "ui/collection/CharacterBurnWindow.h"
 #include "ui/collection/CharacterDestroyWindow.h"
+#include "ui/collection/CharacterLogConfirmWindow.h"
+#include "ui/collection/CharacterRevertInfoWindow.h"
 #include "ui/collection/InfoCharacterItem.h"
 #include "ui/framework/Hider.h"
 #include "ui/framework/InfiniteScroll.h"
@@ -212,6 +214,8 @@ void UiComponents::RegisterAll() {
     CharacterBurnWindow::RegisterComponent();
     CharacterBurnInfoWindow::RegisterComponent();
     CharacterAddWindow::RegisterComponent();
+    CharacterLogConfirmWindow::RegisterComponent();
+    CharacterRevertInfoWindow::RegisterComponent();
 }
 
 }  // namespace kestrune::ui

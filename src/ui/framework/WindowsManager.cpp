@@ -20,10 +20,14 @@
 #include "server/responses/ResponseChar.h"
 #include "server/responses/ResponseDrop.h"
 #include "server/responses/ResponseEvent.h"
+#include "server/responses/ResponseGeneration.h"
 #include "ui/collection/CharacterAddWindow.h"
 #include "ui/collection/CharacterBurnInfoWindow.h"
 #include "ui/collection/CharacterBurnWindow.h"
+#include "ui/collection/CardGameController.h"
 #include "ui/collection/CharacterDestroyWindow.h"
+#include "ui/collection/CharacterLogConfirmWindow.h"
+#include "ui/collection/CharacterRevertInfoWindow.h"
 #include "ui/framework/Hider.h"
 #include "ui/framework/IWindowTemplateSource.h"
 #include "ui/rewards/BetResultWindow.h"
@@ -849,6 +853,32 @@ void WindowsManager::ShowCharacterAdd(ScreensManager* screensManager) {
                                             window->Preload(screensManager);
                                             ShowWindow(window);
                                         });
+}
+
+void WindowsManager::ShowCharacterLogConfirm(const kestrune::CharactersData::Character& character,
+                                             const kestrune::ResponseGeneration& generation,
+                                             ScreensManager* screensManager) {
+    LoadWindowAsset<CharacterLogConfirmWindow>(
+        CharacterLogConfirmWindow::TemplateName,
+        [this, character, generation, screensManager](CharacterLogConfirmWindow* window) {
+            if (window == nullptr) return;
+            window->Preload(&character, generation,
+                            std::make_shared<CardGameController>(_gameController), screensManager,
+                            _rewardUiFactory, _notEnoughWindows);
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowCharacterRevertInfo(const kestrune::ResponseChar& from,
+                                             const kestrune::ResponseChar& to,
+                                             Window::Action onClose) {
+    LoadWindowAsset<CharacterRevertInfoWindow>(
+        CharacterRevertInfoWindow::TemplateName,
+        [this, from, to, onClose = std::move(onClose)](CharacterRevertInfoWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(from, to, std::move(onClose));
+            ShowWindow(window);
+        });
 }
 
 }  // namespace kestrune::ui

@@ -46,6 +46,7 @@ class UiScaler;
 struct ResponseChar;
 struct ResponseDrop;
 struct ResponseEvent;
+struct ResponseGeneration;
 enum class EStateType : std::int32_t;
 namespace audio {
 class AppAudio;
@@ -305,6 +306,13 @@ public:
                                const kestrune::CharactersData::Character& character,
                                const std::string& timeToBurn);
     void ShowCharacterAdd(ScreensManager* screensManager);
+    // The paid switch of a card back to an earlier generation ("CharacterLogConfirm"), and a
+    // past switch shown from the events ("CharacterRevertInfo"; onClose once it has gone).
+    void ShowCharacterLogConfirm(const kestrune::CharactersData::Character& character,
+                                 const kestrune::ResponseGeneration& generation,
+                                 ScreensManager* screensManager);
+    void ShowCharacterRevertInfo(const kestrune::ResponseChar& from,
+                                 const kestrune::ResponseChar& to, Window::Action onClose);
 
 protected:
     using Loaded = std::function<void(engine::GameObject& object)>;
