@@ -106,6 +106,7 @@
 #include "ui/windows/EnergyRestoreWindow.h"
 #include "ui/windows/ChestBuyWindow.h"
 #include "ui/windows/NewsWindow.h"
+#include "ui/collection/SlotItem.h"
 
 namespace kestrune::ui {
 
@@ -209,6 +210,7 @@ void UiComponents::RegisterAll() {
     EnergyRestoreWindow::RegisterComponent();
     ChestBuyWindow::RegisterComponent();
     NewsWindow::RegisterComponent();
+    SlotItem::RegisterComponent();
     InfoCharacterItem::RegisterComponent();
     CharacterDestroyWindow::RegisterComponent();
     CharacterBurnWindow::RegisterComponent();
