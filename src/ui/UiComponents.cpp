@@ -24,7 +24,9 @@
 #include "ui/collection/CharacterBurnInfoWindow.h"
 #include "ui/collection/CharacterBurnWindow.h"
 #include "ui/collection/CharacterDestroyWindow.h"
+#include "ui/collection/CharacterInfoWindow.h"
 #include "ui/collection/CharacterLogConfirmWindow.h"
+#include "ui/collection/CharacterPreviewWindow.h"
 #include "ui/collection/CharacterRevertInfoWindow.h"
 #include "ui/collection/InfoCharacterItem.h"
 #include "ui/framework/Hider.h"
@@ -218,6 +220,8 @@ void UiComponents::RegisterAll() {
     CharacterAddWindow::RegisterComponent();
     CharacterLogConfirmWindow::RegisterComponent();
     CharacterRevertInfoWindow::RegisterComponent();
+    CharacterInfoWindow::RegisterComponent();
+    CharacterPreviewWindow::RegisterComponent();
 }
 
 }  // namespace kestrune::ui

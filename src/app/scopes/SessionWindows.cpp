@@ -128,10 +128,10 @@ void SessionWindows::ShowOfflineReward(std::shared_ptr<Drops> drops, const std::
     _s.manager->ShowOfflineReward(std::move(drops), place);
 }
 
-void SessionWindows::ShowCharacterPreview(const std::string&, const CharactersData::Character&,
+void SessionWindows::ShowCharacterPreview(const std::string& imageUrl,
+                                          const CharactersData::Character& character,
                                           std::function<void()> onClose) {
-    NotBuilt("CharacterPreview");
-    if (onClose) onClose();
+    _s.manager->ShowCharacterPreview(imageUrl, character, std::move(onClose));
 }
 
 void SessionWindows::ShowSpecialOfferSaveBurningCardWindow(const CharactersData::Character&,

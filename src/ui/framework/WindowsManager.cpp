@@ -26,7 +26,9 @@
 #include "ui/collection/CharacterBurnWindow.h"
 #include "ui/collection/CardGameController.h"
 #include "ui/collection/CharacterDestroyWindow.h"
+#include "ui/collection/CharacterInfoWindow.h"
 #include "ui/collection/CharacterLogConfirmWindow.h"
+#include "ui/collection/CharacterPreviewWindow.h"
 #include "ui/collection/CharacterRevertInfoWindow.h"
 #include "ui/framework/Hider.h"
 #include "ui/framework/IWindowTemplateSource.h"
@@ -594,22 +596,6 @@ void WindowsManager::ShowOfflineReward(std::shared_ptr<kestrune::Drops> drops,
 
 // The openers below load their templates as plain windows: the window classes that take their
 // arguments come with their subsystems.
-void WindowsManager::ShowCharacterPreview(const std::string&,
-                                          const kestrune::CharactersData::Character&,
-                                          Window::Action) {
-    LoadWindowAsset<Window>("CharacterPreview", [this](Window* window) {
-        if (window != nullptr) ShowWindow(window);
-    });
-}
-
-void WindowsManager::ShowCharacterPreview(const std::string& imageUrl,
-                                          const kestrune::ResponseChar& character,
-                                          Window::Action onClose) {
-    kestrune::CharactersData::Character converted;
-    converted.LoadFromServer(character);
-    ShowCharacterPreview(imageUrl, converted, std::move(onClose));
-}
-
 void WindowsManager::ShowSpecialOfferSaveBurningCardWindow(
     const kestrune::CharactersData::Character&, std::shared_ptr<kestrune::BankLibItem>,
     kestrune::SaveBurningCardOffersController&) {
@@ -879,6 +865,50 @@ void WindowsManager::ShowCharacterRevertInfo(const kestrune::ResponseChar& from,
             window->Preload(from, to, std::move(onClose));
             ShowWindow(window);
         });
+}
+
+void WindowsManager::ShowCharacterInfo(const kestrune::ResponseChar& character,
+                                       const std::string& openFrom) {
+    LoadWindowAsset<CharacterInfoWindow>(
+        CharacterInfoWindow::TemplateName,
+        [this, character, openFrom](CharacterInfoWindow* window) {
+            if (window == nullptr) return;
+            window->Preload(_rewardUiFactory, _shareController, character, openFrom);
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowCharacterInfo(const kestrune::CharactersData::Character& character,
+                                       const std::string& openFrom) {
+    LoadWindowAsset<CharacterInfoWindow>(
+        CharacterInfoWindow::TemplateName,
+        [this, character, openFrom](CharacterInfoWindow* window) {
+            if (window == nullptr) return;
+            window->Preload(_rewardUiFactory, _shareController, character, openFrom);
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowCharacterPreview(const std::string& imageUrl,
+                                          const kestrune::CharactersData::Character& character,
+                                          Window::Action onClose) {
+    LoadWindowAsset<CharacterPreviewWindow>(
+        CharacterPreviewWindow::TemplateName,
+        [this, imageUrl, character,
+         onClose = std::move(onClose)](CharacterPreviewWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(imageUrl, character, _rewardUiFactory, _shareController,
+                            std::move(onClose));
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowCharacterPreview(const std::string& imageUrl,
+                                          const kestrune::ResponseChar& character,
+                                          Window::Action onClose) {
+    kestrune::CharactersData::Character converted;
+    converted.LoadFromServer(character);
+    ShowCharacterPreview(imageUrl, converted, std::move(onClose));
 }
 
 }  // namespace kestrune::ui

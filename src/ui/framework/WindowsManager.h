@@ -220,13 +220,6 @@ public:
     // The rewards gathered while the player was away ("OfflineReward"); place names the source
     // for analytics ("auto", "daily_quest").
     void ShowOfflineReward(std::shared_ptr<kestrune::Drops> drops, const std::string& place);
-    // The preview of a card with the picture at imageUrl ("CharacterPreview"); a server card
-    // record is converted to a card first.
-    void ShowCharacterPreview(const std::string& imageUrl,
-                              const kestrune::CharactersData::Character& character,
-                              Window::Action onClose);
-    void ShowCharacterPreview(const std::string& imageUrl, const kestrune::ResponseChar& character,
-                              Window::Action onClose);
     // The offer to keep a burning card ("SpecialOfferSaveBurningCard").
     void ShowSpecialOfferSaveBurningCardWindow(
         const kestrune::CharactersData::Character& character,
@@ -313,6 +306,18 @@ public:
                                  ScreensManager* screensManager);
     void ShowCharacterRevertInfo(const kestrune::ResponseChar& from,
                                  const kestrune::ResponseChar& to, Window::Action onClose);
+    // The details of a card ("CharacterInfo"), the player's own or another player's; openFrom
+    // names the opener ("character_preview", "bet_result"). The preview of a card with the
+    // picture at imageUrl ("CharacterPreview"); a server card record is converted to a card
+    // first; onClose once per hide asked for.
+    void ShowCharacterInfo(const kestrune::ResponseChar& character, const std::string& openFrom);
+    void ShowCharacterInfo(const kestrune::CharactersData::Character& character,
+                           const std::string& openFrom);
+    void ShowCharacterPreview(const std::string& imageUrl,
+                              const kestrune::CharactersData::Character& character,
+                              Window::Action onClose);
+    void ShowCharacterPreview(const std::string& imageUrl, const kestrune::ResponseChar& character,
+                              Window::Action onClose);
 
 protected:
     using Loaded = std::function<void(engine::GameObject& object)>;
