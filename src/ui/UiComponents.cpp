@@ -24,8 +24,10 @@
 #include "ui/collection/CharacterBurnInfoWindow.h"
 #include "ui/collection/CharacterBurnWindow.h"
 #include "ui/collection/CharacterDestroyWindow.h"
+#include "ui/collection/CharacterInfoScreen.h"
 #include "ui/collection/CharacterInfoWindow.h"
 #include "ui/collection/CharacterLogConfirmWindow.h"
+#include "ui/collection/CharacterLogItem.h"
 #include "ui/collection/CharacterPreviewWindow.h"
 #include "ui/collection/CharacterRevertInfoWindow.h"
 #include "ui/collection/InfoCharacterItem.h"
@@ -222,6 +224,8 @@ void UiComponents::RegisterAll() {
     CharacterRevertInfoWindow::RegisterComponent();
     CharacterInfoWindow::RegisterComponent();
     CharacterPreviewWindow::RegisterComponent();
+    CharacterInfoScreen::RegisterComponent();
+    CharacterLogItem::RegisterComponent();
 }
 
 }  // namespace kestrune::ui
