@@ -28,6 +28,7 @@
 #include "ui/collection/CharacterInfoWindow.h"
 #include "ui/collection/CharacterLogConfirmWindow.h"
 #include "ui/collection/CharacterLogItem.h"
+#include "ui/collection/CharacterLogScreen.h"
 #include "ui/collection/CharacterPreviewWindow.h"
 #include "ui/collection/CharacterRevertInfoWindow.h"
 #include "ui/collection/InfoCharacterItem.h"
@@ -226,6 +227,7 @@ void UiComponents::RegisterAll() {
     CharacterPreviewWindow::RegisterComponent();
     CharacterInfoScreen::RegisterComponent();
     CharacterLogItem::RegisterComponent();
+    CharacterLogScreen::RegisterComponent();
 }
 
 }  // namespace kestrune::ui

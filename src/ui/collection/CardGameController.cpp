@@ -26,4 +26,12 @@ void CardGameController::SwitchGeneration(
     }
 }
 
+void CardGameController::GetModificationsInfo(
+    const std::vector<std::string>& generations,
+    std::function<void(const CharHistoryResponse&)> callback) {
+    if (_gameController != nullptr) {
+        _gameController->GetModificationsInfo(generations, std::move(callback));
+    }
+}
+
 }  // namespace kestrune::ui

@@ -8,7 +8,7 @@ class GameController;
 
 namespace kestrune::ui {
 
-// The card windows' way to the session's game controller; without one every check fails with
+// The card views' way to the session's game controller; without one every check fails with
 // no currency named, nothing is paid and no callback comes.
 class CardGameController final : public ICardGameController {
 public:
@@ -19,6 +19,8 @@ public:
     void PayPrice(const Price& price) override;
     void SwitchGeneration(const std::string& characterId, const std::string& generationId,
                           std::function<void(const CharSwitchModResponse&)> onDone) override;
+    void GetModificationsInfo(const std::vector<std::string>& generations,
+                              std::function<void(const CharHistoryResponse&)> callback) override;
 
 private:
     kestrune::GameController* _gameController;

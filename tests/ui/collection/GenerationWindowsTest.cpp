@@ -70,6 +70,8 @@ public:
         switches.push_back(characterId + ":" + generationId);
         if (answer) onDone(kestrune::CharSwitchModResponse{});
     }
+    void GetModificationsInfo(const std::vector<std::string>&,
+                              std::function<void(const kestrune::CharHistoryResponse&)>) override {}
 
     int diamonds = 49;
     int coins = 100;
