@@ -594,9 +594,11 @@ void CharacterInfoScreen::OnHackExpClick() {
 void CharacterInfoScreen::OnBurnFinished() {
     if (!WindowsManager) return;
     if (Window* top = WindowsManager->CurrentWindow()) top->Hide(nullptr);
-    if (CharactersData::Character* card = SelectedCard()) {
-        WindowsManager->ShowCharacterBurn(ScreensManager, *card);
-    }
+    // The card may have left the burning list already, when the server's burn came first.
+    InfoCharacterItem* item = _selectedItem.get();
+    if (item == nullptr) return;
+    const CharactersData::Character* card = item->Data();
+    WindowsManager->ShowCharacterBurn(ScreensManager, card != nullptr ? *card : item->LoadedData());
 }
 
 void CharacterInfoScreen::OnSwipe(Swipe direction) {

@@ -2,9 +2,7 @@
 
 #include "app/analytics/AnalyticsService.h"
 #include "app/analytics/CharLogEvent.h"
-#include "content/drops/BundleCurrencyDropItem.h"
 #include "content/drops/Drops.h"
-#include "content/library/HackDropsLibrary.h"
 #include "content/library/LocaleLibrary.h"
 #include "content/ui/UiFactory.h"
 #include "core/logging/Debug.h"
@@ -27,6 +25,7 @@
 #include "ui/buttons/DummyBtn.h"
 #include "ui/buttons/ShareBtn.h"
 #include "ui/collection/CardGameController.h"
+#include "ui/collection/CardShareReward.h"
 #include "ui/collection/CardWindowPicture.h"
 #include "ui/collection/CharacterLogItem.h"
 #include "ui/collection/SlotItem.h"
@@ -99,26 +98,7 @@ void CharacterLogScreen::Load() {
 }
 
 void CharacterLogScreen::LoadShareDrop() {
-    _shareDrops = nullptr;
-    if (_shareController == nullptr || !_shareController->CanCharacterGetDrop(_characterId)) return;
-    HackDropsLibrary* library = HackDropsLibrary::Instance();
-    const HackDropsLibItem* item =
-        library != nullptr ? library->GetItem(HackDropsLibrary::ShareOne) : nullptr;
-    if (item == nullptr) return;
-    auto drops = std::make_shared<Drops>();
-    drops->AddToDrops(item->drop);
-    std::shared_ptr<BundleCurrencyDropItem> currency = drops->GetCurrency1();
-    if (!currency) currency = drops->GetCurrency2();
-    if (!currency) return;
-    _shareDrops = drops;
-    if (!UiFactory) return;
-    const engine::Ref<ShareBtn> shareBtn = _shareBtn;
-    const std::string count = "+" + currency->Count;
-    currency->GetSmallPreview(*UiFactory,
-                              [shareBtn, count](std::shared_ptr<engine::Sprite> sprite) {
-                                  if (ShareBtn* live = shareBtn.get())
-                                      live->LoadDrop(std::move(sprite), count);
-                              });
+    _shareDrops = CardShareReward::Load(_shareController, _characterId, UiFactory.get(), _shareBtn);
 }
 
 void CharacterLogScreen::CreateData() {

@@ -3,11 +3,9 @@
 #include "content/cache/CacheContainer.h"
 #include "content/cache/CharacterJson.h"
 #include "content/cache/FileCacheLayer.h"
-#include "content/drops/BundleCurrencyDropItem.h"
 #include "content/drops/Drops.h"
 #include "content/library/CharRarityLibrary.h"
 #include "content/library/CharacterLibrary.h"
-#include "content/library/HackDropsLibrary.h"
 #include "content/library/LocaleLibrary.h"
 #include "core/logging/Debug.h"
 #include "core/plugins/clipboard/Clipboard.h"
@@ -25,6 +23,7 @@
 #include "ui/cards/CharacterLevel.h"
 #include "ui/cards/CharacterLoader.h"
 #include "ui/cards/RarityLabel.h"
+#include "ui/collection/CardShareReward.h"
 #include "ui/collection/CardWindowPicture.h"
 #include "ui/collection/SlotItem.h"
 #include "ui/framework/ParallaxController.h"
@@ -121,28 +120,8 @@ void CharacterPreviewWindow::Load() {
 }
 
 void CharacterPreviewWindow::LoadShareDrop() {
-    _shareDrops = nullptr;
-    if (_shareController == nullptr || !_shareController->CanCharacterGetDrop(_character.Id)) {
-        return;
-    }
-    HackDropsLibrary* library = HackDropsLibrary::Instance();
-    const HackDropsLibItem* item =
-        library != nullptr ? library->GetItem(HackDropsLibrary::ShareOne) : nullptr;
-    if (item == nullptr) return;
-    auto drops = std::make_shared<Drops>();
-    drops->AddToDrops(item->drop);
-    std::shared_ptr<BundleCurrencyDropItem> currency = drops->GetCurrency1();
-    if (!currency) currency = drops->GetCurrency2();
-    if (!currency) return;
-    _shareDrops = drops;
-    if (!_uiFactory) return;
-    const engine::Ref<ShareBtn> shareBtn = _shareBtn;
-    const std::string count = "+" + currency->Count;
-    currency->GetSmallPreview(*_uiFactory,
-                              [shareBtn, count](std::shared_ptr<engine::Sprite> sprite) {
-                                  if (ShareBtn* live = shareBtn.get())
-                                      live->LoadDrop(std::move(sprite), count);
-                              });
+    _shareDrops =
+        CardShareReward::Load(_shareController, _character.Id, _uiFactory.get(), _shareBtn);
 }
 
 void CharacterPreviewWindow::OnNameClick() {

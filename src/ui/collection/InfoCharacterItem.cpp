@@ -86,6 +86,7 @@ float InfoCharacterItem::Width() const { return _rootRectTransform->rect().width
 
 void InfoCharacterItem::Load(const CharactersData::Character& character) {
     _characterId = character.Id;
+    _loadedData = character;
     if (_charactersController != nullptr) {
         _charactersController->GetLocalCharacter(character.Id, true);
     }

@@ -84,6 +84,8 @@ public:
     float Width() const;
     // The shown card, or null (before the first load, or once the card left its list).
     CharactersData::Character* Data() const;
+    // The card as it was last loaded, also once it left its list (a card that burned).
+    const CharactersData::Character& LoadedData() const { return _loadedData; }
     ParallaxImage* CharacterImage() const;
     bool IsUpdating() const { return _needUpdated; }
 
@@ -131,6 +133,7 @@ private:
     Action _onHackExpBtnClick;
     Action _onBurnTimerFinished;
     std::string _characterId;
+    CharactersData::Character _loadedData;
     CharRarityLibItem* _charRarityLibItem = nullptr;
     std::int32_t _burnDuration = 0;
     bool _needUpdated = false;

@@ -8,6 +8,7 @@
 #include "content/library/ModifierLibrary.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "player/CharactersController.h"
 #include "player/ModifiersController.h"
@@ -76,8 +77,9 @@ protected:
         return card;
     }
     // The page on the cards, centred on `id` once its start-up delay has passed.
-    void Open(std::vector<Character> list, const std::string& id) {
-        player->ServerData().Characters.Characters = std::move(list);
+    void Open(std::vector<Character> list, const std::string& id, bool isBurn = false) {
+        (isBurn ? player->ServerData().Characters.BurnCharacters
+                : player->ServerData().Characters.Characters) = std::move(list);
         characters = std::make_shared<kestrune::CharactersController>(player, nullptr, nullptr);
         modifiers = std::make_shared<kestrune::ModifiersController>(player, nullptr, nullptr);
         engine::GameObject* object = Create("CharacterInfoScreen");
@@ -87,7 +89,7 @@ protected:
         screens = std::make_unique<kestrune::ui::ScreensManager>(pages);
         screen->kestrune::ui::Screen::Init(screens.get(), manager, nullptr, uiFactory);
         screen->Init(characters, modifiers, player, nullptr, analytics, nullptr);
-        screens->SwitchToCharacterInfo(id, false, kestrune::ui::SlideDirection::None);
+        screens->SwitchToCharacterInfo(id, isBurn, kestrune::ui::SlideDirection::None);
         RunFor(1.0);
     }
     std::string Text(const std::string& path) {
@@ -104,11 +106,21 @@ protected:
     std::vector<SlotItem*> Slots() const {
         std::vector<SlotItem*> slots;
         engine::Transform* parent =
-            testsupport::FindByPath("Canvas/CharacterInfoScreen/MainArea/Modifiers/Slots")->transform();
+            testsupport::FindByPath("Canvas/CharacterInfoScreen/MainArea/Modifiers/Slots")
+                ->transform();
         for (int i = 0; i < parent->childCount(); ++i) {
             slots.push_back(parent->GetChild(i)->gameObject()->GetComponent<SlotItem>());
         }
         return slots;
+    }
+    int ShownCount(const std::string& name) const {
+        int count = 0;
+        engine::Transform* parent = content->parent.get();
+        for (int i = 0; i < parent->childCount(); ++i) {
+            engine::GameObject* object = parent->GetChild(i)->gameObject();
+            if (object->name() == name && object->IsAlive() && object->activeSelf()) ++count;
+        }
+        return count;
     }
     int CharacterTabEvents() const {
         int count = 0;
@@ -187,6 +199,25 @@ TEST_F(CharacterInfoScreenTest, ACardNotInTheListLeavesTheCarouselHidden) {
     Open({Card("c1"), Card("c2")}, "missing");
     EXPECT_FLOAT_EQ(BlockAlpha(), 0.0f);
     EXPECT_EQ(CharacterTabEvents(), 0);
+}
+
+TEST_F(CharacterInfoScreenTest, ABurnedCardOpensTheBurnWindowOnceAndItsEmptySlotsStayShut) {
+    Character burning = Card("b1");
+    burning.State = ECharState::Temp;
+    burning.StateCompleteStamp = 0;
+    Open({burning}, "b1", true);
+    EXPECT_EQ(ShownCount("CharacterBurn"), 1);
+    RunFor(1.0);
+    EXPECT_EQ(ShownCount("CharacterBurn"), 1);
+    const std::vector<SlotItem*> slots = Slots();
+    ASSERT_FALSE(slots.empty());
+    EXPECT_EQ(slots[0]->State(), SlotItem::EState::Empty);
+    EXPECT_FALSE(slots[0]
+                     ->transform()
+                     ->Find("Button")
+                     ->gameObject()
+                     ->GetComponent<engine::Button>()
+                     ->enabled());
 }
 
 }  // namespace
