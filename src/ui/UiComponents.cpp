@@ -20,6 +20,18 @@
 #include "ui/cards/MysticItem.h"
 #include "ui/cards/RarityLabel.h"
 #include "ui/cards/XpProgressbar.h"
+#include "ui/collection/CharacterAddWindow.h"
+#include "ui/collection/CharacterBurnInfoWindow.h"
+#include "ui/collection/CharacterBurnWindow.h"
+#include "ui/collection/CharacterDestroyWindow.h"
+#include "ui/collection/CharacterInfoScreen.h"
+#include "ui/collection/CharacterInfoWindow.h"
+#include "ui/collection/CharacterLogConfirmWindow.h"
+#include "ui/collection/CharacterLogItem.h"
+#include "ui/collection/CharacterLogScreen.h"
+#include "ui/collection/CharacterPreviewWindow.h"
+#include "ui/collection/CharacterRevertInfoWindow.h"
+#include "ui/collection/InfoCharacterItem.h"
 #include "ui/framework/Hider.h"
 #include "ui/framework/InfiniteScroll.h"
 #include "ui/framework/ParallaxController.h"
@@ -272,6 +284,18 @@ void UiComponents::RegisterAll() {
     CharacterLockItem::RegisterComponent();
     CharacterBurnItem::RegisterComponent();
     SortingSettings::RegisterComponent();
+    InfoCharacterItem::RegisterComponent();
+    CharacterDestroyWindow::RegisterComponent();
+    CharacterBurnWindow::RegisterComponent();
+    CharacterBurnInfoWindow::RegisterComponent();
+    CharacterAddWindow::RegisterComponent();
+    CharacterLogConfirmWindow::RegisterComponent();
+    CharacterRevertInfoWindow::RegisterComponent();
+    CharacterInfoWindow::RegisterComponent();
+    CharacterPreviewWindow::RegisterComponent();
+    CharacterInfoScreen::RegisterComponent();
+    CharacterLogItem::RegisterComponent();
+    CharacterLogScreen::RegisterComponent();
 }
 
 }  // namespace kestrune::ui

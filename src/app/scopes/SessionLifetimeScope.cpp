@@ -136,17 +136,20 @@ GameContent::Panels HudPanels(GameContent* content, engine::GameObject* asset,
 }
 
 // The game asset's pages: those its content holds, the others made from the game UI bundle's
-// page templates (prefabs/screens/<page>) under the asset, named as the content names them and
-// laid behind the HUD. A page without a template stays none.
+// page templates (prefabs/screens/<page>, or <page>Screen where a window has the page's name)
+// under the asset, named as the content names them and laid behind the HUD. A page without a
+// template stays none.
 GameContent::Screens GamePages(GameContent* content, engine::GameObject* asset,
                                vornhald::assets::IAssetFactory* gameUi) {
     GameContent::Screens screens;
     if (content != nullptr) screens = content->ScreensContent();
     if (gameUi == nullptr) return screens;
     int place = 0;
-    const auto make = [&](engine::Ref<engine::GameObject>& page, const char* name) {
+    const auto make = [&](engine::Ref<engine::GameObject>& page, const char* name,
+                          const char* templateName = nullptr) {
         if (page) return;
-        const std::string templatePath = std::string("prefabs/screens/") + name + ".prefab.json";
+        const std::string templatePath = std::string("prefabs/screens/") +
+                                         (templateName ? templateName : name) + ".prefab.json";
         std::shared_ptr<engine::GameObject> object =
             gameUi->InstantiateObject(templatePath, asset->transform(), true);
         if (!object) return;
@@ -161,8 +164,8 @@ GameContent::Screens GamePages(GameContent* content, engine::GameObject* asset,
     make(screens.BetScreenTutorial, "BetScreenTutorial");
     make(screens.Shop, "Shop");
     make(screens.Collections, "Collections");
-    make(screens.CharacterInfo, "CharacterInfo");
-    make(screens.CharacterLog, "CharacterLog");
+    make(screens.CharacterInfo, "CharacterInfo", "CharacterInfoScreen");
+    make(screens.CharacterLog, "CharacterLog", "CharacterLogScreen");
     make(screens.Bet, "Bet");
     make(screens.BetResult, "BetResult");
     make(screens.Events, "Events");

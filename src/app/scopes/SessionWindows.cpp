@@ -114,8 +114,9 @@ void SessionWindows::ShowUserLevelUp(const ResponseEvent& e, std::function<void(
     _s.manager->ShowUserLevelUp(e, std::move(onDone));
 }
 
-void SessionWindows::ShowCharacterBurnInfo(const CharactersData::Character&, const std::string&) {
-    NotBuilt("CharacterBurnInfo");
+void SessionWindows::ShowCharacterBurnInfo(const CharactersData::Character& character,
+                                           const std::string& timeToBurn) {
+    _s.manager->ShowCharacterBurnInfo(nullptr, character, timeToBurn);
 }
 
 void SessionWindows::ShowNewsWindow(std::shared_ptr<const NewsLibItem> news,
@@ -127,10 +128,10 @@ void SessionWindows::ShowOfflineReward(std::shared_ptr<Drops> drops, const std::
     _s.manager->ShowOfflineReward(std::move(drops), place);
 }
 
-void SessionWindows::ShowCharacterPreview(const std::string&, const CharactersData::Character&,
+void SessionWindows::ShowCharacterPreview(const std::string& imageUrl,
+                                          const CharactersData::Character& character,
                                           std::function<void()> onClose) {
-    NotBuilt("CharacterPreview");
-    if (onClose) onClose();
+    _s.manager->ShowCharacterPreview(imageUrl, character, std::move(onClose));
 }
 
 void SessionWindows::ShowSpecialOfferSaveBurningCardWindow(const CharactersData::Character&,

@@ -19,6 +19,7 @@
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/Dropdown.h"
 #include "platform/engine/ui/EventSystem.h"
+#include "platform/engine/ui/HorizontalScrollSnap.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/InputField.h"
 #include "platform/engine/ui/Mask.h"
@@ -63,6 +64,7 @@ void EngineComponents::RegisterAll() {
     Slider::RegisterComponent();
     Scrollbar::RegisterComponent();
     ScrollRect::RegisterComponent();
+    HorizontalScrollSnap::RegisterComponent();
     Dropdown::RegisterComponent();
     InputField::RegisterComponent();
     HorizontalLayoutGroup::RegisterComponent();

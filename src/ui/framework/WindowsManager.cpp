@@ -21,6 +21,16 @@
 #include "server/responses/ResponseChar.h"
 #include "server/responses/ResponseDrop.h"
 #include "server/responses/ResponseEvent.h"
+#include "server/responses/ResponseGeneration.h"
+#include "ui/collection/CharacterAddWindow.h"
+#include "ui/collection/CharacterBurnInfoWindow.h"
+#include "ui/collection/CharacterBurnWindow.h"
+#include "ui/collection/CardGameController.h"
+#include "ui/collection/CharacterDestroyWindow.h"
+#include "ui/collection/CharacterInfoWindow.h"
+#include "ui/collection/CharacterLogConfirmWindow.h"
+#include "ui/collection/CharacterPreviewWindow.h"
+#include "ui/collection/CharacterRevertInfoWindow.h"
 #include "ui/framework/Hider.h"
 #include "ui/framework/IWindowTemplateSource.h"
 #include "ui/bets/ArenaInfoWindow.h"
@@ -600,29 +610,6 @@ void WindowsManager::ShowOfflineReward(std::shared_ptr<kestrune::Drops> drops,
 
 // The openers below load their templates as plain windows: the window classes that take their
 // arguments come with their subsystems.
-void WindowsManager::ShowCharacterBurnInfo(const kestrune::CharactersData::Character&,
-                                           const std::string&) {
-    LoadWindowAsset<Window>("CharacterBurnInfo", [this](Window* window) {
-        if (window != nullptr) ShowWindow(window);
-    });
-}
-
-void WindowsManager::ShowCharacterPreview(const std::string&,
-                                          const kestrune::CharactersData::Character&,
-                                          Window::Action) {
-    LoadWindowAsset<Window>("CharacterPreview", [this](Window* window) {
-        if (window != nullptr) ShowWindow(window);
-    });
-}
-
-void WindowsManager::ShowCharacterPreview(const std::string& imageUrl,
-                                          const kestrune::ResponseChar& character,
-                                          Window::Action onClose) {
-    kestrune::CharactersData::Character converted;
-    converted.LoadFromServer(character);
-    ShowCharacterPreview(imageUrl, converted, std::move(onClose));
-}
-
 void WindowsManager::ShowSpecialOfferSaveBurningCardWindow(
     const kestrune::CharactersData::Character&, std::shared_ptr<kestrune::BankLibItem>,
     kestrune::SaveBurningCardOffersController&) {
@@ -1038,6 +1025,123 @@ void WindowsManager::ShowCharacterMutationInfo(const kestrune::ResponseChar& fro
                             std::make_shared<MutationWindows>(this, _notEnoughWindows));
             ShowWindow(window);
         });
+}
+
+void WindowsManager::ShowCharacterDestroy(const kestrune::CharactersData::Character& character,
+                                          ScreensManager* screensManager, bool isCharacterBurn,
+                                          Window::Action onDestroyClick) {
+    LoadWindowAsset<CharacterDestroyWindow>(
+        CharacterDestroyWindow::TemplateName,
+        [this, character, screensManager, isCharacterBurn,
+         onDestroyClick = std::move(onDestroyClick)](CharacterDestroyWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(character, std::make_shared<RewardGameController>(_gameController),
+                            screensManager, _rewardUiFactory, isCharacterBurn,
+                            std::move(onDestroyClick));
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowCharacterBurn(ScreensManager* screensManager,
+                                       const kestrune::CharactersData::Character& character) {
+    LoadWindowAsset<CharacterBurnWindow>(
+        CharacterBurnWindow::TemplateName,
+        [this, screensManager, character](CharacterBurnWindow* window) {
+            if (window == nullptr) return;
+            window->Preload(screensManager, character);
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowCharacterBurnInfo(ScreensManager* screensManager,
+                                           const kestrune::CharactersData::Character& character,
+                                           const std::string& timeToBurn) {
+    LoadWindowAsset<CharacterBurnInfoWindow>(
+        CharacterBurnInfoWindow::TemplateName,
+        [this, screensManager, character, timeToBurn](CharacterBurnInfoWindow* window) {
+            if (window == nullptr) return;
+            window->Preload(screensManager, &character, timeToBurn);
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowCharacterAdd(ScreensManager* screensManager) {
+    LoadWindowAsset<CharacterAddWindow>(CharacterAddWindow::TemplateName,
+                                        [this, screensManager](CharacterAddWindow* window) {
+                                            if (window == nullptr) return;
+                                            window->Preload(screensManager);
+                                            ShowWindow(window);
+                                        });
+}
+
+void WindowsManager::ShowCharacterLogConfirm(const kestrune::CharactersData::Character& character,
+                                             const kestrune::ResponseGeneration& generation,
+                                             ScreensManager* screensManager) {
+    LoadWindowAsset<CharacterLogConfirmWindow>(
+        CharacterLogConfirmWindow::TemplateName,
+        [this, character, generation, screensManager](CharacterLogConfirmWindow* window) {
+            if (window == nullptr) return;
+            window->Preload(&character, generation,
+                            std::make_shared<CardGameController>(_gameController), screensManager,
+                            _rewardUiFactory, _notEnoughWindows);
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowCharacterRevertInfo(const kestrune::ResponseChar& from,
+                                             const kestrune::ResponseChar& to,
+                                             Window::Action onClose) {
+    LoadWindowAsset<CharacterRevertInfoWindow>(
+        CharacterRevertInfoWindow::TemplateName,
+        [this, from, to, onClose = std::move(onClose)](CharacterRevertInfoWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(from, to, std::move(onClose));
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowCharacterInfo(const kestrune::ResponseChar& character,
+                                       const std::string& openFrom) {
+    LoadWindowAsset<CharacterInfoWindow>(
+        CharacterInfoWindow::TemplateName,
+        [this, character, openFrom](CharacterInfoWindow* window) {
+            if (window == nullptr) return;
+            window->Preload(_rewardUiFactory, _shareController, character, openFrom);
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowCharacterInfo(const kestrune::CharactersData::Character& character,
+                                       const std::string& openFrom) {
+    LoadWindowAsset<CharacterInfoWindow>(
+        CharacterInfoWindow::TemplateName,
+        [this, character, openFrom](CharacterInfoWindow* window) {
+            if (window == nullptr) return;
+            window->Preload(_rewardUiFactory, _shareController, character, openFrom);
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowCharacterPreview(const std::string& imageUrl,
+                                          const kestrune::CharactersData::Character& character,
+                                          Window::Action onClose) {
+    LoadWindowAsset<CharacterPreviewWindow>(
+        CharacterPreviewWindow::TemplateName,
+        [this, imageUrl, character,
+         onClose = std::move(onClose)](CharacterPreviewWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(imageUrl, character, _rewardUiFactory, _shareController,
+                            std::move(onClose));
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowCharacterPreview(const std::string& imageUrl,
+                                          const kestrune::ResponseChar& character,
+                                          Window::Action onClose) {
+    kestrune::CharactersData::Character converted;
+    converted.LoadFromServer(character);
+    ShowCharacterPreview(imageUrl, converted, std::move(onClose));
 }
 
 }  // namespace kestrune::ui

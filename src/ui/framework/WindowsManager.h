@@ -50,6 +50,7 @@ class UiScaler;
 struct ResponseChar;
 struct ResponseDrop;
 struct ResponseEvent;
+struct ResponseGeneration;
 enum class EStateType : std::int32_t;
 namespace audio {
 class AppAudio;
@@ -228,16 +229,6 @@ public:
     // The rewards gathered while the player was away ("OfflineReward"); place names the source
     // for analytics ("auto", "daily_quest").
     void ShowOfflineReward(std::shared_ptr<kestrune::Drops> drops, const std::string& place);
-    // The warning that a card will burn ("CharacterBurnInfo").
-    void ShowCharacterBurnInfo(const kestrune::CharactersData::Character& character,
-                               const std::string& timeToBurn);
-    // The preview of a card with the picture at imageUrl ("CharacterPreview"); a server card
-    // record is converted to a card first.
-    void ShowCharacterPreview(const std::string& imageUrl,
-                              const kestrune::CharactersData::Character& character,
-                              Window::Action onClose);
-    void ShowCharacterPreview(const std::string& imageUrl, const kestrune::ResponseChar& character,
-                              Window::Action onClose);
     // The offer to keep a burning card ("SpecialOfferSaveBurningCard").
     void ShowSpecialOfferSaveBurningCardWindow(
         const kestrune::CharactersData::Character& character,
@@ -385,6 +376,41 @@ public:
                                      Window::Action onApply);
     void ShowCharacterMutationInfo(const kestrune::ResponseChar& from,
                                    const kestrune::ResponseChar& to, Window::Action onClose);
+
+    // Windows about one card of the collection. The destroy confirmation ("CharacterDestroy")
+    // runs onDestroyClick once on confirmation and hands over to the destroy reward window; the
+    // burned notice ("CharacterBurn") and the burn warning ("CharacterBurnInfo"; timeToBurn in
+    // whole seconds as text) lead back to the collection; the ways to get cards
+    // ("CharacterAdd") lead to the shop or the daily quests. A null screens manager only
+    // closes the window where it would switch.
+    void ShowCharacterDestroy(const kestrune::CharactersData::Character& character,
+                              ScreensManager* screensManager, bool isCharacterBurn,
+                              Window::Action onDestroyClick);
+    void ShowCharacterBurn(ScreensManager* screensManager,
+                           const kestrune::CharactersData::Character& character);
+    void ShowCharacterBurnInfo(ScreensManager* screensManager,
+                               const kestrune::CharactersData::Character& character,
+                               const std::string& timeToBurn);
+    void ShowCharacterAdd(ScreensManager* screensManager);
+    // The paid switch of a card back to an earlier generation ("CharacterLogConfirm"), and a
+    // past switch shown from the events ("CharacterRevertInfo"; onClose once it has gone).
+    void ShowCharacterLogConfirm(const kestrune::CharactersData::Character& character,
+                                 const kestrune::ResponseGeneration& generation,
+                                 ScreensManager* screensManager);
+    void ShowCharacterRevertInfo(const kestrune::ResponseChar& from,
+                                 const kestrune::ResponseChar& to, Window::Action onClose);
+    // The details of a card ("CharacterInfo"), the player's own or another player's; openFrom
+    // names the opener ("character_preview", "bet_result"). The preview of a card with the
+    // picture at imageUrl ("CharacterPreview"); a server card record is converted to a card
+    // first; onClose once per hide asked for.
+    void ShowCharacterInfo(const kestrune::ResponseChar& character, const std::string& openFrom);
+    void ShowCharacterInfo(const kestrune::CharactersData::Character& character,
+                           const std::string& openFrom);
+    void ShowCharacterPreview(const std::string& imageUrl,
+                              const kestrune::CharactersData::Character& character,
+                              Window::Action onClose);
+    void ShowCharacterPreview(const std::string& imageUrl, const kestrune::ResponseChar& character,
+                              Window::Action onClose);
 
 protected:
     using Loaded = std::function<void(engine::GameObject& object)>;

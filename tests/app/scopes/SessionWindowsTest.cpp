@@ -13,8 +13,7 @@
 namespace kestrune {
 namespace {
 
-// A window the windows manager cannot open yet must not leave its caller waiting: the offers'
-// previews go on at once.
+// A window the windows manager cannot open yet is only written to the log.
 class SessionWindowsTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
@@ -31,11 +30,8 @@ protected:
     std::shared_ptr<SessionWindows> windows;
 };
 
-TEST_F(SessionWindowsTest, AWindowNotBuiltYetCallsItsCallerBackAtOnce) {
-    const CharactersData::Character card;
-    int calls = 0;
-    windows->ShowCharacterPreview("card.png", card, [&calls] { ++calls; });
-    EXPECT_EQ(calls, 1);
+TEST_F(SessionWindowsTest, AWindowNotBuiltYetOpensNothing) {
+    windows->ShowDungeonLeagues();
     EXPECT_FALSE(windows->HasCurrentWindow());
 }
 
