@@ -1,6 +1,7 @@
 #include "app/scopes/SessionLifetimeScope.h"
 
 #include "app/CachedServerTimeSource.h"
+#include "app/UiScaler.h"
 #include "app/TimeUtil.h"
 #include "app/analytics/AnalyticsService.h"
 #include "app/content/AppContent.h"
@@ -13,6 +14,7 @@
 #include "app/scopes/GameLifetimeScope.h"
 #include "app/scopes/NoDungeons.h"
 #include "app/scopes/NoTutorial.h"
+#include "app/scopes/SessionPageWindows.h"
 #include "app/scopes/SessionScreens.h"
 #include "app/scopes/SessionUi.h"
 #include "app/scopes/SessionWindows.h"
@@ -30,6 +32,7 @@
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "player/BankOffersController.h"
 #include "player/BetRewardController.h"
@@ -41,6 +44,7 @@
 #include "player/EventsController.h"
 #include "player/FixedQuestsController.h"
 #include "player/FreeOffersController.h"
+#include "player/GameRequestEventsHistory.h"
 #include "player/GameController.h"
 #include "player/GameServerRequests.h"
 #include "player/IController.h"
@@ -58,6 +62,20 @@
 #include "player/targeting/ITargetingService.h"
 #include "server/game/GameRequestController.h"
 #include "server/game/SyncController.h"
+#include "ui/bets/BattleGameController.h"
+#include "ui/bets/BetGameController.h"
+#include "ui/bets/BetResultScreen.h"
+#include "ui/bets/BetScreen.h"
+#include "ui/bets/BetScreenTutorial.h"
+#include "ui/bets/EventsFeed.h"
+#include "ui/bets/EventsHud.h"
+#include "ui/bets/EventsScreen.h"
+#include "ui/bets/MyCardsContent.h"
+#include "ui/bets/NewsFeed.h"
+#include "ui/collection/CharacterInfoScreen.h"
+#include "ui/collection/InfoCharacterItem.h"
+#include "ui/collection/CharacterLogItem.h"
+#include "ui/collection/CharacterLogScreen.h"
 #include "ui/collection/CollectionsScreen.h"
 #include "ui/framework/GameContentScreens.h"
 #include "ui/framework/Screen.h"
@@ -197,9 +215,8 @@ ui::GameContentScreens PagesOf(const GameContent::Screens& screens) {
 }
 
 // The collections page's own services.
-void InitCollections(ui::Screen* page, Container& scope, ui::PanelsManager* panels) {
-    auto* collections = dynamic_cast<ui::CollectionsScreen*>(page);
-    if (collections == nullptr) return;
+void InitCollections(ui::CollectionsScreen& collections, Container& scope,
+                     ui::PanelsManager* panels, SessionPageWindows* windows) {
     ui::CollectionsScreen::Services services;
     services.panels = panels;
     services.characters = scope.Resolve<CharactersController>();
@@ -212,9 +229,49 @@ void InitCollections(ui::Screen* page, Container& scope, ui::PanelsManager* pane
     services.saveBurningCardOffers = scope.Resolve<SaveBurningCardOffersController>().get();
     services.targeting = scope.Resolve<ITargetingService>().get();
     services.serverTime = scope.Resolve<IServerTimeSource>().get();
-    // The tutorial, the dungeons and the windows the page opens come with their subsystems;
-    // until then the page runs without them.
-    collections->Init(std::move(services));
+    services.windows = windows;
+    // The tutorial and the dungeons come with their subsystems; until then the page runs
+    // without them.
+    collections.Init(std::move(services));
+}
+
+// Each page's own services, besides the base page's.
+void InitPage(ui::Screen* page, Container& scope, ui::PanelsManager* panels) {
+    auto windows = scope.Resolve<SessionPageWindows>();
+    auto game = scope.Resolve<GameController>();
+    auto player = scope.Resolve<PlayerController>();
+    auto settings = scope.Resolve<SettingsController>();
+    auto analytics = scope.Resolve<AnalyticsService>();
+    if (auto* collections = dynamic_cast<ui::CollectionsScreen*>(page)) {
+        InitCollections(*collections, scope, panels, windows.get());
+    } else if (auto* info = dynamic_cast<ui::CharacterInfoScreen*>(page)) {
+        info->Init(scope.Resolve<CharactersController>(), scope.Resolve<ModifiersController>(),
+                   player, settings, analytics, scope.Resolve<UiScaler>());
+        info->SetWindows(windows.get());
+    } else if (auto* log = dynamic_cast<ui::CharacterLogScreen*>(page)) {
+        log->Init(scope.Resolve<CharactersController>(), player, settings, analytics,
+                  scope.Resolve<ShareController>().get());
+    } else if (auto* tutorialBets = dynamic_cast<ui::BetScreenTutorial*>(page)) {
+        // Only the tutorial opens it; its controller comes with the tutorial.
+        tutorialBets->Init(std::make_shared<ui::BetGameController>(game.get()),
+                           scope.Resolve<EnergyController>(), scope.Resolve<BetRewardController>(),
+                           player, nullptr);
+    } else if (auto* bets = dynamic_cast<ui::BetScreen*>(page)) {
+        bets->Init(std::make_shared<ui::BetGameController>(game.get()),
+                   scope.Resolve<EnergyController>(), scope.Resolve<BetRewardController>(), player,
+                   settings, analytics, scope.Resolve<UiScaler>().get());
+        bets->SetWindows(windows.get());
+    } else if (auto* events = dynamic_cast<ui::EventsScreen*>(page)) {
+        events->Init(std::make_shared<ui::EventsFeed>(scope.Resolve<EventsController>(),
+                                                      std::make_shared<GameRequestEventsHistory>()),
+                     std::make_shared<ui::EventsHud>(*panels), scope.Resolve<AppContent>().get(),
+                     nullptr, player, settings, analytics.get(),
+                     std::make_shared<ui::NewsFeed>(scope.Resolve<NewsController>()),
+                     windows.get());
+    } else if (auto* result = dynamic_cast<ui::BetResultScreen*>(page)) {
+        result->Init(scope.Resolve<UiScaler>(),
+                     std::make_shared<ui::BattleGameController>(game.get()), windows.get());
+    }
 }
 
 // The process-wide server client of this start, not owned by the session.
@@ -321,6 +378,13 @@ void SessionLifetimeScope::Configure(di::ContainerBuilder& builder) {
         return std::make_shared<ui::ScreensManager>(
             PagesOf(*scope.Resolve<GameContent::Screens>()));
     });
+    // The windows the pages open; the modification window reaches its own through it too.
+    builder.RegisterFactory<SessionPageWindows>(Lifetime::Scoped, [](Container& scope) {
+        auto manager = scope.Resolve<ui::WindowsManager>();
+        auto windows = std::make_shared<SessionPageWindows>(manager);
+        manager->SetModificationServices(nullptr, windows.get());
+        return windows;
+    });
     builder
         .RegisterFactory<SessionScreens>(
             Lifetime::Scoped,
@@ -348,7 +412,7 @@ void SessionLifetimeScope::Configure(di::ContainerBuilder& builder) {
                       pages.DungeonBattle}) {
                     if (!page) continue;
                     page->Init(screens.get(), windows, game, uiFactory);
-                    InitCollections(page.get(), scope, panels.get());
+                    InitPage(page.get(), scope, panels.get());
                 }
                 return std::make_shared<SessionUi>(panels, screens);
             })

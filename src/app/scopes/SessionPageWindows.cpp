@@ -1,0 +1,140 @@
+#include "app/scopes/SessionPageWindows.h"
+
+#include "app/scopes/SessionWindows.h"
+#include "core/logging/Debug.h"
+#include "server/responses/ResponseEvent.h"
+#include "ui/framework/WindowsManager.h"
+
+#include <utility>
+
+namespace kestrune {
+
+SessionPageWindows::SessionPageWindows(std::shared_ptr<ui::WindowsManager> manager)
+    : _manager(std::move(manager)) {}
+
+void SessionPageWindows::ShowSelectArena(const Card& card,
+                                         CharactersController& charactersController,
+                                         std::function<void()> onArenaItemClick) {
+    _manager->ShowSelectArena(card, &charactersController, std::move(onArenaItemClick));
+}
+
+void SessionPageWindows::ShowSelectArenaTutorialCommon(
+    const Card& card, CharactersController& charactersController) {
+    _manager->ShowSelectArenaTutorialCommon(card, &charactersController);
+}
+
+void SessionPageWindows::ShowSelectArenaTutorialShowMeHow(
+    const Card& card, CharactersController& charactersController,
+    std::function<void()> onArenaItemClick) {
+    _manager->ShowSelectArenaTutorialShowMeHow(card, &charactersController,
+                                               std::move(onArenaItemClick));
+}
+
+void SessionPageWindows::ShowBattle(const std::string& characterId,
+                                    CharactersController& charactersController) {
+    _manager->ShowBattle(characterId, &charactersController);
+}
+
+void SessionPageWindows::ShowCharacterMutationProgress(ui::ScreensManager* screensManager,
+                                                       CharactersController& charactersController,
+                                                       const Card& card) {
+    _manager->ShowCharacterMutationProgress(screensManager, &charactersController, card);
+}
+
+void SessionPageWindows::ShowModification(const std::string& characterId,
+                                          CharactersController& charactersController,
+                                          ModifiersController& modifiersController,
+                                          ui::ScreensManager* screensManager) {
+    _manager->ShowModification(characterId, &charactersController, &modifiersController,
+                               screensManager);
+}
+
+void SessionPageWindows::ShowCharacterAdd(ui::ScreensManager* screensManager) {
+    _manager->ShowCharacterAdd(screensManager);
+}
+
+void SessionPageWindows::ShowSlotBuy(ui::ScreensManager*, AnalyticsService*, const ShopLibItem&,
+                                     std::function<void(std::int32_t)>, std::function<void()>) {
+    SessionWindows::NotBuilt("SlotBuy");
+}
+
+void SessionPageWindows::ShowDungeonLeagues(ui::ScreensManager*) {
+    SessionWindows::NotBuilt("DungeonLeagues");
+}
+
+void SessionPageWindows::ShowNotEnoughCoins(ui::ScreensManager*, std::function<void()>) {
+    SessionWindows::NotBuilt("NotEnoughCoins");
+}
+
+void SessionPageWindows::ShowCharacterMutationProgress(
+    ui::ScreensManager* screensManager, CharactersController* charactersController,
+    const CharactersData::Character& character) {
+    _manager->ShowCharacterMutationProgress(screensManager, charactersController, character);
+}
+
+void SessionPageWindows::ShowCharacterMutationProgressTutorialShowMeHow(
+    ui::ScreensManager* screensManager, CharactersController* charactersController,
+    const CharactersData::Character& character) {
+    _manager->ShowCharacterMutationProgressTutorialShowMeHow(screensManager, charactersController,
+                                                             character);
+}
+
+void SessionPageWindows::ShowModification(const std::string& characterId,
+                                          CharactersController* charactersController,
+                                          ModifiersController* modifiersController,
+                                          ui::ScreensManager* screensManager) {
+    _manager->ShowModification(characterId, charactersController, modifiersController,
+                               screensManager);
+}
+
+void SessionPageWindows::ShowCharacterInfoMiniTutorial() {
+    SessionWindows::NotBuilt("CharacterInfoMiniTutorial");
+}
+
+void SessionPageWindows::ShowCharacterInfo(const ResponseChar& character,
+                                           const std::string& openFrom) {
+    _manager->ShowCharacterInfo(character, openFrom);
+}
+
+void SessionPageWindows::ShowBetInfoMiniTutorial() {
+    SessionWindows::NotBuilt("BetInfoMiniTutorial");
+}
+
+void SessionPageWindows::ShowBetResult(const ResponseEvent& data, const std::string& openFrom) {
+    _manager->ShowBetResult(data, openFrom);
+}
+
+void SessionPageWindows::ShowCharacterMutationInfo(const ResponseChar& from,
+                                                   const ResponseChar& to, Action onClose) {
+    _manager->ShowCharacterMutationInfo(from, to, std::move(onClose));
+}
+
+void SessionPageWindows::ShowCharacterRevertInfo(const ResponseChar& from, const ResponseChar& to,
+                                                 Action onClose) {
+    _manager->ShowCharacterRevertInfo(from, to, std::move(onClose));
+}
+
+void SessionPageWindows::ShowUserLevelUpInfo(const ResponseEvent& responseEvent, Action onClose) {
+    _manager->ShowUserLevelUpInfo(responseEvent, std::move(onClose));
+}
+
+void SessionPageWindows::ShowCharacterLevelUpInfo(const ResponseChar& responseChar,
+                                                  Action onClose) {
+    _manager->ShowCharacterLevelUpInfo(responseChar, std::move(onClose));
+}
+
+void SessionPageWindows::ShowUserLevelUp(const std::optional<ResponseEvent>& responseEvent,
+                                         Action onDone) {
+    if (!responseEvent) {
+        vornhald::debugging::Debug::Log("ResponseEvent is null");
+        return;
+    }
+    _manager->ShowUserLevelUp(*responseEvent, std::move(onDone));
+}
+
+void SessionPageWindows::ShowNewsWindow(std::shared_ptr<const NewsLibItem> news,
+                                        bool isNeedRequestComplete, Action callback) {
+    _manager->ShowNewsWindow(std::move(news), isNeedRequestComplete, std::move(callback));
+}
+
+}  // namespace kestrune
