@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -89,6 +90,53 @@ wait 1
     EXPECT_EQ(count(panel + "/ArenaBtn [active"), 1u) << run.out;
     EXPECT_EQ(count(panel + "/MutationBtn [active"), 1u) << run.out;
     EXPECT_EQ(count(panel + "/WatchBtn [active"), 0u) << run.out;
+}
+
+// A card destroyed from its information page: the destroy window asks, the destroy reward
+// window sends the destroy and shows what it gives back, and a tap takes the player back; the
+// server's record has the card gone and its reward granted, once.
+TEST_F(CollectionTest, ACardDestroyedFromItsPageGivesItsRewardOnce) {
+    const json::Value before = [&] {
+        const auto run = RunClient("first", std::string(FirstRun) + "wait 2\n");
+        EXPECT_EQ(run.status, 0) << run.err;
+        return StoredPlayer();
+    }();
+    ASSERT_EQ(before["cards"].size(), 2u);
+    const std::string page = "App/Canvas/GameParent/Game/CharacterInfo";
+    const auto run = RunClient("destroy", std::string(R"(
+wait-active App/Canvas/GameParent/Game/Collections 60
+wait 2
+click App/Canvas/)") + Grid + R"(CharacterItemBig/Button
+wait 1
+click App/Canvas/)" + Grid + R"(CharacterItemBig/AdditionalContent/InfoBtn 10
+wait-active )" + page + R"( 10
+wait 1
+click )" + page + R"(/MainArea/BanishBtn 10
+wait-active App/Canvas/CharacterDestroy 10
+wait 1
+click App/Canvas/CharacterDestroy/DestroyBtn 10
+wait-active App/Canvas/DestroyReward 10
+wait 5
+click App/Canvas/DestroyReward/AllRewardsContent/ContentHider 10
+wait 2
+)");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Count("char.destroy"), 1u);
+    EXPECT_FALSE(Shows(run.out, "DestroyReward")) << run.out;
+    EXPECT_FALSE(Shows(run.out, "CharacterDestroy")) << run.out;
+    const json::Value after = StoredPlayer();
+    EXPECT_EQ(after["cards"].size(), 1u);
+    // The reward of a common card of level 1: its rarity's base and level drops.
+    const auto coins = [](const json::Value& player) {
+        return player["currency"]["currency2"].get<std::int64_t>();
+    };
+    const auto diamonds = [](const json::Value& player) {
+        return player["currency"]["currency1"].get<std::int64_t>();
+    };
+    EXPECT_GT(coins(after) + diamonds(after), coins(before) + diamonds(before));
+    // The reward flew into the counters, which end as the record has it.
+    EXPECT_EQ(Counter(run.out, "Currency1Panel"), std::to_string(diamonds(after))) << run.out;
+    EXPECT_EQ(Counter(run.out, "Currency2Panel"), std::to_string(coins(after))) << run.out;
 }
 
 }  // namespace
