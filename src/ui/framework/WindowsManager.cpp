@@ -934,32 +934,29 @@ void WindowsManager::LoadBattle(const std::string& characterId,
 void WindowsManager::ShowCharacterMutationProgress(
     ScreensManager* screensManager, kestrune::CharactersController* charactersController,
     const kestrune::CharactersData::Character& card) {
-    LoadWindowAsset<CharacterMutationProgressWindow>(
-        CharacterMutationProgressWindow::TemplateName,
-        [this, screensManager, charactersController,
-         card](CharacterMutationProgressWindow* window) {
-            if (window == nullptr) return;
-            window->Preload(_rewardUiFactory, charactersController,
-                            std::make_shared<MutationGameController>(_gameController),
-                            std::make_shared<MutationWindows>(this, _notEnoughWindows),
-                            screensManager, card);
-            ShowWindow(window);
-        });
+    LoadMutationProgress(screensManager, charactersController, card, false);
 }
 
 void WindowsManager::ShowCharacterMutationProgressTutorialShowMeHow(
     ScreensManager* screensManager, kestrune::CharactersController* charactersController,
     const kestrune::CharactersData::Character& card) {
+    LoadMutationProgress(screensManager, charactersController, card, true);
+}
+
+void WindowsManager::LoadMutationProgress(ScreensManager* screensManager,
+                                          kestrune::CharactersController* charactersController,
+                                          const kestrune::CharactersData::Character& card,
+                                          bool showMeHow) {
     LoadWindowAsset<CharacterMutationProgressWindow>(
         CharacterMutationProgressWindow::TemplateName,
-        [this, screensManager, charactersController,
-         card](CharacterMutationProgressWindow* window) {
+        [this, screensManager, charactersController, card,
+         showMeHow](CharacterMutationProgressWindow* window) {
             if (window == nullptr) return;
             window->Preload(_rewardUiFactory, charactersController,
                             std::make_shared<MutationGameController>(_gameController),
                             std::make_shared<MutationWindows>(this, _notEnoughWindows),
                             screensManager, card);
-            window->PreloadTutorialShowMeHow(MutationShowMeHowTutorial);
+            if (showMeHow) window->PreloadTutorialShowMeHow(MutationShowMeHowTutorial);
             ShowWindow(window);
         });
 }

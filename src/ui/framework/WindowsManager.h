@@ -377,6 +377,13 @@ public:
     void ShowCharacterMutationInfo(const kestrune::ResponseChar& from,
                                    const kestrune::ResponseChar& to, Window::Action onClose);
 
+private:
+    void LoadMutationProgress(ScreensManager* screensManager,
+                              kestrune::CharactersController* charactersController,
+                              const kestrune::CharactersData::Character& card, bool showMeHow);
+
+public:
+
     // Windows about one card of the collection. The destroy confirmation ("CharacterDestroy")
     // runs onDestroyClick once on confirmation and hands over to the destroy reward window; the
     // burned notice ("CharacterBurn") and the burn warning ("CharacterBurnInfo"; timeToBurn in
