@@ -120,6 +120,8 @@
 #include "ui/bets/BetScreen.h"
 #include "ui/bets/BetScreenAnimation.h"
 #include "ui/bets/BetScreenTutorial.h"
+#include "tutorial/tools/TutorialBubble.h"
+#include "tutorial/tools/TutorialHand.h"
 
 namespace kestrune::ui {
 
@@ -244,6 +246,8 @@ void UiComponents::RegisterAll() {
     BetScreenAnimation::RegisterComponent();
     BetScreen::RegisterComponent();
     BetScreenTutorial::RegisterComponent();
+    TutorialHand::RegisterComponent();
+    TutorialBubble::RegisterComponent();
 }
 
 }  // namespace kestrune::ui
