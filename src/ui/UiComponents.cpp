@@ -146,6 +146,8 @@
 #include "ui/collection/CharacterLockItem.h"
 #include "ui/collection/CharacterBurnItem.h"
 #include "ui/collection/SortingSettings.h"
+#include "tutorial/tools/TutorialBubble.h"
+#include "tutorial/tools/TutorialHand.h"
 
 namespace kestrune::ui {
 
@@ -296,6 +298,8 @@ void UiComponents::RegisterAll() {
     CharacterInfoScreen::RegisterComponent();
     CharacterLogItem::RegisterComponent();
     CharacterLogScreen::RegisterComponent();
+    TutorialHand::RegisterComponent();
+    TutorialBubble::RegisterComponent();
 }
 
 }  // namespace kestrune::ui
