@@ -117,6 +117,8 @@
 #include "ui/collection/CharacterRollbackConfirmWindow.h"
 #include "ui/collection/CharacterMutationCancelWindow.h"
 #include "ui/collection/CharacterMutationInfoWindow.h"
+#include "ui/shop/FixedQuestItem.h"
+#include "ui/shop/QuestItem.h"
 
 namespace kestrune::ui {
 
@@ -238,6 +240,8 @@ void UiComponents::RegisterAll() {
     CharacterRollbackConfirmWindow::RegisterComponent();
     CharacterMutationCancelWindow::RegisterComponent();
     CharacterMutationInfoWindow::RegisterComponent();
+    QuestItem::RegisterComponent();
+    FixedQuestItem::RegisterComponent();
 }
 
 }  // namespace kestrune::ui
