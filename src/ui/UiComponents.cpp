@@ -117,6 +117,8 @@
 #include "ui/collection/CharacterRollbackConfirmWindow.h"
 #include "ui/collection/CharacterMutationCancelWindow.h"
 #include "ui/collection/CharacterMutationInfoWindow.h"
+#include "ui/shop/ChestItem.h"
+#include "ui/shop/ChestsProgressPanel.h"
 #include "ui/shop/FixedQuestItem.h"
 #include "ui/shop/QuestItem.h"
 
@@ -242,6 +244,8 @@ void UiComponents::RegisterAll() {
     CharacterMutationInfoWindow::RegisterComponent();
     QuestItem::RegisterComponent();
     FixedQuestItem::RegisterComponent();
+    ChestItem::RegisterComponent();
+    ChestsProgressPanel::RegisterComponent();
 }
 
 }  // namespace kestrune::ui
