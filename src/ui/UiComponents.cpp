@@ -119,6 +119,8 @@
 #include "ui/collection/CharacterMutationInfoWindow.h"
 #include "ui/shop/ChestItem.h"
 #include "ui/shop/ChestsProgressPanel.h"
+#include "ui/shop/DailyQuestScreen.h"
+#include "ui/shop/DayItem.h"
 #include "ui/shop/FixedQuestItem.h"
 #include "ui/shop/QuestItem.h"
 
@@ -246,6 +248,8 @@ void UiComponents::RegisterAll() {
     FixedQuestItem::RegisterComponent();
     ChestItem::RegisterComponent();
     ChestsProgressPanel::RegisterComponent();
+    DayItem::RegisterComponent();
+    DailyQuestScreen::RegisterComponent();
 }
 
 }  // namespace kestrune::ui
