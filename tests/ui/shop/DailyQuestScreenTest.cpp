@@ -5,6 +5,7 @@
 #include "content/library/LibrariesData.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/ui/Text.h"
 #include "player/CharactersController.h"
 #include "player/EnergyController.h"
@@ -380,6 +381,28 @@ TEST_F(DailyQuestScreenTest, TheFirstRunQuestsStepOpensTheFavouriteTab) {
     EXPECT_FALSE(Listed().empty());
     EXPECT_EQ(Listed().size(), 5u);
     EXPECT_NE(FixedRow(1), nullptr);
+}
+
+TEST_F(DailyQuestScreenTest, ScrollingHidesTheHandWhichComesBackOnlyBeforeItsTimeout) {
+    SetUpWeek(0);
+    Open();
+    BaseQuestItem* row = screen->CurrentShowHandQuestItem();
+    ASSERT_NE(row, nullptr);
+    auto* scroll = root->transform()->Find("Quests")->gameObject()->GetComponent<engine::ScrollRect>();
+    const auto scrollTo = [&](float velocity) {
+        scroll->SetVelocity({0.0f, velocity});
+        screen->OnScrollValueChanged({0.0f, 0.5f});
+    };
+    scrollTo(200.0f);
+    EXPECT_FALSE(row->HandShown());
+    scrollTo(0.0f);
+    EXPECT_TRUE(row->HandShown());
+
+    RunFor(3.5);
+    ASSERT_TRUE(row->IsOverTimeout());
+    scrollTo(200.0f);
+    scrollTo(0.0f);
+    EXPECT_FALSE(row->HandShown());
 }
 
 }  // namespace
