@@ -62,9 +62,8 @@ void DayItem::Load(OnClick onClick, FixedQuestsController* fixedQuestsController
 }
 
 void DayItem::ListenButton() {
-    if (_listening || !_button) return;
-    _button->onClick().AddListener([this] { OnBtnClick(); });
-    _listening = true;
+    if (_clickHandle || !_button) return;
+    _clickHandle = _button->onClick().AddListener([this] { OnBtnClick(); });
 }
 
 void DayItem::SetSelectedState() {
@@ -133,8 +132,8 @@ void DayItem::OnFixedQuestsDataChangedHandler() {
 }
 
 void DayItem::Clear() {
-    if (_listening && _button) _button->onClick().RemoveAllListeners();
-    _listening = false;
+    if (_clickHandle && _button) _button->onClick().RemoveListener(*_clickHandle);
+    _clickHandle.reset();
     _changed.Dispose();
     _onClick = nullptr;
 }

@@ -95,7 +95,7 @@ private:
     DailyQuestsController* _dailyQuestsController = nullptr;
     FixedQuestsController* _fixedQuestsController = nullptr;
     bool _isDisable = false;
-    bool _listening = false;
+    std::optional<std::uint64_t> _clickHandle;
     vornhald::Subscription _changed;
 };
 

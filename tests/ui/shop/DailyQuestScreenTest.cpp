@@ -194,7 +194,7 @@ TEST_F(DailyQuestScreenTest, TheNewestOpenDayIsShownAndLockedDaysTellWhenTheyOpe
     EXPECT_EQ(Listed(), (std::vector<int>{14, 12, 11, 15, 13}));
     EXPECT_TRUE(Tab("Day1")->NewLabelShown());
 
-    Tab("Day3")->OnBtnClick();
+    ASSERT_TRUE(Click("Canvas/DailyQuest/Tabs/Day3"));
     EXPECT_EQ(Listed(), (std::vector<int>{14, 12, 11, 15, 13}));
     ASSERT_NE(Tab("Day3")->Bubble(), nullptr);
     RunFor(1.0);
@@ -244,7 +244,7 @@ TEST_F(DailyQuestScreenTest, FavouriteTabListsPassingQuestsAndCompletedOnes) {
     SetUpWeek(0);
     FixedRecords() = {{7, kComplete, 1, 0}, {6, kActive, 0, 0}};
     Open();
-    Tab("Favorite")->OnBtnClick();
+    ASSERT_TRUE(Click("Canvas/DailyQuest/Tabs/Favorite"));
     std::vector<int> listed = Listed();
     std::sort(listed.begin(), listed.end());
     EXPECT_EQ(listed, (std::vector<int>{1, 2, 3, 4, 5, 7}));
