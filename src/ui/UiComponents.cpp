@@ -148,6 +148,12 @@
 #include "ui/collection/SortingSettings.h"
 #include "tutorial/tools/TutorialBubble.h"
 #include "tutorial/tools/TutorialHand.h"
+#include "ui/shop/ChestItem.h"
+#include "ui/shop/ChestsProgressPanel.h"
+#include "ui/shop/DailyQuestScreen.h"
+#include "ui/shop/DayItem.h"
+#include "ui/shop/FixedQuestItem.h"
+#include "ui/shop/QuestItem.h"
 
 namespace kestrune::ui {
 
@@ -300,6 +306,12 @@ void UiComponents::RegisterAll() {
     CharacterLogScreen::RegisterComponent();
     TutorialHand::RegisterComponent();
     TutorialBubble::RegisterComponent();
+    QuestItem::RegisterComponent();
+    FixedQuestItem::RegisterComponent();
+    ChestItem::RegisterComponent();
+    ChestsProgressPanel::RegisterComponent();
+    DayItem::RegisterComponent();
+    DailyQuestScreen::RegisterComponent();
 }
 
 }  // namespace kestrune::ui
