@@ -100,6 +100,7 @@
 #include "ui/windows/ChestBuyWindow.h"
 #include "ui/windows/NewsWindow.h"
 #include "ui/collection/SlotItem.h"
+#include "debug/DebugComponents.h"
 
 namespace kestrune::ui {
 
@@ -204,6 +205,7 @@ void UiComponents::RegisterAll() {
     ChestBuyWindow::RegisterComponent();
     NewsWindow::RegisterComponent();
     SlotItem::RegisterComponent();
+    debugging::DebugComponents::RegisterAll();
 }
 
 }  // namespace kestrune::ui

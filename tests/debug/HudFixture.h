@@ -1,0 +1,53 @@
+#pragma once
+
+#include "support/UiTestHelpers.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace engine {
+class GameObject;
+class Prefab;
+}  // namespace engine
+
+namespace kestrune::debugging {
+class HUDDelegate;
+class HUDNode;
+class HUDWidget;
+}  // namespace kestrune::debugging
+
+namespace debugtest {
+
+using Templates = std::map<std::string, std::shared_ptr<engine::Prefab>>;
+
+// An engine with the game's components registered and a canvas, and the debug overlay built
+// from templates written in the test or shipped with the game.
+class HudTest : public testsupport::UiTest {
+protected:
+    void SetUp() override;
+
+    // A template from its JSON text, named `name`; its assets are the test's templates.
+    std::shared_ptr<engine::Prefab> MakePrefab(const std::string& jsonText, const std::string& name);
+    // A shipped template of the debug overlay ("ConsoleWidget").
+    std::shared_ptr<engine::Prefab> ShippedTemplate(const std::string& name);
+    // An overlay whose top level is `nodes` (JSON node objects, children of "Nodes") with the
+    // first `activeOnStart` of them marked active on start.
+    kestrune::debugging::HUDDelegate* MakeHud(const std::string& nodesJson,
+                                              const std::string& rootNodesJson,
+                                              const std::string& activeJson = "[]");
+    // An overlay with one toggle node "Node" carrying the shipped `widgetName`, opened, with
+    // the node tapped: the widget as it is made in the game.
+    kestrune::debugging::HUDWidget* OpenWidget(const std::string& widgetName);
+    // Taps the ring button of `node`.
+    void TapNode(kestrune::debugging::HUDNode& node);
+    // The widgets alive below the overlay's widgets root.
+    int WidgetCount() const;
+
+    Templates templates;
+    engine::GameObject* canvas = nullptr;
+    std::shared_ptr<engine::GameObject> hudObject;
+    kestrune::debugging::HUDDelegate* hud = nullptr;
+};
+
+}  // namespace debugtest
