@@ -41,14 +41,18 @@ std::shared_ptr<engine::Prefab> HudTest::MakePrefab(const std::string& jsonText,
         });
 }
 
-std::shared_ptr<engine::Prefab> HudTest::ShippedTemplate(const std::string& name) {
+std::shared_ptr<engine::Prefab> HudTest::ShippedTemplate(
+    const std::string& name, const std::function<void(json::Value&)>& patch) {
     const auto path = std::filesystem::path(KESTRUNE_SOURCE_DATA_DIR) /
                       "bundles/game_ui/prefabs/debug" / (name + ".prefab.json");
     std::ifstream in(path);
     EXPECT_TRUE(in.good()) << path;
     std::stringstream text;
     text << in.rdbuf();
-    return MakePrefab(text.str(), name);
+    if (!patch) return MakePrefab(text.str(), name);
+    json::Value root = json::Parse(text.str());
+    patch(root);
+    return MakePrefab(root.dump(), name);
 }
 
 HUDDelegate* HudTest::MakeHud(const std::string& nodesJson, const std::string& rootNodesJson,
@@ -76,8 +80,10 @@ HUDDelegate* HudTest::MakeHud(const std::string& nodesJson, const std::string& r
     return hud;
 }
 
-HUDWidget* HudTest::OpenWidget(const std::string& widgetName) {
-    templates[widgetName] = ShippedTemplate(widgetName);
+HUDWidget* HudTest::OpenWidget(const std::string& widgetName,
+                               const std::function<void(json::Value&)>& patch) {
+    templates[widgetName] = ShippedTemplate(widgetName, patch);
+    openedWidget = widgetName;
     MakeHud(R"([{"name": "Node", "components": [{"type": "ConsoleNode", "nType": 0, "title": "N",
                  "widgetTemplate": ")" + widgetName + R"("}]}])",
             R"(["@Nodes/Node"])");
@@ -88,6 +94,30 @@ HUDWidget* HudTest::OpenWidget(const std::string& widgetName) {
     engine::Transform* made = hudObject->transform()->Find("Widgets/" + widgetName + "_hud");
     if (made == nullptr) return nullptr;
     return made->gameObject()->GetComponent<HUDWidget>();
+}
+
+HUDNode* HudTest::WidgetNode() {
+    return hudObject->transform()->Find("Nodes/Node")->gameObject()->GetComponent<HUDNode>();
+}
+
+engine::GameObject* HudTest::Part(const std::string& path) {
+    engine::Transform* found =
+        hudObject->transform()->Find("Widgets/" + openedWidget + "_hud/" + path);
+    EXPECT_NE(found, nullptr) << path;
+    return found == nullptr ? nullptr : found->gameObject();
+}
+
+void HudTest::Press(const std::string& path) {
+    engine::GameObject* part = Part(path);
+    if (part == nullptr) return;
+    auto* button = part->GetComponent<engine::Button>();
+    ASSERT_NE(button, nullptr) << path;
+    if (button->IsInteractable()) button->onClick().Invoke();
+}
+
+std::string HudTest::WidgetText(const std::string& path) {
+    engine::GameObject* part = Part(path);
+    return part == nullptr ? std::string() : testsupport::ReadText(*part);
 }
 
 void HudTest::TapNode(HUDNode& node) {

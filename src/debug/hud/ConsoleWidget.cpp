@@ -97,6 +97,7 @@ void ConsoleWidget::Initialize() {
     OnClick(minimizeFullBtn, [this] {
         ResetScreenLogs();
         ShowView(0);
+        UpdateLogsCount(_logCount, _warningCount, _errorCount);
     });
     OnClick(previewBtn, [this] {
         ShowView(2);
