@@ -4,6 +4,17 @@
 #include "debug/hud/ConsoleItemView.h"
 #include "debug/hud/ConsoleWidget.h"
 #include "debug/hud/DragComponent.h"
+#include "debug/hud/AppStatsWidget.h"
+#include "debug/hud/IDFAWidget.h"
+#include "debug/hud/ScreenInfoWidget.h"
+#include "debug/hud/MemoryWidget.h"
+#include "debug/hud/MaxTexSizeWidget.h"
+#include "debug/hud/HeapWidget.h"
+#include "debug/hud/GraphicsApiWidget.h"
+#include "debug/hud/FrameRateWidget.h"
+#include "debug/hud/FpsWidget.h"
+#include "debug/hud/BuildDateWidget.h"
+#include "debug/hud/RemoteDebugWidget.h"
 #include "debug/nodes/AppStatsNode.h"
 #include "debug/hud/BuildDateNode.h"
 #include "debug/nodes/ClearDataNode.h"
@@ -85,6 +96,17 @@ void DebugComponents::RegisterAll() {
     Register<IAPNode>("IAPNode");
     Register<ConsoleItemView>("ConsoleItemView");
     Register<ConsoleWidget>("ConsoleWidget");
+    Register<RemoteDebugWidget>("RemoteDebugWidget");
+    Register<BuildDateWidget>("BuildDateWidget");
+    Register<FpsWidget>("FpsWidget");
+    Register<FrameRateWidget>("FrameRateWidget");
+    Register<GraphicsApiWidget>("GraphicsApiWidget");
+    Register<HeapWidget>("HeapWidget");
+    Register<MaxTexSizeWidget>("MaxTexSizeWidget");
+    Register<MemoryWidget>("MemoryWidget");
+    Register<ScreenInfoWidget>("ScreenInfoWidget");
+    Register<IDFAWidget>("IDFAWidget");
+    Register<AppStatsWidget>("AppStatsWidget");
     // WIDGETS
 }
 

@@ -83,10 +83,14 @@ void HUDDelegate::Awake() {
         if (auto* button = rootNode->gameObject()->GetComponent<engine::Button>())
             _rootNodeAction = button->onClick().AddListener([this] { RootNodeClick(); });
     }
+}
+
+void HUDDelegate::Start() {
+    // Before the first frame's update, so that no tap reaches an overlay that is to be off.
+    // Nodes active on start make their widgets here, also when the overlay then goes off.
     WalkNodes(rootNodes, [](HUDNode& node, const RootNode& entry) {
         node.OnToggle(entry.isActiveOnStart);
     });
-    // Nodes active on start have made their widgets above, also while the overlay stays off.
     if (!vornhald::debugging::Debug::isDebugBuild() && !_shown) gameObject()->SetActive(false);
 }
 

@@ -34,7 +34,8 @@ class IObjectInjector;
 // The debug overlay: an open button and, while open, a ring of node buttons around a centre
 // button that shows the current level's title and goes back one level. One per process, kept
 // across scene loads. A debug build has it on from the start; a release build switches it off
-// at start and on only through Show, which the authorize answer calls for an administrator.
+// before its first frame and on only through Show, which the authorize answer calls for an
+// administrator.
 class HUDDelegate : public engine::Script {
 public:
     struct AdditionalPreferences {
@@ -104,6 +105,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:

@@ -77,6 +77,7 @@ HUDDelegate* HudTest::MakeHud(const std::string& nodesJson, const std::string& r
                              nodesJson + R"(}]})";
     hudObject = engine::Instantiate(*MakePrefab(text, "DebugHUD"), canvas->transform());
     hud = hudObject->GetComponent<HUDDelegate>();
+    RunFrames(1);
     return hud;
 }
 
@@ -102,7 +103,7 @@ HUDNode* HudTest::WidgetNode() {
 
 engine::GameObject* HudTest::Part(const std::string& path) {
     engine::Transform* found =
-        hudObject->transform()->Find("Widgets/" + openedWidget + "_hud/" + path);
+        hudObject->transform()->Find("Widgets/" + openedWidget + "_hud" + (path.empty() ? "" : "/" + path));
     EXPECT_NE(found, nullptr) << path;
     return found == nullptr ? nullptr : found->gameObject();
 }
