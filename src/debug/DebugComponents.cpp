@@ -4,6 +4,15 @@
 #include "debug/hud/ConsoleItemView.h"
 #include "debug/hud/ConsoleWidget.h"
 #include "debug/hud/DragComponent.h"
+#include "debug/nodes/TimeHackWidget.h"
+#include "debug/nodes/DungeonWinLoseWidget.h"
+#include "debug/nodes/DungeonProgressWidget.h"
+#include "debug/nodes/DungeonBossClearWidget.h"
+#include "debug/nodes/DungeonClearWidget.h"
+#include "debug/nodes/QuestWeekUnlockDayWidget.h"
+#include "debug/nodes/QuestWeekCompleteQuestsWidget.h"
+#include "debug/nodes/QuestWeekCompleteDayWidget.h"
+#include "debug/nodes/DropsWidget.h"
 #include "debug/hud/AppStatsWidget.h"
 #include "debug/hud/IDFAWidget.h"
 #include "debug/hud/ScreenInfoWidget.h"
@@ -107,6 +116,15 @@ void DebugComponents::RegisterAll() {
     Register<ScreenInfoWidget>("ScreenInfoWidget");
     Register<IDFAWidget>("IDFAWidget");
     Register<AppStatsWidget>("AppStatsWidget");
+    Register<DropsWidget>("DropsWidget");
+    Register<QuestWeekCompleteDayWidget>("QuestWeekCompleteDayWidget");
+    Register<QuestWeekCompleteQuestsWidget>("QuestWeekCompleteQuestsWidget");
+    Register<QuestWeekUnlockDayWidget>("QuestWeekUnlockDayWidget");
+    Register<DungeonClearWidget>("DungeonClearWidget");
+    Register<DungeonBossClearWidget>("DungeonBossClearWidget");
+    Register<DungeonProgressWidget>("DungeonProgressWidget");
+    Register<DungeonWinLoseWidget>("DungeonWinLoseWidget");
+    Register<TimeHackWidget>("TimeHackWidget");
     // WIDGETS
 }
 
