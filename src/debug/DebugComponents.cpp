@@ -4,6 +4,12 @@
 #include "debug/hud/ConsoleItemView.h"
 #include "debug/hud/ConsoleWidget.h"
 #include "debug/hud/DragComponent.h"
+#include "debug/nodes/ParallaxWidget.h"
+#include "debug/nodes/ClearDataWidget.h"
+#include "debug/nodes/LibraryWidget.h"
+#include "debug/nodes/IAPConfirmPurchaseWidget.h"
+#include "debug/nodes/NetConnectionWidget.h"
+#include "debug/nodes/IAPTestModeWidget.h"
 #include "debug/nodes/TimeHackWidget.h"
 #include "debug/nodes/DungeonWinLoseWidget.h"
 #include "debug/nodes/DungeonProgressWidget.h"
@@ -125,7 +131,12 @@ void DebugComponents::RegisterAll() {
     Register<DungeonProgressWidget>("DungeonProgressWidget");
     Register<DungeonWinLoseWidget>("DungeonWinLoseWidget");
     Register<TimeHackWidget>("TimeHackWidget");
-    // WIDGETS
+    Register<IAPTestModeWidget>("IAPTestModeWidget");
+    Register<NetConnectionWidget>("NetConnectionWidget");
+    Register<IAPConfirmPurchaseWidget>("IAPConfirmPurchaseWidget");
+    Register<LibraryWidget>("LibraryWidget");
+    Register<ClearDataWidget>("ClearDataWidget");
+    Register<ParallaxWidget>("ParallaxWidget");
 }
 
 }  // namespace kestrune::debugging
