@@ -88,9 +88,8 @@ void HUDDelegate::Awake() {
 void HUDDelegate::Start() {
     // Before the first frame's update, so that no tap reaches an overlay that is to be off.
     // Nodes active on start make their widgets here, also when the overlay then goes off.
-    WalkNodes(rootNodes, [](HUDNode& node, const RootNode& entry) {
-        node.OnToggle(entry.isActiveOnStart);
-    });
+    WalkNodes(rootNodes,
+              [](HUDNode& node, const RootNode& entry) { node.OnToggle(entry.isActiveOnStart); });
     if (!vornhald::debugging::Debug::isDebugBuild() && !_shown) gameObject()->SetActive(false);
 }
 

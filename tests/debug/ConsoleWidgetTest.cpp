@@ -25,10 +25,10 @@
 namespace debugtest {
 namespace {
 
+using engine::LogType;
 using kestrune::debugging::ConsoleItem;
 using kestrune::debugging::ConsoleWidget;
 using kestrune::debugging::EConsoleType;
-using engine::LogType;
 
 class ConsoleWidgetTest : public HudTest {
 protected:
@@ -170,7 +170,8 @@ TEST_F(ConsoleWidgetTest, ExportWritesTheLinesOfTheSelectedTagHiddenOrNot) {
     console->ShowWarnings(true);
     console->OnTagSelectorChanged(2);
     console->CopyAllToClipboard(true);
-    const std::string expected = engine::Paths::persistentDataPath() + "/log_2024-11-15_09-59-56-123.txt";
+    const std::string expected =
+        engine::Paths::persistentDataPath() + "/log_2024-11-15_09-59-56-123.txt";
     EXPECT_EQ(console->LastExportPath(), expected);
     std::ifstream in(expected);
     std::stringstream text;
@@ -237,7 +238,8 @@ TEST_F(ConsoleWidgetTest, PostLogPutsTheTextAndReportsAFailure) {
 
     auto errorLines = [this] {
         int found = 0;
-        for (const auto& line : logged()) found += line.text.find("COULD NOT POST LOG") != std::string::npos;
+        for (const auto& line : logged())
+            found += line.text.find("COULD NOT POST LOG") != std::string::npos;
         return found;
     };
     EXPECT_EQ(errorLines(), 0);

@@ -50,7 +50,8 @@ std::string Nodes(int count, const std::string& extra = "") {
 
 std::string Refs(int count, const std::string& extra = "") {
     std::string refs = "[";
-    for (int i = 0; i < count; ++i) refs += (i > 0 ? ",\"@Nodes/N" : "\"@Nodes/N") + std::to_string(i) + "\"";
+    for (int i = 0; i < count; ++i)
+        refs += (i > 0 ? ",\"@Nodes/N" : "\"@Nodes/N") + std::to_string(i) + "\"";
     return refs + extra + "]";
 }
 
@@ -73,7 +74,11 @@ protected:
     }
 
     std::string CentreTitle() {
-        return hudObject->transform()->Find("Root/Text")->gameObject()->GetComponent<engine::Text>()->text();
+        return hudObject->transform()
+            ->Find("Root/Text")
+            ->gameObject()
+            ->GetComponent<engine::Text>()
+            ->text();
     }
 };
 
@@ -160,7 +165,8 @@ TEST_F(HUDDelegateTest, TheOpenConditionCountsTapsAgainAfterClosing) {
     HUDDelegate::Show();
     hud->SetOpenCondition(3);
     auto* root = hudObject->transform()->Find("Root")->gameObject();
-    auto* openImage = hudObject->transform()->Find("OpenBtn")->gameObject()->GetComponent<engine::Image>();
+    auto* openImage =
+        hudObject->transform()->Find("OpenBtn")->gameObject()->GetComponent<engine::Image>();
     EXPECT_FLOAT_EQ(openImage->color().a, 0.5f);
     hud->OpenButtonClick();
     hud->OpenButtonClick();

@@ -58,8 +58,8 @@ std::shared_ptr<engine::Prefab> HudTest::ShippedTemplate(
 HUDDelegate* HudTest::MakeHud(const std::string& nodesJson, const std::string& rootNodesJson,
                               const std::string& activeJson) {
     const std::string text = R"({"name": "DebugHUD", "rect": {"size": [1080, 1920]},
-        "components": [{"type": "HUDDelegate", "rootNodes": )" + rootNodesJson +
-                             R"(, "rootNodesActiveOnStart": )" + activeJson + R"(,
+        "components": [{"type": "HUDDelegate", "rootNodes": )" +
+                             rootNodesJson + R"(, "rootNodesActiveOnStart": )" + activeJson + R"(,
             "rootNode": "@Root", "nodeTemplate": "@NodeTemplate", "widgetsRoot": "@Widgets",
             "nodeRadius": 2, "openBtn": "@OpenBtn", "openBtnImgs": []}],
         "children": [
@@ -86,7 +86,8 @@ HUDWidget* HudTest::OpenWidget(const std::string& widgetName,
     templates[widgetName] = ShippedTemplate(widgetName, patch);
     openedWidget = widgetName;
     MakeHud(R"([{"name": "Node", "components": [{"type": "ConsoleNode", "nType": 0, "title": "N",
-                 "widgetTemplate": ")" + widgetName + R"("}]}])",
+                 "widgetTemplate": ")" +
+                widgetName + R"("}]}])",
             R"(["@Nodes/Node"])");
     HUDDelegate::Show();
     hud->OpenButtonClick();
@@ -102,8 +103,8 @@ HUDNode* HudTest::WidgetNode() {
 }
 
 engine::GameObject* HudTest::Part(const std::string& path) {
-    engine::Transform* found =
-        hudObject->transform()->Find("Widgets/" + openedWidget + "_hud" + (path.empty() ? "" : "/" + path));
+    engine::Transform* found = hudObject->transform()->Find("Widgets/" + openedWidget + "_hud" +
+                                                            (path.empty() ? "" : "/" + path));
     EXPECT_NE(found, nullptr) << path;
     return found == nullptr ? nullptr : found->gameObject();
 }

@@ -31,7 +31,8 @@ protected:
     void SetUp() override;
 
     // A template from its JSON text, named `name`; its assets are the test's templates.
-    std::shared_ptr<engine::Prefab> MakePrefab(const std::string& jsonText, const std::string& name);
+    std::shared_ptr<engine::Prefab> MakePrefab(const std::string& jsonText,
+                                               const std::string& name);
     // A shipped template of the debug overlay ("ConsoleWidget").
     // Changed by `patch` when given.
     std::shared_ptr<engine::Prefab> ShippedTemplate(

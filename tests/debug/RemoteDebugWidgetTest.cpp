@@ -105,9 +105,8 @@ TEST_F(RemoteDebugWidgetTest, WithAutostartTheWidgetStaysAndRelaysEveryLineOnceC
     ASSERT_TRUE(relay->IsConnected());
     engine::Log::Write(LogType::Warning, "x", "stack not sent");
     engine::Log::Write(LogType::Error, "y");
-    EXPECT_EQ(viewer.Take(), (std::vector<std::string>{
-                                 "<font color=\"#FFA500\">x</font><br>",
-                                 "<font color=\"red\">y</font><br>"}));
+    EXPECT_EQ(viewer.Take(), (std::vector<std::string>{"<font color=\"#FFA500\">x</font><br>",
+                                                       "<font color=\"red\">y</font><br>"}));
     EXPECT_EQ(engine::PlayerPrefs::GetString("RemoteDebugHost"), "127.0.0.1");
     EXPECT_EQ(engine::PlayerPrefs::GetInt("RemoteDebugPort"), viewer.port());
 
@@ -168,7 +167,8 @@ TEST(RemoteDebugFormatTest, EachSeverityHasItsColour) {
         {LogType::Log, "<font color=\"green\">m</font><br>"},
         {LogType::Exception, "<font color=\"red\">m</font><br>"},
     };
-    for (const Case& c : cases) EXPECT_EQ(RemoteDebugWidget::DetectLogColor("m", c.type), c.datagram);
+    for (const Case& c : cases)
+        EXPECT_EQ(RemoteDebugWidget::DetectLogColor("m", c.type), c.datagram);
 }
 
 TEST(UdpClientTest, SendsNothingUnconnectedAndBroadcastIsAllowed) {

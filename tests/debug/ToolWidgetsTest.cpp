@@ -4,12 +4,12 @@
 #include "content/library/ControlLibrary.h"
 #include "core/config/ConfigurationData.h"
 #include "core/utils/InternetChecker.h"
-#include "platform/di/Container.h"
-#include "platform/di/ContainerBuilder.h"
 #include "debug/HUDDelegate.h"
 #include "debug/hud/HUDNode.h"
 #include "debug/nodes/IAPTestModeWidget.h"
 #include "debug/nodes/ParallaxWidget.h"
+#include "platform/di/Container.h"
+#include "platform/di/ContainerBuilder.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Paths.h"
 #include "platform/engine/core/PlayerPrefs.h"
@@ -130,8 +130,7 @@ TEST_F(ToolWidgetsTest, ParallaxSettingsAreWrittenBackOnlyAsNumbers) {
     Press("ApplyBtn");
     RunFrames(1);
     EXPECT_TRUE(control.Client()->parallax->enable);
-    EXPECT_EQ(control.Client()->parallax->maxOffset,
-              (std::vector<std::string>{"10", "20.5"}));
+    EXPECT_EQ(control.Client()->parallax->maxOffset, (std::vector<std::string>{"10", "20.5"}));
     EXPECT_EQ(control.Client()->parallax->effectMultiplier,
               (std::vector<std::string>{"0.5", "0.6"}));
     EXPECT_EQ(WidgetCount(), 0);

@@ -82,11 +82,17 @@ protected:
     }
 
     static void Type(engine::GameObject* widget, const std::string& path, const std::string& text) {
-        widget->transform()->Find(path)->gameObject()->GetComponent<engine::InputField>()->SetText(text);
+        widget->transform()->Find(path)->gameObject()->GetComponent<engine::InputField>()->SetText(
+            text);
     }
 
     static void Press(engine::GameObject* widget, const std::string& path) {
-        widget->transform()->Find(path)->gameObject()->GetComponent<engine::Button>()->onClick().Invoke();
+        widget->transform()
+            ->Find(path)
+            ->gameObject()
+            ->GetComponent<engine::Button>()
+            ->onClick()
+            .Invoke();
     }
 
     std::shared_ptr<engine::GameObject> overlay;

@@ -14,7 +14,8 @@ int Channel(float value) {
 }
 
 std::uint8_t Digits(std::string_view text, std::size_t at, std::size_t count) {
-    const std::string digits = count == 1 ? std::string(2, text[at]) : std::string(text.substr(at, 2));
+    const std::string digits =
+        count == 1 ? std::string(2, text[at]) : std::string(text.substr(at, 2));
     return static_cast<std::uint8_t>(std::stoi(digits, nullptr, 16));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/math/Color.h"
 #include "debug/hud/Color32.h"
+#include "platform/engine/math/Color.h"
 
 #include <string>
 #include <string_view>

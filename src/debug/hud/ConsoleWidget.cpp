@@ -185,9 +185,7 @@ void ConsoleWidget::HandleEngineLog(const std::string& text, const std::string& 
             _warningCount += 1;
             consoleType = EConsoleType::Warning;
             break;
-        case engine::LogType::Log:
-            _logCount += 1;
-            break;
+        case engine::LogType::Log: _logCount += 1; break;
         case engine::LogType::Exception:
             _errorCount += 1;
             consoleType = EConsoleType::Exception;
@@ -195,7 +193,8 @@ void ConsoleWidget::HandleEngineLog(const std::string& text, const std::string& 
     }
     if (_errorCount > static_cast<std::uint32_t>(std::max(_errorLimit, 0))) return;
     if (static_cast<int>(_itemsViews.size()) > AUTO_CLEAR_LIMIT) ClearLog(100);
-    StartRoutine(AddLineAtEndOfFrame(this, ConsoleItem(text, stackTrace, consoleType, outputColor)));
+    StartRoutine(
+        AddLineAtEndOfFrame(this, ConsoleItem(text, stackTrace, consoleType, outputColor)));
 }
 
 void ConsoleWidget::AddLineNow(const ConsoleItem& item) {
@@ -247,12 +246,9 @@ void ConsoleWidget::OnRequestNumberChanged(int value) {
 
 ConsoleWidget::EDisplayMode ConsoleWidget::ModeOf(EConsoleType type) {
     switch (type) {
-        case EConsoleType::Warning:
-            return EDisplayMode::Warnings;
-        case EConsoleType::Error:
-            return EDisplayMode::Errors;
-        default:
-            return EDisplayMode::Logs;
+        case EConsoleType::Warning: return EDisplayMode::Warnings;
+        case EConsoleType::Error: return EDisplayMode::Errors;
+        default: return EDisplayMode::Logs;
     }
 }
 
@@ -371,7 +367,8 @@ void ConsoleWidget::PostLog(const std::string& message) {
         vornhald::debugging::Debug::LogError("COULD NOT POST LOG");
         return;
     }
-    StartRoutine(Upload(engine::WebRequest::Put("https://" + _logUploadHost + "/log.txt", message)));
+    StartRoutine(
+        Upload(engine::WebRequest::Put("https://" + _logUploadHost + "/log.txt", message)));
 }
 
 void ConsoleWidget::ShowFullLogDescription(const std::string& stackTrace) {
@@ -381,15 +378,11 @@ void ConsoleWidget::ShowFullLogDescription(const std::string& stackTrace) {
 
 engine::Color ConsoleWidget::DetectLogColor(engine::LogType type) const {
     switch (type) {
-        case engine::LogType::Assert:
-            return {1.0f, 0.0f, 1.0f, 1.0f};
-        case engine::LogType::Warning:
-            return outputColor.Warning;
-        case engine::LogType::Log:
-            return outputColor.Log;
+        case engine::LogType::Assert: return {1.0f, 0.0f, 1.0f, 1.0f};
+        case engine::LogType::Warning: return outputColor.Warning;
+        case engine::LogType::Log: return outputColor.Log;
         case engine::LogType::Error:
-        case engine::LogType::Exception:
-            return outputColor.Error;
+        case engine::LogType::Exception: return outputColor.Error;
     }
     return engine::Color::white();
 }

@@ -11,8 +11,7 @@ namespace kestrune::debugging {
 HUDWidget* ContainerObjectInjector::Inject(const engine::Prefab& widgetTemplate,
                                            engine::Transform* parent) {
     HUDDelegate* hud = HUDDelegate::Instance();
-    if (hud == nullptr || !hud->CurrentScope() || hud->CurrentScope()->IsDisposed())
-        return nullptr;
+    if (hud == nullptr || !hud->CurrentScope() || hud->CurrentScope()->IsDisposed()) return nullptr;
     std::shared_ptr<engine::GameObject> copy = engine::Instantiate(widgetTemplate, parent);
     auto* widget = copy->GetComponent<HUDWidget>();
     if (widget == nullptr) {

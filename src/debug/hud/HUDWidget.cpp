@@ -21,8 +21,6 @@ void HUDWidget::Update() { Draw(); }
 
 void HUDWidget::OnDestroy() { OnDismiss(); }
 
-void HUDWidget::Bind(engine::Binder& binder) {
-    binder.Field("Injector", Injector);
-}
+void HUDWidget::Bind(engine::Binder& binder) { binder.Field("Injector", Injector); }
 
 }  // namespace kestrune::debugging

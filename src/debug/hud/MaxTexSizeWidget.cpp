@@ -9,7 +9,8 @@ namespace kestrune::debugging {
 
 void MaxTexSizeWidget::Initialize() {
     if (_maxTexSizeLabel)
-        _maxTexSizeLabel->SetText(std::to_string(vornhald::device::EngineSystemInfo::MaxTextureSize()));
+        _maxTexSizeLabel->SetText(
+            std::to_string(vornhald::device::EngineSystemInfo::MaxTextureSize()));
 }
 
 void MaxTexSizeWidget::Bind(engine::Binder& binder) {

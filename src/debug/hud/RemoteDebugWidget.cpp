@@ -134,17 +134,10 @@ std::string RemoteDebugWidget::DetectLogColor(const std::string& input, engine::
     const char* prefix = "<font color=\"green\">";
     switch (type) {
         case engine::LogType::Error:
-        case engine::LogType::Exception:
-            prefix = "<font color=\"red\">";
-            break;
-        case engine::LogType::Assert:
-            prefix = "<font color=\"magenta\">";
-            break;
-        case engine::LogType::Warning:
-            prefix = "<font color=\"#FFA500\">";
-            break;
-        case engine::LogType::Log:
-            break;
+        case engine::LogType::Exception: prefix = "<font color=\"red\">"; break;
+        case engine::LogType::Assert: prefix = "<font color=\"magenta\">"; break;
+        case engine::LogType::Warning: prefix = "<font color=\"#FFA500\">"; break;
+        case engine::LogType::Log: break;
     }
     return prefix + input + "</font>" + "<br>";
 }

@@ -24,7 +24,9 @@ void ClearDataWidget::Initialize() {
     if (_applyBtn) _applyBtn->onClick().AddListener([this] { OnApply(); });
     if (engine::Random::value() >= AlternativeChance) return;
     if (_text) _text->SetText("Burn the bundles?");
-    if (_description) _description->SetText("Every downloaded bundle goes up in smoke and comes back with the next download.");
+    if (_description)
+        _description->SetText(
+            "Every downloaded bundle goes up in smoke and comes back with the next download.");
     Caption(_cancelBtn, "Keep them");
     Caption(_applyBtn, "Burn");
 }

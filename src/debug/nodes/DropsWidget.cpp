@@ -5,7 +5,8 @@
 namespace kestrune::debugging {
 
 void DropsWidget::Send(int value) {
-    if (auto* controller = GameRequestController::Instance()) controller->UserHackDropsRequest(value);
+    if (auto* controller = GameRequestController::Instance())
+        controller->UserHackDropsRequest(value);
 }
 
 }  // namespace kestrune::debugging

@@ -29,8 +29,9 @@ void DungeonCheatWidget::OnApply() {
     Send(dungeonId, bossIndex, [self](const DungeonStartResponse& answer) {
         if (!self) return;
         if (self->_dungeonController)
-            self->_dungeonController->UpdateDungeonInfo(answer.dungeons.value_or(std::vector<UserDungeonItemResponse>{}),
-                                                        self->UpdatesAll());
+            self->_dungeonController->UpdateDungeonInfo(
+                answer.dungeons.value_or(std::vector<UserDungeonItemResponse>{}),
+                self->UpdatesAll());
         self->CloseWidgetAndHUD();
     });
 }

@@ -100,9 +100,8 @@ void LibraryWidget::UpdateButtons() {
 
 void LibraryWidget::OnApply() {
     // The library version override is not stored yet: the conversion only checks the text.
-    (void)LibraryData::GetLibverForData(_initLibraryInputField
-                                            ? std::optional(_initLibraryInputField->text())
-                                            : std::nullopt);
+    (void)LibraryData::GetLibverForData(
+        _initLibraryInputField ? std::optional(_initLibraryInputField->text()) : std::nullopt);
     CloseWidgetAndHUD();
 }
 
@@ -115,8 +114,8 @@ void LibraryWidget::OnDismiss() {
     for (auto* field : {&_initLibraryInputField, &_libraryInputField}) {
         if (*field) (*field)->onValueChanged().RemoveAllListeners();
     }
-    for (auto* button : {&_prodBtn, &_devBtn, &_applyHackBtn, &_removeHackBtn, &_cancelBtn,
-                         &_emergencyResetBtn}) {
+    for (auto* button :
+         {&_prodBtn, &_devBtn, &_applyHackBtn, &_removeHackBtn, &_cancelBtn, &_emergencyResetBtn}) {
         if (*button) (*button)->onClick().RemoveAllListeners();
     }
 }

@@ -19,7 +19,9 @@ std::function<void(const Response&)> RefreshPlayer() {
 }  // namespace
 
 void QuestWeekCompleteDayWidget::Send(int value) {
-    if (auto* controller = GameRequestController::Instance()) controller->QuestWeekHackCompleteDayRequest(value, RefreshPlayer<QuestWeekHackCompleteDayResponse>());
+    if (auto* controller = GameRequestController::Instance())
+        controller->QuestWeekHackCompleteDayRequest(
+            value, RefreshPlayer<QuestWeekHackCompleteDayResponse>());
 }
 
 }  // namespace kestrune::debugging

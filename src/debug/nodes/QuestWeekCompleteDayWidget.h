@@ -4,7 +4,8 @@
 
 namespace kestrune::debugging {
 
-// Completes a day of the week's quests ("questWeek.hackCompleteDay"), then reloads the player record.
+// Completes a day of the week's quests ("questWeek.hackCompleteDay"), then reloads the player
+// record.
 class QuestWeekCompleteDayWidget : public SingleFieldCheatWidget {
 protected:
     void Send(int value) override;

@@ -19,7 +19,9 @@ std::function<void(const Response&)> RefreshPlayer() {
 }  // namespace
 
 void QuestWeekCompleteQuestsWidget::Send(int value) {
-    if (auto* controller = GameRequestController::Instance()) controller->QuestWeekHackCompleteQuestsRequest(value, RefreshPlayer<QuestWeekHackCompleteQuestsResponse>());
+    if (auto* controller = GameRequestController::Instance())
+        controller->QuestWeekHackCompleteQuestsRequest(
+            value, RefreshPlayer<QuestWeekHackCompleteQuestsResponse>());
 }
 
 }  // namespace kestrune::debugging

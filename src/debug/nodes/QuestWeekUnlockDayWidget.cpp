@@ -19,7 +19,9 @@ std::function<void(const Response&)> RefreshPlayer() {
 }  // namespace
 
 void QuestWeekUnlockDayWidget::Send(int value) {
-    if (auto* controller = GameRequestController::Instance()) controller->QuestWeekHackUnlockDayRequest(value, RefreshPlayer<QuestWeekHackUnlockDayResponse>());
+    if (auto* controller = GameRequestController::Instance())
+        controller->QuestWeekHackUnlockDayRequest(value,
+                                                  RefreshPlayer<QuestWeekHackUnlockDayResponse>());
 }
 
 }  // namespace kestrune::debugging

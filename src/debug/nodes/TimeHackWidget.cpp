@@ -23,9 +23,8 @@ void TimeHackWidget::OnEnable() { ShowShift(); }
 void TimeHackWidget::ShowShift() {
     auto* controller = GameRequestController::Instance();
     if (!_timeHackValue || controller == nullptr || !controller->PlayerController()) return;
-    _timeHackValue->SetText("TimeHack = " +
-                            std::to_string(controller->PlayerController()->GetTimeHack() / 60) +
-                            "m");
+    _timeHackValue->SetText(
+        "TimeHack = " + std::to_string(controller->PlayerController()->GetTimeHack() / 60) + "m");
 }
 
 void TimeHackWidget::Shift(int sign) {
