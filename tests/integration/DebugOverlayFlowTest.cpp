@@ -10,6 +10,7 @@
 #include "platform/engine/ui/InputField.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "server/requests/IAPTestModeWidget.h"
+#include "support/UiTestHelpers.h"
 #include "ui/UiComponents.h"
 
 #include <gtest/gtest.h>
@@ -149,6 +150,42 @@ TEST_F(DebugOverlayFlowTest, CheatsOfTheOverlayReachTheServer) {
     Press(unlock, "ApplyBtn");
     ASSERT_TRUE(RunUntil([&] { return Count("user.my") > refreshes; })) << Diagnostics();
     EXPECT_EQ(Count("questWeek.hackUnlockDay"), 1u);
+    RunFrames(1);
+
+    HUDDelegate::Instance()->RootNodeClick();  // back from the quest week to the cheats
+    engine::GameObject* clear =
+        Through({"Hacks/Dungeon", "Hacks/Dungeon/DungeonsClear"}, "DungeonClearWidget");
+    ASSERT_NE(clear, nullptr);
+    for (const char* id : {"0", "-3", "x"}) {
+        Type(clear, "DungeonId", id);
+        Press(clear, "ClearBtn");
+    }
+    RunFrames(2);
+    EXPECT_EQ(Count("dungeon.hackClearProgress"), 0u);
+    EXPECT_TRUE(clear->IsAlive()) << "a dungeon id that is not above 0 sends nothing";
+    Type(clear, "DungeonId", "1");
+    Press(clear, "ClearBtn");
+    EXPECT_TRUE(HUDDelegate::Instance()->IsPresented()) << "open until the answer";
+    ASSERT_TRUE(RunUntil([&] { return !HUDDelegate::Instance()->IsPresented(); })) << Diagnostics();
+    EXPECT_EQ(Count("dungeon.hackClearProgress"), 1u);
+    RunFrames(1);
+    EXPECT_FALSE(clear->IsAlive());
+
+    HUDDelegate::Instance()->RootNodeClick();
+    time = Through({"Hacks/TimeHack"}, "TimeHackWidget");
+    ASSERT_NE(time, nullptr);
+    EXPECT_EQ(testsupport::ReadText(*time->transform()->Find("Value")->gameObject()),
+              "TimeHack = 90m");
+    Type(time, "Hours", "0");
+    Type(time, "Minutes", "30");
+    Press(time, "SubstractBtn");
+    ASSERT_TRUE(RunUntil([&] { return Count("user.timehack") == 2; })) << Diagnostics();
+    EXPECT_EQ(player->GetTimeHack(), 3600);
+    RunFrames(1);
+    time = Through({"Hacks/TimeHack"}, "TimeHackWidget");
+    ASSERT_NE(time, nullptr);
+    EXPECT_EQ(testsupport::ReadText(*time->transform()->Find("Value")->gameObject()),
+              "TimeHack = 60m");
 }
 
 }  // namespace
