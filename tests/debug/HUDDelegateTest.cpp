@@ -1,5 +1,6 @@
 #include "HudFixture.h"
 
+#include "core/logging/Debug.h"
 #include "debug/HUDDelegate.h"
 #include "debug/hud/HUDNode.h"
 #include "debug/hud/HUDWidget.h"
@@ -84,7 +85,9 @@ protected:
 
 TEST_F(HUDDelegateTest, AReleaseBuildKeepsTheOverlayOffUntilShowAndShowWorksOnce) {
     MakeHud(Nodes(1), Refs(1));
-    EXPECT_FALSE(hudObject->activeSelf()) << "no one asked for the overlay yet";
+    // A debug build has the overlay on from the start.
+    EXPECT_EQ(hudObject->activeSelf(), vornhald::debugging::Debug::isDebugBuild())
+        << "no one asked for the overlay yet";
     EXPECT_EQ(HUDDelegate::Instance(), hud);
     HUDDelegate::Show();
     EXPECT_TRUE(hudObject->activeSelf());
@@ -116,7 +119,8 @@ TEST_F(HUDDelegateTest, ANodeActiveOnStartHasItsWidgetBeforeTheOverlayIsShown) {
     EXPECT_TRUE(NodeAt("N1")->isActive);
     EXPECT_FALSE(NodeAt("N0")->isActive);
     RunFrames(2);
-    EXPECT_EQ(Widget()->draws, 0) << "the overlay is off, and its widgets with it";
+    if (!vornhald::debugging::Debug::isDebugBuild())
+        EXPECT_EQ(Widget()->draws, 0) << "the overlay is off, and its widgets with it";
     HUDDelegate::Show();
     RunFrames(2);
     EXPECT_GT(Widget()->draws, 0);

@@ -3,6 +3,7 @@
 #include "content/library/ContentTestDocument.h"
 #include "content/library/ControlLibrary.h"
 #include "core/config/ConfigurationData.h"
+#include "core/logging/Debug.h"
 #include "core/utils/InternetChecker.h"
 #include "debug/HUDDelegate.h"
 #include "debug/hud/HUDNode.h"
@@ -49,14 +50,15 @@ protected:
 TEST_F(ToolWidgetsTest, TheStoreTestModeSwitchFlipsTheBillingFlagAndPaintsItself) {
     OpenWidget("IAPTestModeWidget");
     EXPECT_FLOAT_EQ(Tint("ConnectBtn").r, 1.0f) << "white while off";
-    EXPECT_FALSE(kestrune::BillingTestFlag::IsTest()) << "a release build while off";
+    const bool debugBuild = vornhald::debugging::Debug::isDebugBuild();
+    EXPECT_EQ(kestrune::BillingTestFlag::IsTest(), debugBuild) << "a debug build always tests";
     Press("ConnectBtn");
     EXPECT_TRUE(kestrune::debugging::IAPTestModeWidget::IsEnabled());
     EXPECT_TRUE(kestrune::BillingTestFlag::IsTest());
     EXPECT_FLOAT_EQ(Tint("ConnectBtn").r, 0.0f) << "green while on";
     EXPECT_EQ(WidgetCount(), 1) << "stays open";
     Press("ConnectBtn");
-    EXPECT_FALSE(kestrune::BillingTestFlag::IsTest());
+    EXPECT_EQ(kestrune::BillingTestFlag::IsTest(), debugBuild);
     Press("CloseBtn");
     RunFrames(1);
     EXPECT_EQ(WidgetCount(), 0);

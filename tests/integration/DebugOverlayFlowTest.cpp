@@ -1,5 +1,6 @@
 #include "GameSessionFixture.h"
 
+#include "core/logging/Debug.h"
 #include "debug/HUDDelegate.h"
 #include "debug/hud/HUDNode.h"
 #include "debug/hud/HUDWidget.h"
@@ -109,7 +110,7 @@ TEST_F(DebugOverlayFlowTest, OnlyAnAdministratorsSignInSwitchesTheOverlayOn) {
         UseServerFixtures([&c](json::Value& fixtures) { fixtures["newPlayer"]["type"] = c.type; });
         ASSERT_TRUE(SignInAgain()) << Diagnostics();
         RunFrames(2);
-        EXPECT_EQ(overlay->activeSelf(), c.shown);
+        EXPECT_EQ(overlay->activeSelf(), c.shown || vornhald::debugging::Debug::isDebugBuild());
         EXPECT_EQ(IAPTestModeWidget::IsEnabled(), c.shown);
     }
 }
