@@ -119,8 +119,9 @@ TEST_F(HUDDelegateTest, ANodeActiveOnStartHasItsWidgetBeforeTheOverlayIsShown) {
     EXPECT_TRUE(NodeAt("N1")->isActive);
     EXPECT_FALSE(NodeAt("N0")->isActive);
     RunFrames(2);
-    if (!vornhald::debugging::Debug::isDebugBuild())
+    if (!vornhald::debugging::Debug::isDebugBuild()) {
         EXPECT_EQ(Widget()->draws, 0) << "the overlay is off, and its widgets with it";
+    }
     HUDDelegate::Show();
     RunFrames(2);
     EXPECT_GT(Widget()->draws, 0);
