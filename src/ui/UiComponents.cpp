@@ -154,6 +154,7 @@
 #include "ui/shop/DayItem.h"
 #include "ui/shop/FixedQuestItem.h"
 #include "ui/shop/QuestItem.h"
+#include "debug/DebugComponents.h"
 
 namespace kestrune::ui {
 
@@ -312,6 +313,7 @@ void UiComponents::RegisterAll() {
     ChestsProgressPanel::RegisterComponent();
     DayItem::RegisterComponent();
     DailyQuestScreen::RegisterComponent();
+    debugging::DebugComponents::RegisterAll();
 }
 
 }  // namespace kestrune::ui

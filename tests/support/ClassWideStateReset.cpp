@@ -23,6 +23,8 @@
 #include "core/storage/UniversalFile.h"
 #include "core/timelines/TimelinePlayMode.h"
 #include "core/utils/InternetChecker.h"
+#include "server/requests/IAPTestModeWidget.h"
+#include "debug/HUDDelegate.h"
 #include "platform/android/Bridge.h"
 #include "platform/engine/assets/RenderTexture.h"
 #include "platform/engine/core/Log.h"
@@ -78,6 +80,8 @@ void ResetGameState() {
     vornhald::plugins::AndroidNotificationCenter::ResetClassState();
     kestrune::ui::SwipeManager::ResetClassState();
     kestrune::OstrelleStoreModule::ResetClassState();
+    kestrune::debugging::HUDDelegate::Reset();
+    kestrune::IAPTestModeWidget::SetIsEnabled(false);
 }
 
 // What the engine's Application does not reset itself, and what it does (for tests that drive

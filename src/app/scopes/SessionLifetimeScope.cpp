@@ -77,6 +77,7 @@
 #include "ui/collection/CharacterLogItem.h"
 #include "ui/collection/CharacterLogScreen.h"
 #include "ui/collection/CollectionsScreen.h"
+#include "ui/shop/DailyQuestScreen.h"
 #include "ui/framework/GameContentScreens.h"
 #include "ui/framework/Screen.h"
 #include "ui/framework/ScreensManager.h"
@@ -268,6 +269,11 @@ void InitPage(ui::Screen* page, Container& scope, ui::PanelsManager* panels) {
                      nullptr, player, settings, analytics.get(),
                      std::make_shared<ui::NewsFeed>(scope.Resolve<NewsController>()),
                      windows.get());
+    } else if (auto* quests = dynamic_cast<ui::DailyQuestScreen*>(page)) {
+        quests->Init(scope.Resolve<DailyQuestsController>(), scope.Resolve<FixedQuestsController>(),
+                     analytics, player, settings, nullptr, scope.Resolve<CharactersController>(),
+                     scope.Resolve<ModifiersController>(), scope.Resolve<EnergyController>(),
+                     scope.Resolve<ITargetingService>());
     } else if (auto* result = dynamic_cast<ui::BetResultScreen*>(page)) {
         result->Init(scope.Resolve<UiScaler>(),
                      std::make_shared<ui::BattleGameController>(game.get()), windows.get());

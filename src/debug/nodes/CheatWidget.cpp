@@ -1,0 +1,38 @@
+#include "debug/nodes/CheatWidget.h"
+
+#include "app/scopes/SessionLifetimeScope.h"
+#include "debug/HUDDelegate.h"
+#include "debug/hud/HUDNode.h"
+#include "debug/nodes/IDungeonCheats.h"
+#include "platform/di/Container.h"
+#include "platform/engine/core/GameObject.h"
+
+#include <charconv>
+
+namespace kestrune::debugging {
+
+std::optional<int> CheatWidget::ReadDecimal(const std::string& text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [at, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || at != end) return std::nullopt;
+    return value;
+}
+
+void CheatWidget::CloseWidget() {
+    if (ParentNode) ParentNode->DismissWidgetFromCode();
+}
+
+void CheatWidget::CloseWidgetAndHUD() {
+    CloseWidget();
+    if (HUDDelegate* hud = HUDDelegate::Instance()) hud->CloseHUD();
+}
+
+std::shared_ptr<IDungeonCheats> CheatWidget::FindDungeonCheats() {
+    auto* scope = engine::GameObject::FindObjectOfType<SessionLifetimeScope>();
+    if (scope == nullptr || !scope->container() || scope->container()->IsDisposed()) return nullptr;
+    auto all = scope->container()->ResolveAll<IDungeonCheats>();
+    return all.empty() ? nullptr : all.back();
+}
+
+}  // namespace kestrune::debugging

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "debug/hud/HUDNode.h"
+
+namespace kestrune::debugging {
+
+// The overlay node of the quest week day completion.
+class QuestWeekCompleteDayNode : public HUDNode {};
+
+}  // namespace kestrune::debugging
