@@ -105,6 +105,9 @@
 #include "ui/collection/ModifierInfoWindow.h"
 #include "ui/collection/ModifierDestroyWindow.h"
 #include "ui/collection/ModificationWindow.h"
+#include "ui/shop/NotEnoughCoinsWindow.h"
+#include "ui/shop/NotEnoughDiamondsWindow.h"
+#include "ui/shop/ShowMeHowNotEnoughWindow.h"
 
 namespace kestrune::ui {
 
@@ -214,6 +217,9 @@ void UiComponents::RegisterAll() {
     ModifierInfoWindow::RegisterComponent();
     ModifierDestroyWindow::RegisterComponent();
     ModificationWindow::RegisterComponent();
+    NotEnoughCoinsWindow::RegisterComponent();
+    NotEnoughDiamondsWindow::RegisterComponent();
+    ShowMeHowNotEnoughWindow::RegisterComponent();
 }
 
 }  // namespace kestrune::ui

@@ -56,6 +56,9 @@
 #include "ui/collection/ModifierDestroyWindow.h"
 #include "ui/collection/ModifierInfoWindow.h"
 #include "ui/collection/ModificationWindow.h"
+#include "ui/shop/NotEnoughCoinsWindow.h"
+#include "ui/shop/NotEnoughDiamondsWindow.h"
+#include "ui/shop/ShowMeHowNotEnoughWindow.h"
 
 #include <algorithm>
 #include <typeinfo>
@@ -858,6 +861,43 @@ void WindowsManager::ShowModification(const std::string& characterId,
             window->Preload(characterId, charactersController, modifiersController,
                             _gameController, _rewardUiFactory, screensManager,
                             _modificationTutorial, _modificationWindows);
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowNotEnoughCoins(ScreensManager* screensManager,
+                                        Window::Action onShopClick) {
+    LoadWindowAsset<NotEnoughCoinsWindow>(
+        NotEnoughCoinsWindow::TemplateName,
+        [this, screensManager,
+         onShopClick = std::move(onShopClick)](NotEnoughCoinsWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(screensManager, std::move(onShopClick));
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowNotEnoughDiamonds(ScreensManager* screensManager,
+                                           Window::Action onShopClick) {
+    LoadWindowAsset<NotEnoughDiamondsWindow>(
+        NotEnoughDiamondsWindow::TemplateName,
+        [this, screensManager,
+         onShopClick = std::move(onShopClick)](NotEnoughDiamondsWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(screensManager, std::move(onShopClick));
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowShowMeHowNotEnoughSmth(ScreensManager* screensManager,
+                                                ShowMeHowNotEnoughType type,
+                                                Window::Action onShopClick) {
+    LoadWindowAsset<ShowMeHowNotEnoughWindow>(
+        ShowMeHowNotEnoughWindow::TemplateName,
+        [this, screensManager, type,
+         onShopClick = std::move(onShopClick)](ShowMeHowNotEnoughWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(screensManager, type, std::move(onShopClick));
             ShowWindow(window);
         });
 }

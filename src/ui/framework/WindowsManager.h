@@ -67,6 +67,7 @@ class ITutorialHider;
 class ScreensManager;
 class IWindowTemplateSource;
 class UiFactory;
+enum class ShowMeHowNotEnoughType : std::int32_t;
 
 // The one popup stack of the client. Windows come from named templates by three routes (the
 // game UI bundle, the built-in resources, templates kept in the scene), are initialised, shown
@@ -316,6 +317,14 @@ public:
                           kestrune::CharactersController* charactersController,
                           kestrune::ModifiersController* modifiersController,
                           ScreensManager* screensManager);
+
+    // The shop's windows. The not-enough windows ("NotEnoughCoins", "NotEnoughDiamonds",
+    // "ShowMeHowNotEnough") run onShopClick (may be null) before their shop button opens the
+    // shop.
+    void ShowNotEnoughCoins(ScreensManager* screensManager, Window::Action onShopClick);
+    void ShowNotEnoughDiamonds(ScreensManager* screensManager, Window::Action onShopClick);
+    void ShowShowMeHowNotEnoughSmth(ScreensManager* screensManager, ShowMeHowNotEnoughType type,
+                                    Window::Action onShopClick);
 
 private:
     IModificationTutorial* _modificationTutorial = nullptr;
