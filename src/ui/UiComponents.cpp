@@ -108,6 +108,14 @@
 #include "ui/shop/NotEnoughCoinsWindow.h"
 #include "ui/shop/NotEnoughDiamondsWindow.h"
 #include "ui/shop/ShowMeHowNotEnoughWindow.h"
+#include "ui/shop/ShopBaseItem.h"
+#include "ui/shop/AdsShopItem.h"
+#include "ui/shop/BestChoiceItem.h"
+#include "ui/shop/ChestShopItem.h"
+#include "ui/shop/CoinsShopItem.h"
+#include "ui/shop/DiamondsShopItem.h"
+#include "ui/shop/EnergyShopItem.h"
+#include "ui/shop/ModifierShopItem.h"
 
 namespace kestrune::ui {
 
@@ -220,6 +228,14 @@ void UiComponents::RegisterAll() {
     NotEnoughCoinsWindow::RegisterComponent();
     NotEnoughDiamondsWindow::RegisterComponent();
     ShowMeHowNotEnoughWindow::RegisterComponent();
+    ShopBaseItem::RegisterComponent();
+    AdsShopItem::RegisterComponent();
+    BestChoiceItem::RegisterComponent();
+    ChestShopItem::RegisterComponent();
+    CoinsShopItem::RegisterComponent();
+    DiamondsShopItem::RegisterComponent();
+    EnergyShopItem::RegisterComponent();
+    ModifierShopItem::RegisterComponent();
 }
 
 }  // namespace kestrune::ui
