@@ -116,6 +116,8 @@
 #include "ui/shop/DiamondsShopItem.h"
 #include "ui/shop/EnergyShopItem.h"
 #include "ui/shop/ModifierShopItem.h"
+#include "ui/shop/SpecialOfferSaveBurningCardWindow.h"
+#include "ui/shop/TempOfferInfoWindow.h"
 
 namespace kestrune::ui {
 
@@ -236,6 +238,8 @@ void UiComponents::RegisterAll() {
     DiamondsShopItem::RegisterComponent();
     EnergyShopItem::RegisterComponent();
     ModifierShopItem::RegisterComponent();
+    TempOfferInfoWindow::RegisterComponent();
+    SpecialOfferSaveBurningCardWindow::RegisterComponent();
 }
 
 }  // namespace kestrune::ui

@@ -59,6 +59,8 @@
 #include "ui/shop/NotEnoughCoinsWindow.h"
 #include "ui/shop/NotEnoughDiamondsWindow.h"
 #include "ui/shop/ShowMeHowNotEnoughWindow.h"
+#include "ui/shop/SpecialOfferSaveBurningCardWindow.h"
+#include "ui/shop/TempOfferInfoWindow.h"
 
 #include <algorithm>
 #include <typeinfo>
@@ -898,6 +900,37 @@ void WindowsManager::ShowShowMeHowNotEnoughSmth(ScreensManager* screensManager,
          onShopClick = std::move(onShopClick)](ShowMeHowNotEnoughWindow* window) mutable {
             if (window == nullptr) return;
             window->Preload(screensManager, type, std::move(onShopClick));
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowTempOfferInfoWindow(
+    kestrune::ShopOffersController* shopOffersController,
+    std::function<void(const kestrune::ShopLibItem&)> tryPayCallback, bool isTrobberPlay) {
+    LoadWindowAsset<TempOfferInfoWindow>(
+        TempOfferInfoWindow::TemplateName,
+        [this, shopOffersController, tryPayCallback = std::move(tryPayCallback),
+         isTrobberPlay](TempOfferInfoWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(shopOffersController, _rewardUiFactory, std::move(tryPayCallback),
+                            isTrobberPlay);
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowSpecialOfferSaveBurningCardWindow(
+    const kestrune::CharactersData::Character& character,
+    std::shared_ptr<kestrune::BankLibItem> bankLibItem,
+    std::shared_ptr<kestrune::PurchasesService> purchasesService,
+    kestrune::SaveBurningCardOffersController& controller) {
+    LoadWindowAsset<SpecialOfferSaveBurningCardWindow>(
+        SpecialOfferSaveBurningCardWindow::TemplateName,
+        [this, character, bankLibItem = std::move(bankLibItem),
+         purchasesService = std::move(purchasesService),
+         controller = &controller](SpecialOfferSaveBurningCardWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(&character, std::move(bankLibItem), _rewardUiFactory,
+                            std::move(purchasesService), controller, _gameController);
             ShowWindow(window);
         });
 }

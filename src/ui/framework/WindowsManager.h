@@ -43,6 +43,9 @@ class PlayerController;
 class SettingsController;
 class RateUsController;
 class SaveBurningCardOffersController;
+class PurchasesService;
+class ShopLibItem;
+class ShopOffersController;
 class ShareController;
 class TutorialController;
 class UiScaler;
@@ -325,6 +328,30 @@ public:
     void ShowNotEnoughDiamonds(ScreensManager* screensManager, Window::Action onShopClick);
     void ShowShowMeHowNotEnoughSmth(ScreensManager* screensManager, ShowMeHowNotEnoughType type,
                                     Window::Action onShopClick);
+    // The details of the shop's timed offer ("TempOfferInfo"): buying hands the offer to
+    // tryPayCallback; isTrobberPlay tells that the offer's purchase is running.
+    void ShowTempOfferInfoWindow(kestrune::ShopOffersController* shopOffersController,
+                                 std::function<void(const kestrune::ShopLibItem&)> tryPayCallback,
+                                 bool isTrobberPlay);
+    // The offer to keep a burning card, bought through purchasesService (may be null: the offer
+    // then cannot be bought).
+    void ShowSpecialOfferSaveBurningCardWindow(
+        const kestrune::CharactersData::Character& character,
+        std::shared_ptr<kestrune::BankLibItem> bankLibItem,
+        std::shared_ptr<kestrune::PurchasesService> purchasesService,
+        kestrune::SaveBurningCardOffersController& controller);
+    // What the session's offer windows buy through.
+    void SetPurchasesService(std::shared_ptr<kestrune::PurchasesService> purchasesService) {
+        _purchasesService = std::move(purchasesService);
+    }
+    const std::shared_ptr<kestrune::PurchasesService>& PurchasesService() const {
+        return _purchasesService;
+    }
+
+private:
+    std::shared_ptr<kestrune::PurchasesService> _purchasesService;
+
+public:
 
 private:
     IModificationTutorial* _modificationTutorial = nullptr;

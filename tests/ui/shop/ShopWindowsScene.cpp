@@ -27,8 +27,13 @@ json::Value Texts() {
         group(showMeHow[kind], std::string("windows.showMeHowNotEnough.") + kind,
               {"title", "description"});
     }
+    group(windows["tempOfferInfo"], "windows.tempOfferInfo",
+          {"title", "descriptionCard", "descriptionMods", "timer"});
+    group(windows["saveBurningCard"], "windows.saveBurningCard", {"title", "slot"});
+    windows["tapText"] = "windows.tapText";
     json::Value document = json::Value::object();
     document["locale"]["windows"] = std::move(windows);
+    document["locale"]["shared"]["age"] = "shared.age";
     return document;
 }
 
