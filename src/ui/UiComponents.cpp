@@ -118,6 +118,10 @@
 #include "ui/shop/ModifierShopItem.h"
 #include "ui/shop/SpecialOfferSaveBurningCardWindow.h"
 #include "ui/shop/TempOfferInfoWindow.h"
+#include "ui/shop/OfferShopItem.h"
+#include "ui/shop/StyleOfferShopItem.h"
+#include "ui/shop/TempOfferShopItem.h"
+#include "ui/shop/ReadyCharOfferShopItem.h"
 
 namespace kestrune::ui {
 
@@ -240,6 +244,10 @@ void UiComponents::RegisterAll() {
     ModifierShopItem::RegisterComponent();
     TempOfferInfoWindow::RegisterComponent();
     SpecialOfferSaveBurningCardWindow::RegisterComponent();
+    OfferShopItem::RegisterComponent();
+    StyleOfferShopItem::RegisterComponent();
+    TempOfferShopItem::RegisterComponent();
+    ReadyCharOfferShopItem::RegisterComponent();
 }
 
 }  // namespace kestrune::ui

@@ -35,7 +35,7 @@
 #include "ui/cards/RarityLabel.h"
 #include "ui/framework/WindowsManager.h"
 #include "ui/rewards/UiOfferItem.h"
-#include "ui/shop/OfferTexts.h"
+#include "ui/shop/OfferLook.h"
 #include "ui/windows/WindowPicture.h"
 
 #include <algorithm>
@@ -132,34 +132,10 @@ void SpecialOfferSaveBurningCardWindow::SetDrop() {
 
 void SpecialOfferSaveBurningCardWindow::CreateItems(const kestrune::Drops& drops) {
     const LocaleLibData* locale = WindowPicture::Locale();
-    ModifierLibrary* modifiers = ModifierLibrary::Instance();
-    for (const auto& item : drops.GetAllDropItems()) {
-        engine::Transform* line =
-            _dropItems.size() < FirstLineCount ? _firstLine.get() : _secondLine.get();
-        UiOfferItem* view = engine::Instantiate(*_specialOfferItem, line);
-        _dropItems.emplace_back(view);
-        std::string title;
-        auto rarity = EModifierRarityType::Common;
-        if (item->type == static_cast<int>(EDropType::MODIFIERS)) {
-            if (const ModifierLibItem* modifier =
-                    modifiers != nullptr ? modifiers->GetItem(item->id) : nullptr) {
-                title = modifier->title;
-                rarity = modifier->Rarity();
-            }
-        } else if (item->type == static_cast<int>(EDropType::SLOT) && locale != nullptr) {
-            title = locale->windows.saveBurningCard.slot;
-        }
-        const engine::Ref<UiOfferItem> target = view;
-        const auto type = static_cast<EDropType>(item->type);
-        const std::string count = std::to_string(item->value);
-        item->GetSmallPreview(*_uiFactory, [target, count, type, title,
-                                            rarity](std::shared_ptr<engine::Sprite> icon) {
-            if (target) target->Load(std::move(icon), count, type, title, rarity);
-        });
-    }
-    for (const auto& view : _dropItems) {
-        if (view) view->gameObject()->SetActive(true);
-    }
+    _dropItems = OfferLook::CreateLines(drops, *_specialOfferItem, _firstLine.get(),
+                                        _secondLine.get(), FirstLineCount, _uiFactory,
+                                        locale != nullptr ? locale->windows.saveBurningCard.slot
+                                                          : std::string());
 }
 
 void SpecialOfferSaveBurningCardWindow::SetPrice() {
@@ -173,12 +149,7 @@ void SpecialOfferSaveBurningCardWindow::SetPrice() {
 }
 
 void SpecialOfferSaveBurningCardWindow::TryShowOldPrice(float price) {
-    if (_bankLibItem->priceFactor <= 0.0f) {
-        _oldPriceContent->SetActive(false);
-        return;
-    }
-    _oldPrice->SetText(OfferTexts::Number(_bankLibItem->priceFactor * price));
-    _oldPriceContent->SetActive(true);
+    OfferLook::ShowOldPrice(*_oldPriceContent, *_oldPrice, _bankLibItem->priceFactor, price, "");
 }
 
 void SpecialOfferSaveBurningCardWindow::SetLevel() {
@@ -187,9 +158,7 @@ void SpecialOfferSaveBurningCardWindow::SetLevel() {
 }
 
 void SpecialOfferSaveBurningCardWindow::TryShowSale() {
-    const int discount = _bankLibItem->discount;
-    _sale->SetActive(discount > 0);
-    if (discount > 0) _saleCount->SetText(OfferTexts::SaleText(discount));
+    OfferLook::ShowSale(*_sale, *_saleCount, _bankLibItem->discount);
 }
 
 void SpecialOfferSaveBurningCardWindow::Update() { UpdateBurnTimer(); }

@@ -20,7 +20,7 @@
 #include "ui/buttons/PriceBtn.h"
 #include "ui/cards/MysticItem.h"
 #include "ui/rewards/UiPrice.h"
-#include "ui/shop/OfferTexts.h"
+#include "ui/shop/OfferLook.h"
 #include "ui/windows/WindowPicture.h"
 
 #include <utility>
@@ -86,9 +86,7 @@ void TempOfferInfoWindow::LoadDrops() {
 }
 
 void TempOfferInfoWindow::TryShowSale() {
-    const int sale = _data ? _data->sale : 0;
-    _sale->SetActive(sale > 0);
-    if (sale > 0) _saleCount->SetText(OfferTexts::SaleText(sale));
+    OfferLook::ShowSale(*_sale, *_saleCount, _data ? _data->sale : 0);
 }
 
 void TempOfferInfoWindow::SetPrice(const std::vector<PriceData>& price) {
@@ -97,14 +95,9 @@ void TempOfferInfoWindow::SetPrice(const std::vector<PriceData>& price) {
 }
 
 void TempOfferInfoWindow::TryShowOldPrice(float priceFactor) {
-    if (priceFactor <= 0.0f) {
-        _oldPriceContent->SetActive(false);
-        return;
-    }
     const ui::UiPrice* shown = _priceBtn->UiPrice();
     const float number = shown != nullptr ? static_cast<float>(shown->NumCount()) : 0.0f;
-    _oldPrice->SetText(OfferTexts::Number(priceFactor * number));
-    _oldPriceContent->SetActive(true);
+    OfferLook::ShowOldPrice(*_oldPriceContent, *_oldPrice, priceFactor, number, "");
 }
 
 bool TempOfferInfoWindow::IsCollected() const {
