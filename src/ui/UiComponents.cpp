@@ -122,6 +122,7 @@
 #include "ui/shop/StyleOfferShopItem.h"
 #include "ui/shop/TempOfferShopItem.h"
 #include "ui/shop/ReadyCharOfferShopItem.h"
+#include "ui/shop/ShopScreen.h"
 
 namespace kestrune::ui {
 
@@ -248,6 +249,7 @@ void UiComponents::RegisterAll() {
     StyleOfferShopItem::RegisterComponent();
     TempOfferShopItem::RegisterComponent();
     ReadyCharOfferShopItem::RegisterComponent();
+    ShopScreen::RegisterComponent();
 }
 
 }  // namespace kestrune::ui
