@@ -123,6 +123,7 @@
 #include "ui/shop/TempOfferShopItem.h"
 #include "ui/shop/ReadyCharOfferShopItem.h"
 #include "ui/shop/ShopScreen.h"
+#include "ui/shop/SlotBuyWindow.h"
 
 namespace kestrune::ui {
 
@@ -250,6 +251,7 @@ void UiComponents::RegisterAll() {
     TempOfferShopItem::RegisterComponent();
     ReadyCharOfferShopItem::RegisterComponent();
     ShopScreen::RegisterComponent();
+    SlotBuyWindow::RegisterComponent();
 }
 
 }  // namespace kestrune::ui

@@ -59,6 +59,7 @@
 #include "ui/shop/NotEnoughCoinsWindow.h"
 #include "ui/shop/NotEnoughDiamondsWindow.h"
 #include "ui/shop/ShowMeHowNotEnoughWindow.h"
+#include "ui/shop/SlotBuyWindow.h"
 #include "ui/shop/SpecialOfferSaveBurningCardWindow.h"
 #include "ui/shop/TempOfferInfoWindow.h"
 
@@ -931,6 +932,24 @@ void WindowsManager::ShowSpecialOfferSaveBurningCardWindow(
             if (window == nullptr) return;
             window->Preload(&character, std::move(bankLibItem), _rewardUiFactory,
                             std::move(purchasesService), controller, _gameController);
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowSlotBuy(ScreensManager* screensManager,
+                                 std::shared_ptr<kestrune::AnalyticsService> analyticsService,
+                                 std::shared_ptr<kestrune::ShopLibItem> shopLibItem,
+                                 std::function<void(std::int32_t)> onShopBuy,
+                                 Window::Action onOkCanBuyClick) {
+    LoadWindowAsset<SlotBuyWindow>(
+        SlotBuyWindow::TemplateName,
+        [this, screensManager, analyticsService = std::move(analyticsService),
+         shopLibItem = std::move(shopLibItem), onShopBuy = std::move(onShopBuy),
+         onOkCanBuyClick = std::move(onOkCanBuyClick)](SlotBuyWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(_gameController, _rewardUiFactory, screensManager,
+                            std::move(analyticsService), std::move(shopLibItem), std::move(onShopBuy),
+                            std::move(onOkCanBuyClick));
             ShowWindow(window);
         });
 }

@@ -347,6 +347,12 @@ public:
     const std::shared_ptr<kestrune::PurchasesService>& PurchasesService() const {
         return _purchasesService;
     }
+    // The sale of one more collection slot ("SlotBuy"): onOkCanBuyClick when the purchase starts,
+    // onShopBuy with the shop id when the server has confirmed it.
+    void ShowSlotBuy(ScreensManager* screensManager,
+                     std::shared_ptr<kestrune::AnalyticsService> analyticsService,
+                     std::shared_ptr<kestrune::ShopLibItem> shopLibItem,
+                     std::function<void(std::int32_t)> onShopBuy, Window::Action onOkCanBuyClick);
 
 private:
     std::shared_ptr<kestrune::PurchasesService> _purchasesService;
