@@ -155,6 +155,25 @@
 #include "ui/shop/FixedQuestItem.h"
 #include "ui/shop/QuestItem.h"
 #include "debug/DebugComponents.h"
+#include "ui/shop/NotEnoughCoinsWindow.h"
+#include "ui/shop/NotEnoughDiamondsWindow.h"
+#include "ui/shop/ShowMeHowNotEnoughWindow.h"
+#include "ui/shop/ShopBaseItem.h"
+#include "ui/shop/AdsShopItem.h"
+#include "ui/shop/BestChoiceItem.h"
+#include "ui/shop/ChestShopItem.h"
+#include "ui/shop/CoinsShopItem.h"
+#include "ui/shop/DiamondsShopItem.h"
+#include "ui/shop/EnergyShopItem.h"
+#include "ui/shop/ModifierShopItem.h"
+#include "ui/shop/SpecialOfferSaveBurningCardWindow.h"
+#include "ui/shop/TempOfferInfoWindow.h"
+#include "ui/shop/OfferShopItem.h"
+#include "ui/shop/StyleOfferShopItem.h"
+#include "ui/shop/TempOfferShopItem.h"
+#include "ui/shop/ReadyCharOfferShopItem.h"
+#include "ui/shop/ShopScreen.h"
+#include "ui/shop/SlotBuyWindow.h"
 
 namespace kestrune::ui {
 
@@ -314,6 +333,25 @@ void UiComponents::RegisterAll() {
     DayItem::RegisterComponent();
     DailyQuestScreen::RegisterComponent();
     debugging::DebugComponents::RegisterAll();
+    NotEnoughCoinsWindow::RegisterComponent();
+    NotEnoughDiamondsWindow::RegisterComponent();
+    ShowMeHowNotEnoughWindow::RegisterComponent();
+    ShopBaseItem::RegisterComponent();
+    AdsShopItem::RegisterComponent();
+    BestChoiceItem::RegisterComponent();
+    ChestShopItem::RegisterComponent();
+    CoinsShopItem::RegisterComponent();
+    DiamondsShopItem::RegisterComponent();
+    EnergyShopItem::RegisterComponent();
+    ModifierShopItem::RegisterComponent();
+    TempOfferInfoWindow::RegisterComponent();
+    SpecialOfferSaveBurningCardWindow::RegisterComponent();
+    OfferShopItem::RegisterComponent();
+    StyleOfferShopItem::RegisterComponent();
+    TempOfferShopItem::RegisterComponent();
+    ReadyCharOfferShopItem::RegisterComponent();
+    ShopScreen::RegisterComponent();
+    SlotBuyWindow::RegisterComponent();
 }
 
 }  // namespace kestrune::ui

@@ -134,10 +134,11 @@ void SessionWindows::ShowCharacterPreview(const std::string& imageUrl,
     _s.manager->ShowCharacterPreview(imageUrl, character, std::move(onClose));
 }
 
-void SessionWindows::ShowSpecialOfferSaveBurningCardWindow(const CharactersData::Character&,
-                                                           std::shared_ptr<BankLibItem>,
-                                                           SaveBurningCardOffersController&) {
-    NotBuilt("SpecialOfferSaveBurningCard");
+void SessionWindows::ShowSpecialOfferSaveBurningCardWindow(
+    const CharactersData::Character& character, std::shared_ptr<BankLibItem> bankItem,
+    SaveBurningCardOffersController& controller) {
+    _s.manager->ShowSpecialOfferSaveBurningCardWindow(character, std::move(bankItem),
+                                                      _s.manager->PurchasesService(), controller);
 }
 
 void SessionWindows::SetShareController(ShareController* shareController) {

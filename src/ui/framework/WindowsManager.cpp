@@ -77,6 +77,12 @@
 #include "ui/collection/ModifierDestroyWindow.h"
 #include "ui/collection/ModifierInfoWindow.h"
 #include "ui/collection/ModificationWindow.h"
+#include "ui/shop/NotEnoughCoinsWindow.h"
+#include "ui/shop/NotEnoughDiamondsWindow.h"
+#include "ui/shop/ShowMeHowNotEnoughWindow.h"
+#include "ui/shop/SlotBuyWindow.h"
+#include "ui/shop/SpecialOfferSaveBurningCardWindow.h"
+#include "ui/shop/TempOfferInfoWindow.h"
 
 #include <algorithm>
 #include <typeinfo>
@@ -883,6 +889,92 @@ void WindowsManager::SetModificationServices(IModificationTutorial* tutorial,
                                              IModificationWindows* windows) {
     _modificationTutorial = tutorial;
     _modificationWindows = windows;
+}
+
+void WindowsManager::ShowNotEnoughCoins(ScreensManager* screensManager,
+                                        Window::Action onShopClick) {
+    LoadWindowAsset<NotEnoughCoinsWindow>(
+        NotEnoughCoinsWindow::TemplateName,
+        [this, screensManager,
+         onShopClick = std::move(onShopClick)](NotEnoughCoinsWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(screensManager, std::move(onShopClick));
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowNotEnoughDiamonds(ScreensManager* screensManager,
+                                           Window::Action onShopClick) {
+    LoadWindowAsset<NotEnoughDiamondsWindow>(
+        NotEnoughDiamondsWindow::TemplateName,
+        [this, screensManager,
+         onShopClick = std::move(onShopClick)](NotEnoughDiamondsWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(screensManager, std::move(onShopClick));
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowShowMeHowNotEnoughSmth(ScreensManager* screensManager,
+                                                ShowMeHowNotEnoughType type,
+                                                Window::Action onShopClick) {
+    LoadWindowAsset<ShowMeHowNotEnoughWindow>(
+        ShowMeHowNotEnoughWindow::TemplateName,
+        [this, screensManager, type,
+         onShopClick = std::move(onShopClick)](ShowMeHowNotEnoughWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(screensManager, type, std::move(onShopClick));
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowTempOfferInfoWindow(
+    kestrune::ShopOffersController* shopOffersController,
+    std::function<void(const kestrune::ShopLibItem&)> tryPayCallback, bool isTrobberPlay) {
+    LoadWindowAsset<TempOfferInfoWindow>(
+        TempOfferInfoWindow::TemplateName,
+        [this, shopOffersController, tryPayCallback = std::move(tryPayCallback),
+         isTrobberPlay](TempOfferInfoWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(shopOffersController, _rewardUiFactory, std::move(tryPayCallback),
+                            isTrobberPlay);
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowSpecialOfferSaveBurningCardWindow(
+    const kestrune::CharactersData::Character& character,
+    std::shared_ptr<kestrune::BankLibItem> bankLibItem,
+    std::shared_ptr<kestrune::PurchasesService> purchasesService,
+    kestrune::SaveBurningCardOffersController& controller) {
+    LoadWindowAsset<SpecialOfferSaveBurningCardWindow>(
+        SpecialOfferSaveBurningCardWindow::TemplateName,
+        [this, character, bankLibItem = std::move(bankLibItem),
+         purchasesService = std::move(purchasesService),
+         controller = &controller](SpecialOfferSaveBurningCardWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(&character, std::move(bankLibItem), _rewardUiFactory,
+                            std::move(purchasesService), controller, _gameController);
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowSlotBuy(ScreensManager* screensManager,
+                                 std::shared_ptr<kestrune::AnalyticsService> analyticsService,
+                                 std::shared_ptr<kestrune::ShopLibItem> shopLibItem,
+                                 std::function<void(std::int32_t)> onShopBuy,
+                                 Window::Action onOkCanBuyClick) {
+    LoadWindowAsset<SlotBuyWindow>(
+        SlotBuyWindow::TemplateName,
+        [this, screensManager, analyticsService = std::move(analyticsService),
+         shopLibItem = std::move(shopLibItem), onShopBuy = std::move(onShopBuy),
+         onOkCanBuyClick = std::move(onOkCanBuyClick)](SlotBuyWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(_gameController, _rewardUiFactory, screensManager,
+                            std::move(analyticsService), std::move(shopLibItem), std::move(onShopBuy),
+                            std::move(onOkCanBuyClick));
+            ShowWindow(window);
+        });
 }
 
 void WindowsManager::ShowModification(const std::string& characterId,

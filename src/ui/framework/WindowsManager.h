@@ -44,6 +44,9 @@ class PlayerController;
 class SettingsController;
 class RateUsController;
 class SaveBurningCardOffersController;
+class PurchasesService;
+class ShopLibItem;
+class ShopOffersController;
 class ShareController;
 class TutorialController;
 class UiScaler;
@@ -72,6 +75,7 @@ class ITutorialHider;
 class ScreensManager;
 class IWindowTemplateSource;
 class UiFactory;
+enum class ShowMeHowNotEnoughType : std::int32_t;
 
 // The one popup stack of the client. Windows come from named templates by three routes (the
 // game UI bundle, the built-in resources, templates kept in the scene), are initialised, shown
@@ -311,6 +315,44 @@ public:
                           kestrune::CharactersController* charactersController,
                           kestrune::ModifiersController* modifiersController,
                           ScreensManager* screensManager);
+
+    // The shop's windows. The not-enough windows ("NotEnoughCoins", "NotEnoughDiamonds",
+    // "ShowMeHowNotEnough") run onShopClick (may be null) before their shop button opens the
+    // shop.
+    void ShowNotEnoughCoins(ScreensManager* screensManager, Window::Action onShopClick);
+    void ShowNotEnoughDiamonds(ScreensManager* screensManager, Window::Action onShopClick);
+    void ShowShowMeHowNotEnoughSmth(ScreensManager* screensManager, ShowMeHowNotEnoughType type,
+                                    Window::Action onShopClick);
+    // The details of the shop's timed offer ("TempOfferInfo"): buying hands the offer to
+    // tryPayCallback; isTrobberPlay tells that the offer's purchase is running.
+    void ShowTempOfferInfoWindow(kestrune::ShopOffersController* shopOffersController,
+                                 std::function<void(const kestrune::ShopLibItem&)> tryPayCallback,
+                                 bool isTrobberPlay);
+    // The offer to keep a burning card, bought through purchasesService (may be null: the offer
+    // then cannot be bought).
+    void ShowSpecialOfferSaveBurningCardWindow(
+        const kestrune::CharactersData::Character& character,
+        std::shared_ptr<kestrune::BankLibItem> bankLibItem,
+        std::shared_ptr<kestrune::PurchasesService> purchasesService,
+        kestrune::SaveBurningCardOffersController& controller);
+    // What the session's offer windows buy through.
+    void SetPurchasesService(std::shared_ptr<kestrune::PurchasesService> purchasesService) {
+        _purchasesService = std::move(purchasesService);
+    }
+    const std::shared_ptr<kestrune::PurchasesService>& PurchasesService() const {
+        return _purchasesService;
+    }
+    // The sale of one more collection slot ("SlotBuy"): onOkCanBuyClick when the purchase starts,
+    // onShopBuy with the shop id when the server has confirmed it.
+    void ShowSlotBuy(ScreensManager* screensManager,
+                     std::shared_ptr<kestrune::AnalyticsService> analyticsService,
+                     std::shared_ptr<kestrune::ShopLibItem> shopLibItem,
+                     std::function<void(std::int32_t)> onShopBuy, Window::Action onOkCanBuyClick);
+
+private:
+    std::shared_ptr<kestrune::PurchasesService> _purchasesService;
+
+public:
 
 private:
     IModificationTutorial* _modificationTutorial = nullptr;

@@ -17,6 +17,8 @@ void RestorePurchaseWindow::RegisterComponent() {
 
 void RestorePurchaseWindow::Preload(Action onClose) {
     _onClose = std::move(onClose);
+    // Only the window's own buttons (and the back key) take the notice away.
+    _closeByHider = false;
     const LocaleLibrary* library = LocaleLibrary::Instance();
     const LocaleLibData* locale = library != nullptr ? library->Locale() : nullptr;
     if (locale == nullptr) return;

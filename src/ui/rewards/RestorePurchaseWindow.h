@@ -14,9 +14,9 @@ class DummyBtn;
 class TextBtn;
 
 // The notice that a purchase paid earlier has now been credited, with the texts of the locale
-// group windows.restorePurchase. However it closes (its buttons, the back key, the dim layer, a
-// swipe), the on-close callback runs once, after the window has gone: the reward presentation
-// of the purchase follows from it. It logs no analytics.
+// group windows.restorePurchase. A tap on the dim layer does not close it. However it closes (its
+// buttons, the back key, a swipe), the on-close callback runs once, after the window has gone:
+// the reward presentation of the purchase follows from it. It logs no analytics.
 //
 // Template fields: "_title", "_description", "_btnText" (labels), "_closeBtn" (a DummyBtn),
 // "_btn" (a TextBtn).

@@ -487,8 +487,8 @@ protected:
 };
 
 TEST_F(RestoreChain, TheChestOpensOnlyAfterTheRestoreWindowAndTheFlightOnlyAfterTheChest) {
-    enum class Leave { OkButton, CloseButton, BackKey, DimLayer };
-    for (const Leave leave : {Leave::OkButton, Leave::CloseButton, Leave::BackKey, Leave::DimLayer}) {
+    enum class Leave { OkButton, CloseButton, BackKey };
+    for (const Leave leave : {Leave::OkButton, Leave::CloseButton, Leave::BackKey}) {
         SCOPED_TRACE(static_cast<int>(leave));
         closes = 0;
         hud->flights.clear();
@@ -501,7 +501,6 @@ TEST_F(RestoreChain, TheChestOpensOnlyAfterTheRestoreWindowAndTheFlightOnlyAfter
             case Leave::OkButton: Press("RestorePurchase", "Btn"); break;
             case Leave::CloseButton: Press("RestorePurchase", "CloseBtn"); break;
             case Leave::BackKey: Back(); break;
-            case Leave::DimLayer: TapDimLayer(); break;
         }
         Settle();
         EXPECT_EQ(Shown("RestorePurchase"), nullptr);
@@ -514,6 +513,14 @@ TEST_F(RestoreChain, TheChestOpensOnlyAfterTheRestoreWindowAndTheFlightOnlyAfter
         EXPECT_EQ(closes, 2);
         EXPECT_EQ(hud->flights, std::vector<int>{transaction});
     }
+}
+
+TEST_F(RestoreChain, ATapOnTheDimLayerLeavesTheRestoreNoticeOpen) {
+    Open();
+    TapDimLayer();
+    Settle();
+    EXPECT_NE(Shown("RestorePurchase"), nullptr);
+    EXPECT_EQ(closes, 0);
 }
 
 TEST_F(RewardWindowsTest, TheOfflineRewardShowsItsRewardsAndLogsThePlace) {
