@@ -10,6 +10,7 @@
 #include "app/presenter/GamePresenter.h"
 #include "app/purchasing/DropsController.h"
 #include "app/purchasing/PaymentResult.h"
+#include "app/purchasing/PurchasesService.h"
 #include "app/scopes/AppShareSheet.h"
 #include "app/scopes/GameLifetimeScope.h"
 #include "app/scopes/NoDungeons.h"
@@ -78,6 +79,7 @@
 #include "ui/collection/CharacterLogScreen.h"
 #include "ui/collection/CollectionsScreen.h"
 #include "ui/shop/DailyQuestScreen.h"
+#include "ui/shop/ShopScreen.h"
 #include "ui/framework/GameContentScreens.h"
 #include "ui/framework/Screen.h"
 #include "ui/framework/ScreensManager.h"
@@ -269,6 +271,12 @@ void InitPage(ui::Screen* page, Container& scope, ui::PanelsManager* panels) {
                      nullptr, player, settings, analytics.get(),
                      std::make_shared<ui::NewsFeed>(scope.Resolve<NewsController>()),
                      windows.get());
+    } else if (auto* shop = dynamic_cast<ui::ShopScreen*>(page)) {
+        shop->Construct(scope.Resolve<PurchasesService>(), scope.Resolve<FreeOffersController>(),
+                        analytics, player, settings, scope.Resolve<BankOffersController>(),
+                        scope.Resolve<ShopScreenController>(), scope.Resolve<ShopOffersController>(),
+                        scope.Resolve<ReadyCharOffersController>(),
+                        scope.Resolve<ITargetingService>());
     } else if (auto* quests = dynamic_cast<ui::DailyQuestScreen*>(page)) {
         quests->Init(scope.Resolve<DailyQuestsController>(), scope.Resolve<FixedQuestsController>(),
                      analytics, player, settings, nullptr, scope.Resolve<CharactersController>(),
@@ -387,8 +395,11 @@ void SessionLifetimeScope::Configure(di::ContainerBuilder& builder) {
     // The windows the pages open; the modification window reaches its own through it too.
     builder.RegisterFactory<SessionPageWindows>(Lifetime::Scoped, [](Container& scope) {
         auto manager = scope.Resolve<ui::WindowsManager>();
-        auto windows = std::make_shared<SessionPageWindows>(manager);
+        auto windows =
+            std::make_shared<SessionPageWindows>(manager, scope.Resolve<AnalyticsService>());
         manager->SetModificationServices(nullptr, windows.get());
+        manager->SetNotEnoughWindows(windows.get());
+        manager->SetPurchasesService(scope.Resolve<PurchasesService>());
         return windows;
     });
     builder

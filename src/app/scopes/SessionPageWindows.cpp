@@ -1,6 +1,7 @@
 #include "app/scopes/SessionPageWindows.h"
 
 #include "app/scopes/SessionWindows.h"
+#include "content/library/ShopLibrary.h"
 #include "core/logging/Debug.h"
 #include "server/responses/ResponseEvent.h"
 #include "ui/framework/WindowsManager.h"
@@ -9,8 +10,9 @@
 
 namespace kestrune {
 
-SessionPageWindows::SessionPageWindows(std::shared_ptr<ui::WindowsManager> manager)
-    : _manager(std::move(manager)) {}
+SessionPageWindows::SessionPageWindows(std::shared_ptr<ui::WindowsManager> manager,
+                                       std::shared_ptr<AnalyticsService> analytics)
+    : _manager(std::move(manager)), _analytics(std::move(analytics)) {}
 
 void SessionPageWindows::ShowSelectArena(const Card& card,
                                          CharactersController& charactersController,
@@ -53,17 +55,26 @@ void SessionPageWindows::ShowCharacterAdd(ui::ScreensManager* screensManager) {
     _manager->ShowCharacterAdd(screensManager);
 }
 
-void SessionPageWindows::ShowSlotBuy(ui::ScreensManager*, AnalyticsService*, const ShopLibItem&,
-                                     std::function<void(std::int32_t)>, std::function<void()>) {
-    SessionWindows::NotBuilt("SlotBuy");
+void SessionPageWindows::ShowSlotBuy(ui::ScreensManager* screensManager, AnalyticsService*,
+                                     const ShopLibItem& offer,
+                                     std::function<void(std::int32_t)> onShopBuy,
+                                     std::function<void()> onOkCanBuyClick) {
+    _manager->ShowSlotBuy(screensManager, _analytics, std::make_shared<ShopLibItem>(offer),
+                          std::move(onShopBuy), std::move(onOkCanBuyClick));
 }
 
 void SessionPageWindows::ShowDungeonLeagues(ui::ScreensManager*) {
     SessionWindows::NotBuilt("DungeonLeagues");
 }
 
-void SessionPageWindows::ShowNotEnoughCoins(ui::ScreensManager*, std::function<void()>) {
-    SessionWindows::NotBuilt("NotEnoughCoins");
+void SessionPageWindows::ShowNotEnoughCoins(ui::ScreensManager* screensManager,
+                                            std::function<void()> onShopClick) {
+    _manager->ShowNotEnoughCoins(screensManager, std::move(onShopClick));
+}
+
+void SessionPageWindows::ShowNotEnoughDiamonds(ui::ScreensManager* screensManager,
+                                               std::function<void()> onShopClick) {
+    _manager->ShowNotEnoughDiamonds(screensManager, std::move(onShopClick));
 }
 
 void SessionPageWindows::ShowCharacterMutationProgress(

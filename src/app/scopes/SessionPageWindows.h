@@ -6,6 +6,7 @@
 #include "ui/collection/ICharacterInfoWindows.h"
 #include "ui/collection/ICollectionWindows.h"
 #include "ui/collection/IModificationWindows.h"
+#include "ui/windows/INotEnoughWindows.h"
 
 #include <memory>
 
@@ -15,19 +16,23 @@ class WindowsManager;
 
 namespace kestrune {
 
+class AnalyticsService;
+
 // The windows that the pages (collections, card information, bets, events, battle result) and
 // the windows they open ask for, over the one windows manager: each call goes to the manager's
-// opener of the same name. A window whose subsystem is not built yet (card-slot purchase,
-// dungeon leagues, not-enough money, mini-tutorials) is written to the application log as not
-// built, and opens nothing. One object of the session scope.
+// opener of the same name. A window whose subsystem is not built yet (dungeon leagues,
+// mini-tutorials) is written to the application log as not built, and opens nothing. One object
+// of the session scope.
 class SessionPageWindows final : public ui::ICollectionWindows,
                                  public ui::IModificationWindows,
                                  public ui::ICharacterInfoWindows,
                                  public ui::IBetResultWindows,
                                  public ui::IBetScreenWindows,
-                                 public ui::IEventsWindows {
+                                 public ui::IEventsWindows,
+                                 public ui::INotEnoughWindows {
 public:
-    explicit SessionPageWindows(std::shared_ptr<ui::WindowsManager> manager);
+    SessionPageWindows(std::shared_ptr<ui::WindowsManager> manager,
+                       std::shared_ptr<AnalyticsService> analytics);
 
     // The collections page and its grid.
     void ShowSelectArena(const Card& card, CharactersController& charactersController,
@@ -52,9 +57,11 @@ public:
                      std::function<void()> onOkCanBuyClick) override;
     void ShowDungeonLeagues(ui::ScreensManager* screensManager) override;
 
-    // The modification window.
+    // The modification and energy windows.
     void ShowNotEnoughCoins(ui::ScreensManager* screensManager,
                             std::function<void()> onShopClick) override;
+    void ShowNotEnoughDiamonds(ui::ScreensManager* screensManager,
+                               std::function<void()> onShopClick) override;
     void ShowCharacterMutationProgress(ui::ScreensManager* screensManager,
                                        CharactersController* charactersController,
                                        const CharactersData::Character& character) override;
@@ -88,6 +95,7 @@ public:
 
 private:
     std::shared_ptr<ui::WindowsManager> _manager;
+    std::shared_ptr<AnalyticsService> _analytics;
 };
 
 }  // namespace kestrune
