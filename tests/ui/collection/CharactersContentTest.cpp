@@ -390,6 +390,23 @@ TEST_F(BurnStripTest, TheLastCardBurnedHidesTheStripWithItsAddCell) {
     EXPECT_FALSE(Active(kTitle));
 }
 
+TEST_F(BurnStripTest, APurchaseGivesTheStripsAddCellTheNextOffer) {
+    player->SetSlots(1);
+    AddBurningCard("b1");
+    OpenPage();
+    ASSERT_EQ(Strip(), (Strings{"Burn:b1", "Add:71"}));
+    ASSERT_TRUE(
+        Click("Canvas/Collections/CharactersContent/ScrollView/Viewport/Content/Grid/"
+              "CharacterAddItemBig/Button"));
+    ASSERT_EQ(windows.opened, (Strings{"ShowSlotBuy:71"}));
+    player->SetSlots(2);
+    player->ServerData().ShopPurchase.shopPurchase.push_back({.libId = 71});
+    windows.shopBuy(71);
+    RunFrames(1);
+    EXPECT_EQ(Strip(), (Strings{"Burn:b1", "Add:72"}));
+    EXPECT_TRUE(Active(kStrip));
+}
+
 TEST_F(BurnStripTest, TheFightButtonFollowsTheSetting) {
     player->SetSlots(1);
     AddCard("a");
