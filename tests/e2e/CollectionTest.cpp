@@ -139,5 +139,25 @@ wait 2
     EXPECT_EQ(Counter(run.out, "Currency2Panel"), std::to_string(coins(after))) << run.out;
 }
 
+// The all-fight button sends each free card of the player to battle once, even when tapped
+// twice.
+TEST_F(CollectionTest, TheAllFightButtonSendsEveryFreeCardToBattleOnce) {
+    const std::string button =
+        "App/Canvas/GameParent/Game/Collections/CharactersContent/AllFightBtn";
+    const auto run = RunClient("allfight", std::string(FirstRun) + R"(
+wait 2
+click )" + button + R"( 10
+click )" + button + R"( 10
+wait 3
+)");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Count("battle.create"), 2u) << run.out;
+    std::vector<std::string> sent;
+    for (const auto& request : Requests("battle.create"))
+        sent.push_back(json::Dump(request["args"]));
+    std::sort(sent.begin(), sent.end());
+    EXPECT_EQ(std::adjacent_find(sent.begin(), sent.end()), sent.end()) << run.out;
+}
+
 }  // namespace
 }  // namespace kestrune::e2e

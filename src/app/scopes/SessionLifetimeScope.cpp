@@ -233,6 +233,8 @@ void InitCollections(ui::CollectionsScreen& collections, Container& scope,
     services.targeting = scope.Resolve<ITargetingService>().get();
     services.serverTime = scope.Resolve<IServerTimeSource>().get();
     services.windows = windows;
+    services.battles =
+        std::make_shared<ui::BattleGameController>(scope.Resolve<GameController>().get());
     // The tutorial and the dungeons come with their subsystems; until then the page runs
     // without them.
     collections.Init(std::move(services));

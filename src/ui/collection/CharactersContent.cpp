@@ -1,7 +1,12 @@
 #include "ui/collection/CharactersContent.h"
 
+#include "app/analytics/AllFightButtonEvent.h"
+#include "app/analytics/AnalyticsService.h"
+#include "content/library/ArenaLibrary.h"
 #include "content/library/CharacterLibrary.h"
+#include "content/library/ControlLibrary.h"
 #include "content/library/LocaleLibrary.h"
+#include "content/library/LocaleText.h"
 #include "content/library/ShopLibrary.h"
 #include "content/library/ShopTypeLibrary.h"
 #include "content/ui/UiFactory.h"
@@ -23,9 +28,13 @@
 #include "platform/engine/ui/layout/VerticalLayoutGroup.h"
 #include "platform/tween/Tween.h"
 #include "player/CharactersController.h"
+#include "player/LocalData.h"
 #include "player/PlayerController.h"
 #include "player/ServerData.h"
+#include "ui/bets/IBattleGameController.h"
+#include "ui/buttons/IconTextStateBtn.h"
 #include "ui/collection/CharacterAddItem.h"
+#include "ui/collection/CharacterBurnItem.h"
 #include "ui/collection/CharacterEmptyItem.h"
 #include "ui/collection/CharacterItem.h"
 #include "ui/collection/CharacterLockItem.h"
@@ -70,7 +79,12 @@ void CharactersContent::RegisterComponent() {
     engine::ComponentRegistry::Register<CharactersContent>("CharactersContent");
 }
 
-void CharactersContent::Init(Services services) { _services = std::move(services); }
+void CharactersContent::Init(Services services) {
+    _services = std::move(services);
+    const ControlLibrary* control = ControlLibrary::Instance();
+    const ControlClient* client = control != nullptr ? control->Client() : nullptr;
+    _allFightBtn->gameObject()->SetActive(client != nullptr && client->showAllFightBtn);
+}
 
 std::vector<CollectionItem*> CharactersContent::Items() const {
     std::vector<CollectionItem*> items;
@@ -105,9 +119,14 @@ T* CharactersContent::Create(const char* bigTemplate, const char* smallTemplate)
 }
 
 void CharactersContent::Load() {
-    if (const LocaleLibrary* library = LocaleLibrary::Instance())
-        if (const LocaleLibData* locale = library->Locale())
+    if (const LocaleLibrary* library = LocaleLibrary::Instance()) {
+        if (const LocaleLibData* locale = library->Locale()) {
             _collectionTitle->SetText(locale->screen.collection.title);
+            _burnTitle->SetText(locale->screen.collection.burn.title);
+            _burnDescription->SetText(locale->screen.collection.burn.description);
+        }
+    }
+    _needUpdateStateAllFightBtn = true;
     UpdateSelectCharacterItemShowAddPanel(true, false);
     CheckDataAddItems();
     if (ResizeLayout()) ClearAllItems();
@@ -115,6 +134,8 @@ void CharactersContent::Load() {
     TryDeleteOldCharacterItems();
     UpdateEmptyItems();
     ShowAddItems();
+    UpdateBurnContent();
+    TryBurnItems(engine::Ref<CharactersContent>(this)).Forget();
     ShowLockItems();
     SortItems();
     AttachListeners();
@@ -131,6 +152,7 @@ void CharactersContent::OnDataChanged() {
     TryDeleteOldCharacterItems();
     UpdateStateItems();
     UpdateEmptyItems();
+    UpdateBurnContent();
     ShowAddItems();
     ShowLockItems();
     SortItems();
@@ -332,6 +354,7 @@ void CharactersContent::SortItems() {
 void CharactersContent::UpdateStateItems() {
     if (CharacterItem* selected = SelectCharacter()) UpdateAddativePanelState(*selected);
     for (CharacterItem* cell : ItemsOf<CharacterItem>()) cell->UpdateState(false);
+    UpdateStateAllFightBtn();
 }
 
 void CharactersContent::Show() {
@@ -356,12 +379,21 @@ void CharactersContent::AttachListeners() {
     _onDataChanged = _services.characters->OnInternalDataChanged().Subscribe([self] {
         if (CharactersContent* grid = self.get()) grid->OnDataChanged();
     });
+    _onCharacterBurned =
+        _services.characters->OnCharacterBurned.Subscribe([self](const std::string& id) {
+            if (CharactersContent* grid = self.get()) grid->OnCharactersBurned(id);
+        });
+    _allFightHandle = _allFightBtn->AddListener([self] {
+        if (CharactersContent* grid = self.get()) grid->OnAllFightBtnClick();
+    });
 }
 
 void CharactersContent::DetachListeners() {
+    if (_listening && _allFightBtn) _allFightBtn->RemoveListener(_allFightHandle);
     _listening = false;
     _onCharacterDataChanged = vornhald::Subscription();
     _onDataChanged = vornhald::Subscription();
+    _onCharacterBurned = vornhald::Subscription();
 }
 
 void CharactersContent::Clear() {
@@ -606,7 +638,10 @@ void CharactersContent::OnArenaClick(const std::string& id) {
     const CharactersData::Character* card = _services.characters->GetCharacter(id);
     if (card == nullptr) return;
     // The chooser calls back once an arena was chosen; the all-fight button follows it there.
-    const auto onArenaItemClick = [] {};
+    const engine::Ref<CharactersContent> self(this);
+    const auto onArenaItemClick = [self] {
+        if (CharactersContent* grid = self.get()) grid->OnSelectedArena();
+    };
     ICollectionTutorial* tutorial = _services.tutorial;
     if (tutorial == nullptr || !tutorial->IsPlaying()) {
         _services.windows->ShowSelectArena(*card, *_services.characters, onArenaItemClick);
@@ -668,8 +703,10 @@ void CharactersContent::OnShopBuy(std::int32_t id) {
                       });
             add->UnLock();
             add->transform()->SetAsLastSibling();
+            UpdateDataAddItemInBurn(_dataShowAddItems.back());
         } else {
             RemoveItem(add);
+            UpdateShowAddItemInBurn();
         }
         const std::vector<CharacterLockItem*> locks = ItemsOf<CharacterLockItem>();
         if (!locks.empty()) {
@@ -689,6 +726,250 @@ void CharactersContent::OnShopBuy(std::int32_t id) {
     }
 }
 
+// ---- The burning strip ----
+
+std::vector<CollectionItem*> CharactersContent::BurnItems() const {
+    std::vector<CollectionItem*> items;
+    for (const engine::Ref<CollectionItem>& item : _burnItems)
+        if (item) items.push_back(item.get());
+    return items;
+}
+
+void CharactersContent::SetBurnContentActive(bool isActive) {
+    _burnCardsContent->SetActive(isActive);
+    _collectionTitleContent->SetActive(isActive);
+}
+
+void CharactersContent::RemoveBurnItem(CollectionItem* item) {
+    std::erase_if(_burnItems,
+                  [item](const engine::Ref<CollectionItem>& held) { return held.get() == item; });
+    item->Clear();
+}
+
+void CharactersContent::UpdateBurnContent() {
+    if (!_services.characters) return;
+    // Cells whose view went (a burn animation ended) leave the list.
+    std::erase_if(_burnItems, [](const engine::Ref<CollectionItem>& held) { return !held; });
+    const std::vector<CharactersData::Character>& burning = _services.characters->GetBurnItems();
+    const auto isBurning = [&burning](const std::string& id) {
+        return std::any_of(burning.begin(), burning.end(),
+                           [&id](const CharactersData::Character& card) { return card.Id == id; });
+    };
+    std::vector<CollectionItem*> gone;
+    for (CollectionItem* item : BurnItems())
+        if (dynamic_cast<CharacterBurnItem*>(item) != nullptr && !isBurning(item->Id()))
+            gone.push_back(item);
+    for (CollectionItem* item : gone) RemoveBurnItem(item);
+
+    std::vector<std::string> ids;
+    for (const CharactersData::Character& card : burning) ids.push_back(card.Id);
+    for (const std::string& id : ids) {
+        const std::vector<CollectionItem*> shown = BurnItems();
+        if (std::any_of(shown.begin(), shown.end(),
+                        [&id](CollectionItem* item) { return item->Id() == id; }))
+            continue;
+        if (!_services.uiFactory) break;
+        std::shared_ptr<engine::GameObject> object =
+            _services.uiFactory->CreateComponent(BurnItemTemplate, _burnItemsContentPlace.get());
+        auto* cell = object ? object->GetComponent<CharacterBurnItem>() : nullptr;
+        if (cell == nullptr) continue;
+        const engine::Ref<CharactersContent> self(this);
+        cell->Init(
+            *_services.characters, id,
+            [self](const CharactersData::Character& card) {
+                if (CharactersContent* grid = self.get()) grid->OnBurnItemClick(card.Id);
+            },
+            _services.saveBurningCardOffers);
+        _burnItems.emplace_back(cell);
+    }
+
+    if (!_burnItems.empty()) {
+        CharacterAddItem* add = nullptr;
+        for (CollectionItem* item : BurnItems())
+            if ((add = dynamic_cast<CharacterAddItem*>(item)) != nullptr) break;
+        if (add != nullptr) {
+            engine::Transform* place = _burnItemsContentPlace.get();
+            if (add->transform()->GetSiblingIndex() != place->childCount() - 1)
+                add->transform()->SetAsLastSibling();
+        } else if (!_dataShowAddItems.empty() && _services.uiFactory) {
+            std::shared_ptr<engine::GameObject> object = _services.uiFactory->CreateComponent(
+                AddItemSmallTemplate, _burnItemsContentPlace.get());
+            if (auto* cell = object ? object->GetComponent<CharacterAddItem>() : nullptr) {
+                const engine::Ref<CharactersContent> self(this);
+                cell->Init(_dataShowAddItems.back(), *_services.uiFactory,
+                           [self](const ShopLibItem& clicked) {
+                               if (CharactersContent* grid = self.get()) grid->OnAddClick(clicked);
+                           });
+                _burnItems.emplace_back(cell);
+                cell->transform()->SetAsLastSibling();
+            }
+        }
+    }
+    SetBurnContentActive(!burning.empty() || _burnItems.size() > 1);
+}
+
+tasks::Task<void> CharactersContent::TryBurnItems(engine::Ref<CharactersContent> self) {
+    CharactersContent* grid = self.get();
+    if (grid == nullptr || !grid->_services.characters) co_return;
+    if (!grid->_services.characters->GetBurnItems().empty()) co_return;
+    if (grid->_burnItems.empty()) {
+        grid->SetBurnContentActive(false);
+        co_return;
+    }
+    grid->SetBurnContentActive(true);
+    const std::vector<engine::Ref<CollectionItem>> cells = grid->_burnItems;
+    for (const engine::Ref<CollectionItem>& cell : cells) {
+        if (!cell) continue;
+        if (auto* burn = dynamic_cast<CharacterBurnItem*>(cell.get())) {
+            co_await burn->Burn();
+            if (!self) co_return;
+        } else {
+            cell->Clear();
+        }
+    }
+    grid = self.get();
+    if (grid == nullptr) co_return;
+    grid->_burnItems.clear();
+    grid->SetBurnContentActive(false);
+}
+
+void CharactersContent::OnCharactersBurned(const std::string& characterId) {
+    BurnItem(engine::Ref<CharactersContent>(this), characterId).Forget();
+}
+
+tasks::Task<void> CharactersContent::BurnItem(engine::Ref<CharactersContent> self,
+                                              std::string characterId) {
+    CharactersContent* grid = self.get();
+    if (grid == nullptr) co_return;
+    engine::Ref<CharacterBurnItem> cell;
+    for (CollectionItem* item : grid->BurnItems()) {
+        if (item->Id() != characterId) continue;
+        cell = engine::Ref<CharacterBurnItem>(dynamic_cast<CharacterBurnItem*>(item));
+        break;
+    }
+    if (cell) {
+        co_await cell->Burn();
+        grid = self.get();
+        if (grid == nullptr) co_return;
+        std::erase_if(grid->_burnItems, [&cell](const engine::Ref<CollectionItem>& held) {
+            return !held || held.get() == static_cast<CollectionItem*>(cell.get());
+        });
+        if (grid->_services.characters) grid->_services.characters->RemoveBurnCharacter(characterId);
+    }
+    grid->UpdateBurnContent();
+}
+
+void CharactersContent::OnBurnItemClick(const std::string& characterId) {
+    if (_services.screensManager != nullptr)
+        _services.screensManager->SwitchToCharacterInfo(characterId, true, SlideDirection::Left);
+}
+
+void CharactersContent::UpdateDataAddItemInBurn(const ShopLibItem& offer) {
+    if (_burnItems.empty()) return;
+    if (_burnItems.size() > 1) {
+        for (CollectionItem* item : BurnItems()) {
+            auto* add = dynamic_cast<CharacterAddItem*>(item);
+            if (add == nullptr) continue;
+            add->ResetDataItem();
+            const engine::Ref<CharactersContent> self(this);
+            add->Init(offer, *_services.uiFactory, [self](const ShopLibItem& clicked) {
+                if (CharactersContent* grid = self.get()) grid->OnAddClick(clicked);
+            });
+            add->UnLock();
+            return;
+        }
+        return;
+    }
+    CollectionItem* only = _burnItems.front().get();
+    if (only == nullptr || dynamic_cast<CharacterAddItem*>(only) == nullptr) return;
+    only->Clear();
+    _burnItems.clear();
+    SetBurnContentActive(false);
+}
+
+void CharactersContent::UpdateShowAddItemInBurn() {
+    if (_burnItems.empty()) return;
+    for (CollectionItem* item : BurnItems()) {
+        if (dynamic_cast<CharacterAddItem*>(item) == nullptr) continue;
+        RemoveBurnItem(item);
+        break;
+    }
+    if (_burnItems.empty()) SetBurnContentActive(false);
+}
+
+// ---- The all-fight button ----
+
+IconTextStateBtn* CharactersContent::AllFightBtn() const { return _allFightBtn.get(); }
+
+void CharactersContent::LockAllFightBtnForTutor() { _allFightBtn->SetDisableState(true); }
+
+void CharactersContent::UpdateStateAllFightBtn() {
+    if (!_allFightBtn->gameObject()->activeSelf() || !_needUpdateStateAllFightBtn) return;
+    _countTrySendFight = 0;
+    _trySendCharacterItemsToArena.clear();
+    if (_services.characters) {
+        for (CharacterItem* cell : ItemsOf<CharacterItem>()) {
+            const CharactersData::Character* card = _services.characters->GetCharacter(cell->Id());
+            if (card == nullptr || card->State != ECharState::Collection) continue;
+            const CharactersLocalData::Character* local =
+                _services.characters->GetLocalCharacter(cell->Id(), true);
+            if (local != nullptr && local->NeedApplyUp) continue;
+            _trySendCharacterItemsToArena.emplace_back(cell);
+            ++_countTrySendFight;
+        }
+    }
+    if (_countTrySendFight > 0) {
+        _allFightBtn->SetNormalState();
+        _isAllFightBtnClick = false;
+    } else {
+        _allFightBtn->SetDisableState(true);
+    }
+    const LocaleLibrary* library = LocaleLibrary::Instance();
+    const LocaleLibData* locale = library != nullptr ? library->Locale() : nullptr;
+    _allFightBtn->Load(LocaleText::Replace(locale != nullptr ? locale->screen.collection.allFightBtn
+                                                             : std::string(),
+                                           LocaleText::COUNT, std::to_string(_countTrySendFight)));
+}
+
+void CharactersContent::OnAllFightBtnClick() {
+    if (_isAllFightBtnClick) return;
+    _isAllFightBtnClick = true;
+    _needUpdateStateAllFightBtn = false;
+    // Starting a battle changes the cards at once: walk the ids taken before.
+    std::vector<std::string> ids;
+    for (const engine::Ref<CharacterItem>& cell : _trySendCharacterItemsToArena)
+        if (cell) ids.push_back(cell->Id());
+    ArenaLibrary* arenas = ArenaLibrary::Instance();
+    for (const std::string& id : ids) {
+        if (_services.battles == nullptr || arenas == nullptr || !_services.characters) break;
+        const CharactersLocalData::Character* local =
+            _services.characters->GetLocalCharacter(id, true);
+        const std::int32_t arenaId = local != nullptr ? local->LastSelectedArenaId : -1;
+        const ArenaLibItem* arena = arenaId != -1 ? arenas->GetItem(arenaId) : nullptr;
+        // An arena gone from the library sends the card to the first Power arena as well.
+        if (arena == nullptr) {
+            const std::vector<ArenaLibItem*> power = arenas->GetItemsByType(EArenaType::Power);
+            if (power.empty()) {
+                engine::Log::Warning("CharactersContent: no Power arena to send the cards to");
+                break;
+            }
+            arena = power.front();
+        }
+        _services.battles->StartBattle(id, *arena, nullptr);
+    }
+    _trySendCharacterItemsToArena.clear();
+    _needUpdateStateAllFightBtn = true;
+    if (_services.analytics != nullptr)
+        _services.analytics->LogEvent(
+            AllFightButtonEvent(_services.player.get(), _services.settings.get()));
+}
+
+void CharactersContent::OnSelectedArena() {
+    _trySendCharacterItemsToArena.clear();
+    _needUpdateStateAllFightBtn = true;
+    UpdateStateAllFightBtn();
+}
+
 void CharactersContent::Bind(engine::Binder& binder) {
     binder.Reference("_mainContentTransform", _mainContentTransform);
     binder.Reference("_gridLayoutGroup", _gridLayoutGroup);
@@ -703,6 +984,12 @@ void CharactersContent::Bind(engine::Binder& binder) {
     binder.Reference("_collectionTitleContent", _collectionTitleContent);
     binder.Reference("_collectionTitle", _collectionTitle);
     engine::BindFields::OptionalReference(binder, "_parallaxController", _parallaxController);
+    binder.Reference("_burnCardsContent", _burnCardsContent);
+    binder.Reference("_burnTitle", _burnTitle);
+    binder.Reference("_burnDescription", _burnDescription);
+    binder.Reference("_burnItemsContentPlace", _burnItemsContentPlace);
+    engine::BindFields::OptionalReference(binder, "_glow", _glow);
+    binder.Reference("_allFightBtn", _allFightBtn);
 }
 
 }  // namespace kestrune::ui

@@ -4,7 +4,9 @@
 #include "core/types/Event.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Script.h"
+#include "platform/engine/core/UIEvent.h"
 #include "platform/engine/math/Vector2.h"
+#include "platform/tasks/Task.h"
 #include "ui/collection/ICollectionContent.h"
 
 #include <cstdint>
@@ -39,11 +41,14 @@ class SettingsController;
 namespace kestrune::ui {
 
 class CharacterAddItem;
+class CharacterBurnItem;
 class CharacterEmptyItem;
 class CharacterItem;
 class CharacterLockItem;
 class CollectionItem;
+class IBattleGameController;
 class ICollectionTutorial;
+class IconTextStateBtn;
 class ICollectionWindows;
 class ParallaxController;
 class ScreensManager;
@@ -58,6 +63,11 @@ class UiFactory;
 //
 // The grid keeps its cells across visits and brings them in line with the player's records on
 // every Load and whenever the characters controller reports a change.
+//
+// Above the grid stands the strip of burning cards (temporary cards whose time runs out), with
+// a small add cell after them while a slot is on sale; the collection title shows exactly when
+// the strip does. The all-fight button sends every free card to battle, each into the arena it
+// last went to.
 class CharactersContent : public engine::Script, public ICollectionContent {
 public:
     // Below this many places the grid uses the big cells.
@@ -72,10 +82,13 @@ public:
     static constexpr const char* EmptyItemSmallTemplate = "CharacterEmptyItemSmall";
     static constexpr const char* LockItemBigTemplate = "CharacterLockItemBig";
     static constexpr const char* LockItemSmallTemplate = "CharacterLockItemSmall";
+    static constexpr const char* BurnItemTemplate = "CharacterBurnItem";
 
     struct Services {
         ScreensManager* screensManager = nullptr;
         ICollectionWindows* windows = nullptr;
+        // Starts the all-fight button's battles.
+        IBattleGameController* battles = nullptr;
         std::shared_ptr<CharactersController> characters;
         std::shared_ptr<UiFactory> uiFactory;
         std::shared_ptr<PlayerController> player;
@@ -116,6 +129,11 @@ public:
     void OffsetScrollView(float value);
     // The live cells in list order.
     std::vector<CollectionItem*> Items() const;
+    // The burning strip's cells in list order: burning cells, at most one add cell.
+    std::vector<CollectionItem*> BurnItems() const;
+    // The all-fight button, disabled and locked while a tutorial step plays.
+    void LockAllFightBtnForTutor();
+    IconTextStateBtn* AllFightBtn() const;
     engine::ScrollRect* ScrollRect() const;
     // The first cell as a card cell. Throws std::runtime_error "_items is empty" without cells
     // and std::logic_error when the first cell is no card cell.
@@ -181,6 +199,20 @@ private:
     void OnOkCanBuyClick();
     void OnShopBuy(std::int32_t id);
 
+    // The burning strip and the all-fight button.
+    void UpdateBurnContent();
+    void SetBurnContentActive(bool isActive);
+    static tasks::Task<void> TryBurnItems(engine::Ref<CharactersContent> self);
+    static tasks::Task<void> BurnItem(engine::Ref<CharactersContent> self, std::string characterId);
+    void OnCharactersBurned(const std::string& characterId);
+    void OnBurnItemClick(const std::string& characterId);
+    void UpdateDataAddItemInBurn(const ShopLibItem& offer);
+    void UpdateShowAddItemInBurn();
+    void RemoveBurnItem(CollectionItem* item);
+    void UpdateStateAllFightBtn();
+    void OnAllFightBtnClick();
+    void OnSelectedArena();
+
     engine::Ref<engine::RectTransform> _mainContentTransform;
     engine::Ref<engine::GridLayoutGroup> _gridLayoutGroup;
     engine::Ref<engine::RectTransform> _gridLayoutGroupRect;
@@ -194,15 +226,28 @@ private:
     engine::Ref<engine::GameObject> _collectionTitleContent;
     engine::Ref<engine::Text> _collectionTitle;
     engine::Ref<ParallaxController> _parallaxController;
+    engine::Ref<engine::GameObject> _burnCardsContent;
+    engine::Ref<engine::Text> _burnTitle;
+    engine::Ref<engine::Text> _burnDescription;
+    engine::Ref<engine::RectTransform> _burnItemsContentPlace;
+    engine::Ref<engine::GameObject> _glow;
+    engine::Ref<IconTextStateBtn> _allFightBtn;
 
     Services _services;
     std::vector<engine::Ref<CollectionItem>> _items;
     std::vector<ShopLibItem> _dataShowAddItems;
     SelectCharacterItem _selectCharacterItemShowAddPanel;
     std::shared_ptr<tween::Tween> _tweenScrollRectVertical;
+    std::vector<engine::Ref<CollectionItem>> _burnItems;
+    std::vector<engine::Ref<CharacterItem>> _trySendCharacterItemsToArena;
+    int _countTrySendFight = 0;
+    bool _isAllFightBtnClick = false;
+    bool _needUpdateStateAllFightBtn = true;
     bool _listening = false;
     vornhald::Subscription _onCharacterDataChanged;
     vornhald::Subscription _onDataChanged;
+    vornhald::Subscription _onCharacterBurned;
+    engine::UIEvent<>::Handle _allFightHandle{};
 };
 
 }  // namespace kestrune::ui

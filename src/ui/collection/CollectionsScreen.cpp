@@ -25,6 +25,7 @@
 #include "ui/collection/ICollectionContent.h"
 #include "ui/collection/ICollectionDungeons.h"
 #include "ui/collection/ICollectionWindows.h"
+#include "ui/collection/InventoryContent.h"
 #include "ui/collection/SortingSettings.h"
 #include "ui/framework/IShopScreen.h"
 #include "ui/framework/ScreensManager.h"
@@ -65,11 +66,8 @@ void CollectionsScreen::Preload(ECollectionTab tab) {
     UpdateSortingNotify();
 }
 
-ICollectionContent* CollectionsScreen::InventoryContent() const {
-    if (!_inventoryContent) return nullptr;
-    const std::vector<ICollectionContent*> contents =
-        _inventoryContent->GetComponents<ICollectionContent>();
-    return contents.empty() ? nullptr : contents.front();
+ui::InventoryContent* CollectionsScreen::InventoryContent() const {
+    return _inventoryContent.get();
 }
 
 CharactersContent* CollectionsScreen::GetCharactersContent() const {
@@ -104,6 +102,7 @@ void CollectionsScreen::Load() {
     CharactersContent::Services grid;
     grid.screensManager = ScreensManager;
     grid.windows = _services.windows;
+    grid.battles = _services.battles.get();
     grid.characters = _services.characters;
     grid.uiFactory = UiFactory;
     grid.player = _services.player;
@@ -114,9 +113,15 @@ void CollectionsScreen::Load() {
     grid.saveBurningCardOffers = _services.saveBurningCardOffers;
     grid.mainCanvas = _services.mainCanvas;
     _charactersContent->Init(std::move(grid));
+    _inventoryContent->Init(UiFactory.get(), ScreensManager, WindowsManager.get(),
+                            GameController.get(), _services.modifiers.get());
     _charactersContent->Load();
+    const engine::Ref<CollectionsScreen> self(this);
+    _inventoryContent->Load([self] {
+        if (CollectionsScreen* screen = self.get()) screen->OnItemUseClick();
+    });
 
-    if (_tabForOpen == ECollectionTab::Inventory && InventoryContent() != nullptr) {
+    if (_tabForOpen == ECollectionTab::Inventory) {
         ShowInventoryContent(false);
     } else {
         ShowCharactersContent(false);
@@ -180,9 +185,12 @@ void CollectionsScreen::SlideIn(ICollectionContent& content, SlideDirection dire
     engine::Ref<engine::RectTransform> rect = content.GetRectTransform();
     if (!rect) return;
     rect->SetAnchoredPosition({-GetMoveDelta(direction), rect->anchoredPosition().y});
-    // The inventory's own preparation runs in its Show, at the end of its slide.
-    if (!inventory) content.Show();
-    if (inventory) content.GetRectTransform()->gameObject()->SetActive(true);
+    // The inventory shows its cells' animations at the end of its slide.
+    if (inventory) {
+        _inventoryContent->BeforeShow();
+    } else {
+        content.Show();
+    }
     auto sequence = tween::Sequence::Create();
     sequence->Insert(0.0f, Dbg::DOAnchorPosXDbg(rect.get(), "CollectionsScreen :: SlideIn (1)",
                                                 kOvershoot, kSlideDuration));
@@ -206,6 +214,7 @@ void CollectionsScreen::SlideOut(ICollectionContent& content, SlideDirection dir
     KillSequence(_animHideSequence);
     engine::Ref<engine::RectTransform> rect = content.GetRectTransform();
     if (!rect) return;
+    if (inventory) _inventoryContent->BeforeHide();
     auto sequence = tween::Sequence::Create();
     sequence->Insert(0.0f, Dbg::DOAnchorPosXDbg(rect.get(), "CollectionsScreen :: SlideOut (1)",
                                                 GetMoveDelta(direction), kSlideDuration));
@@ -221,19 +230,19 @@ void CollectionsScreen::SlideOut(ICollectionContent& content, SlideDirection dir
 }
 
 void CollectionsScreen::ShowCharactersContent(bool animate) {
-    ICollectionContent* inventory = InventoryContent();
     if (animate) {
         _charactersTab->AnimateShow(SlideDirection::Right);
         _inventoryTab->AnimateHide(SlideDirection::Right);
         SlideIn(*_charactersContent, SlideDirection::Right);
-        if (inventory != nullptr) SlideOut(*inventory, SlideDirection::Right);
+        SlideOut(*_inventoryContent, SlideDirection::Right);
     } else {
         _charactersTab->Activate();
         _inventoryTab->Deactivate();
         engine::Ref<engine::RectTransform> rect = _charactersContent->GetRectTransform();
         rect->SetAnchoredPosition({0.0f, rect->anchoredPosition().y});
         _charactersContent->Show();
-        if (inventory != nullptr) inventory->Hide();
+        _inventoryContent->BeforeHide();
+        _inventoryContent->Hide();
     }
     _sortingPanel->Load(_charactersContent.get());
     LogEvent(OpenCollectionsEvent(CollectionStatus::Tab_character_open, _services.player.get(),
@@ -243,19 +252,18 @@ void CollectionsScreen::ShowCharactersContent(bool animate) {
 }
 
 void CollectionsScreen::ShowInventoryContent(bool animate) {
-    ICollectionContent* inventory = InventoryContent();
-    if (inventory == nullptr) return;
     if (animate) {
         _inventoryTab->AnimateShow(SlideDirection::Left);
         _charactersTab->AnimateHide(SlideDirection::Left);
-        SlideIn(*inventory, SlideDirection::Left);
+        SlideIn(*_inventoryContent, SlideDirection::Left);
         SlideOut(*_charactersContent, SlideDirection::Left);
     } else {
         _inventoryTab->Activate();
         _charactersTab->Deactivate();
-        if (engine::Ref<engine::RectTransform> rect = inventory->GetRectTransform())
+        if (engine::Ref<engine::RectTransform> rect = _inventoryContent->GetRectTransform())
             rect->SetAnchoredPosition({0.0f, rect->anchoredPosition().y});
-        inventory->Show();
+        _inventoryContent->BeforeShow();
+        _inventoryContent->Show();
         _charactersContent->Hide();
     }
     LogEvent(OpenCollectionsEvent(CollectionStatus::Tab_inventory_open, _services.player.get(),
@@ -336,8 +344,7 @@ void CollectionsScreen::OnSwipe(Swipe direction) {
 }
 
 bool CollectionsScreen::CanGoBack() {
-    ICollectionContent* inventory = InventoryContent();
-    if (inventory == nullptr || !_inventoryContent->activeInHierarchy()) return false;
+    if (!_inventoryContent->gameObject()->activeInHierarchy()) return false;
     ShowCharactersContent(true);
     return true;
 }
@@ -388,7 +395,7 @@ void CollectionsScreen::DetachListeners() {
 void CollectionsScreen::Clear() {
     Screen::Clear();
     if (_charactersContent) _charactersContent->Clear();
-    if (ICollectionContent* inventory = InventoryContent()) inventory->Clear();
+    if (_inventoryContent) _inventoryContent->Clear();
     if (_sortingPanel) _sortingPanel->DetachListeners();
 }
 
@@ -404,7 +411,7 @@ void CollectionsScreen::Bind(engine::Binder& binder) {
     binder.Reference("_charactersTab", _charactersTab);
     binder.Reference("_inventoryTab", _inventoryTab);
     binder.Reference("_charactersContent", _charactersContent);
-    engine::BindFields::OptionalReference(binder, "_inventoryContent", _inventoryContent);
+    binder.Reference("_inventoryContent", _inventoryContent);
     binder.Reference("_sortingBtn", _sortingBtn);
     binder.Reference("_sortingPanel", _sortingPanel);
     binder.Reference("_sortingNotify", _sortingNotify);

@@ -37,10 +37,12 @@ namespace kestrune::ui {
 
 class CharactersContent;
 class DummyBtn;
+class IBattleGameController;
 class ICollectionContent;
 class ICollectionDungeons;
 class ICollectionTutorial;
 class ICollectionWindows;
+class InventoryContent;
 class PanelsManager;
 class SortingSettings;
 class TextBtn;
@@ -49,9 +51,6 @@ class TextBtn;
 // modifier inventory, that slide in and out of view, the sorting panel over the grid, and the
 // dungeon button with its countdown while a dungeon event runs. A swipe to the right leads to
 // the shop, one to the left to the bet screen.
-//
-// The inventory tab's content is the object that the template's "_inventoryContent" names
-// (its tab content component); a page without one shows the characters tab alone.
 class CollectionsScreen : public Screen, public ICollectionsScreen {
 public:
     struct Services {
@@ -69,6 +68,8 @@ public:
         const IServerTimeSource* serverTime = nullptr;
         ICollectionDungeons* dungeons = nullptr;
         ICollectionWindows* windows = nullptr;
+        // Starts the battles of the grid's all-fight button.
+        std::shared_ptr<IBattleGameController> battles;
     };
 
     // Height taken from the grid's scroll view while the sorting panel is open.
@@ -95,8 +96,8 @@ public:
 
     ECollectionTab TabForOpen() const { return _tabForOpen; }
     SortingSettings* SortingPanel() const;
-    // The inventory tab's content, or null.
-    ICollectionContent* InventoryContent() const;
+    // The inventory tab's content.
+    ui::InventoryContent* InventoryContent() const;
 
     void Bind(engine::Binder& binder) override;
 
@@ -126,7 +127,7 @@ private:
     engine::Ref<UiTab> _charactersTab;
     engine::Ref<UiTab> _inventoryTab;
     engine::Ref<CharactersContent> _charactersContent;
-    engine::Ref<engine::GameObject> _inventoryContent;
+    engine::Ref<ui::InventoryContent> _inventoryContent;
     engine::Ref<DummyBtn> _sortingBtn;
     engine::Ref<SortingSettings> _sortingPanel;
     engine::Ref<engine::GameObject> _sortingNotify;

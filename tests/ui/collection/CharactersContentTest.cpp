@@ -7,7 +7,10 @@
 #include "player/CharactersController.h"
 #include "player/PlayerController.h"
 #include "player/ServerData.h"
+#include "player/LocalData.h"
+#include "ui/buttons/IconTextStateBtn.h"
 #include "ui/collection/CharacterAddItem.h"
+#include "ui/collection/CharacterBurnItem.h"
 #include "ui/collection/CharacterItem.h"
 #include "ui/collection/CharactersContent.h"
 #include "ui/collection/CollectionsScreen.h"
@@ -305,6 +308,175 @@ TEST_F(CharactersContentTest, EmptyCellOpensTheAddCardWindow) {
         Click("Canvas/Collections/CharactersContent/ScrollView/Viewport/Content/Grid/"
               "CharacterEmptyItemBig/Button"));
     EXPECT_EQ(windows.opened, (Strings{"ShowCharacterAdd:"}));
+}
+
+// ---- The burning strip and the all-fight button ----
+
+class BurnStripTest : public CharactersContentTest {
+protected:
+    static constexpr const char* kContent = "Canvas/Collections/CharactersContent/";
+    static constexpr const char* kStrip =
+        "Canvas/Collections/CharactersContent/ScrollView/Viewport/Content/BurnContent";
+    static constexpr const char* kTitle =
+        "Canvas/Collections/CharactersContent/ScrollView/Viewport/Content/TitleContent";
+
+    bool Active(const std::string& path) const {
+        engine::Transform* at =
+            canvas->transform()->Find(path.substr(std::string("Canvas/").size()));
+        return at != nullptr && at->gameObject()->activeInHierarchy();
+    }
+    // The strip's cells in sibling order: "Burn:<id>" or "Add:<offer>".
+    Strings Strip() const {
+        std::vector<kestrune::ui::CollectionItem*> items = Grid()->BurnItems();
+        std::sort(items.begin(), items.end(), [](auto* a, auto* b) {
+            return a->transform()->GetSiblingIndex() < b->transform()->GetSiblingIndex();
+        });
+        Strings cells;
+        for (auto* item : items) {
+            if (auto* add = dynamic_cast<kestrune::ui::CharacterAddItem*>(item)) {
+                cells.push_back("Add:" + std::to_string(add->LibItem() ? add->LibItem()->id : 0));
+            } else {
+                cells.push_back("Burn:" + item->Id());
+            }
+        }
+        return cells;
+    }
+    kestrune::ui::IconTextStateBtn* FightBtn() const { return Grid()->AllFightBtn(); }
+    void ShowFightButton() { control.Client()->showAllFightBtn = true; }
+};
+
+TEST_F(BurnStripTest, TheStripShowsTheBurningCardsAndTheSlotOffer) {
+    struct Case {
+        bool offers;
+        Strings strip;
+    };
+    for (const Case& c : {Case{false, {"Burn:b1", "Burn:b2"}},
+                          Case{true, {"Burn:b1", "Burn:b2", "Add:71"}}}) {
+        SCOPED_TRACE(c.offers);
+        if (!c.offers) LoadLibrary("[]");
+        player->SetSlots(1);
+        AddBurningCard("b1");
+        AddBurningCard("b2");
+        OpenPage();
+        EXPECT_EQ(Strip(), c.strip);
+        EXPECT_TRUE(Active(kStrip));
+        EXPECT_TRUE(Active(kTitle));
+        EXPECT_EQ(TextAt(std::string(kStrip) + "/Title"), "screen.collection.burn.title");
+        ClosePage();
+        player->ServerData().Characters.BurnCharacters.clear();
+        LoadLibrary();
+    }
+}
+
+TEST_F(BurnStripTest, WithoutBurningCardsTheStripAndTitleStayHidden) {
+    player->SetSlots(1);
+    OpenPage();
+    EXPECT_TRUE(Strip().empty());
+    EXPECT_FALSE(Active(kStrip));
+    EXPECT_FALSE(Active(kTitle));
+}
+
+TEST_F(BurnStripTest, TheLastCardBurnedHidesTheStripWithItsAddCell) {
+    player->SetSlots(1);
+    AddBurningCard("b1");
+    OpenPage();
+    ASSERT_EQ(Strip(), (Strings{"Burn:b1", "Add:71"}));
+    // The controller drops the card from its list as it reports the burn.
+    player->ServerData().Characters.BurnCharacters.clear();
+    characters->OnCharacterBurned.Raise("b1");
+    RunFor(3.0);
+    EXPECT_EQ(Strip(), (Strings{"Add:71"}));
+    EXPECT_FALSE(Active(kStrip));
+    EXPECT_FALSE(Active(kTitle));
+}
+
+TEST_F(BurnStripTest, APurchaseGivesTheStripsAddCellTheNextOffer) {
+    player->SetSlots(1);
+    AddBurningCard("b1");
+    OpenPage();
+    ASSERT_EQ(Strip(), (Strings{"Burn:b1", "Add:71"}));
+    ASSERT_TRUE(
+        Click("Canvas/Collections/CharactersContent/ScrollView/Viewport/Content/Grid/"
+              "CharacterAddItemBig/Button"));
+    ASSERT_EQ(windows.opened, (Strings{"ShowSlotBuy:71"}));
+    player->SetSlots(2);
+    player->ServerData().ShopPurchase.shopPurchase.push_back({.libId = 71});
+    windows.shopBuy(71);
+    RunFrames(1);
+    EXPECT_EQ(Strip(), (Strings{"Burn:b1", "Add:72"}));
+    EXPECT_TRUE(Active(kStrip));
+}
+
+TEST_F(BurnStripTest, TheFightButtonFollowsTheSetting) {
+    player->SetSlots(1);
+    AddCard("a");
+    OpenPage();
+    EXPECT_FALSE(Active(std::string(kContent) + "AllFightBtn"));
+    ClosePage();
+    ShowFightButton();
+    OpenPage();
+    EXPECT_TRUE(Active(std::string(kContent) + "AllFightBtn"));
+}
+
+TEST_F(BurnStripTest, TheFightLabelCountsTheFreeCards) {
+    ShowFightButton();
+    player->SetSlots(6);
+    AddCard("a");
+    AddCard("b");
+    AddCard("c");
+    AddCard("fighting", ECharState::Battle);
+    AddCard("waiting");
+    OpenPage();
+    // Opening applies a finished modification: the card waits from now on.
+    characters->GetLocalCharacter("waiting", true)->NeedApplyUp = true;
+    characters->OnInternalDataChanged().Raise();
+    EXPECT_EQ(TextAt(std::string(kContent) + "AllFightBtn/Graphic/Text"), "Fight 3");
+    EXPECT_FALSE(FightBtn()->IsLocked());
+
+    for (const char* id : {"a", "b", "c"}) characters->GetCharacter(id)->State = ECharState::Battle;
+    characters->OnInternalDataChanged().Raise();
+    EXPECT_EQ(TextAt(std::string(kContent) + "AllFightBtn/Graphic/Text"), "Fight 0");
+    EXPECT_TRUE(FightBtn()->IsLocked());
+}
+
+TEST_F(BurnStripTest, ATapSendsEachFreeCardOnceToItsArena) {
+    ShowFightButton();
+    player->SetSlots(4);
+    AddCard("never");
+    AddCard("remembered");
+    AddCard("gone");
+    characters->GetLocalCharacter("remembered", true)->LastSelectedArenaId = 10;
+    characters->GetLocalCharacter("gone", true)->LastSelectedArenaId = 77;
+    OpenPage();
+    ASSERT_TRUE(Click(std::string(kContent) + "AllFightBtn"));
+    ASSERT_TRUE(Click(std::string(kContent) + "AllFightBtn"));
+    // The first enabled Power arena for a card that never fought and for an arena gone.
+    EXPECT_EQ(battles->started, (Strings{"never:9", "remembered:10", "gone:9"}));
+    EXPECT_EQ(std::count(events.begin(), events.end(), "AllFightButtonEvent:all_button"), 1);
+}
+
+TEST_F(BurnStripTest, ATapIsSpentUntilARefreshFindsFreeCards) {
+    ShowFightButton();
+    player->SetSlots(2);
+    AddCard("a");
+    OpenPage();
+    ASSERT_TRUE(Click(std::string(kContent) + "AllFightBtn"));
+    ASSERT_EQ(battles->started.size(), 1u);
+    // The fake starts nothing: the card is still free, and the tap was spent until a refresh.
+    ASSERT_TRUE(Click(std::string(kContent) + "AllFightBtn"));
+    EXPECT_EQ(battles->started.size(), 1u);
+    characters->OnInternalDataChanged().Raise();
+    ASSERT_TRUE(Click(std::string(kContent) + "AllFightBtn"));
+    EXPECT_EQ(battles->started.size(), 2u);
+}
+
+TEST_F(BurnStripTest, TheTutorialLocksTheFightButton) {
+    ShowFightButton();
+    player->SetSlots(2);
+    AddCard("a");
+    OpenPage();
+    Grid()->LockAllFightBtnForTutor();
+    EXPECT_TRUE(FightBtn()->IsLocked());
 }
 
 }  // namespace

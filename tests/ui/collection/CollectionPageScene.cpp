@@ -1,5 +1,6 @@
 #include "CollectionPageScene.h"
 
+#include "app/TimeUtil.h"
 #include "app/analytics/AnalyticsComposite.h"
 #include "app/analytics/AnalyticsService.h"
 #include "app/analytics/IAnalytics.h"
@@ -55,11 +56,14 @@ std::string LocaleTexts() {
     return fmt::format(
         R"({{"shared": {{"age": "Age"}}, "dungeons": {{"eventBtn": "dungeons.eventBtn"}},
             "windows": {{"saveBurningCard": {{"title": "windows.saveBurningCard.title"}}}},
-            "screen": {{"collection": {{{}, "item": {{{}, "status": {{{}}}, "add": {{{}}},
+            "screen": {{"collection": {{{}, "allFightBtn": "Fight {{count}}",
+                                        "burn": {{{}}},
+                                        "item": {{{}, "status": {{{}}}, "add": {{{}}},
                                                      "empty": {{{}}}}},
                                         "sortingPanel": {{{}}},
                                         "whiningMessage": {{{}}}}}}}}})",
         group("screen.collection", {"charactersTab", "inventoryTab", "title"}),
+        group("screen.collection.burn", {"title", "description"}),
         group(item, {"upgradeBtn", "mutationBtn", "infoBtn", "arenaBtn", "watchBtn", "maxLevel",
                      "levelUp", "newLabel"}),
         group(item + ".status", {"evolving", "search", "combat", "resting", "burn"}),
@@ -107,6 +111,10 @@ void CollectionTest::LoadLibrary(const std::string& slotOffers) {
             "charLevel": [{{"id": 1, "xp": 0}}, {{"id": 2, "xp": 10}}, {{"id": 3, "xp": 30}}],
             "charRarity": [{{"id": 1, "duration": 3600}}, {{"id": 2, "duration": 7200}}],
             "shop": {},
+            "modifier": [{{"id": 7, "title": "Horns", "parts": 10, "rarity": 3, "bundle": 3}},
+                         {{"id": 9, "title": "Tail", "parts": 5, "rarity": 1, "bundle": 3}}],
+            "arena": [{{"id": 8, "type": "Power"}}, {{"id": 9, "type": "Power", "enabled": true}},
+                      {{"id": 10, "type": "Beauty", "enabled": true}}],
             "control": {{"client": {{"autoSyncTime": 10}}}}}})",
         LocaleTexts(), slotOffers));
     locale.Load(document);
@@ -115,6 +123,21 @@ void CollectionTest::LoadLibrary(const std::string& slotOffers) {
     rarities.Load(document);
     shop.Load(document);
     control.Load(document);
+    arenas.Load(document);
+    modifierLibrary.Load(document);
+}
+
+CollectionTest::Card& CollectionTest::AddBurningCard(const std::string& id,
+                                                     std::int32_t remaining) {
+    Card card;
+    card.Id = id;
+    card.LibId = 1;
+    card.Level = 1;
+    card.State = kestrune::ECharState::Temp;
+    card.StateCompleteStamp = kestrune::TimeUtil::GetCachedServerTimeWithoutHackTime() + remaining;
+    auto& list = player->ServerData().Characters.BurnCharacters;
+    list.push_back(card);
+    return list.back();
 }
 
 CollectionTest::Card& CollectionTest::AddCard(const std::string& id, kestrune::ECharState state,
@@ -149,6 +172,7 @@ kestrune::ui::CollectionsScreen* CollectionTest::OpenPage() {
         services.analytics = analytics;
         services.tutorial = &tutorial;
         services.windows = &windows;
+        services.battles = battles;
         page->Init(std::move(services));
     }
     page->Preload(kestrune::ui::ICollectionsScreen::ECollectionTab::Characters);

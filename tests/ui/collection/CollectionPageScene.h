@@ -2,13 +2,19 @@
 
 #include "../ShippedUi.h"
 
+#include "content/library/ArenaLibItem.h"
+#include "content/library/ArenaLibrary.h"
 #include "content/library/CharLevelLibrary.h"
 #include "content/library/CharRarityLibrary.h"
 #include "content/library/CharacterLibrary.h"
 #include "content/library/ControlLibrary.h"
 #include "content/library/LocaleLibrary.h"
+#include "content/library/ModifierLibrary.h"
 #include "content/library/ShopLibrary.h"
 #include "player/CharactersData.h"
+#include "server/responses/ResponseBattle.h"
+#include "server/responses/ResponseEvent.h"
+#include "ui/bets/IBattleGameController.h"
 #include "ui/collection/ICollectionTutorial.h"
 #include "ui/collection/ICollectionWindows.h"
 
@@ -83,6 +89,27 @@ public:
     std::function<void()> okCanBuy;
 };
 
+// Battles started, recorded as "<card>:<arena id>".
+class RecordingBattles : public kestrune::ui::IBattleGameController {
+public:
+    void StartBattle(const std::string& characterId, const kestrune::ArenaLibItem& arena,
+                     std::function<void()>) override {
+        started.push_back(characterId + ":" + std::to_string(arena.id));
+    }
+    void StartTutorialBattle(const std::string&, const kestrune::ArenaLibItem&,
+                             std::function<void(const std::string&)>) override {}
+    void GetBattleInfo(const std::string&,
+                       std::function<void(const kestrune::ResponseBattle&)>) override {}
+    vornhald::Event<const kestrune::ResponseBattle&>& OnBattleInfoGet() override {
+        return battleInfo;
+    }
+    vornhald::Event<const kestrune::ResponseEvent&>& OnEventGet() override { return eventGet; }
+
+    std::vector<std::string> started;
+    vornhald::Event<const kestrune::ResponseBattle&> battleInfo;
+    vornhald::Event<const kestrune::ResponseEvent&> eventGet;
+};
+
 class ScriptedCollectionTutorial : public kestrune::ui::ICollectionTutorial {
 public:
     bool IsPlaying() const override { return playing; }
@@ -96,8 +123,9 @@ public:
 
 // The shipped collections page over a player with fresh records and a small library: cards 1
 // (common) to 4 (legendary), levels 1 to 3 (10 and 30 experience), two card-slot offers (ids 71
-// for 10 diamonds and 72 for 20), and locale texts that are their own keys
-// ("screen.collection.item.infoBtn"). Windows and the tutorial are recorded fakes.
+// for 10 diamonds and 72 for 20), arenas 8 (disabled Power), 9 (Power) and 10 (Beauty), modifiers 7 and 9, and
+// locale texts that are their own keys ("screen.collection.item.infoBtn"; the all-fight label
+// is "Fight {count}"). Windows, battles and the tutorial are recorded fakes.
 class CollectionTest : public ShippedUiTest {
 protected:
     using Card = kestrune::CharactersData::Character;
@@ -109,6 +137,8 @@ protected:
     void LoadLibrary(const std::string& slotOffers =
                          R"([{"id": 72, "type": 3, "price": [{"id": 1, "data": {"currency1": 20}}]},
                              {"id": 71, "type": 3, "price": [{"id": 1, "data": {"currency1": 10}}]}])");
+    // A burning card.
+    Card& AddBurningCard(const std::string& id, std::int32_t remaining = 600);
     // A card in the collection.
     Card& AddCard(const std::string& id,
                   kestrune::ECharState state = kestrune::ECharState::Collection,
@@ -134,6 +164,7 @@ protected:
     std::shared_ptr<kestrune::AnalyticsService> analytics;
     std::vector<std::string> events;
     RecordingCollectionWindows windows;
+    std::shared_ptr<RecordingBattles> battles = std::make_shared<RecordingBattles>();
     ScriptedCollectionTutorial tutorial;
     kestrune::ui::CollectionsScreen* page = nullptr;
 
@@ -143,6 +174,8 @@ protected:
     kestrune::CharRarityLibrary rarities;
     kestrune::ShopLibrary shop;
     kestrune::ControlLibrary control;
+    kestrune::ArenaLibrary arenas;
+    kestrune::ModifierLibrary modifierLibrary;
 
 private:
     std::uint64_t logListener_ = 0;

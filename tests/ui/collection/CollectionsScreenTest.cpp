@@ -17,6 +17,8 @@
 #include "ui/collection/CharacterItem.h"
 #include "ui/collection/CharactersContent.h"
 #include "ui/collection/CollectionsScreen.h"
+#include "ui/collection/InventoryContent.h"
+#include "ui/collection/InventoryItem.h"
 #include "ui/collection/SortingSettings.h"
 
 #include <gtest/gtest.h>
@@ -81,15 +83,41 @@ TEST_F(CollectionsScreenTest, NewLabelsFollowNewCardsAndModifiers) {
     EXPECT_TRUE(Active("InventoryTab/NewLabel"));
 }
 
-TEST_F(CollectionsScreenTest, APageWithoutInventoryKeepsTheCharactersTab) {
+TEST_F(CollectionsScreenTest, TheInventoryTabShowsThePlayersModifiers) {
     player->SetSlots(1);
+    modifiers->GetModifiers().push_back({7, 2, 0, false});
+    modifiers->GetModifiers().push_back({9, 0, 3, false});
     OpenPage();
-    ASSERT_EQ(page->InventoryContent(), nullptr);
+    EXPECT_FALSE(Active("InventoryContent"));
     ASSERT_TRUE(Click(std::string(kPage) + "InventoryTab"));
     RunFor(0.5);
+    EXPECT_TRUE(Active("InventoryContent"));
+    EXPECT_FALSE(Active("CharactersContent"));
+    EXPECT_EQ(page->TabForOpen(), kestrune::ui::ICollectionsScreen::ECollectionTab::Inventory);
+    std::vector<int> listed;
+    for (const auto& item : page->InventoryContent()->Items())
+        if (item && item->gameObject()->activeInHierarchy()) listed.push_back(item->ModifierId());
+    EXPECT_EQ(listed, (std::vector<int>{7, 9}));
+    EXPECT_EQ(events.back(), "OpenCollectionsEvent:tab_inventory_open");
+    // The back key returns to the cards.
+    EXPECT_TRUE(page->CanGoBack());
+    RunFor(0.5);
     EXPECT_TRUE(Active("CharactersContent"));
-    EXPECT_EQ(page->TabForOpen(), kestrune::ui::ICollectionsScreen::ECollectionTab::Characters);
+    EXPECT_FALSE(Active("InventoryContent"));
     EXPECT_FALSE(page->CanGoBack());
+}
+
+TEST_F(CollectionsScreenTest, OpeningOnTheInventoryLogsItsTabFirst) {
+    player->SetSlots(1);
+    modifiers->GetModifiers().push_back({7, 1, 0, false});
+    OpenPage();
+    events.clear();
+    page->Preload(kestrune::ui::ICollectionsScreen::ECollectionTab::Inventory);
+    page->Load();
+    RunFor(0.5);
+    EXPECT_TRUE(Active("InventoryContent"));
+    EXPECT_EQ(events, (Strings{"OpenCollectionsEvent:tab_inventory_open",
+                               "OpenCollectionsEvent:window_open"}));
 }
 
 TEST_F(CollectionsScreenTest, SortingButtonOpensAndClosesThePanel) {
