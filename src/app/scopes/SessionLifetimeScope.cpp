@@ -11,7 +11,6 @@
 #include "app/purchasing/PaymentResult.h"
 #include "app/scopes/AppShareSheet.h"
 #include "app/scopes/GameLifetimeScope.h"
-#include "app/scopes/NoDungeons.h"
 #include "app/scopes/NoTutorial.h"
 #include "app/scopes/SessionScreens.h"
 #include "app/scopes/SessionUi.h"
@@ -54,6 +53,8 @@
 #include "player/targeting/ITargetingService.h"
 #include "server/game/GameRequestController.h"
 #include "server/game/SyncController.h"
+#include "ui/dungeons/DungeonController.h"
+#include "ui/dungeons/DungeonServerRequests.h"
 #include "ui/framework/GameContentScreens.h"
 #include "ui/framework/Screen.h"
 #include "ui/framework/ScreensManager.h"
@@ -332,7 +333,17 @@ void SessionLifetimeScope::Configure(di::ContainerBuilder& builder) {
     RegisterPlayerControllers(builder);
 
     builder.Register<NoTutorial>(Lifetime::Singleton).As<IGameTutorial>();
-    builder.Register<NoDungeons>(Lifetime::Singleton).As<IDungeonController>();
+    builder.Register<ui::DungeonServerRequests>(Lifetime::Singleton).As<ui::IDungeonRequests>();
+    builder
+        .RegisterFactory<ui::DungeonController>(Lifetime::Singleton,
+                                                [](Container& scope) {
+                                                    return std::make_shared<ui::DungeonController>(
+                                                        scope.Resolve<PlayerController>(),
+                                                        scope.Resolve<CharactersController>(),
+                                                        scope.Resolve<ui::IDungeonRequests>());
+                                                })
+        .As<IController, IDungeonController>()
+        .AsSelf();
     builder
         .RegisterFactory<AppShareSheet>(
             Lifetime::Singleton,
