@@ -20,6 +20,8 @@
 #include "ui/cards/MysticItem.h"
 #include "ui/cards/RarityLabel.h"
 #include "ui/cards/XpProgressbar.h"
+#include "ui/dungeons/CardItem.h"
+#include "ui/dungeons/UiElement.h"
 #include "ui/framework/Hider.h"
 #include "ui/framework/InfiniteScroll.h"
 #include "ui/framework/ParallaxController.h"
@@ -238,6 +240,8 @@ void UiComponents::RegisterAll() {
     CharacterRollbackConfirmWindow::RegisterComponent();
     CharacterMutationCancelWindow::RegisterComponent();
     CharacterMutationInfoWindow::RegisterComponent();
+    UiElement::RegisterComponent();
+    CardItem::RegisterComponent();
 }
 
 }  // namespace kestrune::ui
