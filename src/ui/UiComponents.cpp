@@ -21,6 +21,14 @@
 #include "ui/cards/RarityLabel.h"
 #include "ui/cards/XpProgressbar.h"
 #include "ui/dungeons/CardItem.h"
+#include "ui/dungeons/DominationAttack.h"
+#include "ui/dungeons/DominationBossAttack.h"
+#include "ui/dungeons/IntrigueAttack.h"
+#include "ui/dungeons/IntrigueBossAttack.h"
+#include "ui/dungeons/SubmissionAttack.h"
+#include "ui/dungeons/SubmissionBossAttack.h"
+#include "ui/dungeons/TemptationAttack.h"
+#include "ui/dungeons/TemptationBossAttack.h"
 #include "ui/dungeons/UiElement.h"
 #include "ui/framework/Hider.h"
 #include "ui/framework/InfiniteScroll.h"
@@ -242,6 +250,14 @@ void UiComponents::RegisterAll() {
     CharacterMutationInfoWindow::RegisterComponent();
     UiElement::RegisterComponent();
     CardItem::RegisterComponent();
+    TemptationAttack::RegisterComponent();
+    TemptationBossAttack::RegisterComponent();
+    IntrigueAttack::RegisterComponent();
+    IntrigueBossAttack::RegisterComponent();
+    DominationAttack::RegisterComponent();
+    DominationBossAttack::RegisterComponent();
+    SubmissionAttack::RegisterComponent();
+    SubmissionBossAttack::RegisterComponent();
 }
 
 }  // namespace kestrune::ui
