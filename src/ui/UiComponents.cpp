@@ -22,6 +22,9 @@
 #include "ui/cards/XpProgressbar.h"
 #include "ui/dungeons/CardItem.h"
 #include "ui/dungeons/DominationAttack.h"
+#include "ui/dungeons/DungeonBossInfoWindow.h"
+#include "ui/dungeons/DungeonCancelAlertWindow.h"
+#include "ui/dungeons/DungeonInfoWindow.h"
 #include "ui/dungeons/DominationBossAttack.h"
 #include "ui/dungeons/IntrigueAttack.h"
 #include "ui/dungeons/IntrigueBossAttack.h"
@@ -258,6 +261,9 @@ void UiComponents::RegisterAll() {
     DominationBossAttack::RegisterComponent();
     SubmissionAttack::RegisterComponent();
     SubmissionBossAttack::RegisterComponent();
+    DungeonBossInfoWindow::RegisterComponent();
+    DungeonInfoWindow::RegisterComponent();
+    DungeonCancelAlertWindow::RegisterComponent();
 }
 
 }  // namespace kestrune::ui

@@ -67,6 +67,9 @@
 #include "ui/collection/ModifierDestroyWindow.h"
 #include "ui/collection/ModifierInfoWindow.h"
 #include "ui/collection/ModificationWindow.h"
+#include "ui/dungeons/DungeonBossInfoWindow.h"
+#include "ui/dungeons/DungeonCancelAlertWindow.h"
+#include "ui/dungeons/DungeonInfoWindow.h"
 
 #include <algorithm>
 #include <typeinfo>
@@ -1036,6 +1039,37 @@ void WindowsManager::ShowCharacterMutationInfo(const kestrune::ResponseChar& fro
             if (window == nullptr) return;
             window->Preload(_rewardUiFactory, from, to, std::move(onClose),
                             std::make_shared<MutationWindows>(this, _notEnoughWindows));
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowDungeonBossInfo(std::int32_t bossId, Window::Action onClose) {
+    LoadWindowAsset<DungeonBossInfoWindow>(
+        DungeonBossInfoWindow::TemplateName,
+        [this, bossId, onClose = std::move(onClose)](DungeonBossInfoWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(bossId, _rewardUiFactory, std::move(onClose));
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowDungeonInfo(Window::Action onClose) {
+    LoadWindowAsset<DungeonInfoWindow>(
+        DungeonInfoWindow::TemplateName,
+        [this, onClose = std::move(onClose)](DungeonInfoWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(std::move(onClose));
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowDungeonCancelAlert(Window::Action onOk, Window::Action onClose) {
+    LoadWindowAsset<DungeonCancelAlertWindow>(
+        DungeonCancelAlertWindow::TemplateName,
+        [this, onOk = std::move(onOk),
+         onClose = std::move(onClose)](DungeonCancelAlertWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(std::move(onOk), std::move(onClose));
             ShowWindow(window);
         });
 }

@@ -386,6 +386,13 @@ public:
     void ShowCharacterMutationInfo(const kestrune::ResponseChar& from,
                                    const kestrune::ResponseChar& to, Window::Action onClose);
 
+    // The dungeon battle's windows. The boss info ("DungeonBossInfo") and the element info
+    // ("DungeonInfo") close on a tap anywhere, running onClose (may be null) first; the cancel
+    // alert ("DungeonCancelAlert") runs onOk or onClose (either may be null) once it has gone.
+    void ShowDungeonBossInfo(std::int32_t bossId, Window::Action onClose);
+    void ShowDungeonInfo(Window::Action onClose);
+    void ShowDungeonCancelAlert(Window::Action onOk, Window::Action onClose);
+
 protected:
     using Loaded = std::function<void(engine::GameObject& object)>;
 

@@ -1,0 +1,109 @@
+#include "../windows/GeneralWindowsScene.h"
+
+#include "content/library/BossLibrary.h"
+#include "content/library/DungeonElementLibrary.h"
+#include "content/library/LibrariesData.h"
+#include "ui/dungeons/DungeonBossInfoWindow.h"
+#include "ui/dungeons/DungeonCancelAlertWindow.h"
+#include "ui/dungeons/DungeonInfoWindow.h"
+#include "ui/framework/WindowsManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace uitest {
+namespace {
+
+// The elements listed out of id order; the locale texts are their own keys.
+constexpr const char* kLibrary = R"({
+    "locale": {"windows": {"tapText": "windows.tapText"},
+               "dungeons": {"infoWindow": {"bubbleText": "dungeons.infoWindow.bubbleText"},
+                            "cancelWindow": {"title": "dungeons.cancelWindow.title",
+                                             "description": "dungeons.cancelWindow.description",
+                                             "okBtn": "dungeons.cancelWindow.okBtn"}}},
+    "dungeonElement": [{"id": 3, "title": "Domination"}, {"id": 1, "title": "Temptation"},
+                       {"id": 4, "title": "Submission"}, {"id": 2, "title": "Intrigue"}],
+    "boss": [{"id": 7, "title": "The Gravekeeper", "description": "Guards the way.", "hp": 10,
+              "attacks": [{"power": 1, "element": 1}]}]})";
+
+class DungeonWindowsTest : public GeneralWindowsTest {
+protected:
+    void SetUp() override {
+        GeneralWindowsTest::SetUp();
+        auto document = kestrune::LibrariesData::Parse(kLibrary);
+        locale.Load(document);
+        elements.Load(document);
+        bosses.Load(document);
+    }
+
+    kestrune::DungeonElementLibrary elements;
+    kestrune::BossLibrary bosses;
+    std::vector<std::string> calls;
+};
+
+TEST_F(DungeonWindowsTest, InfoListsTheElementsInIdOrderAndClosesOnATap) {
+    manager->ShowDungeonInfo([this] { calls.push_back("closed"); });
+    Settle();
+    ASSERT_NE(Shown("DungeonInfo"), nullptr);
+    EXPECT_EQ(TextAt(Path("DungeonInfo", "TapText")), "windows.tapText");
+    EXPECT_EQ(TextAt(Path("DungeonInfo", "Bubble/Text")), "dungeons.infoWindow.bubbleText");
+    const std::vector<std::string> expected{"Temptation", "Intrigue", "Domination", "Submission"};
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(TextAt(Path("DungeonInfo", "Element" + std::to_string(i) + "/Title")),
+                  expected[i - 1]);
+    ASSERT_TRUE(Click(Path("DungeonInfo", "Tap")));
+    Settle();
+    EXPECT_EQ(calls, std::vector<std::string>{"closed"});
+    EXPECT_EQ(Shown("DungeonInfo"), nullptr);
+}
+
+TEST_F(DungeonWindowsTest, CancelAlertRunsItsCallbackOnceItHasGone) {
+    manager->ShowDungeonCancelAlert([this] { calls.push_back("ok"); },
+                                    [this] { calls.push_back("close"); });
+    Settle();
+    ASSERT_NE(Shown("DungeonCancelAlert"), nullptr);
+    EXPECT_EQ(TextAt(Path("DungeonCancelAlert", "Title")), "dungeons.cancelWindow.title");
+    EXPECT_EQ(TextAt(Path("DungeonCancelAlert", "Description")),
+              "dungeons.cancelWindow.description");
+    EXPECT_EQ(TextAt(Path("DungeonCancelAlert", "OkBtn")), "dungeons.cancelWindow.okBtn");
+    ASSERT_TRUE(Click(Path("DungeonCancelAlert", "OkBtn")));
+    RunFrames(2);
+    EXPECT_TRUE(calls.empty()) << "not before the hide animation has ended";
+    Settle();
+    EXPECT_EQ(calls, std::vector<std::string>{"ok"});
+    EXPECT_EQ(Shown("DungeonCancelAlert"), nullptr);
+
+    manager->ShowDungeonCancelAlert(nullptr, [this] { calls.push_back("close"); });
+    Settle();
+    ASSERT_TRUE(Click(Path("DungeonCancelAlert", "CloseBtn")));
+    Settle();
+    EXPECT_EQ(calls, (std::vector<std::string>{"ok", "close"}));
+
+    manager->ShowDungeonCancelAlert(nullptr, nullptr);
+    Settle();
+    ASSERT_TRUE(Click(Path("DungeonCancelAlert", "OkBtn")));
+    Settle();
+    EXPECT_EQ(Shown("DungeonCancelAlert"), nullptr) << "no callback is fine";
+}
+
+TEST_F(DungeonWindowsTest, BossInfoShowsTheBossAndClosesOnATap) {
+    manager->ShowDungeonBossInfo(7, [this] { calls.push_back("closed"); });
+    Settle();
+    ASSERT_NE(Shown("DungeonBossInfo"), nullptr);
+    EXPECT_EQ(TextAt(Path("DungeonBossInfo", "Title")), "The Gravekeeper");
+    EXPECT_EQ(TextAt(Path("DungeonBossInfo", "Description")), "Guards the way.");
+    EXPECT_EQ(TextAt(Path("DungeonBossInfo", "TapText")), "windows.tapText");
+    ASSERT_TRUE(Click(Path("DungeonBossInfo", "Tap")));
+    Settle();
+    EXPECT_EQ(calls, std::vector<std::string>{"closed"});
+
+    manager->ShowDungeonBossInfo(99, nullptr);
+    Settle();
+    ASSERT_NE(Shown("DungeonBossInfo"), nullptr) << "an unknown boss leaves the texts empty";
+    EXPECT_EQ(TextAt(Path("DungeonBossInfo", "Title")), "");
+}
+
+}  // namespace
+}  // namespace uitest
