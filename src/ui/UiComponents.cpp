@@ -25,6 +25,7 @@
 #include "ui/dungeons/DungeonBossInfoWindow.h"
 #include "ui/dungeons/DungeonCancelAlertWindow.h"
 #include "ui/dungeons/DungeonInfoWindow.h"
+#include "ui/dungeons/DungeonWinWindow.h"
 #include "ui/dungeons/DominationBossAttack.h"
 #include "ui/dungeons/IntrigueAttack.h"
 #include "ui/dungeons/IntrigueBossAttack.h"
@@ -264,6 +265,7 @@ void UiComponents::RegisterAll() {
     DungeonBossInfoWindow::RegisterComponent();
     DungeonInfoWindow::RegisterComponent();
     DungeonCancelAlertWindow::RegisterComponent();
+    DungeonWinWindow::RegisterComponent();
 }
 
 }  // namespace kestrune::ui

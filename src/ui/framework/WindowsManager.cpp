@@ -70,6 +70,7 @@
 #include "ui/dungeons/DungeonBossInfoWindow.h"
 #include "ui/dungeons/DungeonCancelAlertWindow.h"
 #include "ui/dungeons/DungeonInfoWindow.h"
+#include "ui/dungeons/DungeonWinWindow.h"
 
 #include <algorithm>
 #include <typeinfo>
@@ -1070,6 +1071,16 @@ void WindowsManager::ShowDungeonCancelAlert(Window::Action onOk, Window::Action 
          onClose = std::move(onClose)](DungeonCancelAlertWindow* window) mutable {
             if (window == nullptr) return;
             window->Preload(std::move(onOk), std::move(onClose));
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowDungeonWin(Window::Action onClose, const kestrune::Drops& drops) {
+    LoadWindowAsset<DungeonWinWindow>(
+        DungeonWinWindow::TemplateName,
+        [this, onClose = std::move(onClose), drops](DungeonWinWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(_rewardUiFactory, std::move(onClose), drops, "");
             ShowWindow(window);
         });
 }

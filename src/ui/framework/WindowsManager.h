@@ -392,6 +392,9 @@ public:
     void ShowDungeonBossInfo(std::int32_t bossId, Window::Action onClose);
     void ShowDungeonInfo(Window::Action onClose);
     void ShowDungeonCancelAlert(Window::Action onOk, Window::Action onClose);
+    // The won fight's window ("DungeonWin") with the boss's rewards; onClose (may be null) once
+    // the player has tapped it away.
+    void ShowDungeonWin(Window::Action onClose, const kestrune::Drops& drops);
 
 protected:
     using Loaded = std::function<void(engine::GameObject& object)>;

@@ -1,11 +1,16 @@
 #include "../windows/GeneralWindowsScene.h"
 
+#include "content/drops/DropData.h"
+#include "content/drops/Drops.h"
 #include "content/library/BossLibrary.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Transform.h"
 #include "content/library/DungeonElementLibrary.h"
 #include "content/library/LibrariesData.h"
 #include "ui/dungeons/DungeonBossInfoWindow.h"
 #include "ui/dungeons/DungeonCancelAlertWindow.h"
 #include "ui/dungeons/DungeonInfoWindow.h"
+#include "ui/dungeons/DungeonWinWindow.h"
 #include "ui/framework/WindowsManager.h"
 
 #include <gtest/gtest.h>
@@ -19,10 +24,11 @@ namespace {
 // The elements listed out of id order; the locale texts are their own keys.
 constexpr const char* kLibrary = R"({
     "locale": {"windows": {"tapText": "windows.tapText"},
-               "dungeons": {"infoWindow": {"bubbleText": "dungeons.infoWindow.bubbleText"},
+                              "dungeons": {"infoWindow": {"bubbleText": "dungeons.infoWindow.bubbleText"},
                             "cancelWindow": {"title": "dungeons.cancelWindow.title",
                                              "description": "dungeons.cancelWindow.description",
-                                             "okBtn": "dungeons.cancelWindow.okBtn"}}},
+                                             "okBtn": "dungeons.cancelWindow.okBtn"},
+                            "winWindow": {"title": "dungeons.winWindow.title"}}},
     "dungeonElement": [{"id": 3, "title": "Domination"}, {"id": 1, "title": "Temptation"},
                        {"id": 4, "title": "Submission"}, {"id": 2, "title": "Intrigue"}],
     "boss": [{"id": 7, "title": "The Gravekeeper", "description": "Guards the way.", "hp": 10,
@@ -103,6 +109,28 @@ TEST_F(DungeonWindowsTest, BossInfoShowsTheBossAndClosesOnATap) {
     Settle();
     ASSERT_NE(Shown("DungeonBossInfo"), nullptr) << "an unknown boss leaves the texts empty";
     EXPECT_EQ(TextAt(Path("DungeonBossInfo", "Title")), "");
+}
+
+TEST_F(DungeonWindowsTest, WinShowsTheRewardsInTheirRowsAndClosesOnceOnATap) {
+    kestrune::Drops drops;
+    drops.AddToDrops(json::FromJson<kestrune::DropData>(R"({"id": 2, "data": {"currency2": 100}})"));
+    drops.AddToDrops(json::FromJson<kestrune::DropData>(R"({"id": 3, "data": {"energy": 5}})"));
+    int closed = 0;
+    manager->ShowDungeonWin([&closed] { ++closed; }, drops);
+    Settle();
+    engine::GameObject* window = Shown("DungeonWin");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(TextAt(Path("DungeonWin", "Title/Text")), "dungeons.winWindow.title");
+    EXPECT_EQ(TextAt(Path("DungeonWin", "TapText")), "windows.tapText");
+    EXPECT_EQ(window->transform()->Find("Rewards/Currency")->childCount(), 2);
+    EXPECT_EQ(window->transform()->Find("Rewards/Cards")->childCount(), 0);
+
+    ASSERT_TRUE(Click(Path("DungeonWin", "Tap")));
+    ASSERT_TRUE(Click(Path("DungeonWin", "Tap")));
+    Settle();
+    Settle();
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(Shown("DungeonWin"), nullptr);
 }
 
 }  // namespace
