@@ -25,6 +25,8 @@
 #include "ui/dungeons/DungeonBossInfoWindow.h"
 #include "ui/dungeons/DungeonCancelAlertWindow.h"
 #include "ui/dungeons/DungeonInfoWindow.h"
+#include "ui/dungeons/DungeonLoseWindow.h"
+#include "ui/dungeons/DungeonReplayConfirmWindow.h"
 #include "ui/dungeons/DungeonWinWindow.h"
 #include "ui/dungeons/DominationBossAttack.h"
 #include "ui/dungeons/IntrigueAttack.h"
@@ -266,6 +268,8 @@ void UiComponents::RegisterAll() {
     DungeonInfoWindow::RegisterComponent();
     DungeonCancelAlertWindow::RegisterComponent();
     DungeonWinWindow::RegisterComponent();
+    DungeonLoseWindow::RegisterComponent();
+    DungeonReplayConfirmWindow::RegisterComponent();
 }
 
 }  // namespace kestrune::ui

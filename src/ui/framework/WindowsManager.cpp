@@ -70,6 +70,8 @@
 #include "ui/dungeons/DungeonBossInfoWindow.h"
 #include "ui/dungeons/DungeonCancelAlertWindow.h"
 #include "ui/dungeons/DungeonInfoWindow.h"
+#include "ui/dungeons/DungeonLoseWindow.h"
+#include "ui/dungeons/DungeonReplayConfirmWindow.h"
 #include "ui/dungeons/DungeonWinWindow.h"
 
 #include <algorithm>
@@ -1081,6 +1083,34 @@ void WindowsManager::ShowDungeonWin(Window::Action onClose, const kestrune::Drop
         [this, onClose = std::move(onClose), drops](DungeonWinWindow* window) mutable {
             if (window == nullptr) return;
             window->Preload(_rewardUiFactory, std::move(onClose), drops, "");
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowDungeonLose(ScreensManager* screensManager, std::int32_t dungeonId,
+                                     std::int32_t bossId, Window::Action onClose,
+                                     Window::Action onReplay, const kestrune::Drops& drops) {
+    LoadWindowAsset<DungeonLoseWindow>(
+        DungeonLoseWindow::TemplateName,
+        [this, screensManager, dungeonId, bossId, onClose = std::move(onClose),
+         onReplay = std::move(onReplay), drops](DungeonLoseWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(_rewardUiFactory, screensManager, _gameController, dungeonId, bossId,
+                            std::move(onClose), std::move(onReplay), drops, "");
+            window->SetNotEnoughWindows(_notEnoughWindows);
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowDungeonReplayConfirm(std::int32_t dungeonId, std::int32_t bossId,
+                                              Window::Action onOk, Window::Action onClose) {
+    LoadWindowAsset<DungeonReplayConfirmWindow>(
+        DungeonReplayConfirmWindow::TemplateName,
+        [this, dungeonId, bossId, onOk = std::move(onOk),
+         onClose = std::move(onClose)](DungeonReplayConfirmWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(_rewardUiFactory, dungeonId, bossId, std::move(onOk),
+                            std::move(onClose), false);
             ShowWindow(window);
         });
 }

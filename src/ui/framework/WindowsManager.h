@@ -395,6 +395,14 @@ public:
     // The won fight's window ("DungeonWin") with the boss's rewards; onClose (may be null) once
     // the player has tapped it away.
     void ShowDungeonWin(Window::Action onClose, const kestrune::Drops& drops);
+    // The lost fight's window ("DungeonLose"): onClose (may be null) once the player has tapped it
+    // away, onReplay once the replay is bought. The replay's confirmation
+    // ("DungeonReplayConfirm") runs onOk or onClose (either may be null) once it has gone.
+    void ShowDungeonLose(ScreensManager* screensManager, std::int32_t dungeonId,
+                         std::int32_t bossId, Window::Action onClose, Window::Action onReplay,
+                         const kestrune::Drops& drops);
+    void ShowDungeonReplayConfirm(std::int32_t dungeonId, std::int32_t bossId, Window::Action onOk,
+                                  Window::Action onClose);
 
 protected:
     using Loaded = std::function<void(engine::GameObject& object)>;

@@ -10,6 +10,7 @@
 #include "ui/dungeons/DungeonBossInfoWindow.h"
 #include "ui/dungeons/DungeonCancelAlertWindow.h"
 #include "ui/dungeons/DungeonInfoWindow.h"
+#include "ui/dungeons/DungeonLoseWindow.h"
 #include "ui/dungeons/DungeonWinWindow.h"
 #include "ui/framework/WindowsManager.h"
 
@@ -28,7 +29,14 @@ constexpr const char* kLibrary = R"({
                             "cancelWindow": {"title": "dungeons.cancelWindow.title",
                                              "description": "dungeons.cancelWindow.description",
                                              "okBtn": "dungeons.cancelWindow.okBtn"},
-                            "winWindow": {"title": "dungeons.winWindow.title"}}},
+                            "winWindow": {"title": "dungeons.winWindow.title"},
+                            "loseWindow": {"title": "dungeons.loseWindow.title",
+                                           "description": "dungeons.loseWindow.description",
+                                           "replayBtn": "dungeons.loseWindow.replayBtn"},
+                            "replayConfirmWindow": {
+                                "title": "dungeons.replayConfirmWindow.title",
+                                "description": "dungeons.replayConfirmWindow.description",
+                                "okBtn": "dungeons.replayConfirmWindow.okBtn"}}},
     "dungeonElement": [{"id": 3, "title": "Domination"}, {"id": 1, "title": "Temptation"},
                        {"id": 4, "title": "Submission"}, {"id": 2, "title": "Intrigue"}],
     "boss": [{"id": 7, "title": "The Gravekeeper", "description": "Guards the way.", "hp": 10,
@@ -131,6 +139,38 @@ TEST_F(DungeonWindowsTest, WinShowsTheRewardsInTheirRowsAndClosesOnceOnATap) {
     Settle();
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(Shown("DungeonWin"), nullptr);
+}
+
+TEST_F(DungeonWindowsTest, LoseOffersTheReplayAndStaysUsableAfterACancelledConfirmation) {
+    int closed = 0;
+    int replays = 0;
+    manager->ShowDungeonLose(nullptr, 1, 7, [&closed] { ++closed; }, [&replays] { ++replays; },
+                             kestrune::Drops());
+    Settle();
+    engine::GameObject* window = Shown("DungeonLose");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(TextAt(Path("DungeonLose", "Title/Text")), "dungeons.loseWindow.title");
+    EXPECT_EQ(TextAt(Path("DungeonLose", "Description")), "dungeons.loseWindow.description");
+    EXPECT_EQ(TextAt(Path("DungeonLose", "TapText")), "windows.tapText");
+    EXPECT_EQ(TextAt(Path("DungeonLose", "ReplayBtn/Graphic/Text")),
+              "dungeons.loseWindow.replayBtn");
+    EXPECT_EQ(window->transform()->Find("Rewards/Currency")->childCount(), 0) << "no drops";
+
+    ASSERT_TRUE(Click(Path("DungeonLose", "ReplayBtn")));
+    Settle();
+    ASSERT_NE(Shown("DungeonReplayConfirm"), nullptr);
+    EXPECT_EQ(TextAt(Path("DungeonReplayConfirm", "Title")), "dungeons.replayConfirmWindow.title");
+    ASSERT_TRUE(Click(Path("DungeonReplayConfirm", "CloseBtn")));
+    Settle();
+    EXPECT_EQ(Shown("DungeonReplayConfirm"), nullptr);
+    EXPECT_EQ(replays, 0);
+
+    // Usable again: a tap closes it, once.
+    ASSERT_TRUE(Click(Path("DungeonLose", "Tap")));
+    Settle();
+    Settle();
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(Shown("DungeonLose"), nullptr);
 }
 
 }  // namespace
