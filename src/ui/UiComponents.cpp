@@ -26,6 +26,7 @@
 #include "ui/dungeons/DungeonCancelAlertWindow.h"
 #include "ui/dungeons/DungeonInfoWindow.h"
 #include "ui/dungeons/DungeonLoseWindow.h"
+#include "ui/dungeons/DungeonRecoveryWindow.h"
 #include "ui/dungeons/DungeonReplayConfirmWindow.h"
 #include "ui/dungeons/DungeonWinWindow.h"
 #include "ui/dungeons/DominationBossAttack.h"
@@ -270,6 +271,7 @@ void UiComponents::RegisterAll() {
     DungeonWinWindow::RegisterComponent();
     DungeonLoseWindow::RegisterComponent();
     DungeonReplayConfirmWindow::RegisterComponent();
+    DungeonRecoveryWindow::RegisterComponent();
 }
 
 }  // namespace kestrune::ui

@@ -71,6 +71,7 @@
 #include "ui/dungeons/DungeonCancelAlertWindow.h"
 #include "ui/dungeons/DungeonInfoWindow.h"
 #include "ui/dungeons/DungeonLoseWindow.h"
+#include "ui/dungeons/DungeonRecoveryWindow.h"
 #include "ui/dungeons/DungeonReplayConfirmWindow.h"
 #include "ui/dungeons/DungeonWinWindow.h"
 
@@ -1111,6 +1112,22 @@ void WindowsManager::ShowDungeonReplayConfirm(std::int32_t dungeonId, std::int32
             if (window == nullptr) return;
             window->Preload(_rewardUiFactory, dungeonId, bossId, std::move(onOk),
                             std::move(onClose), false);
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowDungeonRecovery(ScreensManager* screensManager,
+                                         DungeonController* dungeonController,
+                                         const kestrune::CharactersData::Character& character,
+                                         std::int32_t dungeonId, Window::Action onApply) {
+    LoadWindowAsset<DungeonRecoveryWindow>(
+        DungeonRecoveryWindow::TemplateName,
+        [this, screensManager, dungeonController, character, dungeonId,
+         onApply = std::move(onApply)](DungeonRecoveryWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(_rewardUiFactory, _gameController, screensManager, dungeonController,
+                            character, dungeonId, std::move(onApply));
+            window->SetNotEnoughWindows(_notEnoughWindows);
             ShowWindow(window);
         });
 }

@@ -64,6 +64,7 @@ class IBetResultTutorial;
 class IMutationShowMeHowTutorial;
 class IMutationTutorialStep;
 class IChestRewardTutorial;
+class DungeonController;
 class INotEnoughWindows;
 class IModificationTutorial;
 class IModificationWindows;
@@ -403,6 +404,10 @@ public:
                          const kestrune::Drops& drops);
     void ShowDungeonReplayConfirm(std::int32_t dungeonId, std::int32_t bossId, Window::Action onOk,
                                   Window::Action onClose);
+    // The paid recovery of a resting card ("DungeonRecovery"): onApply (may be null) once bought.
+    void ShowDungeonRecovery(ScreensManager* screensManager, DungeonController* dungeonController,
+                             const kestrune::CharactersData::Character& character,
+                             std::int32_t dungeonId, Window::Action onApply);
 
 protected:
     using Loaded = std::function<void(engine::GameObject& object)>;

@@ -11,6 +11,16 @@
 #include "ui/dungeons/DungeonCancelAlertWindow.h"
 #include "ui/dungeons/DungeonInfoWindow.h"
 #include "ui/dungeons/DungeonLoseWindow.h"
+#include "ui/dungeons/DungeonController.h"
+#include "ui/dungeons/DungeonRecoveryWindow.h"
+#include "ui/dungeons/IDungeonRequests.h"
+#include "platform/engine/core/SystemClock.h"
+#include "player/CharactersController.h"
+#include "player/LocalData.h"
+#include "player/PlayerController.h"
+
+#include <chrono>
+#include <memory>
 #include "ui/dungeons/DungeonWinWindow.h"
 #include "ui/framework/WindowsManager.h"
 
@@ -33,6 +43,10 @@ constexpr const char* kLibrary = R"({
                             "loseWindow": {"title": "dungeons.loseWindow.title",
                                            "description": "dungeons.loseWindow.description",
                                            "replayBtn": "dungeons.loseWindow.replayBtn"},
+                            "recoveryWindow": {"title": "dungeons.recoveryWindow.title",
+                                               "description": "dungeons.recoveryWindow.description",
+                                               "okBtn": "dungeons.recoveryWindow.okBtn"},
+                            "battle": {"itemResting": "dungeons.battle.itemResting"},
                             "replayConfirmWindow": {
                                 "title": "dungeons.replayConfirmWindow.title",
                                 "description": "dungeons.replayConfirmWindow.description",
@@ -171,6 +185,54 @@ TEST_F(DungeonWindowsTest, LoseOffersTheReplayAndStaysUsableAfterACancelledConfi
     Settle();
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(Shown("DungeonLose"), nullptr);
+}
+
+// Nothing is asked of the server.
+class SilentDungeonRequests final : public kestrune::ui::IDungeonRequests {
+public:
+    void DungeonGet(std::int32_t, Callback<kestrune::DungeonGetResponse>) override {}
+    void DungeonStart(std::int32_t, Callback<kestrune::DungeonStartResponse>) override {}
+    void DungeonProcessBoss(std::int32_t, std::int32_t, const std::vector<std::string>&,
+                            std::int32_t, Callback<kestrune::DungeonProcessBossResponse>) override {}
+    void DungeonHackDefeatBoss(std::int32_t, std::int32_t,
+                               Callback<kestrune::DungeonProcessBossResponse>) override {}
+    void DungeonComplete(std::int32_t, Callback<kestrune::DungeonCompleteResponse>) override {}
+    void CharGetModificatorCount(const std::string&,
+                                 Callback<kestrune::CharGetModificatorCountResponse>) override {}
+};
+
+TEST_F(DungeonWindowsTest, RecoveryCountsTheRestDownOnTheDeviceClock) {
+    constexpr std::int64_t kNow = 1'700'000'000;
+    auto clock = std::make_shared<engine::FixedSystemClock>(
+        engine::FixedSystemClock::TimePoint{std::chrono::seconds{kNow}});
+    engine::SystemClock::SetSource(clock);
+    auto characters = std::make_shared<kestrune::CharactersController>(player, nullptr, nullptr);
+    auto dungeon = std::make_shared<kestrune::ui::DungeonController>(
+        player, characters, std::make_shared<SilentDungeonRequests>());
+    kestrune::CharactersData::Character card;
+    card.Id = "c-1";
+    card.Level = 2;
+    card.Age = 30;
+    player->LocalData().Dungeon.Characters.push_back({"c-1", static_cast<std::int32_t>(kNow + 2400)});
+
+    manager->ShowDungeonRecovery(nullptr, dungeon.get(), card, 1, nullptr);
+    Settle();
+    ASSERT_NE(Shown("DungeonRecovery"), nullptr);
+    EXPECT_EQ(TextAt(Path("DungeonRecovery", "Title")), "dungeons.recoveryWindow.title");
+    EXPECT_EQ(TextAt(Path("DungeonRecovery", "TimerDescription")), "dungeons.battle.itemResting");
+    EXPECT_EQ(TextAt(Path("DungeonRecovery", "Timer")), "00:40:00");
+    clock->Advance(std::chrono::seconds{1});
+    RunFrames(1);
+    EXPECT_EQ(TextAt(Path("DungeonRecovery", "Timer")), "00:39:59");
+    clock->Advance(std::chrono::seconds{3000});
+    RunFrames(1);
+    EXPECT_EQ(TextAt(Path("DungeonRecovery", "Timer")), "00:00:00");
+    EXPECT_NE(Shown("DungeonRecovery"), nullptr) << "it does not close by itself";
+
+    ASSERT_TRUE(Click(Path("DungeonRecovery", "CloseBtn")));
+    Settle();
+    EXPECT_EQ(Shown("DungeonRecovery"), nullptr);
+    engine::SystemClock::Reset();
 }
 
 }  // namespace
