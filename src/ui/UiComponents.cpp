@@ -32,6 +32,23 @@
 #include "ui/collection/CharacterPreviewWindow.h"
 #include "ui/collection/CharacterRevertInfoWindow.h"
 #include "ui/collection/InfoCharacterItem.h"
+#include "ui/dungeons/CardItem.h"
+#include "ui/dungeons/DominationAttack.h"
+#include "ui/dungeons/DungeonBossInfoWindow.h"
+#include "ui/dungeons/DungeonCancelAlertWindow.h"
+#include "ui/dungeons/DungeonInfoWindow.h"
+#include "ui/dungeons/DungeonLoseWindow.h"
+#include "ui/dungeons/DungeonRecoveryWindow.h"
+#include "ui/dungeons/DungeonReplayConfirmWindow.h"
+#include "ui/dungeons/DungeonWinWindow.h"
+#include "ui/dungeons/DominationBossAttack.h"
+#include "ui/dungeons/IntrigueAttack.h"
+#include "ui/dungeons/IntrigueBossAttack.h"
+#include "ui/dungeons/SubmissionAttack.h"
+#include "ui/dungeons/SubmissionBossAttack.h"
+#include "ui/dungeons/TemptationAttack.h"
+#include "ui/dungeons/TemptationBossAttack.h"
+#include "ui/dungeons/UiElement.h"
 #include "ui/framework/Hider.h"
 #include "ui/framework/InfiniteScroll.h"
 #include "ui/framework/ParallaxController.h"
@@ -352,6 +369,23 @@ void UiComponents::RegisterAll() {
     ReadyCharOfferShopItem::RegisterComponent();
     ShopScreen::RegisterComponent();
     SlotBuyWindow::RegisterComponent();
+    UiElement::RegisterComponent();
+    CardItem::RegisterComponent();
+    TemptationAttack::RegisterComponent();
+    TemptationBossAttack::RegisterComponent();
+    IntrigueAttack::RegisterComponent();
+    IntrigueBossAttack::RegisterComponent();
+    DominationAttack::RegisterComponent();
+    DominationBossAttack::RegisterComponent();
+    SubmissionAttack::RegisterComponent();
+    SubmissionBossAttack::RegisterComponent();
+    DungeonBossInfoWindow::RegisterComponent();
+    DungeonInfoWindow::RegisterComponent();
+    DungeonCancelAlertWindow::RegisterComponent();
+    DungeonWinWindow::RegisterComponent();
+    DungeonLoseWindow::RegisterComponent();
+    DungeonReplayConfirmWindow::RegisterComponent();
+    DungeonRecoveryWindow::RegisterComponent();
 }
 
 }  // namespace kestrune::ui

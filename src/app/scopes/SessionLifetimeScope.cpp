@@ -13,7 +13,6 @@
 #include "app/purchasing/PurchasesService.h"
 #include "app/scopes/AppShareSheet.h"
 #include "app/scopes/GameLifetimeScope.h"
-#include "app/scopes/NoDungeons.h"
 #include "app/scopes/NoTutorial.h"
 #include "app/scopes/SessionPageWindows.h"
 #include "app/scopes/SessionScreens.h"
@@ -80,6 +79,8 @@
 #include "ui/collection/CollectionsScreen.h"
 #include "ui/shop/DailyQuestScreen.h"
 #include "ui/shop/ShopScreen.h"
+#include "ui/dungeons/DungeonController.h"
+#include "ui/dungeons/DungeonServerRequests.h"
 #include "ui/framework/GameContentScreens.h"
 #include "ui/framework/Screen.h"
 #include "ui/framework/ScreensManager.h"
@@ -490,7 +491,17 @@ void SessionLifetimeScope::Configure(di::ContainerBuilder& builder) {
     RegisterPlayerControllers(builder);
 
     builder.Register<NoTutorial>(Lifetime::Singleton).As<IGameTutorial>();
-    builder.Register<NoDungeons>(Lifetime::Singleton).As<IDungeonController>();
+    builder.Register<ui::DungeonServerRequests>(Lifetime::Singleton).As<ui::IDungeonRequests>();
+    builder
+        .RegisterFactory<ui::DungeonController>(Lifetime::Singleton,
+                                                [](Container& scope) {
+                                                    return std::make_shared<ui::DungeonController>(
+                                                        scope.Resolve<PlayerController>(),
+                                                        scope.Resolve<CharactersController>(),
+                                                        scope.Resolve<ui::IDungeonRequests>());
+                                                })
+        .As<IController, IDungeonController>()
+        .AsSelf();
     builder
         .RegisterFactory<AppShareSheet>(
             Lifetime::Singleton,

@@ -77,6 +77,13 @@
 #include "ui/collection/ModifierDestroyWindow.h"
 #include "ui/collection/ModifierInfoWindow.h"
 #include "ui/collection/ModificationWindow.h"
+#include "ui/dungeons/DungeonBossInfoWindow.h"
+#include "ui/dungeons/DungeonCancelAlertWindow.h"
+#include "ui/dungeons/DungeonInfoWindow.h"
+#include "ui/dungeons/DungeonLoseWindow.h"
+#include "ui/dungeons/DungeonRecoveryWindow.h"
+#include "ui/dungeons/DungeonReplayConfirmWindow.h"
+#include "ui/dungeons/DungeonWinWindow.h"
 #include "ui/shop/NotEnoughCoinsWindow.h"
 #include "ui/shop/NotEnoughDiamondsWindow.h"
 #include "ui/shop/ShowMeHowNotEnoughWindow.h"
@@ -1033,6 +1040,91 @@ void WindowsManager::ShowCharacterMutationProgressTutorialShowMeHow(
     ScreensManager* screensManager, kestrune::CharactersController* charactersController,
     const kestrune::CharactersData::Character& card) {
     LoadMutationProgress(screensManager, charactersController, card, true);
+}
+
+void WindowsManager::ShowDungeonBossInfo(std::int32_t bossId, Window::Action onClose) {
+    LoadWindowAsset<DungeonBossInfoWindow>(
+        DungeonBossInfoWindow::TemplateName,
+        [this, bossId, onClose = std::move(onClose)](DungeonBossInfoWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(bossId, _rewardUiFactory, std::move(onClose));
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowDungeonInfo(Window::Action onClose) {
+    LoadWindowAsset<DungeonInfoWindow>(
+        DungeonInfoWindow::TemplateName,
+        [this, onClose = std::move(onClose)](DungeonInfoWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(std::move(onClose));
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowDungeonCancelAlert(Window::Action onOk, Window::Action onClose) {
+    LoadWindowAsset<DungeonCancelAlertWindow>(
+        DungeonCancelAlertWindow::TemplateName,
+        [this, onOk = std::move(onOk),
+         onClose = std::move(onClose)](DungeonCancelAlertWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(std::move(onOk), std::move(onClose));
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowDungeonWin(Window::Action onClose, const kestrune::Drops& drops) {
+    LoadWindowAsset<DungeonWinWindow>(
+        DungeonWinWindow::TemplateName,
+        [this, onClose = std::move(onClose), drops](DungeonWinWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(_rewardUiFactory, std::move(onClose), drops, "");
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowDungeonLose(ScreensManager* screensManager, std::int32_t dungeonId,
+                                     std::int32_t bossId, Window::Action onClose,
+                                     Window::Action onReplay, const kestrune::Drops& drops) {
+    LoadWindowAsset<DungeonLoseWindow>(
+        DungeonLoseWindow::TemplateName,
+        [this, screensManager, dungeonId, bossId, onClose = std::move(onClose),
+         onReplay = std::move(onReplay), drops](DungeonLoseWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(_rewardUiFactory, screensManager, _gameController, dungeonId, bossId,
+                            std::move(onClose), std::move(onReplay), drops, "");
+            window->SetNotEnoughWindows(_notEnoughWindows);
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowDungeonReplayConfirm(std::int32_t dungeonId, std::int32_t bossId,
+                                              Window::Action onOk, Window::Action onClose) {
+    LoadWindowAsset<DungeonReplayConfirmWindow>(
+        DungeonReplayConfirmWindow::TemplateName,
+        [this, dungeonId, bossId, onOk = std::move(onOk),
+         onClose = std::move(onClose)](DungeonReplayConfirmWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(_rewardUiFactory, dungeonId, bossId, std::move(onOk),
+                            std::move(onClose), false);
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowDungeonRecovery(ScreensManager* screensManager,
+                                         DungeonController* dungeonController,
+                                         const kestrune::CharactersData::Character& character,
+                                         std::int32_t dungeonId, Window::Action onApply) {
+    LoadWindowAsset<DungeonRecoveryWindow>(
+        DungeonRecoveryWindow::TemplateName,
+        [this, screensManager, dungeonController, character, dungeonId,
+         onApply = std::move(onApply)](DungeonRecoveryWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(_rewardUiFactory, _gameController, screensManager, dungeonController,
+                            character, dungeonId, std::move(onApply));
+            window->SetNotEnoughWindows(_notEnoughWindows);
+            ShowWindow(window);
+        });
 }
 
 void WindowsManager::LoadMutationProgress(ScreensManager* screensManager,

@@ -68,6 +68,7 @@ class IBetResultTutorial;
 class IMutationShowMeHowTutorial;
 class IMutationTutorialStep;
 class IChestRewardTutorial;
+class DungeonController;
 class INotEnoughWindows;
 class IModificationTutorial;
 class IModificationWindows;
@@ -460,6 +461,27 @@ public:
                               Window::Action onClose);
     void ShowCharacterPreview(const std::string& imageUrl, const kestrune::ResponseChar& character,
                               Window::Action onClose);
+    // The dungeon battle's windows. The boss info ("DungeonBossInfo") and the element info
+    // ("DungeonInfo") close on a tap anywhere, running onClose (may be null) first; the cancel
+    // alert ("DungeonCancelAlert") runs onOk or onClose (either may be null) once it has gone.
+    void ShowDungeonBossInfo(std::int32_t bossId, Window::Action onClose);
+    void ShowDungeonInfo(Window::Action onClose);
+    void ShowDungeonCancelAlert(Window::Action onOk, Window::Action onClose);
+    // The won fight's window ("DungeonWin") with the boss's rewards; onClose (may be null) once
+    // the player has tapped it away.
+    void ShowDungeonWin(Window::Action onClose, const kestrune::Drops& drops);
+    // The lost fight's window ("DungeonLose"): onClose (may be null) once the player has tapped it
+    // away, onReplay once the replay is bought. The replay's confirmation
+    // ("DungeonReplayConfirm") runs onOk or onClose (either may be null) once it has gone.
+    void ShowDungeonLose(ScreensManager* screensManager, std::int32_t dungeonId,
+                         std::int32_t bossId, Window::Action onClose, Window::Action onReplay,
+                         const kestrune::Drops& drops);
+    void ShowDungeonReplayConfirm(std::int32_t dungeonId, std::int32_t bossId, Window::Action onOk,
+                                  Window::Action onClose);
+    // The paid recovery of a resting card ("DungeonRecovery"): onApply (may be null) once bought.
+    void ShowDungeonRecovery(ScreensManager* screensManager, DungeonController* dungeonController,
+                             const kestrune::CharactersData::Character& character,
+                             std::int32_t dungeonId, Window::Action onApply);
 
 protected:
     using Loaded = std::function<void(engine::GameObject& object)>;
