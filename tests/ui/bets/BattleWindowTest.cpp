@@ -3,6 +3,7 @@
 #include "app/TimeUtil.h"
 #include "content/cache/FileCacheConfiguration.h"
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/SystemClock.h"
 #include "platform/engine/ui/Button.h"
 #include "ui/bets/BattleWindow.h"
 #include "ui/buttons/DummyBtn.h"
@@ -10,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,9 +32,16 @@ class BattleWindowTest : public BetsWindowsTest {
 protected:
     void SetUp() override {
         BetsWindowsTest::SetUp();
+        // The timers are read a frame after their stamps are set: "now" must not move between.
+        engine::SystemClock::SetSource(std::make_shared<engine::FixedSystemClock>(
+            engine::FixedSystemClock::TimePoint{std::chrono::seconds{1'700'000'000}}));
         kestrune::caching::FileCacheConfiguration::SetHost("http://127.0.0.1:9/");
         Card(0).State = ECharState::Battle;
         Local().SelectedArenaId = 4;
+    }
+    void TearDown() override {
+        BetsWindowsTest::TearDown();
+        engine::SystemClock::Reset();
     }
     kestrune::CharactersLocalData::Character& Local() {
         return *characters->GetLocalCharacter("c-1", true);

@@ -8,6 +8,7 @@
 #include "content/library/LibrariesData.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
+#include "platform/engine/core/SystemClock.h"
 #include "platform/engine/core/Transform.h"
 #include "player/CharactersController.h"
 #include "player/LocalData.h"
@@ -76,6 +77,9 @@ std::string LocaleTexts() {
 
 void CollectionTest::SetUp() {
     ShippedUiTest::SetUp();
+    // Timers are read at the frame after the card's stamp is set: "now" must not move between.
+    engine::SystemClock::SetSource(std::make_shared<engine::FixedSystemClock>(
+        engine::FixedSystemClock::TimePoint{std::chrono::seconds{1'700'000'000}}));
     // Nothing listens there: picture downloads fail on this machine alone.
     kestrune::caching::FileCacheConfiguration::SetHost("http://127.0.0.1:9/");
     logListener_ = engine::Log::AddListener(
@@ -100,6 +104,7 @@ void CollectionTest::TearDown() {
     engine::Log::RemoveListener(logListener_);
     if (page != nullptr) engine::Object::Destroy(page->gameObject());
     RunFrames(1);
+    engine::SystemClock::Reset();
     ShippedUiTest::TearDown();
 }
 
