@@ -173,7 +173,8 @@ void GameLifetimeScope::Configure(di::ContainerBuilder& builder) {
                                                 return std::make_shared<GameLoadingAssets>(
                                                     scope.Resolve<AppContent>(),
                                                     scope.Resolve<ui::GameAssetsController>(),
-                                                    scope.Resolve<ui::UiFactory>());
+                                                    scope.Resolve<ui::UiFactory>(),
+                                                    scope.weak_from_this());
                                             })
         .As<ILoadingAssets>();
 

@@ -1,6 +1,7 @@
 #include "app/scopes/GameLoadingAssets.h"
 
 #include "app/content/AppContent.h"
+#include "app/scopes/DebugOverlay.h"
 #include "app/scopes/SessionLifetimeScope.h"
 #include "content/assets/AssetsHelper.h"
 #include "content/ui/GameAssetsController.h"
@@ -16,10 +17,12 @@ namespace kestrune {
 
 GameLoadingAssets::GameLoadingAssets(std::shared_ptr<AppContent> appContent,
                                      std::shared_ptr<ui::GameAssetsController> assetsController,
-                                     std::shared_ptr<ui::UiFactory> uiFactory)
+                                     std::shared_ptr<ui::UiFactory> uiFactory,
+                                     std::weak_ptr<di::Container> appScope)
     : _appContent(std::move(appContent)),
       _assetsController(std::move(assetsController)),
-      _uiFactory(std::move(uiFactory)) {}
+      _uiFactory(std::move(uiFactory)),
+      _appScope(std::move(appScope)) {}
 
 GameLoadingAssets::~GameLoadingAssets() = default;
 
@@ -42,6 +45,9 @@ tasks::Task<void> GameLoadingAssets::InitAssetController(const std::string& lang
     _assetsController->SetLanguage(language);
     co_await _assetsController->CreateInitProcess();
     _assetsController->UseUiFontForTextsWithoutFont();
+    co_await DebugOverlay::PlaceAsync(_assetsController->GameUi(),
+                                      _appContent ? _appContent->transform() : nullptr,
+                                      _appScope.lock());
 }
 
 void GameLoadingAssets::LoadUiFactory() {

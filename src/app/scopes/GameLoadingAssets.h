@@ -4,6 +4,10 @@
 
 #include <memory>
 
+namespace di {
+class Container;
+}
+
 namespace kestrune {
 
 class AppContent;
@@ -15,14 +19,16 @@ class UiFactory;
 // Start-up's asset steps over the assets controller and the UI factory. While the client ships
 // without its game UI bundle (the bundle list names none), the asset controller is left alone
 // and the game asset is the built-in one: an object "Game" under the game parent carrying the
-// session scope.
+// session scope. With the bundle, the asset controller's start also places the debug overlay,
+// made with the app's scope.
 class GameLoadingAssets final : public ILoadingAssets {
 public:
     static constexpr const char* BuiltInGameAsset = "Game";
 
     GameLoadingAssets(std::shared_ptr<AppContent> appContent,
                       std::shared_ptr<ui::GameAssetsController> assetsController,
-                      std::shared_ptr<ui::UiFactory> uiFactory);
+                      std::shared_ptr<ui::UiFactory> uiFactory,
+                      std::weak_ptr<di::Container> appScope = {});
     ~GameLoadingAssets() override;
 
     void InitAssetsHelper(std::function<void()> onDone) override;
@@ -37,6 +43,7 @@ private:
     std::shared_ptr<AppContent> _appContent;
     std::shared_ptr<ui::GameAssetsController> _assetsController;
     std::shared_ptr<ui::UiFactory> _uiFactory;
+    std::weak_ptr<di::Container> _appScope;
 };
 
 }  // namespace kestrune
