@@ -257,8 +257,8 @@ void ShopScreen::LoadOffers() {
     const auto special = BankItems(kBankSpecialOffer, *targeting);
     const auto style = BankItems(kBankStyleOffer, *targeting);
     if (special.empty() && style.empty()) return;
-    LoadSpecialOffers(special);
-    LoadStyleOffers(style);
+    LoadBankOffers<OfferShopItem>(_specialOfferItem, special);
+    LoadBankOffers<StyleOfferShopItem>(_styleOfferItem, style);
     LoadTempOffers();
     LoadReadyCharOffers();
 }
@@ -268,26 +268,12 @@ void ShopScreen::EnableSpecialOfferContent() {
     SetSection(_specialOffers, true, TextOr(&LocaleLibData::Screens::Shop::specialOffersTitle));
 }
 
-void ShopScreen::LoadSpecialOffers(const std::vector<kestrune::BankLibItem*>& items) {
+template <class T>
+void ShopScreen::LoadBankOffers(const std::shared_ptr<engine::Prefab>& itemTemplate,
+                                const std::vector<kestrune::BankLibItem*>& items) {
     for (const BankLibItem* record : items) {
         if (_bankOffersController && !_bankOffersController->CheckLimits(*record)) continue;
-        auto* item = Create<OfferShopItem>(_specialOfferItem, _specialOffers, Shared<BankLibrary>(record->id));
-        if (item == nullptr) continue;
-        EnableSpecialOfferContent();
-        if (_purchasesService) {
-            item->SetPrice(_purchasesService->GetStoreLocalizedPrice(*record),
-                           static_cast<float>(_purchasesService->GetStoreLocalizedPriceNumber(*record)));
-        }
-        item->SetCollected(_bankOffersController && _bankOffersController->CheckCollected(record->id));
-        Log(ShowOfferBankEvent(PlaceName(), *record, _playerController.get(),
-                               _settingsController.get()));
-    }
-}
-
-void ShopScreen::LoadStyleOffers(const std::vector<kestrune::BankLibItem*>& items) {
-    for (const BankLibItem* record : items) {
-        if (_bankOffersController && !_bankOffersController->CheckLimits(*record)) continue;
-        auto* item = Create<StyleOfferShopItem>(_styleOfferItem, _specialOffers, Shared<BankLibrary>(record->id));
+        auto* item = Create<T>(itemTemplate, _specialOffers, Shared<BankLibrary>(record->id));
         if (item == nullptr) continue;
         EnableSpecialOfferContent();
         if (_purchasesService) {

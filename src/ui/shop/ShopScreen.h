@@ -121,8 +121,11 @@ private:
 
     void Dispose();
     void LoadOffers();
-    void LoadSpecialOffers(const std::vector<kestrune::BankLibItem*>& items);
-    void LoadStyleOffers(const std::vector<kestrune::BankLibItem*>& items);
+    // The special or style offers within their limits, each with its store price, whether it is
+    // collected and its show event.
+    template <class T>
+    void LoadBankOffers(const std::shared_ptr<engine::Prefab>& itemTemplate,
+                        const std::vector<kestrune::BankLibItem*>& items);
     void LoadTempOffers();
     void LoadReadyCharOffers();
     void LoadChests();
