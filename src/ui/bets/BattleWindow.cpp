@@ -47,11 +47,6 @@ const LocaleLibData* CurrentLocale() {
     return library != nullptr ? library->Locale() : nullptr;
 }
 
-std::string AgeText(std::int32_t age) {
-    const LocaleLibData* locale = CurrentLocale();
-    return fmt::format("{0} {1}", locale != nullptr ? locale->shared.age : std::string(), age);
-}
-
 // mm:ss of a span, the hours dropped; a negative span shows as 0.
 std::string TimerText(std::int32_t seconds) {
     return vornhald::utils::TimeUtil::SecondsToTime(std::max(0, seconds), false, false, true, true);
@@ -91,8 +86,8 @@ void BattleWindow::Preload(const std::string& characterId,
 void BattleWindow::PreloadTutorial(IArenaTutorial* tutorialController) {
     _tutorialController = tutorialController;
     _isTutor = true;
-    SetActive(_leftLookBtn, false);
-    SetActive(_rightLookBtn, false);
+    SetActive(_cards.left.lookBtn, false);
+    SetActive(_cards.right.lookBtn, false);
 }
 
 void BattleWindow::SetActiveTutorButton(bool active) { SetActive(_tutorBtn, active); }
@@ -113,10 +108,7 @@ void BattleWindow::Load() {
     AdjustResolution();
     const LocaleLibData* locale = CurrentLocale();
     if (locale != nullptr) _closeTap->SetText(locale->windows.tapText);
-    _frameRunLeftVFX->Init();
-    _frameRunRightVFX->Init();
-    _characterLoaderLeft->Abort();
-    _characterLoaderRight->Abort();
+    _cards.Prepare();
 
     const kestrune::CharactersData::Character* card = Card();
     if (card != nullptr) {
@@ -134,9 +126,9 @@ void BattleWindow::Load() {
         }
         if (!card->BaseImage.empty()) LoadCardName(card->BaseImage);
     }
-    _characterLoaderLeft->Play();
+    _cards.left.loader->Play();
     LoadPicture(true, _char1.currentGeneration.image);
-    _leftAge->SetText(AgeText(_char1.age));
+    _cards.left.age->SetText(BattleCardPair::AgeText(_char1.age));
 
     SetState();
 
@@ -164,7 +156,7 @@ void BattleWindow::LoadCardName(const std::string& baseImage) {
 }
 
 void BattleWindow::LoadPicture(bool left, const std::string& image) {
-    ParallaxImage* target = left ? _leftImage.get() : _rightImage.get();
+    ParallaxImage* target = left ? _cards.left.image.get() : _cards.right.image.get();
     // A card without a picture keeps its spinner.
     if (image.empty()) return;
     const std::weak_ptr<bool> alive = _alive;
@@ -172,10 +164,10 @@ void BattleWindow::LoadPicture(bool left, const std::string& image) {
                  [this, alive, left] {
                      if (alive.expired() || _disposed) return;
                      if (left) {
-                         _characterLoaderLeft->Stop();
+                         _cards.left.loader->Stop();
                          return;
                      }
-                     _characterLoaderRight->Stop();
+                     _cards.right.loader->Stop();
                      SetActive(_glowUnknownVFX, false);
                  });
 }
@@ -218,9 +210,9 @@ void BattleWindow::SetMatchmakingState() {
     _state = State::Matchmaking;
     const LocaleLibData* locale = CurrentLocale();
     if (locale != nullptr) _matchmakingTitle->SetText(locale->windows.battle.matchmakingTitle);
-    SetActive(_rightImage, false);
+    SetActive(_cards.right.image, false);
     SetActive(_unknownContent, true);
-    SetActive(_rightLookBtn, false);
+    SetActive(_cards.right.lookBtn, false);
     SetActive(_glowUnknownVFX, true);
     SetActive(_battleContent, false);
     SetActive(_matchmakingContent, true);
@@ -231,9 +223,9 @@ void BattleWindow::SetBattleState() {
     _state = State::Battle;
     const LocaleLibData* locale = CurrentLocale();
     if (locale != nullptr) _battleTitle->SetText(locale->windows.battle.battleTitle);
-    SetActive(_rightImage, true);
+    SetActive(_cards.right.image, true);
     SetActive(_unknownContent, false);
-    SetActive(_rightLookBtn, !_isTutor);
+    SetActive(_cards.right.lookBtn, !_isTutor);
     SetActive(_matchmakingContent, false);
     SetActive(_battleContent, true);
     SetActive(_timerContent, true);
@@ -264,9 +256,9 @@ void BattleWindow::SetResultState() {
         _resultTitle->SetText(locale->windows.battle.resultTitle);
         _closeTap->SetText(locale->windows.battle.tapToResults);
     }
-    SetActive(_rightImage, true);
+    SetActive(_cards.right.image, true);
     SetActive(_unknownContent, false);
-    SetActive(_rightLookBtn, !_isTutor);
+    SetActive(_cards.right.lookBtn, !_isTutor);
     SetActive(_matchmakingContent, false);
     SetActive(_battleContent, false);
     SetActive(_timerContent, false);
@@ -288,9 +280,9 @@ void BattleWindow::OnBattleInfoGet(const kestrune::ResponseBattle& data) {
                 continue;
             }
             _char2 = other;
-            _characterLoaderRight->Play();
+            _cards.right.loader->Play();
             LoadPicture(false, other.currentGeneration.image);
-            _rightAge->SetText(AgeText(other.age));
+            _cards.right.age->SetText(BattleCardPair::AgeText(other.age));
         }
     }
     _battleId = data.id;
@@ -357,9 +349,7 @@ void BattleWindow::OnLookClick(bool left) {
 }
 
 void BattleWindow::AdjustResolution() {
-    const bool isWide = CardFrameResolution::IsWideScreen();
-    _leftResSettings.ApplyTo(*_leftItem, isWide);
-    _rightResSettings.ApplyTo(*_rightItem, isWide);
+    _cards.AdjustResolution();
 }
 
 void BattleWindow::KillTween() {
@@ -369,8 +359,7 @@ void BattleWindow::KillTween() {
 
 void BattleWindow::AttachListeners() {
     if (_resultBtnHandle == 0) _closeBtnHandle = _closeBtn->AddListener([this] { OnCloseClick(); });
-    _leftLookHandle = _leftLookBtn->onClick().AddListener([this] { OnLookClick(true); });
-    _rightLookHandle = _rightLookBtn->onClick().AddListener([this] { OnLookClick(false); });
+    _cards.AttachLooks([this](bool left) { OnLookClick(left); });
     if (_gameController) {
         _battleInfoGet = _gameController->OnBattleInfoGet().Subscribe(
             [this](const kestrune::ResponseBattle& data) { OnBattleInfoGet(data); });
@@ -386,24 +375,19 @@ void BattleWindow::DetachListeners() {
     _closeBtn->RemoveListener(_resultBtnHandle);
     _closeBtnHandle = 0;
     _resultBtnHandle = 0;
-    if (_leftLookHandle) _leftLookBtn->onClick().RemoveListener(*_leftLookHandle);
-    if (_rightLookHandle) _rightLookBtn->onClick().RemoveListener(*_rightLookHandle);
-    _leftLookHandle.reset();
-    _rightLookHandle.reset();
+    _cards.DetachLooks();
     _battleInfoGet.Dispose();
     _rectDimensionsChanged.Dispose();
 }
 
 void BattleWindow::ShowAnimationComplete() {
-    _frameRunLeftVFX->Show();
-    _frameRunRightVFX->Show();
+    _cards.ShowFrameRuns();
     IsReadyForInteraction = true;
     ReadyForInteractionEvent.Raise();
 }
 
 void BattleWindow::Hide(Action onDone) {
-    _frameRunLeftVFX->Dispose();
-    _frameRunRightVFX->Dispose();
+    _cards.DisposeFrameRuns();
     Window::Hide(std::move(onDone));
     IsReadyForInteraction = false;
 }
@@ -417,16 +401,8 @@ void BattleWindow::Dispose() {
     _eventGet.Dispose();
     _battleInfoGet.Dispose();
     _rectDimensionsChanged.Dispose();
-    for (ParallaxImage* image : {_leftImage.get(), _rightImage.get()}) {
-        if (image != nullptr) image->Dispose();
-    }
-    for (CharacterLoader* loader : {_characterLoaderLeft.get(), _characterLoaderRight.get()}) {
-        if (loader != nullptr) loader->Dispose();
-    }
+    _cards.Dispose();
     SetActive(_glowUnknownVFX, false);
-    for (FrameRun* frame : {_frameRunLeftVFX.get(), _frameRunRightVFX.get()}) {
-        if (frame != nullptr) frame->Dispose();
-    }
     IsReadyForInteraction = false;
     Window::Dispose();
 }
@@ -441,20 +417,7 @@ void BattleWindow::Bind(engine::Binder& binder) {
     Window::Bind(binder);
     binder.Reference("_closeBtn", _closeBtn);
     binder.Reference("_closeTap", _closeTap);
-    binder.Reference("_leftItem", _leftItem);
-    binder.Reference("_rightItem", _rightItem);
-    binder.Reference("_leftImage", _leftImage);
-    binder.Reference("_rightImage", _rightImage);
-    binder.Reference("_leftLookBtn", _leftLookBtn);
-    binder.Reference("_rightLookBtn", _rightLookBtn);
-    binder.Field("_leftResSettings", _leftResSettings);
-    binder.Field("_rightResSettings", _rightResSettings);
-    binder.Reference("_characterLoaderLeft", _characterLoaderLeft);
-    binder.Reference("_characterLoaderRight", _characterLoaderRight);
-    binder.Reference("_frameRunLeftVFX", _frameRunLeftVFX);
-    binder.Reference("_frameRunRightVFX", _frameRunRightVFX);
-    binder.Reference("_leftAge", _leftAge);
-    binder.Reference("_rightAge", _rightAge);
+    _cards.Bind(binder);
     binder.Reference("_unknownContent", _unknownContent);
     binder.Reference("_glowUnknownVFX", _glowUnknownVFX);
     binder.Reference("_matchmakingContent", _matchmakingContent);

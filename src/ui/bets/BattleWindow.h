@@ -8,6 +8,7 @@
 #include "server/responses/ResponseBattle.h"
 #include "server/responses/ResponseChar.h"
 #include "server/responses/ResponseEvent.h"
+#include "ui/bets/BattleCardPair.h"
 #include "ui/bets/CardFrameResolution.h"
 #include "ui/buttons/BaseBtn.h"
 #include "ui/framework/Window.h"
@@ -49,15 +50,11 @@ class UiFactory;
 // result (the battle's result event has come; the close button now opens the result window).
 // The battle's progress comes from the game controller's battle information and server events.
 //
-// Template fields: those of Window; the references "_closeBtn" (a DummyBtn), "_closeTap",
-// "_leftItem", "_rightItem", "_leftImage", "_rightImage" (ParallaxImages), "_leftLookBtn",
-// "_rightLookBtn" (Buttons), "_characterLoaderLeft", "_characterLoaderRight",
-// "_frameRunLeftVFX", "_frameRunRightVFX", "_leftAge", "_rightAge", "_unknownContent",
-// "_glowUnknownVFX", "_matchmakingContent", "_matchmakingTitle", "_matchmakingTimer",
-// "_battleContent", "_battleTitle", "_battleTimer", "_resultContent", "_resultTitle",
-// "_timerContent", "_arenaContent", "_imageArenaLeft", "_imageArenaRight", "_arenaTitle",
-// "_tutorialAreaTapRect", "_tutorBtn" (a DummyBtn); the values "_leftResSettings" and
-// "_rightResSettings".
+// Template fields: those of Window and of BattleCardPair; the references "_closeBtn" (a
+// DummyBtn), "_closeTap", "_unknownContent", "_glowUnknownVFX", "_matchmakingContent",
+// "_matchmakingTitle", "_matchmakingTimer", "_battleContent", "_battleTitle", "_battleTimer",
+// "_resultContent", "_resultTitle", "_timerContent", "_arenaContent", "_imageArenaLeft",
+// "_imageArenaRight", "_arenaTitle", "_tutorialAreaTapRect", "_tutorBtn" (a DummyBtn).
 class BattleWindow : public Window {
 public:
     using ResolutionSettings = CardFrameResolution;
@@ -129,20 +126,7 @@ private:
 
     engine::Ref<DummyBtn> _closeBtn;
     engine::Ref<engine::Text> _closeTap;
-    engine::Ref<engine::RectTransform> _leftItem;
-    engine::Ref<engine::RectTransform> _rightItem;
-    engine::Ref<ParallaxImage> _leftImage;
-    engine::Ref<ParallaxImage> _rightImage;
-    engine::Ref<engine::Button> _leftLookBtn;
-    engine::Ref<engine::Button> _rightLookBtn;
-    ResolutionSettings _leftResSettings;
-    ResolutionSettings _rightResSettings;
-    engine::Ref<CharacterLoader> _characterLoaderLeft;
-    engine::Ref<CharacterLoader> _characterLoaderRight;
-    engine::Ref<FrameRun> _frameRunLeftVFX;
-    engine::Ref<FrameRun> _frameRunRightVFX;
-    engine::Ref<engine::Text> _leftAge;
-    engine::Ref<engine::Text> _rightAge;
+    BattleCardPair _cards;
     engine::Ref<engine::GameObject> _unknownContent;
     engine::Ref<engine::GameObject> _glowUnknownVFX;
     engine::Ref<engine::GameObject> _matchmakingContent;
@@ -184,8 +168,6 @@ private:
     vornhald::Subscription _rectDimensionsChanged;
     BaseBtn::ListenerHandle _closeBtnHandle = 0;
     BaseBtn::ListenerHandle _resultBtnHandle = 0;
-    std::optional<engine::UIEvent<>::Handle> _leftLookHandle;
-    std::optional<engine::UIEvent<>::Handle> _rightLookHandle;
     bool _disposed = false;
     // Lives as long as the window; the name load and the picture loads check it.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

@@ -4,7 +4,6 @@
 #include "content/cache/CacheContainer.h"
 #include "content/drops/DropItem.h"
 #include "content/drops/Drops.h"
-#include "content/library/LocaleLibrary.h"
 #include "core/logging/Debug.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/assets/Sprite.h"
@@ -39,12 +38,6 @@ namespace {
 
 using vornhald::debugging::Debug;
 
-std::string AgeText(std::int32_t age) {
-    const LocaleLibrary* library = LocaleLibrary::Instance();
-    const LocaleLibData* locale = library != nullptr ? library->Locale() : nullptr;
-    return fmt::format("{0} {1}", locale != nullptr ? locale->shared.age : std::string(), age);
-}
-
 }  // namespace
 
 void BetResultScreen::RegisterComponent() {
@@ -74,10 +67,7 @@ std::shared_ptr<IBattleGameController> BetResultScreen::Game() {
 void BetResultScreen::Load() {
     Screen::Load();
     AdjustResolution();
-    _characterLoaderLeft->Abort();
-    _characterLoaderRight->Abort();
-    _frameRunLeftVFX->Init();
-    _frameRunRightVFX->Init();
+    _cards.Prepare();
     _showing = std::make_shared<bool>(true);
     const std::shared_ptr<IBattleGameController> game = Game();
     if (!game) return;
@@ -104,15 +94,15 @@ void BetResultScreen::OnBattleInfo(const kestrune::ResponseBattle& battle) {
             _animationController->ShowRightAnimWinner();
         }
     }
-    _leftAge->SetText(AgeText(_char1.age));
-    _rightAge->SetText(AgeText(_char2.age));
+    _cards.left.age->SetText(BattleCardPair::AgeText(_char1.age));
+    _cards.right.age->SetText(BattleCardPair::AgeText(_char2.age));
     LoadRewards();
     ShowBets(battle);
 }
 
 void BetResultScreen::LoadPicture(bool left, const std::string& image) {
-    CharacterLoader* loader = left ? _characterLoaderLeft.get() : _characterLoaderRight.get();
-    ParallaxImage* target = left ? _leftImage.get() : _rightImage.get();
+    CharacterLoader* loader = left ? _cards.left.loader.get() : _cards.right.loader.get();
+    ParallaxImage* target = left ? _cards.left.image.get() : _cards.right.image.get();
     loader->Play();
     // A card without a picture keeps its spinner.
     if (image.empty()) return;
@@ -169,9 +159,7 @@ void BetResultScreen::ShowBets(const kestrune::ResponseBattle& battle) {
 }
 
 void BetResultScreen::AdjustResolution() {
-    const bool isWide = CardFrameResolution::IsWideScreen();
-    _leftResSettings.ApplyTo(*_leftItem, isWide);
-    _rightResSettings.ApplyTo(*_rightItem, isWide);
+    const bool isWide = _cards.AdjustResolution();
     if (_animationController) _animationController->AdjustResolution(isWide);
 }
 
@@ -202,26 +190,17 @@ void BetResultScreen::OnLookClick(bool left) {
 
 void BetResultScreen::ShowAnimationComplete() {
     Screen::ShowAnimationComplete();
-    _frameRunLeftVFX->Show();
-    _frameRunRightVFX->Show();
+    _cards.ShowFrameRuns();
 }
 
 void BetResultScreen::Hide(SlideDirection direction) {
     Screen::Hide(direction);
-    _frameRunLeftVFX->Dispose();
-    _frameRunRightVFX->Dispose();
+    _cards.DisposeFrameRuns();
 }
 
 void BetResultScreen::Clear() {
     _showing.reset();
-    if (_leftImage) _leftImage->Dispose();
-    if (_rightImage) _rightImage->Dispose();
-    for (CharacterLoader* loader : {_characterLoaderLeft.get(), _characterLoaderRight.get()}) {
-        if (loader != nullptr) loader->Dispose();
-    }
-    for (FrameRun* frame : {_frameRunLeftVFX.get(), _frameRunRightVFX.get()}) {
-        if (frame != nullptr) frame->Dispose();
-    }
+    _cards.Dispose();
     for (const engine::Ref<UiDrop>& item : _dropItems) {
         if (item) engine::Object::Destroy(item->gameObject());
     }
@@ -232,8 +211,7 @@ void BetResultScreen::Clear() {
 
 void BetResultScreen::AttachListeners() {
     _backBtnHandle = _backBtn->AddListener([this] { OnBackClick(); });
-    _leftLookHandle = _leftLookBtn->onClick().AddListener([this] { OnLookClick(true); });
-    _rightLookHandle = _rightLookBtn->onClick().AddListener([this] { OnLookClick(false); });
+    _cards.AttachLooks([this](bool left) { OnLookClick(left); });
     if (_uiScaler) {
         _rectDimensionsChanged =
             _uiScaler->OnRectDimensionsChanged.Subscribe([this] { AdjustResolution(); });
@@ -242,30 +220,14 @@ void BetResultScreen::AttachListeners() {
 
 void BetResultScreen::DetachListeners() {
     _backBtn->RemoveListener(_backBtnHandle);
-    if (_leftLookHandle) _leftLookBtn->onClick().RemoveListener(*_leftLookHandle);
-    if (_rightLookHandle) _rightLookBtn->onClick().RemoveListener(*_rightLookHandle);
-    _leftLookHandle.reset();
-    _rightLookHandle.reset();
+    _cards.DetachLooks();
     _rectDimensionsChanged.Dispose();
 }
 
 void BetResultScreen::Bind(engine::Binder& binder) {
     Screen::Bind(binder);
     binder.Reference("_backBtn", _backBtn);
-    binder.Reference("_leftItem", _leftItem);
-    binder.Reference("_rightItem", _rightItem);
-    binder.Reference("_leftImage", _leftImage);
-    binder.Reference("_rightImage", _rightImage);
-    binder.Reference("_leftLookBtn", _leftLookBtn);
-    binder.Reference("_rightLookBtn", _rightLookBtn);
-    binder.Field("_leftResSettings", _leftResSettings);
-    binder.Field("_rightResSettings", _rightResSettings);
-    binder.Reference("_characterLoaderLeft", _characterLoaderLeft);
-    binder.Reference("_characterLoaderRight", _characterLoaderRight);
-    binder.Reference("_frameRunLeftVFX", _frameRunLeftVFX);
-    binder.Reference("_frameRunRightVFX", _frameRunRightVFX);
-    binder.Reference("_leftAge", _leftAge);
-    binder.Reference("_rightAge", _rightAge);
+    _cards.Bind(binder);
     binder.Reference("_battleLayout", _battleLayout);
     binder.Reference("_dropLayout", _dropLayout);
     binder.Asset("_dropTemplate", _dropTemplate);

@@ -6,6 +6,7 @@
 #include "server/responses/ResponseBattle.h"
 #include "server/responses/ResponseChar.h"
 #include "server/responses/ResponseDrop.h"
+#include "ui/bets/BattleCardPair.h"
 #include "ui/bets/CardFrameResolution.h"
 #include "ui/buttons/BaseBtn.h"
 #include "ui/framework/IBetResultScreen.h"
@@ -44,13 +45,10 @@ class UiDrop;
 // it (cards left out). The back button and a right swipe go to the collection, a left swipe to
 // the events' bets tab; the look buttons open a card's information window.
 //
-// Template fields: those of Screen; the references "_backBtn" (a DummyBtn), "_leftItem",
-// "_rightItem", "_leftImage", "_rightImage" (ParallaxImages), "_leftLookBtn", "_rightLookBtn"
-// (Buttons), "_characterLoaderLeft", "_characterLoaderRight", "_frameRunLeftVFX",
-// "_frameRunRightVFX", "_leftAge", "_rightAge", "_battleLayout", "_dropLayout",
-// "_progressbar" (a Slider), "_leftPercent", "_rightPercent", "_animationController" (a
-// BetResultAnimation); the values "_leftResSettings", "_rightResSettings"; the asset
-// "_dropTemplate" (a UiDrop template).
+// Template fields: those of Screen and of BattleCardPair; the references "_backBtn" (a
+// DummyBtn), "_battleLayout", "_dropLayout", "_progressbar" (a Slider), "_leftPercent",
+// "_rightPercent", "_animationController" (a BetResultAnimation); the asset "_dropTemplate" (a
+// UiDrop template).
 class BetResultScreen : public Screen, public IBetResultScreen {
 public:
     using ResolutionSettings = CardFrameResolution;
@@ -95,20 +93,7 @@ private:
     std::shared_ptr<IBattleGameController> Game();
 
     engine::Ref<DummyBtn> _backBtn;
-    engine::Ref<engine::RectTransform> _leftItem;
-    engine::Ref<engine::RectTransform> _rightItem;
-    engine::Ref<ParallaxImage> _leftImage;
-    engine::Ref<ParallaxImage> _rightImage;
-    engine::Ref<engine::Button> _leftLookBtn;
-    engine::Ref<engine::Button> _rightLookBtn;
-    ResolutionSettings _leftResSettings;
-    ResolutionSettings _rightResSettings;
-    engine::Ref<CharacterLoader> _characterLoaderLeft;
-    engine::Ref<CharacterLoader> _characterLoaderRight;
-    engine::Ref<FrameRun> _frameRunLeftVFX;
-    engine::Ref<FrameRun> _frameRunRightVFX;
-    engine::Ref<engine::Text> _leftAge;
-    engine::Ref<engine::Text> _rightAge;
+    BattleCardPair _cards;
     engine::Ref<engine::RectTransform> _battleLayout;
     engine::Ref<engine::Transform> _dropLayout;
     std::shared_ptr<engine::Prefab> _dropTemplate;
@@ -131,8 +116,6 @@ private:
 
     vornhald::Subscription _rectDimensionsChanged;
     BaseBtn::ListenerHandle _backBtnHandle = 0;
-    std::optional<engine::UIEvent<>::Handle> _leftLookHandle;
-    std::optional<engine::UIEvent<>::Handle> _rightLookHandle;
 };
 
 }  // namespace kestrune::ui

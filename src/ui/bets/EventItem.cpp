@@ -423,7 +423,7 @@ std::shared_ptr<tween::Sequence> EventItem::ShowAnimation(float start, float dur
 
     auto sequence = tween::Sequence::Create();
     sequence->InsertCallback(start, [this] {
-        _itemBtn->Lock();
+        _itemBtn.Lock();
         gameObject()->SetActive(true);
     });
     sequence->Insert(start, DebugTweenShortcutExtensions::DOSizeDeltaDbg(
@@ -450,7 +450,7 @@ std::shared_ptr<tween::Sequence> EventItem::ShowAnimation(float start, float dur
                          _dropsContent->transform(), "EventItem : ShowAnimation (6)",
                          engine::Vector3{1.0f, 1.0f, 1.0f}, kFadeDuration));
     sequence->OnComplete([this, onDone = std::move(onDone)] {
-        _itemBtn->Unlock();
+        _itemBtn.Unlock();
         if (onDone) onDone();
     });
     _sequenceShowAnimation = sequence;
@@ -516,19 +516,13 @@ engine::RectTransform* EventItem::TutorialAreaTap() const { return _tutorialArea
 
 DummyBtn* EventItem::TutorialBtn() const { return _itemBtn.get(); }
 
-void EventItem::Lock() { _itemBtn->Lock(); }
+void EventItem::Lock() { _itemBtn.Lock(); }
 
-void EventItem::Unlock() { _itemBtn->Unlock(); }
+void EventItem::Unlock() { _itemBtn.Unlock(); }
 
-void EventItem::AttachListeners() {
-    DetachListeners();
-    _itemClickHandle = _itemBtn->AddListener([this] { OnItemClick(); });
-}
+void EventItem::AttachListeners() { _itemBtn.Attach([this] { OnItemClick(); }); }
 
-void EventItem::DetachListeners() {
-    if (_itemClickHandle && _itemBtn) _itemBtn->RemoveListener(*_itemClickHandle);
-    _itemClickHandle.reset();
-}
+void EventItem::DetachListeners() { _itemBtn.Detach(); }
 
 void EventItem::OnItemClick() {
     if (!_data) return;
@@ -576,7 +570,7 @@ void EventItem::Bind(engine::Binder& binder) {
     binder.Reference("_iconBackground", _iconBackground);
     binder.Reference("_mainRectTransform", _mainRectTransform);
     binder.Reference("_contentTransform", _contentTransform);
-    binder.Reference("_itemBtn", _itemBtn);
+    binder.Reference("_itemBtn", _itemBtn.Button());
     binder.Reference("_bodyBack", _bodyBack);
     binder.Reference("_leftCharRect", _left.rect);
     binder.Reference("_leftCanvasGroup", _left.canvasGroup);

@@ -5,7 +5,7 @@
 #include "platform/engine/math/Color.h"
 #include "server/responses/ResponseChar.h"
 #include "server/responses/ResponseEvent.h"
-#include "ui/buttons/BaseBtn.h"
+#include "ui/bets/RowTapButton.h"
 
 #include <cstdint>
 #include <functional>
@@ -155,7 +155,7 @@ private:
     engine::Ref<engine::Image> _iconBackground;
     engine::Ref<engine::RectTransform> _mainRectTransform;
     engine::Ref<engine::RectTransform> _contentTransform;
-    engine::Ref<DummyBtn> _itemBtn;
+    RowTapButton _itemBtn;
     engine::Ref<engine::Image> _bodyBack;
     CardBlock _left;
     CardBlock _right;
@@ -206,7 +206,6 @@ private:
     std::vector<engine::Ref<UiDrop>> _dropItems;
     engine::Ref<engine::CanvasGroup> _currentLeftCanvasGroup;
     engine::Ref<engine::CanvasGroup> _currentRightCanvasGroup;
-    std::optional<BaseBtn::ListenerHandle> _itemClickHandle;
 };
 
 }  // namespace kestrune::ui

@@ -147,18 +147,9 @@ void EventListContent::ShowAnimation() {
         OnEventsShow();
         return;
     }
-    std::reverse(_itemsShowAnimation.begin(), _itemsShowAnimation.end());
     KillRowsAnimation();
-    std::vector<RowAnimation> rows;
-    for (const engine::Ref<EventItem>& waiting : _itemsShowAnimation) {
-        // Rows destroyed meanwhile keep their place in the timing.
-        rows.emplace_back([row = waiting]() -> std::shared_ptr<tween::Sequence> {
-            if (!row) return nullptr;
-            row->gameObject()->SetActive(false);
-            return row->ShowAnimation(0.0f, RowsDuration, nullptr);
-        });
-    }
-    auto sequence = RowsShowSequence(_scrollRect->content(), rows);
+    auto sequence =
+        RowsShowSequence(_scrollRect->content(), WaitingRowAnimations(_itemsShowAnimation));
     sequence->OnComplete([this] {
         _eventsShowSequence = nullptr;
         OnEventsShowComplete();

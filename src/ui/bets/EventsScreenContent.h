@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/types/Event.h"
+#include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Script.h"
 #include "ui/bets/IEventsScreenContent.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -57,6 +59,21 @@ protected:
     // after the other, in the order given.
     std::shared_ptr<tween::Sequence> RowsShowSequence(engine::RectTransform* listContent,
                                                       const std::vector<RowAnimation>& rows) const;
+    // The waiting rows' show animations, the last added first (the waiting list is turned round);
+    // a row destroyed meanwhile keeps its place in the timing.
+    template <class Row>
+    static std::vector<RowAnimation> WaitingRowAnimations(std::vector<engine::Ref<Row>>& waiting) {
+        std::reverse(waiting.begin(), waiting.end());
+        std::vector<RowAnimation> rows;
+        for (const engine::Ref<Row>& row : waiting) {
+            rows.emplace_back([row]() -> std::shared_ptr<tween::Sequence> {
+                if (!row) return nullptr;
+                row->gameObject()->SetActive(false);
+                return row->ShowAnimation(0.0f, RowsDuration, nullptr);
+            });
+        }
+        return rows;
+    }
 
     void KillSlides();
     void SetContentX(float x);

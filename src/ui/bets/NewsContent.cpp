@@ -96,17 +96,9 @@ void NewsContent::ShowAnimation() {
         OnNewsShow();
         return;
     }
-    std::reverse(_itemsShowAnimation.begin(), _itemsShowAnimation.end());
     KillRowsAnimation();
-    std::vector<RowAnimation> rows;
-    for (const engine::Ref<NewsItem>& waiting : _itemsShowAnimation) {
-        rows.emplace_back([row = waiting]() -> std::shared_ptr<tween::Sequence> {
-            if (!row) return nullptr;
-            row->gameObject()->SetActive(false);
-            return row->ShowAnimation(0.0f, RowsDuration, nullptr);
-        });
-    }
-    auto sequence = RowsShowSequence(_newsScrollRect->content(), rows);
+    auto sequence =
+        RowsShowSequence(_newsScrollRect->content(), WaitingRowAnimations(_itemsShowAnimation));
     sequence->OnComplete([this] {
         _newsShowSequence = nullptr;
         if (_newsController) {

@@ -109,7 +109,7 @@ std::shared_ptr<tween::Sequence> NewsItem::ShowAnimation(float start, float dura
     const float fadesAt = start + duration - kFadeDuration;
     auto sequence = tween::Sequence::Create();
     sequence->InsertCallback(start, [this] {
-        _itemBtn->Lock();
+        _itemBtn.Lock();
         gameObject()->SetActive(true);
     });
     sequence->Insert(start, DebugTweenShortcutExtensions::DOSizeDeltaDbg(
@@ -122,7 +122,7 @@ std::shared_ptr<tween::Sequence> NewsItem::ShowAnimation(float start, float dura
                                   static_cast<engine::Graphic*>(_description.get()),
                                   "NewsItem : ShowAnimation (2)", 1.0f, kFadeDuration));
     sequence->OnComplete([this, onDone = std::move(onDone)] {
-        _itemBtn->Unlock();
+        _itemBtn.Unlock();
         if (onDone) onDone();
     });
     _sequenceShowAnimation = sequence;
@@ -134,19 +134,13 @@ void NewsItem::KillShowAnimation() {
     _sequenceShowAnimation = nullptr;
 }
 
-void NewsItem::Lock() { _itemBtn->Lock(); }
+void NewsItem::Lock() { _itemBtn.Lock(); }
 
-void NewsItem::Unlock() { _itemBtn->Unlock(); }
+void NewsItem::Unlock() { _itemBtn.Unlock(); }
 
-void NewsItem::AttachListeners() {
-    DetachListeners();
-    _itemClickHandle = _itemBtn->AddListener([this] { OnItemClick(); });
-}
+void NewsItem::AttachListeners() { _itemBtn.Attach([this] { OnItemClick(); }); }
 
-void NewsItem::DetachListeners() {
-    if (_itemClickHandle && _itemBtn) _itemBtn->RemoveListener(*_itemClickHandle);
-    _itemClickHandle.reset();
-}
+void NewsItem::DetachListeners() { _itemBtn.Detach(); }
 
 void NewsItem::Clear() {
     KillShowAnimation();
@@ -168,7 +162,7 @@ void NewsItem::Bind(engine::Binder& binder) {
     binder.Reference("_imageBorderNew", _imageBorderNew);
     binder.Reference("_mainRectTransform", _mainRectTransform);
     binder.Reference("_contentTransform", _contentTransform);
-    binder.Reference("_itemBtn", _itemBtn);
+    binder.Reference("_itemBtn", _itemBtn.Button());
 }
 
 }  // namespace kestrune::ui

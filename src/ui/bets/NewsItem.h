@@ -2,7 +2,7 @@
 
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Script.h"
-#include "ui/buttons/BaseBtn.h"
+#include "ui/bets/RowTapButton.h"
 
 #include <functional>
 #include <memory>
@@ -26,7 +26,6 @@ class NewsLibItem;
 
 namespace kestrune::ui {
 
-class DummyBtn;
 class IEventsWindows;
 
 // One row of the news tab: the news picture, its title and a shortened text, with a border that
@@ -79,13 +78,12 @@ private:
     engine::Ref<engine::Image> _imageBorderNew;
     engine::Ref<engine::RectTransform> _mainRectTransform;
     engine::Ref<engine::RectTransform> _contentTransform;
-    engine::Ref<DummyBtn> _itemBtn;
+    RowTapButton _itemBtn;
 
     IEventsWindows* _windowsManager = nullptr;
     std::shared_ptr<const kestrune::NewsLibItem> _newsLibItem;
     bool _isNew = false;
     std::shared_ptr<tween::Sequence> _sequenceShowAnimation;
-    std::optional<BaseBtn::ListenerHandle> _itemClickHandle;
 };
 
 }  // namespace kestrune::ui

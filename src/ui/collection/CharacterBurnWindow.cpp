@@ -5,14 +5,9 @@
 #include "content/library/LocaleLibrary.h"
 #include "platform/engine/core/Binder.h"
 #include "platform/engine/core/ComponentRegistry.h"
-#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
-#include "ui/buttons/DummyBtn.h"
-#include "ui/buttons/TextBtn.h"
-#include "ui/cards/CharacterLoader.h"
 #include "ui/cards/RarityLabel.h"
 #include "ui/collection/CardWindowPicture.h"
-#include "ui/framework/ScreensManager.h"
 
 namespace kestrune::ui {
 
@@ -22,7 +17,7 @@ void CharacterBurnWindow::RegisterComponent() {
 
 void CharacterBurnWindow::Preload(ScreensManager* screensManager,
                                   const CharactersData::Character& character) {
-    _screensManager = screensManager;
+    SetScreensManager(screensManager);
     _character = character;
 }
 
@@ -30,13 +25,10 @@ void CharacterBurnWindow::Load() {
     Window::Load();
     const LocaleLibData* locale = CardWindowPicture::Locale();
     if (locale != nullptr) {
-        _title->SetText(locale->windows.characterBurn.title);
-        _description->SetText(locale->windows.characterBurn.description);
-        _collectionBtn->SetText(locale->windows.characterMutationProgress.collectionBtn);
+        ShowTexts(*locale, locale->windows.characterBurn.title,
+                  locale->windows.characterBurn.description);
     }
-    CardWindowPicture::Load(
-        *_characterLoader, _characterImage,
-        _character.CurrentGeneration ? _character.CurrentGeneration->Image : "");
+    ShowPicture(_character.CurrentGeneration ? _character.CurrentGeneration->Image : "");
     _age->SetText(CardWindowPicture::AgeText(_character.Age));
     CharacterLibrary* characters = CharacterLibrary::Instance();
     const CharacterLibItem* libItem =
@@ -48,39 +40,10 @@ void CharacterBurnWindow::Load() {
     if (rarity != nullptr) _rarity->SetRarity(*rarity);
 }
 
-void CharacterBurnWindow::HideToCollection() {
-    Hide(nullptr);
-    if (_screensManager != nullptr) {
-        _screensManager->SwitchToCollections(SlideDirection::None,
-                                             ICollectionsScreen::ECollectionTab::Characters);
-    }
-}
-
-void CharacterBurnWindow::Dispose() {
-    Window::Dispose();
-    if (_characterLoader) _characterLoader->Dispose();
-}
-
 void CharacterBurnWindow::Bind(engine::Binder& binder) {
-    Window::Bind(binder);
-    binder.Reference("_title", _title);
-    binder.Reference("_description", _description);
-    binder.Reference("_closeBtn", _closeBtn);
-    binder.Reference("_collectionBtn", _collectionBtn);
-    binder.Reference("_characterImage", _characterImage);
-    binder.Reference("_characterLoader", _characterLoader);
+    CharacterBurnNoticeWindow::Bind(binder);
     binder.Reference("_age", _age);
     binder.Reference("_rarity", _rarity);
-}
-
-void CharacterBurnWindow::AttachListeners() {
-    _closeHandle = _closeBtn->AddListener([this] { HideToCollection(); });
-    _collectionHandle = _collectionBtn->AddListener([this] { HideToCollection(); });
-}
-
-void CharacterBurnWindow::DetachListeners() {
-    _closeBtn->RemoveListener(_closeHandle);
-    _collectionBtn->RemoveListener(_collectionHandle);
 }
 
 }  // namespace kestrune::ui

@@ -257,8 +257,8 @@ void ShopScreen::LoadOffers() {
     const auto special = BankItems(kBankSpecialOffer, *targeting);
     const auto style = BankItems(kBankStyleOffer, *targeting);
     if (special.empty() && style.empty()) return;
-    LoadSpecialOffers(special);
-    LoadStyleOffers(style);
+    LoadBankOffers<OfferShopItem>(_specialOfferItem, special);
+    LoadBankOffers<StyleOfferShopItem>(_styleOfferItem, style);
     LoadTempOffers();
     LoadReadyCharOffers();
 }
@@ -268,26 +268,12 @@ void ShopScreen::EnableSpecialOfferContent() {
     SetSection(_specialOffers, true, TextOr(&LocaleLibData::Screens::Shop::specialOffersTitle));
 }
 
-void ShopScreen::LoadSpecialOffers(const std::vector<kestrune::BankLibItem*>& items) {
+template <class T>
+void ShopScreen::LoadBankOffers(const std::shared_ptr<engine::Prefab>& itemTemplate,
+                                const std::vector<kestrune::BankLibItem*>& items) {
     for (const BankLibItem* record : items) {
         if (_bankOffersController && !_bankOffersController->CheckLimits(*record)) continue;
-        auto* item = Create<OfferShopItem>(_specialOfferItem, _specialOffers, Shared<BankLibrary>(record->id));
-        if (item == nullptr) continue;
-        EnableSpecialOfferContent();
-        if (_purchasesService) {
-            item->SetPrice(_purchasesService->GetStoreLocalizedPrice(*record),
-                           static_cast<float>(_purchasesService->GetStoreLocalizedPriceNumber(*record)));
-        }
-        item->SetCollected(_bankOffersController && _bankOffersController->CheckCollected(record->id));
-        Log(ShowOfferBankEvent(PlaceName(), *record, _playerController.get(),
-                               _settingsController.get()));
-    }
-}
-
-void ShopScreen::LoadStyleOffers(const std::vector<kestrune::BankLibItem*>& items) {
-    for (const BankLibItem* record : items) {
-        if (_bankOffersController && !_bankOffersController->CheckLimits(*record)) continue;
-        auto* item = Create<StyleOfferShopItem>(_styleOfferItem, _specialOffers, Shared<BankLibrary>(record->id));
+        auto* item = Create<T>(itemTemplate, _specialOffers, Shared<BankLibrary>(record->id));
         if (item == nullptr) continue;
         EnableSpecialOfferContent();
         if (_purchasesService) {
@@ -418,62 +404,62 @@ void ShopScreen::LoadBestChoice() {
     }
 }
 
-void ShopScreen::LoadCoins() {
-    const bool a = Passes(_targetingService.get(), ShopTypeRules(kShopCoins));
-    const auto ids = a && _shopScreenController ? _shopScreenController->GetCoinsShopIds()
-                                                : std::vector<std::int32_t>{};
-    const bool shown = a && !ids.empty();
-    SetSection(_coins, shown, TextOr(&LocaleLibData::Screens::Shop::coinsTitle));
+template <class T, class Library>
+void ShopScreen::LoadRolled(
+    Section& section, const std::shared_ptr<engine::Prefab>& itemTemplate, bool passes,
+    std::vector<std::int32_t> (kestrune::ShopScreenController::*ids)() const,
+    const std::string& title,
+    const std::function<void(T&, const vornhald::library::BaseLibItem&, int)>& fill) {
+    const auto rolled = passes && _shopScreenController ? ((*_shopScreenController).*ids)()
+                                                        : std::vector<std::int32_t>{};
+    const bool shown = passes && !rolled.empty();
+    SetSection(section, shown, title);
     if (!shown) return;
     int index = 0;
-    for (const std::int32_t id : ids) {
-        if (auto* item = Create<CoinsShopItem>(_coinsItem, _coins, Shared<ShopLibrary>(id))) item->SetIndex(index);
+    for (const std::int32_t id : rolled) {
+        const auto record = Shared<Library>(id);
+        T* item = Create<T>(itemTemplate, section, record);
+        if (item != nullptr && fill) fill(*item, *record, index);
         ++index;
     }
+}
+
+void ShopScreen::LoadCoins() {
+    LoadRolled<CoinsShopItem, ShopLibrary>(
+        _coins, _coinsItem, Passes(_targetingService.get(), ShopTypeRules(kShopCoins)),
+        &ShopScreenController::GetCoinsShopIds, TextOr(&LocaleLibData::Screens::Shop::coinsTitle),
+        [](CoinsShopItem& item, const vornhald::library::BaseLibItem&, int index) {
+            item.SetIndex(index);
+        });
 }
 
 void ShopScreen::LoadDiamonds() {
-    const bool a = Passes(_targetingService.get(), BankTypeRules(kBankDiamonds));
-    const auto ids = a && _shopScreenController ? _shopScreenController->GetDiamondsBankIds()
-                                                : std::vector<std::int32_t>{};
-    const bool shown = a && !ids.empty();
-    SetSection(_diamonds, shown, TextOr(&LocaleLibData::Screens::Shop::diamondsTitle));
-    if (!shown) return;
-    int index = 0;
-    for (const std::int32_t id : ids) {
-        auto record = Shared<BankLibrary>(id);
-        if (auto* item = Create<DiamondsShopItem>(_diamondsItem, _diamonds, record)) {
-            item->SetPriceText(_purchasesService ? _purchasesService->GetStoreLocalizedPrice(
-                                                       static_cast<const BankLibItem&>(*record))
-                                                 : std::string());
-            item->SetIndex(index);
-        }
-        ++index;
-    }
+    LoadRolled<DiamondsShopItem, BankLibrary>(
+        _diamonds, _diamondsItem, Passes(_targetingService.get(), BankTypeRules(kBankDiamonds)),
+        &ShopScreenController::GetDiamondsBankIds,
+        TextOr(&LocaleLibData::Screens::Shop::diamondsTitle),
+        [this](DiamondsShopItem& item, const vornhald::library::BaseLibItem& record, int index) {
+            item.SetPriceText(_purchasesService ? _purchasesService->GetStoreLocalizedPrice(
+                                                      static_cast<const BankLibItem&>(record))
+                                                : std::string());
+            item.SetIndex(index);
+        });
 }
 
 void ShopScreen::LoadEnergy() {
-    const bool a = Passes(_targetingService.get(), ShopTypeRules(kShopEnergy));
-    const auto ids = a && _shopScreenController ? _shopScreenController->GetEnergyShopIds()
-                                                : std::vector<std::int32_t>{};
-    const bool shown = a && !ids.empty();
-    SetSection(_energy, shown, TextOr(&LocaleLibData::Screens::Shop::energyTitle));
-    if (!shown) return;
-    int index = 0;
-    for (const std::int32_t id : ids) {
-        if (auto* item = Create<EnergyShopItem>(_energyItem, _energy, Shared<ShopLibrary>(id))) item->SetIndex(index);
-        ++index;
-    }
+    LoadRolled<EnergyShopItem, ShopLibrary>(
+        _energy, _energyItem, Passes(_targetingService.get(), ShopTypeRules(kShopEnergy)),
+        &ShopScreenController::GetEnergyShopIds, TextOr(&LocaleLibData::Screens::Shop::energyTitle),
+        [](EnergyShopItem& item, const vornhald::library::BaseLibItem&, int index) {
+            item.SetIndex(index);
+        });
 }
 
 void ShopScreen::LoadModifiers() {
-    const bool a = Passes(_targetingService.get(), ShopTypeRules(kShopModifiers));
-    const auto ids = a && _shopScreenController ? _shopScreenController->GetModifiersShopIds()
-                                                : std::vector<std::int32_t>{};
-    const bool shown = a && !ids.empty();
-    SetSection(_modifiers, shown, TextOr(&LocaleLibData::Screens::Shop::modifiersTitle));
-    if (!shown) return;
-    for (const std::int32_t id : ids) Create<ModifierShopItem>(_modifierItem, _modifiers, Shared<ShopLibrary>(id));
+    LoadRolled<ModifierShopItem, ShopLibrary>(
+        _modifiers, _modifierItem, Passes(_targetingService.get(), ShopTypeRules(kShopModifiers)),
+        &ShopScreenController::GetModifiersShopIds,
+        TextOr(&LocaleLibData::Screens::Shop::modifiersTitle), nullptr);
 }
 
 void ShopScreen::UpdateTimers() {

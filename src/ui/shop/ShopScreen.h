@@ -121,8 +121,11 @@ private:
 
     void Dispose();
     void LoadOffers();
-    void LoadSpecialOffers(const std::vector<kestrune::BankLibItem*>& items);
-    void LoadStyleOffers(const std::vector<kestrune::BankLibItem*>& items);
+    // The special or style offers within their limits, each with its store price, whether it is
+    // collected and its show event.
+    template <class T>
+    void LoadBankOffers(const std::shared_ptr<engine::Prefab>& itemTemplate,
+                        const std::vector<kestrune::BankLibItem*>& items);
     void LoadTempOffers();
     void LoadReadyCharOffers();
     void LoadChests();
@@ -158,6 +161,16 @@ private:
     T* Create(const std::shared_ptr<engine::Prefab>& itemTemplate, const Section& section,
               std::shared_ptr<const vornhald::library::BaseLibItem> record,
               const std::function<void(T&)>& beforeLoad);
+    // One rolled section (coins, diamonds, energy, modifiers): shown with its title when its
+    // catalogue type passes and the controller has rolled ids for it; each id's record of the
+    // library gets an item of the template, then fill (when given) hands it the record and its
+    // place in the section.
+    template <class T, class Library>
+    void LoadRolled(Section& section, const std::shared_ptr<engine::Prefab>& itemTemplate,
+                    bool passes,
+                    std::vector<std::int32_t> (kestrune::ShopScreenController::*ids)() const,
+                    const std::string& title,
+                    const std::function<void(T&, const vornhald::library::BaseLibItem&, int)>& fill);
     // Shows the section with its title, or hides it.
     void SetSection(Section& section, bool shown, const std::string& title);
     ShopBaseItem* ItemOf(std::int32_t recordId, bool bankRecord) const;
