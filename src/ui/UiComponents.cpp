@@ -49,6 +49,9 @@
 #include "ui/dungeons/TemptationAttack.h"
 #include "ui/dungeons/TemptationBossAttack.h"
 #include "ui/dungeons/UiElement.h"
+#include "ui/dungeons/CardListItem.h"
+#include "ui/dungeons/CardSelectedItem.h"
+#include "ui/dungeons/ChooseCardsPanel.h"
 #include "ui/framework/Hider.h"
 #include "ui/framework/InfiniteScroll.h"
 #include "ui/framework/ParallaxController.h"
@@ -386,6 +389,9 @@ void UiComponents::RegisterAll() {
     DungeonLoseWindow::RegisterComponent();
     DungeonReplayConfirmWindow::RegisterComponent();
     DungeonRecoveryWindow::RegisterComponent();
+    CardListItem::RegisterComponent();
+    CardSelectedItem::RegisterComponent();
+    ChooseCardsPanel::RegisterComponent();
 }
 
 }  // namespace kestrune::ui
