@@ -52,6 +52,7 @@
 #include "ui/dungeons/CardListItem.h"
 #include "ui/dungeons/CardSelectedItem.h"
 #include "ui/dungeons/ChooseCardsPanel.h"
+#include "ui/dungeons/DungeonBattleScreen.h"
 #include "ui/framework/Hider.h"
 #include "ui/framework/InfiniteScroll.h"
 #include "ui/framework/ParallaxController.h"
@@ -392,6 +393,7 @@ void UiComponents::RegisterAll() {
     CardListItem::RegisterComponent();
     CardSelectedItem::RegisterComponent();
     ChooseCardsPanel::RegisterComponent();
+    DungeonBattleScreen::RegisterComponent();
 }
 
 }  // namespace kestrune::ui
