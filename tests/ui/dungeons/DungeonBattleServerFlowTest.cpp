@@ -1,5 +1,6 @@
 // The dungeon battle page against the real development server process: the paid recovery of a
-// resting card and a won fight cross the client and the server.
+// resting card, the paid replay of a lost fight and the won fight cross the client and the
+// server.
 
 #include "../windows/GeneralWindowsScene.h"
 #include "../widgets/WidgetTemplate.h"
@@ -32,6 +33,7 @@
 #include "player/SettingsData.h"
 #include "server/core/RequestController.h"
 #include "server/game/GameRequestController.h"
+#include "support/DevServerData.h"
 #include "support/DevServerProcess.h"
 #include "support/GameClientParts.h"
 #include "support/RecordingErrorWindows.h"
@@ -70,6 +72,11 @@ protected:
         vornhald::server::RequestController::SetIsExistsFatalError(false);
         kestrune::TimeUtil::Reset();
         server = std::make_unique<testsupport::DevServerProcess>();
+        // A new player with diamonds enough for a recovery and a replay.
+        const auto data = testsupport::DevServerData::Copy(
+            persistentPath().parent_path() / "devserver-data",
+            [](json::Value& fixtures) { fixtures["newPlayer"]["currency"]["currency1"] = 40; });
+        server->Restart({"--data", data.string(), "--reset"});
         vornhald::config::Secrets::Load(server->secretsFile());
         engine::WebRequest::SetExtraCaFile(server->caFile());
         hub = engine::GameObject::Create("Juggler");
@@ -215,7 +222,7 @@ protected:
     kestrune::ui::DungeonBattleScreen* screen = nullptr;
 };
 
-TEST_F(DungeonBattleServerFlowTest, ARecoveryIsBoughtAndAWonFightIsReportedAndRewarded) {
+TEST_F(DungeonBattleServerFlowTest, ARecoveryAndAReplayAreBoughtAndTheWonFightIsRewarded) {
     dungeon->GetDungeonsInfo();
     ASSERT_TRUE(RunUntil([&] { return dungeon->DungeonsInfoGetDone(); })) << Diagnostics();
     bool started = false;
@@ -252,12 +259,42 @@ TEST_F(DungeonBattleServerFlowTest, ARecoveryIsBoughtAndAWonFightIsReportedAndRe
     ASSERT_TRUE(Click("Canvas/DungeonBattle/ChooseCards/FightBtn"));
     RunFrames(1);
 
-    // The boss is nearly down: one round wins the fight.
-    dungeon->CurrentBattle->BossHp = 1;
+    // The boss's first answer fells the weakened card: the replay is bought.
     kestrune::ui::CardItem* slot = screen->CardList().front().get();
+    dungeon->GetDeck().front().Hp = 1;
+    ClickAt(testsupport::ScreenCenterOf(*slot->Button()->gameObject()));
+    ASSERT_TRUE(RunUntil([&] { return Shown("DungeonLose") != nullptr; })) << Diagnostics();
+    Settle();
+    const std::int32_t bossHp = dungeon->CurrentBattle->BossHp;
+    EXPECT_LT(bossHp, 1200);
+    ASSERT_TRUE(Click(Path("DungeonLose", "ReplayBtn")));
+    Settle();
+    ASSERT_TRUE(Click(Path("DungeonReplayConfirm", "OkBtn")));
+    ASSERT_TRUE(RunUntil([&] { return screen->CanClick(); })) << Diagnostics();
+    EXPECT_EQ(Count("shop.buy"), 2u);
+    EXPECT_EQ(money->GetCount("currency1"), diamonds - 25);
+    EXPECT_EQ(dungeon->CurrentBattle->Revives, 1);
+    EXPECT_EQ(dungeon->CurrentBattle->BossHp, bossHp) << "the boss keeps its hp";
+    EXPECT_FALSE(slot->IsDead()) << "the card is back";
+    EXPECT_EQ(dungeon->GetDeck().front().Hp,
+              dungeon->GetMaxCharacterHp(dungeon->GetDeck().front().Character));
+    Settle();
+
+    // The boss is nearly down: the next round wins the fight.
+    dungeon->CurrentBattle->BossHp = 1;
     ClickAt(testsupport::ScreenCenterOf(*slot->Button()->gameObject()));
     ASSERT_TRUE(RunUntil([&] { return Shown("DungeonWin") != nullptr; })) << Diagnostics();
     EXPECT_EQ(Count("dungeon.processBoss"), 1u);
+    std::string revives;
+    for (const auto& entry : server->LogEntries()) {
+        if (!entry.contains("method") || entry["method"].get<std::string>() != "dungeon.processBoss")
+            continue;
+        for (const auto& arg : entry["args"]) {
+            if (arg[0].get<std::string>().find("revive") != std::string::npos)
+                revives = arg[1].get<std::string>();
+        }
+    }
+    EXPECT_EQ(revives, "1") << "the revive travels with the win\n" << Diagnostics();
     EXPECT_EQ(dungeon->GetAvailableBossIndex(1), 1) << "the server moved the run on";
     Settle();
     EXPECT_EQ(Shown("DungeonWin")->transform()->Find("Rewards/Currency")->childCount(), 1)
