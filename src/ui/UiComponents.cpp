@@ -49,6 +49,10 @@
 #include "ui/dungeons/TemptationAttack.h"
 #include "ui/dungeons/TemptationBossAttack.h"
 #include "ui/dungeons/UiElement.h"
+#include "ui/dungeons/CardListItem.h"
+#include "ui/dungeons/CardSelectedItem.h"
+#include "ui/dungeons/ChooseCardsPanel.h"
+#include "ui/dungeons/DungeonBattleScreen.h"
 #include "ui/framework/Hider.h"
 #include "ui/framework/InfiniteScroll.h"
 #include "ui/framework/ParallaxController.h"
@@ -386,6 +390,10 @@ void UiComponents::RegisterAll() {
     DungeonLoseWindow::RegisterComponent();
     DungeonReplayConfirmWindow::RegisterComponent();
     DungeonRecoveryWindow::RegisterComponent();
+    CardListItem::RegisterComponent();
+    CardSelectedItem::RegisterComponent();
+    ChooseCardsPanel::RegisterComponent();
+    DungeonBattleScreen::RegisterComponent();
 }
 
 }  // namespace kestrune::ui

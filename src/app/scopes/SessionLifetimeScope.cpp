@@ -79,6 +79,7 @@
 #include "ui/collection/CollectionsScreen.h"
 #include "ui/shop/DailyQuestScreen.h"
 #include "ui/shop/ShopScreen.h"
+#include "ui/dungeons/DungeonBattleScreen.h"
 #include "ui/dungeons/DungeonController.h"
 #include "ui/dungeons/DungeonServerRequests.h"
 #include "ui/framework/GameContentScreens.h"
@@ -288,6 +289,10 @@ void InitPage(ui::Screen* page, Container& scope, ui::PanelsManager* panels) {
     } else if (auto* result = dynamic_cast<ui::BetResultScreen*>(page)) {
         result->Init(scope.Resolve<UiScaler>(),
                      std::make_shared<ui::BattleGameController>(game.get()), windows.get());
+    } else if (auto* dungeonBattle = dynamic_cast<ui::DungeonBattleScreen*>(page)) {
+        dungeonBattle->Init(scope.Resolve<ui::DungeonController>(),
+                            scope.Resolve<CharactersController>(), panels, player, settings,
+                            analytics);
     }
 }
 
