@@ -163,6 +163,10 @@
 #include "ui/collection/CharacterLockItem.h"
 #include "ui/collection/CharacterBurnItem.h"
 #include "ui/collection/SortingSettings.h"
+#include "tutorial/screens/BetInfoMiniTutorialWindow.h"
+#include "tutorial/screens/CharacterInfoMiniTutorialWindow.h"
+#include "tutorial/screens/DailyQuestInfoMiniTutorialWindow.h"
+#include "tutorial/screens/DungeonTutorInfoWindow.h"
 #include "tutorial/tools/TutorialBubble.h"
 #include "tutorial/tools/TutorialHand.h"
 #include "ui/shop/ChestItem.h"
@@ -386,6 +390,10 @@ void UiComponents::RegisterAll() {
     DungeonLoseWindow::RegisterComponent();
     DungeonReplayConfirmWindow::RegisterComponent();
     DungeonRecoveryWindow::RegisterComponent();
+    BetInfoMiniTutorialWindow::RegisterComponent();
+    CharacterInfoMiniTutorialWindow::RegisterComponent();
+    DailyQuestInfoMiniTutorialWindow::RegisterComponent();
+    DungeonTutorInfoWindow::RegisterComponent();
 }
 
 }  // namespace kestrune::ui
