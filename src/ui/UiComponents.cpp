@@ -167,6 +167,10 @@
 #include "tutorial/screens/CharacterInfoMiniTutorialWindow.h"
 #include "tutorial/screens/DailyQuestInfoMiniTutorialWindow.h"
 #include "tutorial/screens/DungeonTutorInfoWindow.h"
+#include "tutorial/screens/Tutorial1Screen.h"
+#include "tutorial/screens/Tutorial2Screen.h"
+#include "tutorial/screens/TutorialCharacterItem.h"
+#include "tutorial/screens/TutorialModifierItem.h"
 #include "tutorial/tools/TutorialBubble.h"
 #include "tutorial/tools/TutorialHand.h"
 #include "ui/shop/ChestItem.h"
@@ -394,6 +398,10 @@ void UiComponents::RegisterAll() {
     CharacterInfoMiniTutorialWindow::RegisterComponent();
     DailyQuestInfoMiniTutorialWindow::RegisterComponent();
     DungeonTutorInfoWindow::RegisterComponent();
+    TutorialCharacterItem::RegisterComponent();
+    Tutorial1Screen::RegisterComponent();
+    TutorialModifierItem::RegisterComponent();
+    Tutorial2Screen::RegisterComponent();
 }
 
 }  // namespace kestrune::ui
