@@ -485,8 +485,8 @@ public:
 
     // The mini-tutorials: one animated page each that explains the bet screen
     // ("BetInfoMiniTutorial"), the card information screen ("CharacterInfoMiniTutorial"), the
-    // quests screen ("DailyQuestInfoMiniTutorial") and the dungeon map ("DungeonTutorInfo"; onClose,
-    // may be null, as soon as its close starts). Each opening makes a fresh window.
+    // quests screen ("DailyQuestInfoMiniTutorial") and the dungeon map ("DungeonTutorInfo";
+    // onClose, may be null, as soon as its close starts). Each opening makes a fresh window.
     void ShowBetInfoMiniTutorial();
     void ShowCharacterInfoMiniTutorial();
     void ShowDailyQuestInfoMiniTutorial();
