@@ -167,6 +167,14 @@
 #include "ui/collection/CharacterLockItem.h"
 #include "ui/collection/CharacterBurnItem.h"
 #include "ui/collection/SortingSettings.h"
+#include "tutorial/screens/BetInfoMiniTutorialWindow.h"
+#include "tutorial/screens/CharacterInfoMiniTutorialWindow.h"
+#include "tutorial/screens/DailyQuestInfoMiniTutorialWindow.h"
+#include "tutorial/screens/DungeonTutorInfoWindow.h"
+#include "tutorial/screens/Tutorial1Screen.h"
+#include "tutorial/screens/Tutorial2Screen.h"
+#include "tutorial/screens/TutorialCharacterItem.h"
+#include "tutorial/screens/TutorialModifierItem.h"
 #include "tutorial/tools/TutorialBubble.h"
 #include "tutorial/tools/TutorialHand.h"
 #include "ui/shop/ChestItem.h"
@@ -394,6 +402,14 @@ void UiComponents::RegisterAll() {
     CardSelectedItem::RegisterComponent();
     ChooseCardsPanel::RegisterComponent();
     DungeonBattleScreen::RegisterComponent();
+    BetInfoMiniTutorialWindow::RegisterComponent();
+    CharacterInfoMiniTutorialWindow::RegisterComponent();
+    DailyQuestInfoMiniTutorialWindow::RegisterComponent();
+    DungeonTutorInfoWindow::RegisterComponent();
+    TutorialCharacterItem::RegisterComponent();
+    Tutorial1Screen::RegisterComponent();
+    TutorialModifierItem::RegisterComponent();
+    Tutorial2Screen::RegisterComponent();
 }
 
 }  // namespace kestrune::ui

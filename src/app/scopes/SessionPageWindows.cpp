@@ -99,7 +99,7 @@ void SessionPageWindows::ShowModification(const std::string& characterId,
 }
 
 void SessionPageWindows::ShowCharacterInfoMiniTutorial() {
-    SessionWindows::NotBuilt("CharacterInfoMiniTutorial");
+    _manager->ShowCharacterInfoMiniTutorial();
 }
 
 void SessionPageWindows::ShowCharacterInfo(const ResponseChar& character,
@@ -108,7 +108,7 @@ void SessionPageWindows::ShowCharacterInfo(const ResponseChar& character,
 }
 
 void SessionPageWindows::ShowBetInfoMiniTutorial() {
-    SessionWindows::NotBuilt("BetInfoMiniTutorial");
+    _manager->ShowBetInfoMiniTutorial();
 }
 
 void SessionPageWindows::ShowBetResult(const ResponseEvent& data, const std::string& openFrom) {

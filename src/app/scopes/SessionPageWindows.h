@@ -20,8 +20,8 @@ class AnalyticsService;
 
 // The windows that the pages (collections, card information, bets, events, battle result) and
 // the windows they open ask for, over the one windows manager: each call goes to the manager's
-// opener of the same name. A window whose subsystem is not built yet (dungeon leagues,
-// mini-tutorials) is written to the application log as not built, and opens nothing. One object
+// opener of the same name. A window whose subsystem is not built yet (dungeon leagues) is
+// written to the application log as not built, and opens nothing. One object
 // of the session scope.
 class SessionPageWindows final : public ui::ICollectionWindows,
                                  public ui::IModificationWindows,

@@ -78,6 +78,10 @@
 #include "ui/collection/ModifierInfoWindow.h"
 #include "ui/collection/ModificationWindow.h"
 #include "ui/dungeons/DungeonBossInfoWindow.h"
+#include "tutorial/screens/BetInfoMiniTutorialWindow.h"
+#include "tutorial/screens/CharacterInfoMiniTutorialWindow.h"
+#include "tutorial/screens/DailyQuestInfoMiniTutorialWindow.h"
+#include "tutorial/screens/DungeonTutorInfoWindow.h"
 #include "ui/dungeons/DungeonCancelAlertWindow.h"
 #include "ui/dungeons/DungeonInfoWindow.h"
 #include "ui/dungeons/DungeonLoseWindow.h"
@@ -1323,6 +1327,42 @@ void WindowsManager::ShowCharacterPreview(const std::string& imageUrl,
     kestrune::CharactersData::Character converted;
     converted.LoadFromServer(character);
     ShowCharacterPreview(imageUrl, converted, std::move(onClose));
+}
+
+void WindowsManager::ShowBetInfoMiniTutorial() {
+    LoadWindowAsset<BetInfoMiniTutorialWindow>(BetInfoMiniTutorialWindow::TemplateName,
+                                               [this](BetInfoMiniTutorialWindow* window) {
+                                                   if (window == nullptr) return;
+                                                   ShowWindow(window);
+                                               });
+}
+
+void WindowsManager::ShowCharacterInfoMiniTutorial() {
+    LoadWindowAsset<CharacterInfoMiniTutorialWindow>(
+        CharacterInfoMiniTutorialWindow::TemplateName,
+        [this](CharacterInfoMiniTutorialWindow* window) {
+            if (window == nullptr) return;
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowDailyQuestInfoMiniTutorial() {
+    LoadWindowAsset<DailyQuestInfoMiniTutorialWindow>(
+        DailyQuestInfoMiniTutorialWindow::TemplateName,
+        [this](DailyQuestInfoMiniTutorialWindow* window) {
+            if (window == nullptr) return;
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowDungeonTutorInfo(Window::Action onClose) {
+    LoadWindowAsset<DungeonTutorInfoWindow>(
+        DungeonTutorInfoWindow::TemplateName,
+        [this, onClose = std::move(onClose)](DungeonTutorInfoWindow* window) mutable {
+            if (window == nullptr) return;
+            window->Preload(std::move(onClose));
+            ShowWindow(window);
+        });
 }
 
 }  // namespace kestrune::ui

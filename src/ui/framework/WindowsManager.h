@@ -483,6 +483,15 @@ public:
                              const kestrune::CharactersData::Character& character,
                              std::int32_t dungeonId, Window::Action onApply);
 
+    // The mini-tutorials: one animated page each that explains the bet screen
+    // ("BetInfoMiniTutorial"), the card information screen ("CharacterInfoMiniTutorial"), the
+    // quests screen ("DailyQuestInfoMiniTutorial") and the dungeon map ("DungeonTutorInfo";
+    // onClose, may be null, as soon as its close starts). Each opening makes a fresh window.
+    void ShowBetInfoMiniTutorial();
+    void ShowCharacterInfoMiniTutorial();
+    void ShowDailyQuestInfoMiniTutorial();
+    void ShowDungeonTutorInfo(Window::Action onClose);
+
 protected:
     using Loaded = std::function<void(engine::GameObject& object)>;
 
