@@ -6,16 +6,19 @@ class AnalyticsService;
 class AppContent;
 class CharactersController;
 class DailyQuestsController;
-class DungeonController;
 class EventsController;
 class FixedQuestsController;
 class GameController;
-class PanelsManager;
 class PlayerController;
-class ScreensManager;
 class TutorialController;
+
+namespace ui {
+class DungeonController;
+class PanelsManager;
+class ScreensManager;
 class UiFactory;
 class WindowsManager;
+}  // namespace ui
 
 // The session's services that the tutorial's object controllers are built with. The tutorial
 // controller fills it once per session and hands it to every registration function of object
@@ -26,19 +29,19 @@ class WindowsManager;
 // session (or a test) has no such service: a maker that needs one it lacks registers nothing,
 // and a step pointing at that object is then skipped with an error log.
 struct TutorialObjectServices {
-    ScreensManager* screensManager = nullptr;
-    WindowsManager* windowsManager = nullptr;
-    PanelsManager* panelsManager = nullptr;
+    ui::ScreensManager* screensManager = nullptr;
+    ui::WindowsManager* windowsManager = nullptr;
+    ui::PanelsManager* panelsManager = nullptr;
     GameController* gameController = nullptr;
     CharactersController* characters = nullptr;
     EventsController* events = nullptr;
     DailyQuestsController* dailyQuests = nullptr;
     FixedQuestsController* fixedQuests = nullptr;
-    DungeonController* dungeons = nullptr;
+    ui::DungeonController* dungeons = nullptr;
     PlayerController* player = nullptr;
     AnalyticsService* analytics = nullptr;
     TutorialController* tutorial = nullptr;
-    UiFactory* uiFactory = nullptr;
+    ui::UiFactory* uiFactory = nullptr;
     AppContent* appContent = nullptr;
 };
 
