@@ -1,5 +1,7 @@
 #include "tutorial/TutorialController.h"
+#include "tutorial/TutorialStep3Controller.h"
 
+#include "app/TimeUtil.h"
 #include "app/UiScaler.h"
 #include "core/juggler/Juggler.h"
 #include "platform/engine/core/GameObject.h"
@@ -90,6 +92,7 @@ protected:
     void TearDown() override {
         engine::Log::RemoveListener(logListener);
         tutorial.reset();
+        kestrune::TimeUtil::Reset();
         ShippedUiTest::TearDown();
     }
 
@@ -391,6 +394,30 @@ TEST_F(TutorialControllerTest, ShowMeHowProgressIsSavedOncePerStepAndCleared) {
     tutorial->ClearSMHData(4);
     EXPECT_TRUE(Record().CompletedStepsShowMeHow.empty());
     EXPECT_TRUE(tutorial->CheckNeedShowSMH(4, trigger));
+}
+
+TEST_F(TutorialControllerTest, FirstMutationCountdownNeverGoesBelowZeroAndSpeedsUpToNow) {
+    AfterFirstMutation();
+    Make();
+    kestrune::TimeUtil::SetServerTimeDifference(1'800'000'000'000ull);
+    const std::int32_t now = kestrune::TimeUtil::GetCachedServerTime();
+    kestrune::CharactersData::Character card;
+    card.Id = "card-1";
+    kestrune::TutorialStep3Controller step3(*tutorial, {}, card);
+
+    // A card that already awaits its mutation needs no request.
+    EXPECT_FALSE(step3.IsSelectModificationRequestDone());
+    step3.NeedTutorialSelectModificationRequest(true);
+    EXPECT_TRUE(step3.IsSelectModificationRequestDone());
+
+    tutorial->SetCompleteStamp(now + 30);
+    EXPECT_EQ(step3.GetRemainingTime(), 30);
+    tutorial->SetCompleteStamp(now - 30);
+    EXPECT_EQ(step3.GetRemainingTime(), 0);
+    tutorial->SetCompleteStamp(now + 30);
+    step3.SetCompleteStampFull();
+    EXPECT_EQ(Record().StepCompleteStamp, now);
+    EXPECT_EQ(step3.GetRemainingTime(), 0);
 }
 
 }  // namespace
