@@ -260,7 +260,7 @@ private:
     void ApplyTutorialLocks();
     void ReleaseTutorialLocks();
     void StartChainFromCollections();
-    void StartStep3();
+    bool StartStep3();
     void ShowFirstBetWinNotification();
     void SwitchToEventsMyCards();
     void ShowBetResultFromEvents(const std::vector<ResponseEvent>& events);
@@ -269,7 +269,7 @@ private:
     bool StepOfTriggerExists(TutorialTrigger trigger) const;
 
     void RunSMH(SMHRun run, std::int32_t questType);
-    void OnSMHStepCompleted(SMHRun run, std::int32_t questType);
+    void OnSMHStepCompleted(SMHRun run, std::int32_t questType, std::int32_t step);
     void EndSMH(SMHRun run, std::int32_t questType, bool releaseHud);
     void SaveTemporaryStepsSMH(std::int32_t questType);
     void ReleaseHud();

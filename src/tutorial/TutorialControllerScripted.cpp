@@ -63,14 +63,20 @@ void TutorialController::StartStep(std::int32_t step, std::function<void()> onSt
         return;
     }
     _stepDoneCallback[step] = std::move(onStepComplete);
+    bool started = true;
     switch (step) {
         case 1:
-            if (_s.choiceScreens != nullptr) _s.choiceScreens->SwitchToFirstCharacterChoice();
-            break;
         case 2:
-            if (_s.choiceScreens != nullptr) _s.choiceScreens->SwitchToFirstModificationChoice();
+            if (_s.choiceScreens == nullptr) {
+                Debug::LogError("TutorialController: no first-choice screens for step " + Id(step));
+                started = false;
+            } else if (step == 1) {
+                _s.choiceScreens->SwitchToFirstCharacterChoice();
+            } else {
+                _s.choiceScreens->SwitchToFirstModificationChoice();
+            }
             break;
-        case 3: StartStep3(); break;
+        case 3: started = StartStep3(); break;
         case 4:
         case 10:
         case 13:
@@ -78,16 +84,20 @@ void TutorialController::StartStep(std::int32_t step, std::function<void()> onSt
         case 16:
         case 18:
         case 19:
-        case 28: {
+        case 28:
             RunResumePoint(step);
-            const auto found = _stepDoneCallback.find(step);
-            if (found == _stepDoneCallback.end()) return;
-            std::function<void()> callback = std::move(found->second);
-            _stepDoneCallback.erase(found);
-            if (callback) callback();
-            return;
-        }
+            started = false;
+            break;
         default: break;
+    }
+    if (!started) {
+        // Acted, or cannot start this session: the caller goes on at once.
+        const auto found = _stepDoneCallback.find(step);
+        if (found == _stepDoneCallback.end()) return;
+        std::function<void()> callback = std::move(found->second);
+        _stepDoneCallback.erase(found);
+        if (callback) callback();
+        return;
     }
     // The waiting step goes on when its own step completes; another step completing first
     // (which the start-up sequence never does) leaves it waiting.
@@ -102,16 +112,16 @@ void TutorialController::StartStep(std::int32_t step, std::function<void()> onSt
     });
 }
 
-void TutorialController::StartStep3() {
+bool TutorialController::StartStep3() {
     if (_s.characters == nullptr) {
         Debug::LogError("TutorialController: step 3 needs the characters controller");
-        return;
+        return false;
     }
     const CharactersData::Character* card = _s.characters->GetCharacter(_data->CharacterId);
     if (card == nullptr) {
         Debug::LogError("TutorialController: the tutorial card " + _data->CharacterId +
                         " is not in the collection");
-        return;
+        return false;
     }
     if (_s.events != nullptr) _s.events->SetShowNotification(false);
     if (_s.panels != nullptr) _s.panels->StartTutorial();
@@ -127,6 +137,7 @@ void TutorialController::StartStep3() {
     services.requests = _s.requests;
     _step3 = std::make_unique<TutorialStep3Controller>(*this, services, *card);
     _step3->Start();
+    return true;
 }
 
 bool TutorialController::StepOfTriggerExists(TutorialTrigger trigger) const {
@@ -524,11 +535,11 @@ void TutorialController::RunSMH(SMHRun run, std::int32_t questType) {
     }
     if (!StepOfTriggerExists(first) || StepOfTriggerDone(first)) return;
     _smhCompletion = OnStepCompleted.Subscribe(
-        [this, run, questType](std::int32_t) { OnSMHStepCompleted(run, questType); });
+        [this, run, questType](std::int32_t step) { OnSMHStepCompleted(run, questType, step); });
     ActivateTrigger(first);
 }
 
-void TutorialController::OnSMHStepCompleted(SMHRun run, std::int32_t questType) {
+void TutorialController::OnSMHStepCompleted(SMHRun run, std::int32_t questType, std::int32_t step) {
     if (_lastFinishedStep == nullptr) return;
     const T last = _lastFinishedStep->trigger.typeId;
     switch (run) {
@@ -540,8 +551,7 @@ void TutorialController::OnSMHStepCompleted(SMHRun run, std::int32_t questType) 
             } else if (
                 last ==
                 T::SMHModifyCard_TutorialStepModifyCardCloseCharacterMutationProgressWindow) {
-                if (_SMHCurrentQuestType != -1)
-                    SaveStepSMHInData(_SMHCurrentQuestType, _lastFinishedStep->id);
+                if (_SMHCurrentQuestType != -1) SaveStepSMHInData(_SMHCurrentQuestType, step);
             } else if (last == T::SMHModifyCard_TutorialStepModifyCardFinished) {
                 EndSMH(run, questType, false);
             }

@@ -396,6 +396,46 @@ TEST_F(TutorialControllerTest, ShowMeHowProgressIsSavedOncePerStepAndCleared) {
     EXPECT_TRUE(tutorial->CheckNeedShowSMH(4, trigger));
 }
 
+TEST_F(TutorialControllerTest, ScriptedStepThatCannotStartLetsTheSessionGoOn) {
+    Make();
+    int done = 0;
+    // No first-choice screens and no tutorial card in this session: neither step can show.
+    tutorial->StartStep(1, [&] { ++done; });
+    tutorial->StartStep(3, [&] { ++done; });
+    EXPECT_EQ(done, 2);
+    EXPECT_EQ(errors.size(), 2u);
+    EXPECT_TRUE(Record().CompletedSteps.empty());
+}
+
+TEST_F(TutorialControllerTest, ShowMeHowRunPlaysFromItsFirstTriggerAndEndsOnItsLastStep) {
+    const TutorialTrigger first =
+        TutorialTrigger::SMHMakeBet_TutorialStepMakeVotesBetScreenMakeNBets;
+    const TutorialTrigger finished = TutorialTrigger::SMHMakeBet_TutorialStepMakeVotesFinished;
+    steps = {Step(221, first, "", TutorialObject::CharacterItem, true),
+             Step(222, finished, "", TutorialObject::ArenaItem, true)};
+    AfterFirstMutation();
+    Make();
+    tutorial->RunSMHMakeBet(2);
+    EXPECT_EQ(tutorial->CurrentTutorType(), TutorType::ShowMeHow);
+    EXPECT_EQ(tutorial->SMHCurrentQuestType(), 2);
+    ASSERT_TRUE(tutorial->IsPlaying());
+    EXPECT_EQ(tutorial->PlayingStep()->id, 221);
+    last->Act();
+    EXPECT_TRUE(tutorial->StepIsDone(221));
+    // The quests screen activates the last step.
+    tutorial->ActivateTrigger(finished);
+    ASSERT_TRUE(tutorial->IsPlaying());
+    last->Act();
+    EXPECT_EQ(tutorial->CurrentTutorType(), TutorType::Common);
+    EXPECT_EQ(tutorial->SMHCurrentQuestType(), -1);
+    EXPECT_EQ(completed, (std::vector<std::int32_t>{221, 222}));
+    // Nothing of the run is left: its steps count as not done in the next run.
+    tutorial->SetTutorType(TutorType::ShowMeHow);
+    EXPECT_FALSE(tutorial->StepIsDone(221));
+    tutorial->SetTutorType(TutorType::Common);
+    EXPECT_EQ(Record().CompletedSteps, (std::vector<std::int32_t>{1, 2, 3}));
+}
+
 TEST_F(TutorialControllerTest, FirstMutationCountdownNeverGoesBelowZeroAndSpeedsUpToNow) {
     AfterFirstMutation();
     Make();
