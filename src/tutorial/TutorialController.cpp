@@ -6,7 +6,7 @@
 #include "content/library/TutorialStepLibrary.h"
 #include "core/logging/Debug.h"
 #include "core/processes/ConditionalProcess.h"
-#include "player/GameController.h"
+#include "platform/engine/core/GameObject.h"
 #include "player/LocalData.h"
 #include "player/PlayerController.h"
 #include "tutorial/TutorialStep3Controller.h"
@@ -279,8 +279,8 @@ void TutorialController::ShowStepGfx() {
 void TutorialController::ActivateLockerForStep() {
     for (engine::GameObject* object :
          _playingStepController->EnumerateNeededGuiObjectsForAction()) {
-        Log(DEBUG_LOG_MODE,
-            ".... excluding gui object: " + std::string(object ? "object" : "none"));
+        if (object == nullptr) continue;
+        Log(DEBUG_LOG_MODE, ".... excluding gui object: " + object->name());
         _interactionLocker->AddExcludedGuiObject(object);
     }
     if (_playingStepController->NeedsNonGuiAreaInteraction())
