@@ -3,6 +3,7 @@
 
 #include "app/TimeUtil.h"
 #include "app/UiScaler.h"
+#include "app/scopes/SessionTutorial.h"
 #include "core/juggler/Juggler.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
@@ -29,6 +30,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -458,6 +460,40 @@ TEST_F(TutorialControllerTest, FirstMutationCountdownNeverGoesBelowZeroAndSpeeds
     step3.SetCompleteStampFull();
     EXPECT_EQ(Record().StepCompleteStamp, now);
     EXPECT_EQ(step3.GetRemainingTime(), 0);
+}
+
+TEST_F(TutorialControllerTest, SessionAdapterAnswersTheSeamsInTheirOwnTerms) {
+    kestrune::SessionTutorial adapter(nullptr, nullptr, {});
+    // Before the controller is set: no step plays and every step counts as done.
+    EXPECT_FALSE(adapter.IsPlaying());
+    EXPECT_TRUE(adapter.StepIsDone(1));
+    EXPECT_FALSE(adapter.BetScreen().PlayingStepTrigger().has_value());
+
+    steps = {Step(101, TutorialTrigger::TutorialStepCollection),
+             Step(102, TutorialTrigger::TutorialStepCharacterAdditionalContent, "101")};
+    AfterFirstMutation();
+    Make();
+    TutorialController* controller = tutorial.get();
+    adapter.SetController(std::shared_ptr<TutorialController>(std::move(tutorial)));
+    EXPECT_EQ(adapter.GetStepByTypeTriggerId(2), 101);
+    EXPECT_EQ(adapter.GetTriggerIdByStepId(102), 15);
+    EXPECT_EQ(adapter.GetTriggerIdByStepId(999), 0);
+    EXPECT_EQ(adapter.PlayingStepTrigger(), 0);
+    EXPECT_FALSE(adapter.Events().LastFinishedStepTrigger().has_value());
+    EXPECT_FALSE(adapter.LastFinishedStepId().has_value());
+
+    adapter.ActivateTrigger(2);
+    EXPECT_TRUE(adapter.IsPlaying());
+    EXPECT_EQ(adapter.PlayingStep(), 101);
+    EXPECT_EQ(adapter.PlayingStepTrigger(), 2);
+    EXPECT_EQ(adapter.BetScreen().PlayingStepTrigger(), std::optional<std::int32_t>(2));
+    Tap();
+    EXPECT_EQ(adapter.Events().LastFinishedStepTrigger(), std::optional<std::int32_t>(2));
+    EXPECT_EQ(adapter.LastFinishedStepId(), std::optional<std::int32_t>(101));
+    EXPECT_EQ(adapter.LastFinishedStepTrigger(), 2);
+    EXPECT_TRUE(adapter.StepIsDone(101));
+    EXPECT_EQ(controller->CurrentTutorType(), TutorType::Common);
+    EXPECT_EQ(adapter.CurrentTutorType(), kestrune::ITutorialController::TutorType::Common);
 }
 
 }  // namespace
