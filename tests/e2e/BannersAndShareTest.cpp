@@ -121,6 +121,7 @@ protected:
     void UseServerData() {
         const fs::path data =
             testsupport::DevServerData::Copy(folder / "devserver-data", [](json::Value& fixtures) {
+                WithFinishedTutorial(fixtures);
                 fixtures["events"] = json::Value::array();
                 fixtures["rewards"] = json::Value::array();
             });

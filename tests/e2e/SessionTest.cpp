@@ -28,6 +28,24 @@ click App/Canvas/Welcome/ConfirmBtn 30
 wait-active App/Canvas/GameParent/Game/Collections 30
 )";
 
+namespace {
+
+// The shipped game library's tutorial: the scripted steps 1 to 3 and every library step.
+json::Value CompletedTutorial() {
+    json::Value steps = json::Value::array({1, 2, 3});
+    for (const int first : {101, 201, 211, 221, 231}) {
+        const int last = first == 101 ? 110 : first == 211 ? 214 : first == 221 ? 222 : first + 4;
+        for (int step = first; step <= last; ++step) steps.push_back(step);
+    }
+    return {{"Version", 1}, {"CompletedSteps", steps}, {"SevenStepsCompleted", true}};
+}
+
+}  // namespace
+
+void SessionTest::WithFinishedTutorial(json::Value& fixtures) {
+    fixtures["newPlayerLocalData"] = {{"Tutorial", CompletedTutorial()}};
+}
+
 void SessionTest::SetUp() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(info->test_suite_name()) + "-" + info->name();
@@ -36,7 +54,11 @@ void SessionTest::SetUp() {
         fs::temp_directory_path() / ("kestrune-e2e-" + std::to_string(::getpid()) + "-" + name);
     fs::remove_all(folder);
     fs::create_directories(folder);
-    server = std::make_unique<DevServerProcess>();
+    DevServerProcess::Options options;
+    options.extraArgs = {"--data", testsupport::DevServerData::Copy(folder / "devserver-start-data",
+                                                                    WithFinishedTutorial)
+                                       .string()};
+    server = std::make_unique<DevServerProcess>(std::move(options));
     // The client's secrets: the server's signing secret, the storage's key and salt, the
     // attribution key and the platform user's token.
     secrets = folder / "secrets.json";
@@ -83,7 +105,11 @@ ClientProcess::Result SessionTest::RunClient(const std::string& name, const std:
 }
 
 void SessionTest::UseServerFixtures(const std::function<void(json::Value&)>& change) {
-    const fs::path data = testsupport::DevServerData::Copy(folder / "devserver-data", change);
+    const fs::path data =
+        testsupport::DevServerData::Copy(folder / "devserver-data", [&](json::Value& fixtures) {
+            WithFinishedTutorial(fixtures);
+            change(fixtures);
+        });
     server->Restart({"--data", data.string(), "--reset"});
 }
 

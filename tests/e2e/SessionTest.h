@@ -45,6 +45,10 @@ protected:
     // Restarts the server, its players forgotten, on a copy of its data whose fixtures `change`
     // altered.
     void UseServerFixtures(const std::function<void(json::Value&)>& change);
+    // Gives the server's new player a local record with a finished tutorial, so that sessions
+    // open straight into the game as a returning player's do (every server these tests start
+    // has it).
+    static void WithFinishedTutorial(json::Value& fixtures);
     // A new player with nothing waiting: no administrator reward and no events, so that the
     // session opens with no reward window over it.
     void UseServerFixturesWithNothingWaiting();

@@ -39,6 +39,10 @@ Fixtures Fixtures::Load(const fs::path& dataFolder) {
     if (!document.is_object()) throw std::runtime_error(file.string() + ": not an object");
     Fixtures fixtures;
     fixtures.newPlayer = Require(document, "newPlayer", file);
+    fixtures.newPlayerLocalData = document.value("newPlayerLocalData", json::Value());
+    if (!fixtures.newPlayerLocalData.is_null() && !fixtures.newPlayerLocalData.is_object()) {
+        throw std::runtime_error(file.string() + ": \"newPlayerLocalData\" is not an object");
+    }
     fixtures.rewards = Require(document, "rewards", file);
     fixtures.events = Require(document, "events", file);
     fixtures.initControl = Require(document, "initControl", file);

@@ -30,6 +30,9 @@ public:
     static Fixtures Load(const std::filesystem::path& dataFolder);
 
     json::Value newPlayer;
+    // The local record a new player starts with, as if uploaded with "sync.setData"
+    // ("newPlayerLocalData"); null when the fixtures have none, the usual case.
+    json::Value newPlayerLocalData;
     json::Value rewards;
     json::Value events;
     json::Value initControl;

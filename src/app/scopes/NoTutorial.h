@@ -4,8 +4,9 @@
 
 namespace kestrune {
 
-// The tutorial while the client has none: no step plays, every step counts as done, so the
-// session opens straight into the game and the back key works from the start.
+// A tutorial with no steps (for presenters built without the session's tutorial): no step
+// plays, every step counts as done, so the session opens straight into the game and the back
+// key works from the start.
 class NoTutorial final : public IGameTutorial {
 public:
     bool IsPlaying() const override { return false; }

@@ -13,9 +13,9 @@
 #include "app/purchasing/PurchasesService.h"
 #include "app/scopes/AppShareSheet.h"
 #include "app/scopes/GameLifetimeScope.h"
-#include "app/scopes/NoTutorial.h"
 #include "app/scopes/SessionPageWindows.h"
 #include "app/scopes/SessionScreens.h"
+#include "app/scopes/SessionTutorial.h"
 #include "app/scopes/SessionUi.h"
 #include "app/scopes/SessionWindows.h"
 #include "app/states/IBootWindows.h"
@@ -62,6 +62,7 @@
 #include "player/targeting/ITargetingService.h"
 #include "server/game/GameRequestController.h"
 #include "server/game/SyncController.h"
+#include "tutorial/TutorialController.h"
 #include "ui/bets/BattleGameController.h"
 #include "ui/bets/BetGameController.h"
 #include "ui/bets/BetResultScreen.h"
@@ -237,8 +238,8 @@ void InitCollections(ui::CollectionsScreen& collections, Container& scope,
     services.windows = windows;
     services.battles =
         std::make_shared<ui::BattleGameController>(scope.Resolve<GameController>().get());
-    // The tutorial and the dungeons come with their subsystems; until then the page runs
-    // without them.
+    services.tutorial = scope.Resolve<SessionTutorial>().get();
+    // The dungeons come with their subsystem; until then the page runs without them.
     collections.Init(std::move(services));
 }
 
@@ -249,6 +250,7 @@ void InitPage(ui::Screen* page, Container& scope, ui::PanelsManager* panels) {
     auto player = scope.Resolve<PlayerController>();
     auto settings = scope.Resolve<SettingsController>();
     auto analytics = scope.Resolve<AnalyticsService>();
+    auto tutorial = scope.Resolve<SessionTutorial>();
     if (auto* collections = dynamic_cast<ui::CollectionsScreen*>(page)) {
         InitCollections(*collections, scope, panels, windows.get());
     } else if (auto* info = dynamic_cast<ui::CharacterInfoScreen*>(page)) {
@@ -259,10 +261,11 @@ void InitPage(ui::Screen* page, Container& scope, ui::PanelsManager* panels) {
         log->Init(scope.Resolve<CharactersController>(), player, settings, analytics,
                   scope.Resolve<ShareController>().get());
     } else if (auto* tutorialBets = dynamic_cast<ui::BetScreenTutorial*>(page)) {
-        // Only the tutorial opens it; its controller comes with the tutorial.
-        tutorialBets->Init(std::make_shared<ui::BetGameController>(game.get()),
-                           scope.Resolve<EnergyController>(), scope.Resolve<BetRewardController>(),
-                           player, nullptr);
+        // Only the tutorial opens it.
+        tutorialBets->Init(
+            std::make_shared<ui::BetGameController>(game.get()), scope.Resolve<EnergyController>(),
+            scope.Resolve<BetRewardController>(), player,
+            std::shared_ptr<ui::IBetScreenTutorial>(tutorial, &tutorial->BetScreen()));
     } else if (auto* bets = dynamic_cast<ui::BetScreen*>(page)) {
         bets->Init(std::make_shared<ui::BetGameController>(game.get()),
                    scope.Resolve<EnergyController>(), scope.Resolve<BetRewardController>(), player,
@@ -272,7 +275,7 @@ void InitPage(ui::Screen* page, Container& scope, ui::PanelsManager* panels) {
         events->Init(std::make_shared<ui::EventsFeed>(scope.Resolve<EventsController>(),
                                                       std::make_shared<GameRequestEventsHistory>()),
                      std::make_shared<ui::EventsHud>(*panels), scope.Resolve<AppContent>().get(),
-                     nullptr, player, settings, analytics.get(),
+                     &tutorial->Events(), player, settings, analytics.get(),
                      std::make_shared<ui::NewsFeed>(scope.Resolve<NewsController>()),
                      windows.get());
     } else if (auto* shop = dynamic_cast<ui::ShopScreen*>(page)) {
@@ -283,9 +286,9 @@ void InitPage(ui::Screen* page, Container& scope, ui::PanelsManager* panels) {
                         scope.Resolve<ITargetingService>());
     } else if (auto* quests = dynamic_cast<ui::DailyQuestScreen*>(page)) {
         quests->Init(scope.Resolve<DailyQuestsController>(), scope.Resolve<FixedQuestsController>(),
-                     analytics, player, settings, nullptr, scope.Resolve<CharactersController>(),
-                     scope.Resolve<ModifiersController>(), scope.Resolve<EnergyController>(),
-                     scope.Resolve<ITargetingService>());
+                     analytics, player, settings, tutorial.get(),
+                     scope.Resolve<CharactersController>(), scope.Resolve<ModifiersController>(),
+                     scope.Resolve<EnergyController>(), scope.Resolve<ITargetingService>());
     } else if (auto* result = dynamic_cast<ui::BetResultScreen*>(page)) {
         result->Init(scope.Resolve<UiScaler>(),
                      std::make_shared<ui::BattleGameController>(game.get()), windows.get());
@@ -294,6 +297,54 @@ void InitPage(ui::Screen* page, Container& scope, ui::PanelsManager* panels) {
                             scope.Resolve<CharactersController>(), panels, player, settings,
                             analytics);
     }
+}
+
+// The makers of the tutorial steps' object controllers: one registration function per family
+// (first-run steps, show-me-how scenarios).
+std::vector<TutorialController::ObjectControllerRegistration> TutorialObjectMakers() {
+    return {};
+}
+
+void RegisterTutorial(di::ContainerBuilder& builder) {
+    // The tutorial controller comes with the adapter through which the game, the presenter and
+    // the views reach it; the object controllers of its steps come from TutorialObjectMakers.
+    builder
+        .RegisterFactory<SessionTutorial>(
+            Lifetime::Scoped,
+            [](Container& scope) {
+                auto screens = scope.Resolve<ui::ScreensManager>();
+                auto game = scope.Resolve<GameController>();
+                auto windows = scope.Resolve<ui::WindowsManager>();
+                auto appContent = scope.Resolve<AppContent>();
+                auto uiFactory = scope.Resolve<ui::UiFactory>();
+                SessionTutorial::Windows seams{windows, uiFactory, appContent->Audio()};
+                auto tutorial = std::make_shared<SessionTutorial>(screens, game.get(), seams);
+                TutorialController::Services services;
+                services.player = scope.Resolve<PlayerController>();
+                services.screensManager = screens.get();
+                services.windowsManager = windows.get();
+                services.uiScaler = scope.Resolve<UiScaler>().get();
+                services.gameController = game.get();
+                services.events = scope.Resolve<EventsController>().get();
+                services.panels = scope.Resolve<ui::PanelsManager>().get();
+                services.characters = scope.Resolve<CharactersController>().get();
+                services.appContent = appContent.get();
+                services.uiFactory = uiFactory.get();
+                services.analytics = scope.Resolve<AnalyticsService>().get();
+                services.settings = scope.Resolve<SettingsController>().get();
+                services.dailyQuests = scope.Resolve<DailyQuestsController>().get();
+                services.fixedQuests = scope.Resolve<FixedQuestsController>().get();
+                services.news = scope.Resolve<NewsController>().get();
+                services.dungeons = scope.Resolve<ui::DungeonController>().get();
+                services.choiceScreens = tutorial.get();
+                tutorial->SetController(std::make_shared<TutorialController>(
+                    std::move(services), TutorialObjectMakers()));
+                game->SetTutorialController(std::shared_ptr<ITutorialController>(
+                    tutorial, static_cast<ITutorialController*>(tutorial.get())));
+                return tutorial;
+            })
+        .As<IGameTutorial>()
+        .AsSelf();
 }
 
 // The process-wide server client of this start, not owned by the session.
@@ -405,7 +456,7 @@ void SessionLifetimeScope::Configure(di::ContainerBuilder& builder) {
         auto manager = scope.Resolve<ui::WindowsManager>();
         auto windows =
             std::make_shared<SessionPageWindows>(manager, scope.Resolve<AnalyticsService>());
-        manager->SetModificationServices(nullptr, windows.get());
+        manager->SetModificationServices(scope.Resolve<SessionTutorial>().get(), windows.get());
         manager->SetNotEnoughWindows(windows.get());
         manager->SetPurchasesService(scope.Resolve<PurchasesService>());
         return windows;
@@ -495,7 +546,7 @@ void SessionLifetimeScope::Configure(di::ContainerBuilder& builder) {
 
     RegisterPlayerControllers(builder);
 
-    builder.Register<NoTutorial>(Lifetime::Singleton).As<IGameTutorial>();
+    RegisterTutorial(builder);
     builder.Register<ui::DungeonServerRequests>(Lifetime::Singleton).As<ui::IDungeonRequests>();
     builder
         .RegisterFactory<ui::DungeonController>(Lifetime::Singleton,

@@ -57,6 +57,10 @@ Player Register(MethodContext& context, std::string platformId, std::string loca
         context.store.AddEvent(player.userId, event);
     }
     context.store.Save(player);
+    if (context.fixtures.newPlayerLocalData.is_object()) {
+        context.store.SetSyncData(player.userId, json::Dump(context.fixtures.newPlayerLocalData),
+                                  context.clock.NowMilliseconds());
+    }
     return player;
 }
 
