@@ -12,7 +12,8 @@ class FixedQuestItem;
 }
 
 // What the show-me-how object controllers ask of the tutorial controller; each operation
-// behaves as the controller's of the same name.
+// behaves as the controller's of the same name. The controllers find it behind the tools of
+// their step (the tutorial controller is both).
 class IShowMeHowTutorial {
 public:
     virtual ~IShowMeHowTutorial() = default;
@@ -25,8 +26,9 @@ public:
     virtual void CompletedSMH() = 0;
     // The quest type of the scenario in progress, -1 when none.
     virtual std::int32_t SMHCurrentQuestType() const = 0;
-    // The claimable show-me-how row the quests page hands over (null when it found none).
-    virtual vornhald::Event<ui::FixedQuestItem*>& OnShowMeHowQuest() = 0;
+    // The controller's OnShowMeHowQuest: the claimable show-me-how row the quests page hands
+    // over.
+    virtual vornhald::Event<ui::FixedQuestItem*>& ShowMeHowQuestEvent() = 0;
 };
 
 }  // namespace kestrune

@@ -29,7 +29,7 @@ bool SMH_TakeQuestItemDropReadyController::PerformLoad(const std::string&) {
 
 bool SMH_TakeQuestItemDropReadyController::OnScreenReady() {
     if (Tutorial() == nullptr) return false;
-    _showMeHowQuest = Tutorial()->OnShowMeHowQuest().Subscribe(
+    _showMeHowQuest = Tutorial()->ShowMeHowQuestEvent().Subscribe(
         [this](ui::FixedQuestItem* row) { OnShowMeHowQuest(row); });
     const std::int32_t questType = Tutorial()->SMHCurrentQuestType();
     if (questType == -1) {

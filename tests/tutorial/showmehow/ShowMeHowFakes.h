@@ -48,7 +48,7 @@ public:
     }
     void CompletedSMH() override { ++completed; }
     std::int32_t SMHCurrentQuestType() const override { return currentQuestType; }
-    vornhald::Event<kestrune::ui::FixedQuestItem*>& OnShowMeHowQuest() override {
+    vornhald::Event<kestrune::ui::FixedQuestItem*>& ShowMeHowQuestEvent() override {
         return showMeHowQuest;
     }
 
