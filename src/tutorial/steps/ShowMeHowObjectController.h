@@ -1,0 +1,116 @@
+#pragma once
+
+#include "core/types/Event.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/core/UIEvent.h"
+#include "platform/engine/math/Vector2.h"
+#include "tutorial/steps/TutorialActionObjectController.h"
+#include "ui/buttons/BaseBtn.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Button;
+class Component;
+class RectTransform;
+class ScrollRect;
+}  // namespace engine
+
+namespace tween {
+class Sequence;
+}
+
+namespace kestrune {
+
+namespace ui {
+class ScreensManager;
+}
+
+class IShowMeHowTutorial;
+
+// The shared ground of the show-me-how object controllers: every one is an action controller
+// without hider holes and without taps outside the GUI; it finds its host, waits for the host's
+// ready hook, points the hand (often in a repeating sequence over several targets, paused while
+// the player scrolls the list) and reports its action done once the player has acted.
+class ShowMeHowObjectController : public TutorialActionObjectController {
+public:
+    std::vector<TutorialHiderHole> EnumerateHolesForHider() override { return {}; }
+    bool NeedsNonGuiAreaForAction() const override { return false; }
+    void Dispose() override;
+
+protected:
+    // One click listener on a button; detaching is safe after the button was destroyed.
+    class ButtonListener {
+    public:
+        void Attach(ui::BaseBtn* button, std::function<void()> onClick);
+        void Attach(engine::Button* button, std::function<void()> onClick);
+        void Detach();
+        bool IsAttached() const { return _handle != 0; }
+
+    private:
+        engine::Ref<ui::BaseBtn> _baseBtn;
+        engine::Ref<engine::Button> _button;
+        engine::UIEvent<>::Handle _handle = 0;
+    };
+
+    // What a pass of the pointing sequence does for one target.
+    using PointAt = std::function<void()>;
+
+    ShowMeHowObjectController() = default;
+
+    // The tutorial controller behind the step's tools, once loaded; null when the tools are
+    // not the tutorial controller's.
+    IShowMeHowTutorial* Tutorial() const;
+
+    // Collects at once when the host is ready (the result is the load's ready flag), else when
+    // the host's ready event comes, reporting ready when the collection succeeds.
+    bool CollectWhenReady(bool isReady, vornhald::Event<>& readyEvent,
+                          std::function<bool()> collect);
+    void StopReadyWait() { _readyWait.Dispose(); }
+
+    // The hand on the rectangle with a tap; `turned` mirrors it and turns it by 45 degrees.
+    void PointHand(engine::RectTransform* rect, bool turned);
+    // Hides the hand through the hand tool, when there is one.
+    void HideHandThroughTool();
+
+    // A pointing sequence: the list to its top, then a callback per target 2 s apart, a pause
+    // of 2 s, optionally the list to its top again; repeating without end.
+    std::shared_ptr<tween::Sequence> StartPointingSequence(engine::ScrollRect* scrollRect,
+                                                           const std::vector<PointAt>& targets,
+                                                           bool scrollTopAtPassEnd,
+                                                           const std::string& label);
+    // Stops the sequence, forgets it and hides the hand.
+    void KillSequence(std::shared_ptr<tween::Sequence>& sequence);
+
+    // Watches the list while the player scrolls it: the first change with a vertical velocity
+    // calls `onScrollStart`, the first still change after that `onScrollStop`.
+    void AttachScrollWatch(engine::ScrollRect* scrollRect, std::function<void()> onScrollStart,
+                           std::function<void()> onScrollStop);
+    void DetachScrollWatch();
+
+    // Juggler::InvokeAfterWaitFrame that does nothing once the controller was disposed.
+    void InvokeAfterWaitFrame(std::function<void()> action, int frameCount);
+    // A delayed call in unscaled time; the caller kills it on disposal.
+    static std::shared_ptr<tween::Sequence> DelayedCall(float seconds, std::function<void()> action,
+                                                        const std::string& label);
+    static void KillTween(std::shared_ptr<tween::Sequence>& tween);
+
+    // Calls `onSwitch` once, at the next switch of pages.
+    void WaitForScreenSwitch(ui::ScreensManager* screensManager, std::function<void()> onSwitch);
+
+    // The rectangle of a component's object.
+    static engine::RectTransform* RectOf(const engine::Component* component);
+
+private:
+    vornhald::Subscription _readyWait;
+    vornhald::Subscription _switchWait;
+    engine::Ref<engine::ScrollRect> _watchedScroll;
+    engine::UIEvent<engine::Vector2>::Handle _scrollHandle = 0;
+    bool _isScrolling = false;
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+};
+
+}  // namespace kestrune
