@@ -8,6 +8,7 @@
 #include "player/Controller.h"
 #include "player/TutorialData.h"
 #include "tutorial/ITutorialTriggerControllerFactory.h"
+#include "tutorial/steps/IShowMeHowTutorial.h"
 #include "tutorial/steps/ITutorialStepTools.h"
 #include "tutorial/steps/ITutorialTriggerRules.h"
 #include "tutorial/steps/TutorialObjectControllerFactory.h"
@@ -77,7 +78,8 @@ class WindowsManager;
 class TutorialController final : public Controller,
                                  public ITutorialTriggerRules,
                                  public ITutorialStepTools,
-                                 public ITutorialTriggerControllerFactory {
+                                 public ITutorialTriggerControllerFactory,
+                                 public IShowMeHowTutorial {
 public:
     enum class TutorType : std::int32_t { None = 0, Common = 1, ShowMeHow = 2 };
     enum class DebugMode : std::int32_t { Off = 0, Lite = 1, Full = 2 };
@@ -156,7 +158,7 @@ public:
     void SetLastFinishedStep(const TutorialStepLibItem* step);
     TutorialHandTool& HandTool() override;
     TutorialBubbleTool& BubbleTool() override;
-    std::int32_t SMHCurrentQuestType() const { return _SMHCurrentQuestType; }
+    std::int32_t SMHCurrentQuestType() const override { return _SMHCurrentQuestType; }
     // Throws std::out_of_range for a tutor type outside None, Common and ShowMeHow.
     bool StepIsDone(std::int32_t step) const override;
     std::int32_t GetStepByTypeTriggerId(TutorialTrigger trigger) const override;
@@ -223,10 +225,11 @@ public:
     bool CheckNeedShowSMH(std::int32_t questType, TutorialTrigger trigger) const;
     void SaveStepSMHInData(std::int32_t questType, std::int32_t step);
     void ClearSMHData(std::int32_t questType);
-    void SetProgressSMHQuest(std::int32_t type, std::int32_t progress);
+    void SetProgressSMHQuest(std::int32_t type, std::int32_t progress) override;
     void SMHDropReady(ui::FixedQuestItem* item);
-    void CompletedSMH();
-    void LogSMHModifyCard(ShowMeHowPlace place, ShowMeHowStatus status);
+    void CompletedSMH() override;
+    void LogSMHModifyCard(ShowMeHowPlace place, ShowMeHowStatus status) override;
+    vornhald::Event<ui::FixedQuestItem*>& ShowMeHowQuestEvent() override { return OnShowMeHowQuest; }
     void LockShowNews();
     void UnlockShowNews();
     void SetSMHCurrentQuestType(std::int32_t questType) { _SMHCurrentQuestType = questType; }

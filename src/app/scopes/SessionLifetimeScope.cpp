@@ -12,6 +12,7 @@
 #include "app/purchasing/PaymentResult.h"
 #include "app/purchasing/PurchasesService.h"
 #include "app/scopes/AppShareSheet.h"
+#include "app/scopes/FirstChoiceTutorial.h"
 #include "app/scopes/GameLifetimeScope.h"
 #include "app/scopes/SessionPageWindows.h"
 #include "app/scopes/SessionScreens.h"
@@ -63,6 +64,11 @@
 #include "server/game/GameRequestController.h"
 #include "server/game/SyncController.h"
 #include "tutorial/TutorialController.h"
+#include "tutorial/screens/FirstChoiceHud.h"
+#include "tutorial/screens/FirstChoiceRequests.h"
+#include "tutorial/screens/TutorialChoiceScreen.h"
+#include "ui/framework/LoadingScreen.h"
+#include "tutorial/steps/ShowMeHowObjectControllers.h"
 #include "ui/bets/BattleGameController.h"
 #include "ui/bets/BetGameController.h"
 #include "ui/bets/BetResultScreen.h"
@@ -289,9 +295,23 @@ void InitPage(ui::Screen* page, Container& scope, ui::PanelsManager* panels) {
                      analytics, player, settings, tutorial.get(),
                      scope.Resolve<CharactersController>(), scope.Resolve<ModifiersController>(),
                      scope.Resolve<EnergyController>(), scope.Resolve<ITargetingService>());
+        // The game controller's quest operations are the page's own default.
+        quests->SetQuestServices(nullptr, windows.get());
     } else if (auto* result = dynamic_cast<ui::BetResultScreen*>(page)) {
         result->Init(scope.Resolve<UiScaler>(),
                      std::make_shared<ui::BattleGameController>(game.get()), windows.get());
+    } else if (auto* choice = dynamic_cast<ui::TutorialChoiceScreen*>(page)) {
+        auto* loading = scope.Resolve<AppContent>()->LoadingScreen();
+        choice->Init(scope.Resolve<FirstChoiceTutorial>().get(),
+                     std::make_shared<FirstChoiceHud>(
+                         *panels, loading != nullptr
+                                      ? loading->GetComponent<ui::loading::LoadingScreen>()
+                                      : nullptr),
+                     scope.Resolve<CharactersController>(), analytics, player, settings,
+                     GameRequestController::Instance() != nullptr
+                         ? std::make_shared<FirstChoiceRequests>(
+                               *GameRequestController::Instance(), *game)
+                         : nullptr);
     } else if (auto* dungeonBattle = dynamic_cast<ui::DungeonBattleScreen*>(page)) {
         dungeonBattle->Init(scope.Resolve<ui::DungeonController>(),
                             scope.Resolve<CharactersController>(), panels, player, settings,
@@ -302,10 +322,13 @@ void InitPage(ui::Screen* page, Container& scope, ui::PanelsManager* panels) {
 // The makers of the tutorial steps' object controllers: one registration function per family
 // (first-run steps, show-me-how scenarios).
 std::vector<TutorialController::ObjectControllerRegistration> TutorialObjectMakers() {
-    return {};
+    return {RegisterShowMeHowObjectControllers};
 }
 
 void RegisterTutorial(di::ContainerBuilder& builder) {
+    builder.RegisterFactory<FirstChoiceTutorial>(Lifetime::Scoped, [](Container& scope) {
+        return std::make_shared<FirstChoiceTutorial>(scope.Resolve<SessionTutorial>());
+    });
     // The tutorial controller comes with the adapter through which the game, the presenter and
     // the views reach it; the object controllers of its steps come from TutorialObjectMakers.
     builder

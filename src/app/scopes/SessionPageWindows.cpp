@@ -5,6 +5,7 @@
 #include "core/logging/Debug.h"
 #include "server/responses/ResponseEvent.h"
 #include "ui/framework/WindowsManager.h"
+#include "ui/shop/ShowMeHowNotEnoughType.h"
 
 #include <utility>
 
@@ -146,6 +147,17 @@ void SessionPageWindows::ShowUserLevelUp(const std::optional<ResponseEvent>& res
 void SessionPageWindows::ShowNewsWindow(std::shared_ptr<const NewsLibItem> news,
                                         bool isNeedRequestComplete, Action callback) {
     _manager->ShowNewsWindow(std::move(news), isNeedRequestComplete, std::move(callback));
+}
+
+void SessionPageWindows::ShowDailyQuestInfoMiniTutorial() {
+    _manager->ShowDailyQuestInfoMiniTutorial();
+}
+
+void SessionPageWindows::ShowShowMeHowNotEnoughSmth(ui::ScreensManager* screensManager,
+                                                    ui::IQuestsWindows::ShowMeHowNotEnoughType type,
+                                                    Action onShopClick) {
+    _manager->ShowShowMeHowNotEnoughSmth(
+        screensManager, static_cast<ui::ShowMeHowNotEnoughType>(type), std::move(onShopClick));
 }
 
 }  // namespace kestrune

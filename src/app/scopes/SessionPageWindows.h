@@ -6,6 +6,7 @@
 #include "ui/collection/ICharacterInfoWindows.h"
 #include "ui/collection/ICollectionWindows.h"
 #include "ui/collection/IModificationWindows.h"
+#include "ui/shop/IQuestsWindows.h"
 #include "ui/windows/INotEnoughWindows.h"
 
 #include <memory>
@@ -29,7 +30,8 @@ class SessionPageWindows final : public ui::ICollectionWindows,
                                  public ui::IBetResultWindows,
                                  public ui::IBetScreenWindows,
                                  public ui::IEventsWindows,
-                                 public ui::INotEnoughWindows {
+                                 public ui::INotEnoughWindows,
+                                 public ui::IQuestsWindows {
 public:
     SessionPageWindows(std::shared_ptr<ui::WindowsManager> manager,
                        std::shared_ptr<AnalyticsService> analytics);
@@ -92,6 +94,12 @@ public:
                          Action onDone) override;
     void ShowNewsWindow(std::shared_ptr<const NewsLibItem> news, bool isNeedRequestComplete,
                         Action callback) override;
+
+    // The quests page.
+    void ShowDailyQuestInfoMiniTutorial() override;
+    void ShowShowMeHowNotEnoughSmth(ui::ScreensManager* screensManager,
+                                    ui::IQuestsWindows::ShowMeHowNotEnoughType type,
+                                    Action onShopClick) override;
 
 private:
     std::shared_ptr<ui::WindowsManager> _manager;
