@@ -49,6 +49,12 @@
 #include "ui/dungeons/TemptationAttack.h"
 #include "ui/dungeons/TemptationBossAttack.h"
 #include "ui/dungeons/UiElement.h"
+#include "ui/dungeons/BossItem.h"
+#include "ui/dungeons/DungeonLeaguesWindow.h"
+#include "ui/dungeons/DungeonScreen.h"
+#include "ui/dungeons/DungeonScreenContent.h"
+#include "ui/dungeons/LeagueItem.h"
+#include "ui/dungeons/StepsItem.h"
 #include "ui/framework/Hider.h"
 #include "ui/framework/InfiniteScroll.h"
 #include "ui/framework/ParallaxController.h"
@@ -386,6 +392,12 @@ void UiComponents::RegisterAll() {
     DungeonLoseWindow::RegisterComponent();
     DungeonReplayConfirmWindow::RegisterComponent();
     DungeonRecoveryWindow::RegisterComponent();
+    LeagueItem::RegisterComponent();
+    DungeonLeaguesWindow::RegisterComponent();
+    BossItem::RegisterComponent();
+    StepsItem::RegisterComponent();
+    DungeonScreenContent::RegisterComponent();
+    DungeonScreen::RegisterComponent();
 }
 
 }  // namespace kestrune::ui

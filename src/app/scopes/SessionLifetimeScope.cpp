@@ -80,6 +80,7 @@
 #include "ui/shop/DailyQuestScreen.h"
 #include "ui/shop/ShopScreen.h"
 #include "ui/dungeons/DungeonController.h"
+#include "ui/dungeons/DungeonScreen.h"
 #include "ui/dungeons/DungeonServerRequests.h"
 #include "ui/framework/GameContentScreens.h"
 #include "ui/framework/Screen.h"
@@ -288,6 +289,13 @@ void InitPage(ui::Screen* page, Container& scope, ui::PanelsManager* panels) {
     } else if (auto* result = dynamic_cast<ui::BetResultScreen*>(page)) {
         result->Init(scope.Resolve<UiScaler>(),
                      std::make_shared<ui::BattleGameController>(game.get()), windows.get());
+    } else if (auto* map = dynamic_cast<ui::DungeonScreen*>(page)) {
+        // The map, and the leagues window that leads to it from the HUD and the collection.
+        auto dungeons = scope.Resolve<ui::DungeonController>();
+        map->Init(dungeons, player, settings, analytics, nullptr);
+        windows->SetDungeonController(dungeons);
+        scope.Resolve<SessionWindows>()->SetDungeonLeaguesServices(
+            dungeons, scope.Resolve<ui::ScreensManager>());
     }
 }
 

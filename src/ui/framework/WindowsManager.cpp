@@ -80,6 +80,7 @@
 #include "ui/dungeons/DungeonBossInfoWindow.h"
 #include "ui/dungeons/DungeonCancelAlertWindow.h"
 #include "ui/dungeons/DungeonInfoWindow.h"
+#include "ui/dungeons/DungeonLeaguesWindow.h"
 #include "ui/dungeons/DungeonLoseWindow.h"
 #include "ui/dungeons/DungeonRecoveryWindow.h"
 #include "ui/dungeons/DungeonReplayConfirmWindow.h"
@@ -627,12 +628,6 @@ void WindowsManager::ShowSpecialOfferSaveBurningCardWindow(
     const kestrune::CharactersData::Character&, std::shared_ptr<kestrune::BankLibItem>,
     kestrune::SaveBurningCardOffersController&) {
     LoadWindowAsset<Window>("SpecialOfferSaveBurningCard", [this](Window* window) {
-        if (window != nullptr) ShowWindow(window);
-    });
-}
-
-void WindowsManager::ShowDungeonLeagues() {
-    LoadWindowAsset<Window>("DungeonLeagues", [this](Window* window) {
         if (window != nullptr) ShowWindow(window);
     });
 }
@@ -1323,6 +1318,17 @@ void WindowsManager::ShowCharacterPreview(const std::string& imageUrl,
     kestrune::CharactersData::Character converted;
     converted.LoadFromServer(character);
     ShowCharacterPreview(imageUrl, converted, std::move(onClose));
+}
+
+void WindowsManager::ShowDungeonLeagues(DungeonController* dungeonController,
+                                        ScreensManager* screensManager) {
+    LoadWindowAsset<DungeonLeaguesWindow>(
+        DungeonLeaguesWindow::TemplateName,
+        [this, dungeonController, screensManager](DungeonLeaguesWindow* window) {
+            if (window == nullptr) return;
+            window->Preload(dungeonController, _rewardUiFactory, screensManager, _dungeonTutorial);
+            ShowWindow(window);
+        });
 }
 
 }  // namespace kestrune::ui
