@@ -47,7 +47,8 @@ tasks::Task<void> BossItem::LoadAvatar(std::shared_ptr<UiFactory> uiFactory,
                                        std::shared_ptr<DungeonLibItem> dungeon,
                                        std::shared_ptr<BossLibItem> boss,
                                        engine::Ref<engine::Image> image) {
-    std::shared_ptr<engine::Sprite> sprite = co_await uiFactory->GetDungeonBossIcon(*dungeon, *boss);
+    std::shared_ptr<engine::Sprite> sprite =
+        co_await uiFactory->GetDungeonBossIcon(*dungeon, *boss);
     if (engine::Image* target = image.get()) target->SetSprite(std::move(sprite));
 }
 

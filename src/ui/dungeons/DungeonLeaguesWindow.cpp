@@ -50,8 +50,8 @@ void DungeonLeaguesWindow::Load() {
     if (DungeonLibrary* dungeons = DungeonLibrary::Instance(); dungeons != nullptr && _leagueItem) {
         const engine::Ref<DungeonLeaguesWindow> self(this);
         for (const DungeonLibItem& dungeon : dungeons->EnumerateItems()) {
-            std::shared_ptr<engine::GameObject> card = engine::Instantiate(*_leagueItem,
-                                                                           _content.get());
+            std::shared_ptr<engine::GameObject> card =
+                engine::Instantiate(*_leagueItem, _content.get());
             auto* item = card->GetComponent<LeagueItem>();
             if (item == nullptr) continue;
             item->Load(dungeons->GetSharedItem(dungeon.id), _dungeonController, _uiFactory,

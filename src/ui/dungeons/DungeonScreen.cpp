@@ -64,10 +64,9 @@ void DungeonScreen::Load() {
     _enteringBattle = false;
     const std::int32_t league = _currentDungeon ? _currentDungeon->id : 0;
     if (_analyticsService) {
-        _analyticsService->LogEvent(BattleArenaEvent(_playerController.get(),
-                                                     _settingsController.get(),
-                                                     BattleArenaStatus::Enter_league, 0, league,
-                                                     {}, 0, 0));
+        _analyticsService->LogEvent(
+            BattleArenaEvent(_playerController.get(), _settingsController.get(),
+                             BattleArenaStatus::Enter_league, 0, league, {}, 0, 0));
     }
     RunAsync().Forget();
 }

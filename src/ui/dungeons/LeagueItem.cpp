@@ -159,10 +159,10 @@ void LeagueItem::UpdateTimer() {
         }
     } else if (!_info && _libItem->endDate != 0) {
         _timer->gameObject()->SetActive(true);
-        _timer->SetText((texts != nullptr ? texts->itemTimeEndAt : std::string()) + " " +
-                        vornhald::utils::TimeUtil::GetDateTimeFormat(
-                            _libItem->endDate, false, "{0}-{1}-{2}",
-                            vornhald::utils::DateTimeKind::Local));
+        _timer->SetText(
+            (texts != nullptr ? texts->itemTimeEndAt : std::string()) + " " +
+            vornhald::utils::TimeUtil::GetDateTimeFormat(_libItem->endDate, false, "{0}-{1}-{2}",
+                                                         vornhald::utils::DateTimeKind::Local));
     } else {
         _timer->gameObject()->SetActive(false);
     }

@@ -7,9 +7,7 @@
 
 namespace kestrune::ui {
 
-void StepsItem::RegisterComponent() {
-    engine::ComponentRegistry::Register<StepsItem>("StepsItem");
-}
+void StepsItem::RegisterComponent() { engine::ComponentRegistry::Register<StepsItem>("StepsItem"); }
 
 void StepsItem::SetOpened() {
     _isOpened = true;

@@ -1,15 +1,15 @@
 #include "DungeonMapScene.h"
 
+#include "content/library/BossLibItem.h"
 #include "platform/engine/assets/Sprite.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/json/FieldSerializer.h"
 #include "server/responses/DungeonStartResponse.h"
 #include "ui/buttons/BaseBtn.h"
-#include "platform/json/FieldSerializer.h"
 #include "ui/dungeons/BossItem.h"
-#include "content/library/BossLibItem.h"
 #include "ui/dungeons/DungeonLeaguesWindow.h"
 #include "ui/dungeons/LeagueItem.h"
 #include "ui/rewards/UiDrop.h"
@@ -102,8 +102,12 @@ TEST_F(DungeonLeaguesWindowTest, ListsEveryLeagueWithItsStateProgressRewardAndTi
 
     engine::GameObject& second = *items[1]->gameObject();
     EXPECT_EQ(Text(second, "Progress/Label"), "2/5");
-    EXPECT_FLOAT_EQ(second.transform()->Find("Progress/Slider")->gameObject()
-                        ->GetComponent<engine::Slider>()->value(), 0.4f);
+    EXPECT_FLOAT_EQ(second.transform()
+                        ->Find("Progress/Slider")
+                        ->gameObject()
+                        ->GetComponent<engine::Slider>()
+                        ->value(),
+                    0.4f);
     ASSERT_TRUE(Active(second, "Timer"));
     EXPECT_EQ(Text(second, "Timer").rfind("dungeons.leaguesWindow.itemTimeLeft ", 0), 0u)
         << Text(second, "Timer");
@@ -207,11 +211,10 @@ TEST_F(DungeonLeaguesWindowTest, TheGuidedScenarioMovesOnToTheLeagueStep) {
         std::vector<std::int32_t> atOpen;
         std::vector<std::int32_t> afterStep32;
     };
-    const std::vector<Case> cases = {
-        {"after the dungeon-button step", 0, 32, {33}, {33}},
-        {"while the dungeon-button step ends", 32, 0, {}, {33}},
-        {"after another step", 0, 31, {}, {}},
-        {"while another step plays", 25, 32, {}, {}}};
+    const std::vector<Case> cases = {{"after the dungeon-button step", 0, 32, {33}, {33}},
+                                     {"while the dungeon-button step ends", 32, 0, {}, {33}},
+                                     {"after another step", 0, 31, {}, {}},
+                                     {"while another step plays", 25, 32, {}, {}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FakeDungeonTutorial guide;

@@ -30,10 +30,14 @@ constexpr const char* kDungeonLibrary = R"({
         "itemTimeLeft": "dungeons.leaguesWindow.itemTimeLeft",
         "itemTimeEndAt": "dungeons.leaguesWindow.itemTimeEndAt"}}},
     "bundle": [
-        {"id": 2, "title": "fonts", "file": {"binary": "fonts/eu-1", "version": 1, "crc": "undefined"}},
-        {"id": 3, "title": "ui", "file": {"binary": "ui/game_ui-1", "version": 1, "crc": "undefined"}},
-        {"id": 6, "title": "audio", "file": {"binary": "audio/shared-1", "version": 1, "crc": "undefined"}},
-        {"id": 40, "title": "dungeons", "file": {"binary": "dungeons/test-1", "version": 1, "crc": "undefined"}}],
+        {"id": 2, "title": "fonts",
+         "file": {"binary": "fonts/eu-1", "version": 1, "crc": "undefined"}},
+        {"id": 3, "title": "ui",
+         "file": {"binary": "ui/game_ui-1", "version": 1, "crc": "undefined"}},
+        {"id": 6, "title": "audio",
+         "file": {"binary": "audio/shared-1", "version": 1, "crc": "undefined"}},
+        {"id": 40, "title": "dungeons",
+         "file": {"binary": "dungeons/test-1", "version": 1, "crc": "undefined"}}],
     "boss": [{"id": 7, "title": "The Gravekeeper", "hp": 10, "bundle": 40},
              {"id": 8, "title": "The Bone Queen", "hp": 20, "bundle": 40},
              {"id": 9, "title": "The Iron Warden", "hp": 30, "bundle": 40}],
@@ -58,11 +62,72 @@ constexpr const char* kDungeonLibrary = R"({
         {"id": 6, "title": "Throne", "duration": 72, "bundle": 40, "previousDungeon": 5,
          "bosses": [{"boss": 7, "winDrop": []}], "finalDrop": []}]})";
 
-constexpr const char* kMapTemplate = R"({"name":"Map","rect":{"size":[1080,3000]},"components":[{"type":"DungeonScreenContent","BackgroundTransform":"@Background","Items":["@Boss0","@Boss1","@Boss2"],"Steps":["@Steps0","@Steps1","@Steps2"]}],"children":[{"name":"Background","rect":{"size":[540,2000]},"components":[{"type":"Image"}]},{"name":"Boss0","rect":{"size":[300,300],"anchoredPosition":[0,-1200]},"components":[{"type":"BossItem","_button":"@Boss0/Btn","_contentRect":"@Boss0","_current":"@Boss0/Current","_locked":"@Boss0/Locked","_cracked":"@Boss0/Cracked","_title":"@Boss0/Title","_dropsContent":"@Boss0/Drops","_dropTemplate":"@Boss0/Drops/DropTemplate","_bossImage":"@Boss0/Avatar"}],"children":[{"name":"Avatar","rect":{"size":[300,300]},"components":[{"type":"Image"}]},{"name":"Current","rect":{"size":[300,300]},"components":[{"type":"Image"}]},{"name":"Locked","rect":{"size":[300,300]},"components":[{"type":"Image"}]},{"name":"Cracked","rect":{"size":[300,300]},"components":[{"type":"Image"}]},{"name":"Title","rect":{"size":[300,60],"anchoredPosition":[0,180]},"components":[{"type":"Text","text":""}]},{"name":"Drops","rect":{"size":[300,60],"anchoredPosition":[0,-180]},"components":[{"type":"HorizontalLayoutGroup"}],"children":[{"name":"DropTemplate","active":false,"rect":{"size":[140,60]},"components":[{"type":"UiDrop","_image":"@Boss0/Drops/DropTemplate/Icon","_count":"@Boss0/Drops/DropTemplate/Count"}],"children":[{"name":"Icon","rect":{"size":[60,60]},"components":[{"type":"Image"}]},{"name":"Count","rect":{"size":[80,60]},"components":[{"type":"Text","text":""}]}]}]},{"name":"Btn","rect":{"size":[300,300]},"components":[{"type":"Image","color":[1,1,1,0]},{"type":"Button"},{"type":"DummyBtn","_button":"@Boss0/Btn"}]}]},{"name":"Boss1","rect":{"size":[300,300],"anchoredPosition":[0,-200]},"components":[{"type":"BossItem","_button":"@Boss1/Btn","_contentRect":"@Boss1","_current":"@Boss1/Current","_locked":"@Boss1/Locked","_cracked":"@Boss1/Cracked","_title":"@Boss1/Title","_dropsContent":"@Boss1/Drops","_dropTemplate":"@Boss1/Drops/DropTemplate","_bossImage":"@Boss1/Avatar"}],"children":[{"name":"Avatar","rect":{"size":[300,300]},"components":[{"type":"Image"}]},{"name":"Current","rect":{"size":[300,300]},"components":[{"type":"Image"}]},{"name":"Locked","rect":{"size":[300,300]},"components":[{"type":"Image"}]},{"name":"Cracked","rect":{"size":[300,300]},"components":[{"type":"Image"}]},{"name":"Title","rect":{"size":[300,60],"anchoredPosition":[0,180]},"components":[{"type":"Text","text":""}]},{"name":"Drops","rect":{"size":[300,60],"anchoredPosition":[0,-180]},"components":[{"type":"HorizontalLayoutGroup"}],"children":[{"name":"DropTemplate","active":false,"rect":{"size":[140,60]},"components":[{"type":"UiDrop","_image":"@Boss1/Drops/DropTemplate/Icon","_count":"@Boss1/Drops/DropTemplate/Count"}],"children":[{"name":"Icon","rect":{"size":[60,60]},"components":[{"type":"Image"}]},{"name":"Count","rect":{"size":[80,60]},"components":[{"type":"Text","text":""}]}]}]},{"name":"Btn","rect":{"size":[300,300]},"components":[{"type":"Image","color":[1,1,1,0]},{"type":"Button"},{"type":"DummyBtn","_button":"@Boss1/Btn"}]}]},{"name":"Boss2","rect":{"size":[300,300],"anchoredPosition":[0,800]},"components":[{"type":"BossItem","_button":"@Boss2/Btn","_contentRect":"@Boss2","_current":"@Boss2/Current","_locked":"@Boss2/Locked","_cracked":"@Boss2/Cracked","_title":"@Boss2/Title","_dropsContent":"@Boss2/Drops","_dropTemplate":"@Boss2/Drops/DropTemplate","_bossImage":"@Boss2/Avatar"}],"children":[{"name":"Avatar","rect":{"size":[300,300]},"components":[{"type":"Image"}]},{"name":"Current","rect":{"size":[300,300]},"components":[{"type":"Image"}]},{"name":"Locked","rect":{"size":[300,300]},"components":[{"type":"Image"}]},{"name":"Cracked","rect":{"size":[300,300]},"components":[{"type":"Image"}]},{"name":"Title","rect":{"size":[300,60],"anchoredPosition":[0,180]},"components":[{"type":"Text","text":""}]},{"name":"Drops","rect":{"size":[300,60],"anchoredPosition":[0,-180]},"components":[{"type":"HorizontalLayoutGroup"}],"children":[{"name":"DropTemplate","active":false,"rect":{"size":[140,60]},"components":[{"type":"UiDrop","_image":"@Boss2/Drops/DropTemplate/Icon","_count":"@Boss2/Drops/DropTemplate/Count"}],"children":[{"name":"Icon","rect":{"size":[60,60]},"components":[{"type":"Image"}]},{"name":"Count","rect":{"size":[80,60]},"components":[{"type":"Text","text":""}]}]}]},{"name":"Btn","rect":{"size":[300,300]},"components":[{"type":"Image","color":[1,1,1,0]},{"type":"Button"},{"type":"DummyBtn","_button":"@Boss2/Btn"}]}]},{"name":"Steps0","rect":{"size":[40,200],"anchoredPosition":[0,-700]},"components":[{"type":"StepsItem","_dots":["@Steps0/Dot0","@Steps0/Dot1"],"_closedDotSprite":"dot_closed","_openedDotSprite":"dot_open"}],"children":[{"name":"Dot0","rect":{"size":[40,40],"anchoredPosition":[0,-60]},"components":[{"type":"Image"}]},{"name":"Dot1","rect":{"size":[40,40],"anchoredPosition":[0,60]},"components":[{"type":"Image"}]}]},{"name":"Steps1","rect":{"size":[40,200],"anchoredPosition":[0,300]},"components":[{"type":"StepsItem","_dots":["@Steps1/Dot0","@Steps1/Dot1"],"_closedDotSprite":"dot_closed","_openedDotSprite":"dot_open"}],"children":[{"name":"Dot0","rect":{"size":[40,40],"anchoredPosition":[0,-60]},"components":[{"type":"Image"}]},{"name":"Dot1","rect":{"size":[40,40],"anchoredPosition":[0,60]},"components":[{"type":"Image"}]}]},{"name":"Steps2","rect":{"size":[40,200],"anchoredPosition":[0,1300]},"components":[{"type":"StepsItem","_dots":["@Steps2/Dot0","@Steps2/Dot1"],"_closedDotSprite":"dot_closed","_openedDotSprite":"dot_open"}],"children":[{"name":"Dot0","rect":{"size":[40,40],"anchoredPosition":[0,-60]},"components":[{"type":"Image"}]},{"name":"Dot1","rect":{"size":[40,40],"anchoredPosition":[0,60]},"components":[{"type":"Image"}]}]}]})";
+// One boss node ("Boss<i>") or dot row ("Steps<i>") of the map, 1000 units apart.
+std::string MapNode(const char* pattern, int index) {
+    std::string text = pattern;
+    const std::string name = std::to_string(index);
+    for (std::size_t at = text.find('#'); at != std::string::npos; at = text.find('#', at)) {
+        text.replace(at, 1, name);
+    }
+    const std::string y = std::to_string(index * 1000);
+    for (std::size_t at = text.find('Y'); at != std::string::npos; at = text.find('Y', at)) {
+        text.replace(at, 1, y);
+    }
+    return text;
+}
+
+constexpr const char* kBossNode = R"({"name": "Boss#", "rect": {"size": [300, 300],
+    "anchoredPosition": [0, Y]},
+    "components": [{"type": "BossItem", "_button": "@Boss#/Btn", "_contentRect": "@Boss#",
+        "_current": "@Boss#/Current", "_locked": "@Boss#/Locked", "_cracked": "@Boss#/Cracked",
+        "_title": "@Boss#/Title", "_dropsContent": "@Boss#/Drops",
+        "_dropTemplate": "@Boss#/Drops/DropTemplate", "_bossImage": "@Boss#/Avatar"}],
+    "children": [
+        {"name": "Avatar", "rect": {"size": [300, 300]}, "components": [{"type": "Image"}]},
+        {"name": "Current", "rect": {"size": [300, 300]}, "components": [{"type": "Image"}]},
+        {"name": "Locked", "rect": {"size": [300, 300]}, "components": [{"type": "Image"}]},
+        {"name": "Cracked", "rect": {"size": [300, 300]}, "components": [{"type": "Image"}]},
+        {"name": "Title", "rect": {"size": [300, 60]},
+         "components": [{"type": "Text", "text": ""}]},
+        {"name": "Drops", "rect": {"size": [300, 60]},
+         "components": [{"type": "HorizontalLayoutGroup"}],
+         "children": [{"name": "DropTemplate", "active": false, "rect": {"size": [140, 60]},
+             "components": [{"type": "UiDrop", "_image": "@Boss#/Drops/DropTemplate/Icon",
+                             "_count": "@Boss#/Drops/DropTemplate/Count"}],
+             "children": [
+                 {"name": "Icon", "rect": {"size": [60, 60]}, "components": [{"type": "Image"}]},
+                 {"name": "Count", "rect": {"size": [80, 60]},
+                  "components": [{"type": "Text", "text": ""}]}]}]},
+        {"name": "Btn", "rect": {"size": [300, 300]},
+         "components": [{"type": "Image", "color": [1, 1, 1, 0]}, {"type": "Button"},
+                        {"type": "DummyBtn", "_button": "@Boss#/Btn"}]}]})";
+
+constexpr const char* kStepsNode = R"({"name": "Steps#", "rect": {"size": [40, 200],
+    "anchoredPosition": [0, Y]},
+    "components": [{"type": "StepsItem", "_dots": ["@Steps#/Dot0", "@Steps#/Dot1"],
+                    "_closedDotSprite": "dot_closed", "_openedDotSprite": "dot_open"}],
+    "children": [
+        {"name": "Dot0", "rect": {"size": [40, 40]}, "components": [{"type": "Image"}]},
+        {"name": "Dot1", "rect": {"size": [40, 40]}, "components": [{"type": "Image"}]}]})";
+
+// The map: 1080 by 3000, its picture 540 by 2000.
+std::string MapTemplate() {
+    std::string children =
+        R"({"name": "Background", "rect": {"size": [540, 2000]},
+            "components": [{"type": "Image"}]})";
+    for (int i = 0; i < 3; ++i) children += "," + MapNode(kBossNode, i);
+    for (int i = 0; i < 3; ++i) children += "," + MapNode(kStepsNode, i);
+    return R"({"name": "Map", "rect": {"size": [1080, 3000]},
+        "components": [{"type": "DungeonScreenContent", "BackgroundTransform": "@Background",
+                        "Items": ["@Boss0", "@Boss1", "@Boss2"],
+                        "Steps": ["@Steps0", "@Steps1", "@Steps2"]}],
+        "children": [)" +
+           children + "]}";
+}
 
 std::string DungeonBundleBytes() {
     return engine::AssetBundleWriter::Pack(
-        "dungeons", {{"Map.prefab.json", kMapTemplate},
+        "dungeons", {{"Map.prefab.json", MapTemplate()},
                      {"boss_bundleId_40.sprite.json", R"({"size": [300, 300]})"},
                      {"dot_open.sprite.json", R"({"size": [40, 40]})"},
                      {"dot_closed.sprite.json", R"({"size": [40, 40]})"}});
@@ -124,9 +189,8 @@ void DungeonMapTest::TearDown() {
 void DungeonMapTest::SetProgress(const std::string& dungeonsJson) {
     const auto records =
         json::FromJson<kestrune::DungeonStartResponse>("{\"dungeons\": " + dungeonsJson + "}");
-    dungeons->UpdateDungeonInfo(records.dungeons.value_or(
-                                    std::vector<kestrune::UserDungeonItemResponse>{}),
-                                true);
+    dungeons->UpdateDungeonInfo(
+        records.dungeons.value_or(std::vector<kestrune::UserDungeonItemResponse>{}), true);
 }
 
 void DungeonMapTest::ShowMap(std::int32_t dungeonId) {

@@ -9,8 +9,8 @@
 #include "server/responses/DungeonCompleteResponse.h"
 #include "server/responses/DungeonStartResponse.h"
 #include "ui/dungeons/DungeonController.h"
-#include "ui/dungeons/IDungeonRequests.h"
 #include "ui/dungeons/DungeonScreen.h"
+#include "ui/dungeons/IDungeonRequests.h"
 #include "ui/dungeons/IDungeonTutorial.h"
 #include "ui/framework/ScreensManager.h"
 
@@ -37,7 +37,8 @@ public:
         start = std::move(callback);
     }
     void DungeonProcessBoss(std::int32_t, std::int32_t, const std::vector<std::string>&,
-                            std::int32_t, Callback<kestrune::DungeonProcessBossResponse>) override {}
+                            std::int32_t, Callback<kestrune::DungeonProcessBossResponse>) override {
+    }
     void DungeonHackDefeatBoss(std::int32_t, std::int32_t,
                                Callback<kestrune::DungeonProcessBossResponse>) override {}
     void DungeonComplete(std::int32_t dungeonId,

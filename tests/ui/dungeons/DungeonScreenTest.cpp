@@ -29,7 +29,11 @@ using kestrune::ui::ScreenType;
 class DungeonScreenTest : public DungeonMapTest {
 protected:
     engine::ScrollRect* Scroll() const {
-        return Map()->gameObject()->transform()->Find("Scroll")->gameObject()
+        return Map()
+            ->gameObject()
+            ->transform()
+            ->Find("Scroll")
+            ->gameObject()
             ->GetComponent<engine::ScrollRect>();
     }
     BossItem& Node(std::size_t i) const { return *Map()->MapContent()->Items()[i]; }
@@ -37,8 +41,12 @@ protected:
         return node.gameObject()->transform()->Find(decoration)->gameObject()->activeSelf();
     }
     static std::string CountOf(const engine::Ref<kestrune::ui::UiDrop>& drop) {
-        return drop->gameObject()->transform()->Find("Count")->gameObject()
-            ->GetComponent<engine::Text>()->text();
+        return drop->gameObject()
+            ->transform()
+            ->Find("Count")
+            ->gameObject()
+            ->GetComponent<engine::Text>()
+            ->text();
     }
 };
 
@@ -48,13 +56,12 @@ TEST_F(DungeonScreenTest, NodesAndDotRowsFollowTheProgress) {
         const char* progress;
         std::int32_t available;
     };
-    const std::vector<Case> cases = {
-        {"no run yet", "[]", 0},
-        {"boss 0 rewarded, boss 1 reached",
-         R"([{"id": 1, "startStamp": 1767000000,
+    const std::vector<Case> cases = {{"no run yet", "[]", 0},
+                                     {"boss 0 rewarded, boss 1 reached",
+                                      R"([{"id": 1, "startStamp": 1767000000,
               "bossData": [{"index": 0, "bossDropComplete": true},
                            {"index": 1, "bossDropComplete": false}]}])",
-         1}};
+                                      1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetProgress(c.progress);
@@ -88,8 +95,13 @@ TEST_F(DungeonScreenTest, NodesShowTheirBossAndRewardAndTheMapFitsItsArtWidth) {
     ASSERT_NE(Map()->MapContent(), nullptr);
     EXPECT_FLOAT_EQ(Map()->MapContent()->BackgroundTransform()->rect().height, 1000.0f)
         << "2000 high, laid out for 1080 wide, shown 540 wide";
-    EXPECT_EQ(Node(0).gameObject()->transform()->Find("Title")->gameObject()
-                  ->GetComponent<engine::Text>()->text(),
+    EXPECT_EQ(Node(0)
+                  .gameObject()
+                  ->transform()
+                  ->Find("Title")
+                  ->gameObject()
+                  ->GetComponent<engine::Text>()
+                  ->text(),
               "The Gravekeeper");
     ASSERT_EQ(Node(1).DropItems().size(), 2u);
     EXPECT_EQ(CountOf(Node(1).DropItems()[0]), "600");

@@ -564,8 +564,8 @@ private:
 };
 
 TEST_F(RewardWindowsTest, AnOpenerWhoseTemplateIsMissingOpensNothing) {
-    manager->Init(std::make_shared<WithoutTemplate>(std::make_shared<ShippedWindowTemplates>(uiFactory),
-                                                    "DungeonLeagues"),
+    manager->Init(std::make_shared<WithoutTemplate>(
+                      std::make_shared<ShippedWindowTemplates>(uiFactory), "DungeonLeagues"),
                   content, player, nullptr, analytics, nullptr, nullptr);
     manager->ShowOfflineReward(std::make_shared<kestrune::Drops>(), "auto");
     Settle();
