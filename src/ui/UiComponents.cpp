@@ -53,6 +53,12 @@
 #include "ui/dungeons/CardSelectedItem.h"
 #include "ui/dungeons/ChooseCardsPanel.h"
 #include "ui/dungeons/DungeonBattleScreen.h"
+#include "ui/dungeons/BossItem.h"
+#include "ui/dungeons/DungeonLeaguesWindow.h"
+#include "ui/dungeons/DungeonScreen.h"
+#include "ui/dungeons/DungeonScreenContent.h"
+#include "ui/dungeons/LeagueItem.h"
+#include "ui/dungeons/StepsItem.h"
 #include "ui/framework/Hider.h"
 #include "ui/framework/InfiniteScroll.h"
 #include "ui/framework/ParallaxController.h"
@@ -410,6 +416,12 @@ void UiComponents::RegisterAll() {
     Tutorial1Screen::RegisterComponent();
     TutorialModifierItem::RegisterComponent();
     Tutorial2Screen::RegisterComponent();
+    LeagueItem::RegisterComponent();
+    DungeonLeaguesWindow::RegisterComponent();
+    BossItem::RegisterComponent();
+    StepsItem::RegisterComponent();
+    DungeonScreenContent::RegisterComponent();
+    DungeonScreen::RegisterComponent();
 }
 
 }  // namespace kestrune::ui

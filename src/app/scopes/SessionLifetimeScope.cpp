@@ -88,6 +88,7 @@
 #include "ui/shop/ShopScreen.h"
 #include "ui/dungeons/DungeonBattleScreen.h"
 #include "ui/dungeons/DungeonController.h"
+#include "ui/dungeons/DungeonScreen.h"
 #include "ui/dungeons/DungeonServerRequests.h"
 #include "ui/framework/GameContentScreens.h"
 #include "ui/framework/Screen.h"
@@ -316,6 +317,13 @@ void InitPage(ui::Screen* page, Container& scope, ui::PanelsManager* panels) {
         dungeonBattle->Init(scope.Resolve<ui::DungeonController>(),
                             scope.Resolve<CharactersController>(), panels, player, settings,
                             analytics);
+    } else if (auto* map = dynamic_cast<ui::DungeonScreen*>(page)) {
+        // The map, and the leagues window that leads to it from the HUD and the collection.
+        auto dungeons = scope.Resolve<ui::DungeonController>();
+        map->Init(dungeons, player, settings, analytics, nullptr);
+        windows->SetDungeonController(dungeons);
+        scope.Resolve<SessionWindows>()->SetDungeonLeaguesServices(
+            dungeons, scope.Resolve<ui::ScreensManager>());
     }
 }
 

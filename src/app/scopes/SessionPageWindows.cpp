@@ -64,8 +64,17 @@ void SessionPageWindows::ShowSlotBuy(ui::ScreensManager* screensManager, Analyti
                           std::move(onShopBuy), std::move(onOkCanBuyClick));
 }
 
-void SessionPageWindows::ShowDungeonLeagues(ui::ScreensManager*) {
-    SessionWindows::NotBuilt("DungeonLeagues");
+void SessionPageWindows::SetDungeonController(
+    std::shared_ptr<ui::DungeonController> dungeonController) {
+    _dungeonController = std::move(dungeonController);
+}
+
+void SessionPageWindows::ShowDungeonLeagues(ui::ScreensManager* screensManager) {
+    if (!_dungeonController) {
+        vornhald::debugging::Debug::Log("DungeonLeagues: no session dungeon model");
+        return;
+    }
+    _manager->ShowDungeonLeagues(_dungeonController.get(), screensManager);
 }
 
 void SessionPageWindows::ShowNotEnoughCoins(ui::ScreensManager* screensManager,

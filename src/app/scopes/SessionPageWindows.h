@@ -12,18 +12,17 @@
 #include <memory>
 
 namespace kestrune::ui {
+class DungeonController;
 class WindowsManager;
-}
+}  // namespace kestrune::ui
 
 namespace kestrune {
 
 class AnalyticsService;
 
-// The windows that the pages (collections, card information, bets, events, battle result) and
-// the windows they open ask for, over the one windows manager: each call goes to the manager's
-// opener of the same name. A window whose subsystem is not built yet (dungeon leagues) is
-// written to the application log as not built, and opens nothing. One object
-// of the session scope.
+// The windows that the pages (collections, card information, bets, events, battle result,
+// quests) and the windows they open ask for, over the one windows manager: each call goes to the
+// manager's opener of the same name. One object of the session scope.
 class SessionPageWindows final : public ui::ICollectionWindows,
                                  public ui::IModificationWindows,
                                  public ui::ICharacterInfoWindows,
@@ -57,6 +56,9 @@ public:
     void ShowSlotBuy(ui::ScreensManager* screensManager, AnalyticsService* analyticsService,
                      const ShopLibItem& offer, std::function<void(std::int32_t)> onShopBuy,
                      std::function<void()> onOkCanBuyClick) override;
+    // The leagues window opens with the session's dungeon model; without one it is written to
+    // the application log and opens nothing.
+    void SetDungeonController(std::shared_ptr<ui::DungeonController> dungeonController);
     void ShowDungeonLeagues(ui::ScreensManager* screensManager) override;
 
     // The modification and energy windows.
@@ -104,6 +106,7 @@ public:
 private:
     std::shared_ptr<ui::WindowsManager> _manager;
     std::shared_ptr<AnalyticsService> _analytics;
+    std::shared_ptr<ui::DungeonController> _dungeonController;
 };
 
 }  // namespace kestrune

@@ -169,7 +169,21 @@ void SessionWindows::ShowBetResult(const ResponseEvent& e, const std::string& op
     _s.manager->ShowBetResult(e, openFrom);
 }
 
-void SessionWindows::ShowDungeonLeagues() { NotBuilt("DungeonLeagues"); }
+void SessionWindows::SetDungeonLeaguesServices(
+    std::weak_ptr<ui::DungeonController> dungeonController,
+    std::weak_ptr<ui::ScreensManager> screensManager) {
+    _dungeonController = std::move(dungeonController);
+    _screensManager = std::move(screensManager);
+}
+
+void SessionWindows::ShowDungeonLeagues() {
+    const std::shared_ptr<ui::DungeonController> dungeonController = _dungeonController.lock();
+    if (!dungeonController) {
+        Syslog::LogInfo("DungeonLeagues: no session dungeon model");
+        return;
+    }
+    _s.manager->ShowDungeonLeagues(dungeonController.get(), _screensManager.lock().get());
+}
 
 void SessionWindows::ShowProfile(std::shared_ptr<RateUsController> rateUsController) {
     _s.manager->ShowProfile(std::move(rateUsController));

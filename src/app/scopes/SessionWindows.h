@@ -19,7 +19,9 @@ namespace kestrune {
 class AppContent;
 class UiScaler;
 namespace ui {
+class DungeonController;
 class IWindowTemplateSource;
+class ScreensManager;
 class UiFactory;
 }  // namespace ui
 
@@ -113,7 +115,11 @@ public:
                          std::shared_ptr<engine::Texture2D> picture) override;
     void ShowBetResult(const ResponseEvent& e, const std::string& openFrom) override;
 
-    // The HUD.
+    // The HUD. The leagues window opens once the session has handed over its dungeon model and
+    // screens manager (held weakly: the session ends before this object); before that it is
+    // written to the application log and opens nothing.
+    void SetDungeonLeaguesServices(std::weak_ptr<ui::DungeonController> dungeonController,
+                                   std::weak_ptr<ui::ScreensManager> screensManager);
     void ShowDungeonLeagues() override;
     void ShowProfile(std::shared_ptr<RateUsController> rateUsController) override;
 
@@ -122,6 +128,8 @@ public:
 
 private:
     Services _s;
+    std::weak_ptr<ui::DungeonController> _dungeonController;
+    std::weak_ptr<ui::ScreensManager> _screensManager;
 };
 
 }  // namespace kestrune

@@ -84,6 +84,7 @@
 #include "tutorial/screens/DungeonTutorInfoWindow.h"
 #include "ui/dungeons/DungeonCancelAlertWindow.h"
 #include "ui/dungeons/DungeonInfoWindow.h"
+#include "ui/dungeons/DungeonLeaguesWindow.h"
 #include "ui/dungeons/DungeonLoseWindow.h"
 #include "ui/dungeons/DungeonRecoveryWindow.h"
 #include "ui/dungeons/DungeonReplayConfirmWindow.h"
@@ -631,12 +632,6 @@ void WindowsManager::ShowSpecialOfferSaveBurningCardWindow(
     const kestrune::CharactersData::Character&, std::shared_ptr<kestrune::BankLibItem>,
     kestrune::SaveBurningCardOffersController&) {
     LoadWindowAsset<Window>("SpecialOfferSaveBurningCard", [this](Window* window) {
-        if (window != nullptr) ShowWindow(window);
-    });
-}
-
-void WindowsManager::ShowDungeonLeagues() {
-    LoadWindowAsset<Window>("DungeonLeagues", [this](Window* window) {
         if (window != nullptr) ShowWindow(window);
     });
 }
@@ -1361,6 +1356,17 @@ void WindowsManager::ShowDungeonTutorInfo(Window::Action onClose) {
         [this, onClose = std::move(onClose)](DungeonTutorInfoWindow* window) mutable {
             if (window == nullptr) return;
             window->Preload(std::move(onClose));
+            ShowWindow(window);
+        });
+}
+
+void WindowsManager::ShowDungeonLeagues(DungeonController* dungeonController,
+                                        ScreensManager* screensManager) {
+    LoadWindowAsset<DungeonLeaguesWindow>(
+        DungeonLeaguesWindow::TemplateName,
+        [this, dungeonController, screensManager](DungeonLeaguesWindow* window) {
+            if (window == nullptr) return;
+            window->Preload(dungeonController, _rewardUiFactory, screensManager, _dungeonTutorial);
             ShowWindow(window);
         });
 }

@@ -69,6 +69,7 @@ class IMutationShowMeHowTutorial;
 class IMutationTutorialStep;
 class IChestRewardTutorial;
 class DungeonController;
+class IDungeonTutorial;
 class INotEnoughWindows;
 class IModificationTutorial;
 class IModificationWindows;
@@ -239,8 +240,6 @@ public:
         const kestrune::CharactersData::Character& character,
         std::shared_ptr<kestrune::BankLibItem> bankLibItem,
         kestrune::SaveBurningCardOffersController& controller);
-    // The dungeon leagues ("DungeonLeagues").
-    void ShowDungeonLeagues();
 
     // Share windows: the share picture of one card ("ShareOne") or of a battle
     // ("ShareConfrontation"), built under `parent`, the share content that the share camera
@@ -482,6 +481,11 @@ public:
     void ShowDungeonRecovery(ScreensManager* screensManager, DungeonController* dungeonController,
                              const kestrune::CharactersData::Character& character,
                              std::int32_t dungeonId, Window::Action onApply);
+    // The dungeon leagues ("DungeonLeagues"): a tapped league opens its map through the screens
+    // manager (nothing switches when it is null). The guided dungeon scenario reaches the window
+    // through SetDungeonTutorial (may be null).
+    void SetDungeonTutorial(IDungeonTutorial* tutorial) { _dungeonTutorial = tutorial; }
+    void ShowDungeonLeagues(DungeonController* dungeonController, ScreensManager* screensManager);
 
     // The mini-tutorials: one animated page each that explains the bet screen
     // ("BetInfoMiniTutorial"), the card information screen ("CharacterInfoMiniTutorial"), the
@@ -568,6 +572,9 @@ private:
     vornhald::Subscription _hiderClickSubscription;
     // Loads that finish after the manager is gone stop there.
     std::shared_ptr<WindowsManager*> _lifetime;
+
+private:
+    IDungeonTutorial* _dungeonTutorial = nullptr;
 };
 
 template <class T>

@@ -545,8 +545,28 @@ TEST_F(RewardWindowsTest, TheOfflineRewardShowsItsRewardsAndLogsThePlace) {
     EXPECT_EQ(manager->CurrentWindow(), nullptr);
 }
 
-// The leagues window comes with the dungeons: until then its template is not in the bundle.
+// The shipped templates but one, as a bundle that lacks it.
+class WithoutTemplate final : public kestrune::ui::IWindowTemplateSource {
+public:
+    WithoutTemplate(std::shared_ptr<kestrune::ui::IWindowTemplateSource> shipped,
+                    std::string missing)
+        : shipped_(std::move(shipped)), missing_(std::move(missing)) {}
+
+    tasks::Task<std::shared_ptr<engine::GameObject>> LoadAssetAsync(
+        std::string objectName, engine::Transform* parent) override {
+        if (objectName == missing_) co_return nullptr;
+        co_return co_await shipped_->LoadAssetAsync(std::move(objectName), parent);
+    }
+
+private:
+    std::shared_ptr<kestrune::ui::IWindowTemplateSource> shipped_;
+    std::string missing_;
+};
+
 TEST_F(RewardWindowsTest, AnOpenerWhoseTemplateIsMissingOpensNothing) {
+    manager->Init(std::make_shared<WithoutTemplate>(
+                      std::make_shared<ShippedWindowTemplates>(uiFactory), "DungeonLeagues"),
+                  content, player, nullptr, analytics, nullptr, nullptr);
     manager->ShowOfflineReward(std::make_shared<kestrune::Drops>(), "auto");
     Settle();
     kestrune::ui::Window* shown = manager->CurrentWindow();
@@ -554,7 +574,7 @@ TEST_F(RewardWindowsTest, AnOpenerWhoseTemplateIsMissingOpensNothing) {
     const int children = content->parent->childCount();
     const int hiderIndex = content->hider->transform()->GetSiblingIndex();
 
-    manager->ShowDungeonLeagues();
+    manager->ShowDungeonLeagues(nullptr, nullptr);
     Settle();
 
     EXPECT_EQ(manager->CurrentWindow(), shown);
