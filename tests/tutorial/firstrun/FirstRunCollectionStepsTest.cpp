@@ -37,7 +37,8 @@ protected:
         player->SetSlots(3);
         tutorial.playing = true;
         tutorial.type = ScriptedCollectionTutorial::TutorType::Common;
-        tutorial.trigger = kestrune::ui::ICollectionTutorial::TutorialStepCharacterAdditionalContent;
+        tutorial.trigger =
+            kestrune::ui::ICollectionTutorial::TutorialStepCharacterAdditionalContent;
     }
     void TearDown() override {
         run.reset();
