@@ -4,6 +4,7 @@
 #include "content/library/TutorialStepLibItem.h"
 #include "core/types/Event.h"
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
 #include "tutorial/steps/FirstRunObjectControllers.h"
@@ -21,6 +22,15 @@
 #include <vector>
 
 namespace firstrun {
+
+// The object's path from the root, as the UI tests' Click takes it.
+inline std::string PathOf(const engine::GameObject& object) {
+    std::string path;
+    for (const engine::Transform* at = object.transform(); at != nullptr; at = at->parent()) {
+        path = at->gameObject()->name() + (path.empty() ? "" : "/" + path);
+    }
+    return path;
+}
 
 // The tutorial controller as the first-run steps see it: every call recorded in order.
 class RecordingFirstRunTutorial final : public kestrune::IFirstRunTutorial {

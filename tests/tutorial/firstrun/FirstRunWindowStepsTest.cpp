@@ -43,6 +43,7 @@ namespace uitest {
 namespace {
 
 using firstrun::FirstRunStep;
+using firstrun::PathOf;
 using kestrune::TutorialObject;
 using kestrune::ui::ScreenType;
 using Strings = std::vector<std::string>;
@@ -144,13 +145,6 @@ protected:
     kestrune::ResponseEvent LevelUp() const {
         return json::FromJson<kestrune::ResponseEvent>(
             R"({"id": "lv", "type": 11, "status": 1, "level": 2})");
-    }
-    static std::string PathOf(const engine::GameObject& object) {
-        std::string path;
-        for (const engine::Transform* at = object.transform(); at != nullptr; at = at->parent()) {
-            path = at->gameObject()->name() + (path.empty() ? "" : "/" + path);
-        }
-        return path;
     }
     void CloseAll() {
         while (manager->CurrentWindow() != nullptr) manager->HideWindow(manager->CurrentWindow());
