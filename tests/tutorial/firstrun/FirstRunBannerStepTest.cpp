@@ -11,7 +11,6 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/json/FieldSerializer.h"
 #include "player/CharactersController.h"
-#include "tutorial/steps/FirstBetWinController.h"
 #include "player/EnergyController.h"
 #include "player/EventsController.h"
 #include "player/INotificationScreens.h"
@@ -19,6 +18,7 @@
 #include "player/MoneyController.h"
 #include "player/PlayerController.h"
 #include "player/targeting/ITargetingService.h"
+#include "tutorial/steps/FirstBetWinController.h"
 #include "ui/hud/IHudWindows.h"
 #include "ui/hud/NotificationPanel.h"
 
@@ -123,7 +123,8 @@ TEST_F(FirstRunBannerStepTest, TheBannerStepWaitsForTheNoticeAndEndsOnItsTap) {
     auto notice = panel->ShowBetTutorialWin([this] { ++bannerTaps; });
     ASSERT_TRUE(run->IsReady());
     EXPECT_EQ(run->readyEvents, 1);
-    EXPECT_EQ(run->HoleNames(), std::vector<std::string>{panel->TutorialPanelMask()->gameObject()->name()});
+    EXPECT_EQ(run->HoleNames(),
+              std::vector<std::string>{panel->TutorialPanelMask()->gameObject()->name()});
     EXPECT_EQ(run->Usable(),
               std::vector<engine::GameObject*>{panel->NotificationPanelButton()->gameObject()});
 
