@@ -6,6 +6,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "tutorial/steps/FirstRunHoles.h"
 #include "tutorial/steps/ITutorialStepTools.h"
+#include "tutorial/steps/TutorialFieldReadyView.h"
 #include "tutorial/tools/TutorialHandTool.h"
 #include "ui/bets/ArenaItem.h"
 #include "ui/bets/SelectArenaWindow.h"
@@ -25,17 +26,12 @@ SelectArenaWindowForBattleController::SelectArenaWindowForBattleController(
 bool SelectArenaWindowForBattleController::PerformLoad(const std::string&) {
     _selectArenaWindow = dynamic_cast<ui::SelectArenaWindow*>(_windowsManager.CurrentWindow());
     if (!_selectArenaWindow) return false;
-    if (_selectArenaWindow->IsReadyForInteraction) {
-        OnReady();
-    } else {
-        _readySubscription =
-            _selectArenaWindow->ReadyForInteractionEvent.Subscribe([this] { OnReady(); });
-    }
+    TutorialFieldReadyView view(*_selectArenaWindow);
+    _readyWait.Start(view, [this] { OnReady(); });
     return IsReadyForInteraction();
 }
 
 void SelectArenaWindowForBattleController::OnReady() {
-    _readySubscription.Dispose();
     _selectArenaSubscription =
         _selectArenaWindow->OnSelectArenaTutorialItemEvent.Subscribe([this] { OnSelectArena(); });
     _closeBtn = _selectArenaWindow->CloseBtn();
@@ -94,7 +90,7 @@ void SelectArenaWindowForBattleController::HideHand() {
 
 void SelectArenaWindowForBattleController::Dispose() {
     TutorialActionObjectController::Dispose();
-    _readySubscription.Dispose();
+    _readyWait.Stop();
     _selectArenaSubscription.Dispose();
     CancelDelayedHand();
     _selectArenaWindow = nullptr;

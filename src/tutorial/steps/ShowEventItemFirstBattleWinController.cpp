@@ -7,6 +7,7 @@
 #include "tutorial/steps/FirstRunHoles.h"
 #include "tutorial/steps/IFirstRunTutorial.h"
 #include "tutorial/steps/ITutorialStepTools.h"
+#include "tutorial/steps/TutorialFieldReadyView.h"
 #include "tutorial/tools/TutorialBubbleTool.h"
 #include "tutorial/tools/TutorialHandTool.h"
 #include "ui/bets/EventItem.h"
@@ -30,17 +31,12 @@ bool ShowEventItemFirstBattleWinController::PerformLoad(const std::string&) {
     if (!_eventsScreen) return false;
     _myCardsContent = _eventsScreen->GetMyCardsContent();
     if (!_myCardsContent) return false;
-    if (_myCardsContent->IsReadyForInteraction) {
-        OnReady();
-    } else {
-        _readySubscription =
-            _myCardsContent->ReadyForInteractionEvent.Subscribe([this] { OnReady(); });
-    }
+    TutorialFieldReadyView view(*_myCardsContent);
+    _readyWait.Start(view, [this] { OnReady(); });
     return IsReadyForInteraction();
 }
 
 void ShowEventItemFirstBattleWinController::OnReady() {
-    _readySubscription.Dispose();
     _tutorial.EndBattleTutorial();
     _eventItem = _myCardsContent->GetFirstBattleWinTutorEventItem();
     if (!_eventItem) {
@@ -109,7 +105,7 @@ void ShowEventItemFirstBattleWinController::OnClick() {
 
 void ShowEventItemFirstBattleWinController::Dispose() {
     TutorialActionObjectController::Dispose();
-    _readySubscription.Dispose();
+    _readyWait.Stop();
     _eventsScreen = nullptr;
     _myCardsContent = nullptr;
     _eventItem = nullptr;

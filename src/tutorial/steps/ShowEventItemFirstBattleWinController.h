@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/types/Event.h"
 #include "platform/engine/core/Ref.h"
+#include "tutorial/TutorialReadyWait.h"
 #include "tutorial/steps/TutorialActionObjectController.h"
 #include "ui/buttons/BaseBtn.h"
 
@@ -60,7 +60,7 @@ private:
     engine::Ref<engine::RectTransform> _rectImageMask;
     engine::Ref<ui::DummyBtn> _button;
     engine::Ref<engine::RectTransform> _areaTapRect;
-    vornhald::Subscription _readySubscription;
+    TutorialReadyWait _readyWait;
     ui::BaseBtn::ListenerHandle _clickHandle{};
 };
 

@@ -7,6 +7,7 @@
 #include "tutorial/steps/FirstRunHoles.h"
 #include "tutorial/steps/IFirstRunTutorial.h"
 #include "tutorial/steps/ITutorialStepTools.h"
+#include "tutorial/steps/TutorialFieldReadyView.h"
 #include "tutorial/tools/TutorialHandTool.h"
 #include "ui/buttons/DummyBtn.h"
 #include "ui/buttons/TextBtn.h"
@@ -26,17 +27,12 @@ ShowLevelUpWindowController::ShowLevelUpWindowController(ui::WindowsManager& win
 bool ShowLevelUpWindowController::PerformLoad(const std::string&) {
     _leveUpWindow = dynamic_cast<ui::LeveUpWindow*>(_windowsManager.CurrentWindow());
     if (!_leveUpWindow) return false;
-    if (_leveUpWindow->IsReadyForInteraction) {
-        OnReady();
-    } else {
-        _readySubscription =
-            _leveUpWindow->ReadyForInteractionEvent.Subscribe([this] { OnReady(); });
-    }
+    TutorialFieldReadyView view(*_leveUpWindow);
+    _readyWait.Start(view, [this] { OnReady(); });
     return IsReadyForInteraction();
 }
 
 void ShowLevelUpWindowController::OnReady() {
-    _readySubscription.Dispose();
     _closeBtnWindow = _leveUpWindow->CloseBtn();
     _textBtn = _leveUpWindow->OkBtn();
     _areaTapRect = _textBtn ? dynamic_cast<engine::RectTransform*>(_textBtn->transform()) : nullptr;
@@ -103,7 +99,7 @@ void ShowLevelUpWindowController::CancelDelayedHand() {
 
 void ShowLevelUpWindowController::Dispose() {
     TutorialActionObjectController::Dispose();
-    _readySubscription.Dispose();
+    _readyWait.Stop();
     CancelDelayedHand();
     _leveUpWindow = nullptr;
     _closeBtnWindow = nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/types/Event.h"
 #include "platform/engine/core/Ref.h"
+#include "tutorial/TutorialReadyWait.h"
 #include "tutorial/steps/TutorialActionObjectController.h"
 #include "ui/buttons/BaseBtn.h"
 
@@ -66,7 +66,7 @@ private:
     std::vector<engine::Ref<ui::BaseBtn>> _neededGuiObjectsForAction;
     engine::Ref<engine::RectTransform> _areaTapRect;
     std::shared_ptr<tween::Sequence> _stepTimeoutTween;
-    vornhald::Subscription _readySubscription;
+    TutorialReadyWait _readyWait;
     std::vector<ui::BaseBtn::ListenerHandle> _clickHandles;
 };
 

@@ -3,6 +3,7 @@
 #include "core/tweens/DOVirtualDbg.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "tutorial/steps/ITutorialStepTools.h"
+#include "tutorial/steps/TutorialFieldReadyView.h"
 #include "tutorial/tools/TutorialHandTool.h"
 #include "ui/framework/WindowsManager.h"
 #include "ui/rewards/BetResultWindow.h"
@@ -18,17 +19,12 @@ ShowRewardInBetResultWindowController::ShowRewardInBetResultWindowController(
 bool ShowRewardInBetResultWindowController::PerformLoad(const std::string&) {
     _betResultWindow = dynamic_cast<ui::BetResultWindow*>(_windowsManager.CurrentWindow());
     if (!_betResultWindow) return false;
-    if (_betResultWindow->IsReadyForInteraction) {
-        OnReady();
-    } else {
-        _readySubscription =
-            _betResultWindow->ReadyForInteractionEvent.Subscribe([this] { OnReady(); });
-    }
+    TutorialFieldReadyView view(*_betResultWindow);
+    _readyWait.Start(view, [this] { OnReady(); });
     return IsReadyForInteraction();
 }
 
 void ShowRewardInBetResultWindowController::OnReady() {
-    _readySubscription.Dispose();
     _areaTapRect = _betResultWindow->TutorialAreaTap();
     DispatchReadyForInteraction();
 }
@@ -52,7 +48,7 @@ void ShowRewardInBetResultWindowController::CancelDelayedHand() {
 
 void ShowRewardInBetResultWindowController::Dispose() {
     TutorialObjectController::Dispose();
-    _readySubscription.Dispose();
+    _readyWait.Stop();
     CancelDelayedHand();
     _betResultWindow = nullptr;
     _areaTapRect = nullptr;

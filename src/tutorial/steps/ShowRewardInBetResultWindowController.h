@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/types/Event.h"
 #include "platform/engine/core/Ref.h"
+#include "tutorial/TutorialReadyWait.h"
 #include "tutorial/steps/TutorialObjectController.h"
 
 #include <memory>
@@ -47,7 +47,7 @@ private:
     engine::Ref<ui::BetResultWindow> _betResultWindow;
     engine::Ref<engine::RectTransform> _areaTapRect;
     std::shared_ptr<tween::Sequence> _stepTimeoutTween;
-    vornhald::Subscription _readySubscription;
+    TutorialReadyWait _readyWait;
 };
 
 }  // namespace kestrune

@@ -4,6 +4,7 @@
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "tutorial/steps/ITutorialStepTools.h"
+#include "tutorial/steps/TutorialFieldReadyView.h"
 #include "tutorial/tools/TutorialHandTool.h"
 #include "ui/framework/WindowsManager.h"
 #include "ui/rewards/ChestRewardWindow.h"
@@ -19,17 +20,12 @@ ShowRewardLevelUpWindowController::ShowRewardLevelUpWindowController(
 bool ShowRewardLevelUpWindowController::PerformLoad(const std::string&) {
     _rewardWindow = dynamic_cast<ui::ChestRewardWindow*>(_windowsManager.CurrentWindow());
     if (!_rewardWindow) return false;
-    if (_rewardWindow->IsReadyForInteraction) {
-        OnReady();
-    } else {
-        _readySubscription =
-            _rewardWindow->ReadyForInteractionEvent.Subscribe([this] { OnReady(); });
-    }
+    TutorialFieldReadyView view(*_rewardWindow);
+    _readyWait.Start(view, [this] { OnReady(); });
     return IsReadyForInteraction();
 }
 
 void ShowRewardLevelUpWindowController::OnReady() {
-    _readySubscription.Dispose();
     _areaTapRect = _rewardWindow->TutorialTapArea();
     _closeSubscription = _rewardWindow->OnClose.Subscribe([this] { OnClose(); });
     DispatchReadyForInteraction();
@@ -71,7 +67,7 @@ void ShowRewardLevelUpWindowController::CancelDelayedHand() {
 
 void ShowRewardLevelUpWindowController::Dispose() {
     TutorialActionObjectController::Dispose();
-    _readySubscription.Dispose();
+    _readyWait.Stop();
     _closeSubscription.Dispose();
     CancelDelayedHand();
     _rewardWindow = nullptr;

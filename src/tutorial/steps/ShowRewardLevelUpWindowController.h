@@ -2,6 +2,7 @@
 
 #include "core/types/Event.h"
 #include "platform/engine/core/Ref.h"
+#include "tutorial/TutorialReadyWait.h"
 #include "tutorial/steps/TutorialActionObjectController.h"
 
 #include <memory>
@@ -53,7 +54,7 @@ private:
     engine::Ref<ui::ChestRewardWindow> _rewardWindow;
     engine::Ref<engine::RectTransform> _areaTapRect;
     std::shared_ptr<tween::Sequence> _stepTimeoutTween;
-    vornhald::Subscription _readySubscription;
+    TutorialReadyWait _readyWait;
     vornhald::Subscription _closeSubscription;
 };
 
