@@ -130,6 +130,7 @@ TEST_F(FirstRunBannerStepTest, TheBannerStepWaitsForTheNoticeAndEndsOnItsTap) {
 
     run->Show();
     ASSERT_NE(run->Hand(), nullptr);
+    EXPECT_TRUE(run->HandOn(panel->TutorialAreaTap()));
     EXPECT_TRUE(Click("Canvas/NotificationPanel"));
     // The banner's own handling runs as well.
     EXPECT_EQ(bannerTaps, 1);

@@ -116,6 +116,8 @@ TEST_F(FirstRunCollectionStepsTest, CardStepWaitsForThePageThenPointsAtTheFirstC
     ASSERT_NE(run->Hand(), nullptr);
     // The sliding entrance starts below the centre.
     EXPECT_EQ(run->Hand()->Frame()->anchoredPosition(), kestrune::TutorialHand::FullStart);
+    RunFor(1.1);
+    EXPECT_TRUE(run->HandOn(cell->TutorialCharAreaTap()));
     EXPECT_EQ(run->finished, 0);
     TapCell();
     EXPECT_EQ(run->finished, 1);
@@ -160,6 +162,7 @@ TEST_F(FirstRunCollectionStepsTest, ArenaButtonStepGreysTheOtherButtonsUntilTheA
 
     run->Show();
     ASSERT_NE(run->Hand(), nullptr);
+    EXPECT_TRUE(run->HandOn(cell->TutorialArenaAreaTapRect()));
     // The info button does nothing while greyed out.
     TapPanel("InfoBtn");
     EXPECT_EQ(run->finished, 0);

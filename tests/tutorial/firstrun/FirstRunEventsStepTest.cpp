@@ -141,6 +141,7 @@ TEST_F(FirstRunEventsStepTest, TheShownTabEndsTheTutorialBattleAndPointsAtTheBat
 
     run->Show();
     ASSERT_NE(run->Hand(), nullptr);
+    EXPECT_TRUE(run->HandAimedAt(row->TutorialAreaTap()));
     EXPECT_EQ(run->Hand()->transform()->localScale(), (engine::Vector3{-1.0f, 1.0f, 1.0f}));
 
     ASSERT_TRUE(Click(firstrun::PathOf(*row->TutorialBtn()->gameObject())));

@@ -7,6 +7,8 @@
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "support/UiTestHelpers.h"
 #include "tutorial/steps/FirstRunObjectControllers.h"
 #include "tutorial/steps/IFirstRunTutorial.h"
 #include "tutorial/steps/ITutorialStepTools.h"
@@ -16,6 +18,7 @@
 #include "tutorial/tools/TutorialHand.h"
 #include "tutorial/tools/TutorialHandTool.h"
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -78,7 +81,7 @@ class FirstRunStep {
 public:
     FirstRunStep(engine::GameObject& canvas, kestrune::ui::UiFactory& uiFactory,
                  kestrune::FirstRunObjectServices services)
-        : tools(canvas, uiFactory) {
+        : tools(canvas, uiFactory), canvas_(canvas) {
         if (services.tutorial == nullptr) services.tutorial = &tutorial;
         kestrune::RegisterFirstRunObjectControllers(factory, services);
         step = std::make_unique<kestrune::TutorialStepController>(tools, factory);
@@ -110,6 +113,14 @@ public:
     void Dispose() { step->Dispose(); }
 
     kestrune::TutorialHand* Hand() { return tools.HandTool().Hand(); }
+    // Whether the hand stands on the centre of the target, as the screen shows both.
+    bool HandOn(const engine::Component* target) {
+        kestrune::TutorialHand* hand = Hand();
+        if (hand == nullptr || target == nullptr) return false;
+        const engine::Vector2 at = testsupport::ScreenCenterOf(*hand->Frame()->gameObject());
+        const engine::Vector2 centre = testsupport::ScreenCenterOf(*target->gameObject());
+        return std::abs(centre.x - at.x) < 1.0f && std::abs(centre.y - at.y) < 1.0f;
+    }
     std::vector<kestrune::TutorialHiderHole> Holes() const {
         return step->EnumerateHolesForHider();
     }
@@ -130,6 +141,17 @@ public:
         return names;
     }
 
+    // Whether the hand was pointed at the target's centre (its frame's place on the canvas),
+    // whatever it was turned or mirrored afterwards.
+    bool HandAimedAt(const engine::Component* target) {
+        kestrune::TutorialHand* hand = Hand();
+        if (hand == nullptr || target == nullptr) return false;
+        const engine::Vector2 at = hand->Frame()->anchoredPosition();
+        const engine::Vector2 centre = testsupport::ScreenCenterOf(*target->gameObject()) -
+                                       testsupport::ScreenCenterOf(canvas_);
+        return std::abs(centre.x - at.x) < 1.0f && std::abs(centre.y - at.y) < 1.0f;
+    }
+
     RecordingFirstRunTutorial tutorial;
     CanvasStepTools tools;
     kestrune::TutorialObjectControllerFactory factory;
@@ -138,6 +160,7 @@ public:
     int finished = 0;
 
 private:
+    engine::GameObject& canvas_;
     vornhald::Subscription readySubscription;
     vornhald::Subscription finishSubscription;
 };

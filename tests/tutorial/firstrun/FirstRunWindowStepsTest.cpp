@@ -253,6 +253,7 @@ TEST_F(FirstRunWindowStepsTest, ArenaStepLocksTheWindowsButtonsAndPointsLate) {
     EXPECT_EQ(run->Hand(), nullptr);
     RunFor(0.1);
     ASSERT_NE(run->Hand(), nullptr);
+    EXPECT_TRUE(run->HandOn(window->TutorialAreaTap()));
     EXPECT_EQ(run->finished, 0);
 
     // Choosing an arena undoes the locks, ends the step and shows the bet tutorial page at once.
@@ -284,6 +285,7 @@ TEST_F(FirstRunWindowStepsTest, BetResultStepIsPlainAndPointsAtTheRewardAfterASe
     EXPECT_EQ(run->Hand(), nullptr);
     RunFor(0.2);
     ASSERT_NE(run->Hand(), nullptr);
+    EXPECT_TRUE(run->HandAimedAt(window->TutorialAreaTap()));
     EXPECT_EQ(HandScale(), (engine::Vector3{1.0f, -1.0f, 1.0f}));
     EXPECT_EQ(HandTurn(), 90);
     // The hand stays when the step hides its graphics; it goes with the step.
@@ -325,6 +327,7 @@ TEST_F(FirstRunWindowStepsTest, EitherLevelUpButtonFinishesTheChainAndShowsTheCo
         EXPECT_EQ(run->Hand(), nullptr);
         RunFor(0.2);
         ASSERT_NE(run->Hand(), nullptr);
+        EXPECT_TRUE(run->HandOn(window->OkBtn()));
         EXPECT_TRUE(run->tutorial.calls.empty());
 
         const int preloads = collectionsPage->Count("Preload(tab 0)");
@@ -355,6 +358,7 @@ TEST_F(FirstRunWindowStepsTest, ChestRewardStepLeavesTheWholeWindowAndEndsWhenTh
     run->Show();
     RunFor(1.1);
     ASSERT_NE(run->Hand(), nullptr);
+    EXPECT_TRUE(run->HandOn(window->TutorialTapArea()));
     window->OnClose.Raise();
     EXPECT_EQ(run->finished, 1);
     EXPECT_EQ(run->Hand(), nullptr);
@@ -387,6 +391,7 @@ TEST_F(FirstRunWindowStepsTest, QuestsStepWaitsForTheLastWindowAndHidesItsHandUn
     run->Show();
     EXPECT_TRUE(run->Holes().empty());
     EXPECT_TRUE(run->Usable().empty());
+    EXPECT_TRUE(run->HandAimedAt(bottomPanel->AchievementBtn()->TutorialAreaTap()));
     EXPECT_EQ(HandScale(), (engine::Vector3{1.0f, 1.0f, 1.0f}));
     EXPECT_EQ(HandTurn(), 110);
     // Tracking released the tutorial's HUD lock and the locker.
