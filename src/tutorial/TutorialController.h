@@ -8,6 +8,7 @@
 #include "player/Controller.h"
 #include "player/TutorialData.h"
 #include "tutorial/ITutorialTriggerControllerFactory.h"
+#include "tutorial/steps/IFirstRunTutorial.h"
 #include "tutorial/steps/IShowMeHowTutorial.h"
 #include "tutorial/steps/ITutorialStepTools.h"
 #include "tutorial/steps/ITutorialTriggerRules.h"
@@ -79,7 +80,8 @@ class TutorialController final : public Controller,
                                  public ITutorialTriggerRules,
                                  public ITutorialStepTools,
                                  public ITutorialTriggerControllerFactory,
-                                 public IShowMeHowTutorial {
+                                 public IShowMeHowTutorial,
+                                 public IFirstRunTutorial {
 public:
     enum class TutorType : std::int32_t { None = 0, Common = 1, ShowMeHow = 2 };
     enum class DebugMode : std::int32_t { Off = 0, Lite = 1, Full = 2 };
@@ -174,7 +176,7 @@ public:
     void CompleteStep(std::int32_t step, bool force);
     void TryHideTextBubbles(std::function<void()> onDone);
     void TryHideTextBubbles() override { TryHideTextBubbles(nullptr); }
-    void TryDeactivateInteractionLocker();
+    void TryDeactivateInteractionLocker() override;
     void DisableHiderOnDisconnection();
     void EnableHiderOnDisconnection();
     void ForceAbortPlaying();
@@ -191,9 +193,9 @@ public:
     // First-run chain.
     void ShowNextStepByTriggerId();
     void PrepareDataForSevenStep();
-    void FinishAllTutorial();
-    void TryDeactivateLock();
-    void EndBattleTutorial();
+    void FinishAllTutorial() override;
+    void TryDeactivateLock() override;
+    void EndBattleTutorial() override;
     void FinishBets(std::function<void()> onDone);
 
     // First-run data.
@@ -208,9 +210,9 @@ public:
     const std::string& GetBattleId() const { return _data->BattleId; }
     void SetResponseEventBattle(const ResponseEvent& responseEvent);
     const ResponseEvent& GetResponseEventBattle() const { return _data->ResponseEventBattle; }
-    void SetPlacedBets(std::int32_t bets);
-    std::int32_t GetPlacedBets() const { return _data->PlacedBets; }
-    void SetFirstBetId(const std::string& id);
+    void SetPlacedBets(std::int32_t bets) override;
+    std::int32_t GetPlacedBets() const override { return _data->PlacedBets; }
+    void SetFirstBetId(const std::string& id) override;
     const std::string& GetFirstBetWinId() const { return _data->FirstBetWinId; }
     void SetSevenStepsCompleted(bool completed);
     bool IsSevenStepsCompleted() const { return _data->SevenStepsCompleted; }

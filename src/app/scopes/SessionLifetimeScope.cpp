@@ -68,6 +68,7 @@
 #include "tutorial/screens/FirstChoiceRequests.h"
 #include "tutorial/screens/TutorialChoiceScreen.h"
 #include "ui/framework/LoadingScreen.h"
+#include "tutorial/steps/FirstRunObjectControllers.h"
 #include "tutorial/steps/ShowMeHowObjectControllers.h"
 #include "ui/bets/BattleGameController.h"
 #include "ui/bets/BetGameController.h"
@@ -330,7 +331,18 @@ void InitPage(ui::Screen* page, Container& scope, ui::PanelsManager* panels) {
 // The makers of the tutorial steps' object controllers: one registration function per family
 // (first-run steps, show-me-how scenarios).
 std::vector<TutorialController::ObjectControllerRegistration> TutorialObjectMakers() {
-    return {RegisterShowMeHowObjectControllers};
+    const auto firstRun = [](TutorialObjectControllerFactory& factory,
+                             const TutorialObjectServices& services) {
+        FirstRunObjectServices own;
+        own.screensManager = services.screensManager;
+        own.windowsManager = services.windowsManager;
+        own.panelsManager = services.panelsManager;
+        own.events = services.events;
+        own.requests = GameRequestController::Instance();
+        own.tutorial = services.tutorial;
+        RegisterFirstRunObjectControllers(factory, own);
+    };
+    return {firstRun, RegisterShowMeHowObjectControllers};
 }
 
 void RegisterTutorial(di::ContainerBuilder& builder) {

@@ -33,8 +33,8 @@ public:
     virtual bool IsReadyForTutorial() const = 0;
     virtual vornhald::Event<>& ReadyForTutorialEvent() = 0;
     // The chooser's cards in list order.
-    virtual std::vector<Card> CardListItems() const = 0;
-    virtual ui::BaseBtn* FightButton() const = 0;
+    virtual std::vector<Card> DeckCards() const = 0;
+    virtual ui::BaseBtn* DeckFightButton() const = 0;
     virtual engine::ScrollRect* CardsScrollRect() const = 0;
 };
 

@@ -63,7 +63,7 @@ bool SMHDungeon_SelectCardsController::Collect() {
     if (chooser == nullptr) return false;
     _scrollRect = chooser->CardsScrollRect();
     GetItems();
-    _fightBtn = chooser->FightButton();
+    _fightBtn = chooser->DeckFightButton();
     _selectCount = 0;
     _neededButtons = _cardButtons;
     return true;
@@ -74,7 +74,7 @@ void SMHDungeon_SelectCardsController::GetItems() {
     _areaTapRects.clear();
     IShowMeHowDeckChooser* chooser = DeckChooser();
     if (chooser == nullptr) return;
-    for (const IShowMeHowDeckChooser::Card& card : chooser->CardListItems()) {
+    for (const IShowMeHowDeckChooser::Card& card : chooser->DeckCards()) {
         if (!card.canSelect) continue;
         _cardButtons.emplace_back(card.button);
         _areaTapRects.emplace_back(card.rect);

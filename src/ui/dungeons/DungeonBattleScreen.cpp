@@ -21,7 +21,9 @@
 #include "ui/buttons/DummyBtn.h"
 #include "ui/cards/BossView.h"
 #include "ui/cards/XpProgressbar.h"
+#include "ui/buttons/TextBtn.h"
 #include "ui/dungeons/CardItem.h"
+#include "ui/dungeons/CardListItem.h"
 #include "ui/dungeons/ChooseCardsPanel.h"
 #include "ui/dungeons/DominationAttack.h"
 #include "ui/dungeons/DominationBossAttack.h"
@@ -592,5 +594,18 @@ void DungeonBattleScreen::Bind(engine::Binder& binder) {
     binder.Reference("_dominationBossAttack", _dominationBossAttack);
     binder.Reference("_intrigueBossAttack", _intrigueBossAttack);
 }
+
+
+std::vector<IShowMeHowDeckChooser::Card> DungeonBattleScreen::DeckCards() const {
+    std::vector<Card> cards;
+    for (const engine::Ref<CardListItem>& item : CardListItems()) {
+        if (!item) continue;
+        cards.push_back({item->Button(), item->gameObject()->GetComponent<engine::RectTransform>(),
+                         item->CanSelect()});
+    }
+    return cards;
+}
+
+BaseBtn* DungeonBattleScreen::DeckFightButton() const { return FightButton(); }
 
 }  // namespace kestrune::ui

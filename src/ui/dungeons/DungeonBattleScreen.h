@@ -3,6 +3,7 @@
 #include "core/types/Event.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/tasks/Task.h"
+#include "tutorial/steps/IShowMeHowDeckChooser.h"
 #include "ui/buttons/BaseBtn.h"
 #include "ui/framework/IDungeonBattleScreen.h"
 #include "ui/framework/Screen.h"
@@ -68,7 +69,9 @@ class XpProgressbar;
 // "_dominationAttack", "_intrigueAttack", "_submissionBossAttack", "_temptationBossAttack",
 // "_dominationBossAttack", "_intrigueBossAttack"; the asset "_elementTemplate" (a UiElement
 // template).
-class DungeonBattleScreen : public Screen, public IDungeonBattleScreen {
+class DungeonBattleScreen : public Screen,
+                            public IDungeonBattleScreen,
+                            public IShowMeHowDeckChooser {
 public:
     static constexpr const char* TemplateName = "DungeonBattle";
     // The side of the boss attack's element view.
@@ -94,7 +97,13 @@ public:
     bool IsReadyForInteraction() const { return _isReadyForInteraction; }
     const std::vector<engine::Ref<CardListItem>>& CardListItems() const;
     TextBtn* FightButton() const;
-    engine::ScrollRect* CardsScrollRect() const;
+    engine::ScrollRect* CardsScrollRect() const override;
+
+    // The guided dungeon scenario's view of the page's deck chooser.
+    bool IsReadyForTutorial() const override { return _isReadyForInteraction; }
+    vornhald::Event<>& ReadyForTutorialEvent() override { return ReadyForInteractionEvent; }
+    std::vector<Card> DeckCards() const override;
+    BaseBtn* DeckFightButton() const override;
 
     // True while the player may act: choosing, or fighting between two rounds.
     bool CanClick() const { return _canClick; }

@@ -11,6 +11,7 @@
 #include "platform/engine/core/ComponentRegistry.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/prefabs/Instantiate.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 #include "ui/buttons/StateBtn.h"
 #include "ui/dungeons/IDungeonTutorial.h"
@@ -128,6 +129,17 @@ void DungeonLeaguesWindow::Bind(engine::Binder& binder) {
     binder.Reference("_closeBtn", _closeBtn);
     binder.Asset("_leagueItem", _leagueItem);
     binder.Reference("_content", _content);
+}
+
+
+engine::RectTransform* DungeonLeaguesWindow::CurrentLeagueRect() const {
+    LeagueItem* item = CurrentLeagueItem();
+    return item != nullptr ? item->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
+}
+
+BaseBtn* DungeonLeaguesWindow::CurrentLeagueButton() const {
+    LeagueItem* item = CurrentLeagueItem();
+    return item != nullptr ? item->Button() : nullptr;
 }
 
 }  // namespace kestrune::ui

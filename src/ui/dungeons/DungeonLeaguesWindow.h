@@ -4,6 +4,7 @@
 #include "platform/engine/core/Ref.h"
 #include "platform/tasks/Task.h"
 #include "tutorial/TutorialTriggerHandOver.h"
+#include "tutorial/steps/IShowMeHowLeaguesWindow.h"
 #include "ui/buttons/BaseBtn.h"
 #include "ui/framework/Window.h"
 
@@ -35,7 +36,7 @@ class UiFactory;
 //
 // Template fields: those of Window; the references "_title", "_closeBtn" (a StateBtn),
 // "_content" (the cards' parent); the card template "_leagueItem" (a LeagueItem).
-class DungeonLeaguesWindow : public Window {
+class DungeonLeaguesWindow : public Window, public IShowMeHowLeaguesWindow {
 public:
     static constexpr const char* TemplateName = "DungeonLeagues";
     // The guided dungeon scenario's steps before and at this window.
@@ -57,6 +58,12 @@ public:
     // The first available card in library order, or null.
     LeagueItem* CurrentLeagueItem() const;
     const std::vector<engine::Ref<LeagueItem>>& Items() const { return _items; }
+
+    // The guided dungeon scenario's view of the window.
+    bool IsReadyForTutorial() const override { return _isReadyForInteraction; }
+    vornhald::Event<>& ReadyForTutorialEvent() override { return ReadyForInteractionEvent; }
+    engine::RectTransform* CurrentLeagueRect() const override;
+    BaseBtn* CurrentLeagueButton() const override;
 
     void GoToDungeon(std::int32_t dungeonId);
     tasks::Task<void> SwitchToDungeon(std::int32_t dungeonId);

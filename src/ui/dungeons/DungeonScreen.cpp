@@ -253,4 +253,15 @@ void DungeonScreen::Bind(engine::Binder& binder) {
     binder.Reference("_viewport", _viewport);
 }
 
+
+engine::RectTransform* DungeonScreen::CurrentBossRect() const {
+    BossItem* boss = CurrentBossItem();
+    return boss != nullptr ? boss->ContentRect() : nullptr;
+}
+
+BaseBtn* DungeonScreen::CurrentBossButton() const {
+    BossItem* boss = CurrentBossItem();
+    return boss != nullptr ? boss->Button() : nullptr;
+}
+
 }  // namespace kestrune::ui

@@ -3,6 +3,7 @@
 #include "core/types/Event.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/tasks/Task.h"
+#include "tutorial/steps/IShowMeHowDungeonMap.h"
 #include "ui/buttons/BaseBtn.h"
 #include "ui/framework/IDungeonScreen.h"
 #include "ui/framework/Screen.h"
@@ -44,7 +45,7 @@ class IDungeonTutorial;
 //
 // Template fields: the references "_scroll" (a ScrollRect), "_closeBtn" and "_infoBtn"
 // (DummyBtn), "_viewport" (the map's parent).
-class DungeonScreen : public Screen, public IDungeonScreen {
+class DungeonScreen : public Screen, public IDungeonScreen, public IShowMeHowDungeonMap {
 public:
     static void RegisterComponent();
 
@@ -70,6 +71,12 @@ public:
     // The node of the boss to fight next; null until the map has loaded and when every boss is
     // beaten.
     BossItem* CurrentBossItem() const;
+
+    // The guided dungeon scenario's view of the page.
+    bool IsReadyForTutorial() const override { return _isReadyForInteraction; }
+    vornhald::Event<>& ReadyForTutorialEvent() override { return ReadyForInteractionEvent; }
+    engine::RectTransform* CurrentBossRect() const override;
+    BaseBtn* CurrentBossButton() const override;
     DungeonScreenContent* MapContent() const;
 
     void OnCloseBtnClick();

@@ -1,7 +1,13 @@
 // The arena step of the send-card scenario in the shipped arena window.
-#include "ui/bets/BetsWindowsScene.cpp"
 
 #include "ShowMeHowFakes.h"
+#include "ui/bets/BetsWindowsScene.h"
+#include "content/library/LibrariesData.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/json/Value.h"
 #include "content/cache/FileCacheConfiguration.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/ui/Button.h"

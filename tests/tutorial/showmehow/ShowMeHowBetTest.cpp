@@ -1,7 +1,17 @@
 // The bet scenario's step on the shipped bet screen, with battles and bet answers from a fake.
-#include "ui/bets/BetScreenScene.cpp"
 
 #include "ShowMeHowFakes.h"
+#include "ui/bets/BetScreenScene.h"
+#include "app/TimeUtil.h"
+#include "platform/engine/assets/Sprite.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/json/Value.h"
+#include "player/EnergyController.h"
+#include "player/PlayerController.h"
+#include "player/ServerData.h"
 #include "content/library/FixedQuestLibrary.h"
 #include "content/library/LibrariesData.h"
 #include "platform/engine/core/Time.h"

@@ -63,8 +63,8 @@ public:
     void Preload(std::int32_t) override {}
     bool IsReadyForTutorial() const override { return ready; }
     vornhald::Event<>& ReadyForTutorialEvent() override { return readyEvent; }
-    std::vector<Card> CardListItems() const override { return cards; }
-    BaseBtn* FightButton() const override { return fight; }
+    std::vector<Card> DeckCards() const override { return cards; }
+    BaseBtn* DeckFightButton() const override { return fight; }
     engine::ScrollRect* CardsScrollRect() const override { return scroll; }
     std::vector<Card> cards;
     BaseBtn* fight = nullptr;

@@ -1,2 +1,0 @@
-// The GeneralWindowsScene fixture of the UI tests, built into the first-run steps' tests as well.
-#include "ui/windows/GeneralWindowsScene.cpp"
