@@ -40,6 +40,10 @@ Fixtures Fixtures::Load(const fs::path& dataFolder) {
     Fixtures fixtures;
     fixtures.newPlayer = Require(document, "newPlayer", file);
     fixtures.newPlayerLocalData = document.value("newPlayerLocalData", json::Value());
+    fixtures.newPlayerChoice = document.value("newPlayerChoice", json::Value::array());
+    if (!fixtures.newPlayerChoice.is_array()) {
+        throw std::runtime_error(file.string() + ": \"newPlayerChoice\" is not an array");
+    }
     if (!fixtures.newPlayerLocalData.is_null() && !fixtures.newPlayerLocalData.is_object()) {
         throw std::runtime_error(file.string() + ": \"newPlayerLocalData\" is not an object");
     }

@@ -33,6 +33,9 @@ public:
     // The local record a new player starts with, as if uploaded with "sync.setData"
     // ("newPlayerLocalData"); null when the fixtures have none, the usual case.
     json::Value newPlayerLocalData;
+    // The library ids of the cards a new player chooses the first card from ("newPlayerChoice",
+    // an array; empty when none): offered as the record's first card choice.
+    json::Value newPlayerChoice;
     json::Value rewards;
     json::Value events;
     json::Value initControl;

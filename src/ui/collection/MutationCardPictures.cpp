@@ -30,10 +30,12 @@ void MutationCardPictures::LoadPicture(const engine::Ref<engine::Image>& image,
         done();
         return;
     }
+    // A picture that cannot be had ends the wait too: the window goes on without it.
     caching::FileCacheLayer::Create(caching::CacheContainer::Player)
         ->Fetch(key)
         .ApplyTo(image)
         .OnComplete(done)
+        .OnFailed(done)
         .LoadAs<caching::Ktx>(engine::TextureWrapMode::Repeat);
 }
 

@@ -240,18 +240,19 @@ TEST_F(CardMethodsTest, RefusesToDestroyABusyOrUnknownCard) {
 TEST_F(CardMethodsTest, ACardOfAChoiceJoinsTheCollection) {
     Hack(kCardChoiceDrop);
     const json::Value record = Record();
-    ASSERT_EQ(record["selectCards"].size(), 1u);
-    const json::Value offered = record["selectCards"][0]["cards"];
+    // The new player's first choice comes before the drop's.
+    ASSERT_EQ(record["selectCards"].size(), 2u);
+    const json::Value offered = record["selectCards"][1]["cards"];
     ASSERT_EQ(offered.size(), 4u);
     const std::string pick = offered[2]["id"];
     ExpectRefused({
-        {"no such choice", "char.select", {{"charId", pick}, {"selectIndex", "1"}}},
-        {"card not offered", "char.select", {{"charId", FirstCard()}, {"selectIndex", "0"}}},
+        {"no such choice", "char.select", {{"charId", pick}, {"selectIndex", "2"}}},
+        {"card not offered", "char.select", {{"charId", FirstCard()}, {"selectIndex", "1"}}},
         {"index no number", "char.select", {{"charId", pick}, {"selectIndex", "first"}}, 4},
     });
-    Ok("char.select", {{"charId", pick}, {"selectIndex", "0"}});
+    Ok("char.select", {{"charId", pick}, {"selectIndex", "1"}});
     const json::Value chosen = Record();
-    EXPECT_TRUE(chosen["selectCards"].empty());
+    EXPECT_EQ(chosen["selectCards"].size(), 1u);
     ASSERT_NE(CardIn(chosen, "cards", pick), nullptr);
     EXPECT_EQ((*CardIn(chosen, "cards", pick))["state"], 3);
 }
@@ -299,6 +300,36 @@ TEST_F(CardMethodsTest, TheTutorialModificationSetsTheChosenLook) {
          "tutorial.selectModification",
          {{"charId", FirstCard()}, {"modId", FirstCard() + "-g1"}}},
     });
+}
+
+TEST_F(CardMethodsTest, TheFirstChoiceOffersTutorialCardsWithReadyLooksForTheFirstModification) {
+    const json::Value record = Record();
+    ASSERT_FALSE(record["selectCards"].empty());
+    const json::Value offered = record["selectCards"][0]["cards"];
+    ASSERT_EQ(offered.size(), 3u);
+    for (const auto& card : offered) {
+        EXPECT_EQ(card["state"], 0) << "offered, not yet the player's";
+        ASSERT_EQ(card["generations"].size(), 4u) << "its look and three ready ones";
+    }
+    const std::string pick = offered[1]["id"];
+    const std::string ready = offered[1]["generations"][2];
+    const std::string otherReady = offered[1]["generations"][3];
+    // The first modification screen asks for the card's looks.
+    const auto history = Ok("char.history", {{"modificationIds", "[\"" + ready + "\"]"}});
+    ASSERT_EQ(history["modifications"].size(), 1u);
+    EXPECT_EQ(history["modifications"][0]["modifiers"].size(), 1u);
+
+    Ok("char.select", {{"charId", pick}, {"selectIndex", "0"}});
+    const auto selected =
+        Ok("tutorial.selectModification", {{"charId", pick}, {"modId", ready}});
+    EXPECT_EQ(selected["char"]["currentGeneration"]["id"], ready);
+    EXPECT_EQ(selected["char"]["currentGeneration"]["modifiers"],
+              history["modifications"][0]["modifiers"]);
+    EXPECT_EQ(selected["char"]["generations"].size(), 4u) << "no look added";
+    // The choice is made: the other ready looks are the card's past, no longer to be taken.
+    ExpectRefused({{"another ready look",
+                    "tutorial.selectModification",
+                    {{"charId", pick}, {"modId", otherReady}}}});
 }
 
 TEST_F(CardMethodsTest, CardsAreShownToTheirOwnerAndToOthers) {

@@ -351,6 +351,22 @@ TEST_F(ProgressWindowTest, TutorialSpeedUpFillsTheBarThenWaitsForTheRequest) {
     EXPECT_EQ(applied, std::vector<std::string>{"c-1"});
 }
 
+TEST_F(ProgressWindowTest, ARevealWhosePictureCannotBeFetchedStillPlays) {
+    FakeTutorialStep step;
+    Open(&step);
+    Tap(window, "Progress/SpeedupBtn");
+    RunFor(0.6);
+    // The new look's picture is neither cached nor to be had from the host.
+    Card().CurrentGeneration->Image = "cards/missing.ktx2";
+    step.done = true;
+    Local().NeedApplyUp = true;
+    RunFrames(1);
+    ASSERT_EQ(window->State(), State::Animation);
+    FinishModification();
+    PlayEvolve();
+    EXPECT_EQ(window->State(), State::Complete);
+}
+
 TEST_F(ProgressWindowTest, ShowMeHowActivatesTheCloseStepAfterTheSelectStep) {
     StartModification(3000);
     FakeShowMeHow finished;

@@ -1,5 +1,6 @@
 #include "methods/Methods.h"
 
+#include "Cards.h"
 #include "GameRules.h"
 #include "MethodError.h"
 #include "methods/MethodSupport.h"
@@ -39,11 +40,28 @@ Player Register(MethodContext& context, std::string platformId, std::string loca
             card["generations"] = json::Value::array({card["currentGeneration"]["id"]});
         }
     }
+    GameRules rules(context);
+    json::Value offered = json::Value::array();
+    for (const auto& libId : context.fixtures.newPlayerChoice) {
+        json::Value card = Cards::Make(rules, player, libId.get<std::int64_t>(), ECharState::Unused);
+        // The first modification is chosen among looks made ready for the card, one modifier
+        // each.
+        for (const std::int64_t modifier : {1, 2, 3}) {
+            const json::Value look = Cards::NewGeneration(card, {modifier}, 0);
+            Cards::KeepGeneration(rules, player, look);
+            card["generations"].push_back(look["id"]);
+            card["readyLooks"].push_back(look["id"]);
+        }
+        offered.push_back(std::move(card));
+    }
+    if (!offered.empty()) {
+        const std::int64_t expires = now + rules.Content().GameInt("selectCardsSeconds", 86400);
+        player.record["selectCards"].push_back({{"cards", offered}, {"expireStamp", expires}});
+    }
     for (const auto& reward : context.fixtures.rewards)
         context.store.AddReward(player.userId, reward.value("id", 0), reward);
     // An event's drop is granted as the event is made, by the game rules (experience that
     // reaches a level raises its level-up event); the event shows what it granted.
-    GameRules rules(context);
     for (json::Value event : context.fixtures.events) {
         event["id"] = fmt::format("{}-{}", player.userId, event.value("id", std::string("event")));
         event["userId"] = player.userId;

@@ -1,0 +1,71 @@
+// The real client process against the real development server process: a new player without a
+// tutorial record chooses the first card and its first modification on the tutorial's choice
+// pages, and the first mutation starts, while the HUD stays locked.
+
+#include "SessionTest.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace kestrune::e2e {
+namespace {
+
+constexpr const char* Consent = R"(
+wait-active App/Canvas/PrivacyPolicy 60
+wait 1
+click App/Canvas/PrivacyPolicy/ConfirmBtn
+wait-active App/Canvas/Welcome 30
+wait 1
+drag App/Canvas/Welcome/Slider/HandleArea/Handle 800 0
+click App/Canvas/Welcome/ConfirmBtn 30
+)";
+
+class FirstTutorialStepsTest : public SessionTest {
+protected:
+    void SetUp() override {
+        SessionTest::SetUp();
+        UseServerFixtures([](json::Value& fixtures) {
+            fixtures.erase("newPlayerLocalData");
+            fixtures["rewards"] = json::Value::array();
+            fixtures["events"] = json::Value::array();
+        });
+    }
+};
+
+TEST_F(FirstTutorialStepsTest, ANewPlayerChoosesTheFirstCardAndItsFirstModification) {
+    const auto run = RunClient("steps", std::string(Consent) + R"(
+wait-active App/Canvas/GameParent/Game/Tutorial1 30
+wait 4
+click App/Canvas/GameParent/Game/Tutorial1/SelectBtn
+wait-active App/Canvas/GameParent/Game/Tutorial2 30
+wait 4
+click App/Canvas/GameParent/Game/Tutorial2/SelectBtn
+wait-active App/Canvas/CharacterMutationProgress 30
+wait 2
+click App/Canvas/CharacterMutationProgress/Progress/SpeedupBtn
+wait-active App/Canvas/CharacterMutationProgress/AnimationContent 30
+wait 1
+)");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Count("char.select"), 1u);
+    ASSERT_EQ(Count("tutorial.selectModification"), 1u);
+    // The chosen card is the player's, with the chosen look.
+    const json::Value player = StoredPlayer();
+    const std::string chosen = Requests("char.select")[0]["args"][0][1];
+    const json::Value* card = nullptr;
+    for (const auto& owned : player["cards"]) {
+        if (owned["id"] == chosen) card = &owned;
+    }
+    ASSERT_NE(card, nullptr) << chosen;
+    const std::string look = Requests("tutorial.selectModification")[0]["args"][1][1];
+    EXPECT_EQ((*card)["currentGeneration"]["id"], look);
+    EXPECT_EQ((*card)["currentGeneration"]["modifiers"].size(), 1u);
+    // The tutorial keeps the bottom navigation locked meanwhile.
+    EXPECT_EQ(LineOf(run.out, "GameParent/Game/BottomPanel/Content/ShopBtn").find("interactable"),
+              std::string::npos)
+        << LineOf(run.out, "GameParent/Game/BottomPanel/Content/ShopBtn");
+}
+
+}  // namespace
+}  // namespace kestrune::e2e
