@@ -88,6 +88,12 @@ protected:
         auto& list = isBurn ? player->ServerData().Characters.BurnCharacters
                             : player->ServerData().Characters.Characters;
         list.push_back(card);
+        // The item reads its card through the controller: an earlier item goes with the
+        // controller it was shown with.
+        if (item != nullptr) {
+            engine::Object::DestroyImmediate(item->gameObject());
+            item = nullptr;
+        }
         characters = std::make_shared<kestrune::CharactersController>(player, nullptr, nullptr);
         item = CreateComponent<InfoCharacterItem>("InfoCharacterItem");
         item->Init(characters.get(), isBurn, false, nullptr, nullptr, [this] { ++burnFinished; });
