@@ -1,6 +1,6 @@
 // The real client process against the real development server process: a new player without a
 // tutorial record chooses the first card and its first modification on the tutorial's choice
-// pages, and the first mutation starts, while the HUD stays locked.
+// pages, then the first mutation is sped up, revealed and applied, while the HUD stays locked.
 
 #include "SessionTest.h"
 
@@ -44,8 +44,13 @@ click App/Canvas/GameParent/Game/Tutorial2/SelectBtn
 wait-active App/Canvas/CharacterMutationProgress 30
 wait 2
 click App/Canvas/CharacterMutationProgress/Progress/SpeedupBtn
-wait-active App/Canvas/CharacterMutationProgress/AnimationContent 30
+wait-active App/Canvas/CharacterMutationProgress/AnimationContent/TapArea 30
 wait 1
+click App/Canvas/CharacterMutationProgress/AnimationContent/TapArea
+wait-active App/Canvas/CharacterMutationProgress/Complete/OkBtn 20
+wait 1
+click App/Canvas/CharacterMutationProgress/Complete/OkBtn
+wait 3
 )");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(Count("char.select"), 1u);
@@ -61,6 +66,8 @@ wait 1
     const std::string look = Requests("tutorial.selectModification")[0]["args"][1][1];
     EXPECT_EQ((*card)["currentGeneration"]["id"], look);
     EXPECT_EQ((*card)["currentGeneration"]["modifiers"].size(), 1u);
+    // The mutation was revealed (the card's picture is not hosted) and applied.
+    EXPECT_FALSE(Shows(run.out, "CharacterMutationProgress")) << run.out;
     // The tutorial keeps the bottom navigation locked meanwhile.
     EXPECT_EQ(LineOf(run.out, "GameParent/Game/BottomPanel/Content/ShopBtn").find("interactable"),
               std::string::npos)

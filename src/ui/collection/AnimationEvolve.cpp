@@ -148,13 +148,16 @@ void AnimationEvolve::Init(engine::RectTransform* rectTransformWindow,
         character.CurrentGeneration ? character.CurrentGeneration->Image : std::string();
     if (!image.empty()) {
         const engine::Ref<AnimationEvolve> self(this);
+        const auto loaded = [self, run] {
+            AnimationEvolve* live = self.get();
+            if (live != nullptr && live->IsCurrentRun(run)) live->OnLoadRightImageComplete();
+        };
+        // A picture that cannot be had does not hold the reveal: it plays without it.
         caching::FileCacheLayer::Create(caching::CacheContainer::Player)
             ->Fetch(image)
             .ApplyTo(_rightCharAnimImage)
-            .OnComplete([self, run] {
-                AnimationEvolve* live = self.get();
-                if (live != nullptr && live->IsCurrentRun(run)) live->OnLoadRightImageComplete();
-            })
+            .OnComplete(loaded)
+            .OnFailed(loaded)
             .LoadAs<caching::Ktx>(engine::TextureWrapMode::Repeat);
     } else {
         // Nothing to reveal: the chain never starts, and the window's skip is the way out.

@@ -356,13 +356,12 @@ TEST_F(ProgressWindowTest, ARevealWhosePictureCannotBeFetchedStillPlays) {
     Open(&step);
     Tap(window, "Progress/SpeedupBtn");
     RunFor(0.6);
+    FinishModification();
     // The new look's picture is neither cached nor to be had from the host.
     Card().CurrentGeneration->Image = "cards/missing.ktx2";
     step.done = true;
-    Local().NeedApplyUp = true;
     RunFrames(1);
     ASSERT_EQ(window->State(), State::Animation);
-    FinishModification();
     PlayEvolve();
     EXPECT_EQ(window->State(), State::Complete);
 }
