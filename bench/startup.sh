@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Start-up against the local development server, from launch to the game state: the client runs
-# RUNS times (default 5) as a new player whose consent windows an input script passes at once,
-# and the times at which its state machine entered the game state are read from its log. The
-# figure excludes the waits start-up prescribes (the half-second pause before the privacy
-# notice); it includes the one-frame yields between the loading steps at the client's 60 frames
-# a second. Usage: bench/startup.sh [BUILD_DIR] [RUNS]; BUILD_DIR (default build) holds
+# RUNS times (default 5) as a new player whose consent windows an input script passes as soon as
+# each has shown (0.6 s after it opens: a tap during the show animation is not taken), and the
+# times at which its state machine entered the game state are read from its log. The figure
+# excludes the waits start-up prescribes (the half-second pause before the privacy notice); it
+# includes the consent windows' show waits and the one-frame yields between the loading steps at
+# the client's 60 frames a second. Usage: bench/startup.sh [BUILD_DIR] [RUNS]; BUILD_DIR (default build) holds
 # kestrune and kestrune-devserver.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -31,10 +32,14 @@ host="$(sed -n 's/^listening on //p' "$work/announce")"
 ca="$(sed -n 's/^ca //p' "$work/announce")"
 [ -n "$host" ] || { echo "startup: the development server did not start" >&2; exit 1; }
 cat >"$work/startup.play" <<'PLAY'
-wait-active App/Canvas/PrivacyPolicyWindow 60
-click App/Canvas/PrivacyPolicyWindow/Accept
-click App/Canvas/WelcomeWindow/Confirm 30
-wait-active App/Canvas/GameParent/Game/Collections 30
+wait-active App/Canvas/PrivacyPolicy 60
+wait 0.6
+click App/Canvas/PrivacyPolicy/ConfirmBtn
+wait-active App/Canvas/Welcome 30
+wait 0.6
+drag App/Canvas/Welcome/Slider/HandleArea/Handle 800 0 0.05
+click App/Canvas/Welcome/ConfirmBtn 30
+wait-active App/Canvas/GameParent/Game/Tutorial1 30
 wait 0.2
 PLAY
 total=0
@@ -42,7 +47,7 @@ for run in $(seq "$runs"); do
   start=$(date +%s.%N)
   "$build_dir/kestrune" --data "$build_dir/data" --persistent "$work/persistent-$run" \
     --secrets "$work/secrets.json" --server "$host" --ca "$ca" --play "$work/startup.play" \
-    2>"$work/client-$run.err" >/dev/null
+    2>"$work/client-$run.err" >/dev/null || { cat "$work/client-$run.err" >&2; exit 1; }
   end=$(date +%s.%N)
   entered="$(sed -n 's/.*StateMachine: Game entered at \([0-9.]*\) s.*/\1/p' "$work/client-$run.err")"
   [ -n "$entered" ] || { echo "startup: run $run did not reach the game state" >&2; cat "$work/client-$run.err" >&2; exit 1; }
