@@ -1,5 +1,7 @@
 #include "StaticHost.h"
 
+#include "platform/engine/assets/AssetBundleWriter.h"
+
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -12,6 +14,8 @@ namespace fs = std::filesystem;
 std::string TypeOf(const fs::path& file) {
     const std::string extension = file.extension().string();
     if (extension == ".json") return "application/json";
+    if (extension == ".ktx2") return "image/ktx2";
+    if (extension == ".png") return "image/png";
     if (extension == ".txt") return "text/plain; charset=utf-8";
     return "application/octet-stream";
 }
@@ -24,10 +28,17 @@ bool Inside(const fs::path& file, const fs::path& folder) {
 }  // namespace
 
 StaticHost::StaticHost(const Fixtures& fixtures, fs::path folder)
-    : _fixtures(fixtures), _folder(std::move(folder)) {
+    : _fixtures(fixtures), _folder(std::move(folder)), _pictures(fixtures) {
     std::error_code error;
     const auto canonical = fs::canonical(_folder, error);
     if (!error) _folder = canonical;
+    const fs::path sources = _folder / BundleSources;
+    if (!fs::is_directory(sources, error)) return;
+    for (const auto& item : fs::directory_iterator(sources)) {
+        if (!item.is_directory()) continue;
+        const std::string name = item.path().filename().string();
+        _bundles[name + ".bundle"] = engine::AssetBundleWriter::PackFolder(item.path(), name);
+    }
 }
 
 StaticHost::File StaticHost::Serve(std::string_view path) const {
@@ -50,6 +61,13 @@ StaticHost::File StaticHost::Serve(std::string_view path) const {
     for (const auto& segment : segments) joined += (joined.empty() ? "" : "/") + segment;
     if (const auto* library = _fixtures.LibraryAt(joined))
         return {200, library->document, "application/json"};
+    if (segments.size() == 1) {
+        if (const auto bundle = _bundles.find(joined); bundle != _bundles.end())
+            return {200, bundle->second, "application/octet-stream"};
+        if (auto picture = _pictures.Serve(joined))
+            return {200, std::move(picture->body), std::move(picture->contentType)};
+    }
+    if (segments.front() == BundleSources) return {404, "not found", "text/plain"};
 
     fs::path file = _folder;
     for (const auto& segment : segments) file /= segment;

@@ -17,8 +17,10 @@ The output is committed, so the build never runs this script. Run it again after
 Bundle records name the folders of data/bundles/ by title. --bundle-info takes the CRC and the
 size of each packed bundle from the packer's output folder (bundles_<name>.bundle and
 bundles_<name>.bundle.json) and writes BundlesCacheInfo.txt, the list of the shipped ones;
-records without a packed bundle keep placeholder CRCs. scripts/pack-library does all of it, and
-a test fails when the shipped library and the packed bundles disagree.
+records without a packed bundle keep placeholder CRCs. --web-bundle-info does the same for the
+bundles the development server hosts (data/devserver/static/bundles/, packed the same way),
+which are not shipped. scripts/pack-library does all of it, and tests fail when the library and
+the packed bundles disagree.
 """
 
 import argparse
@@ -507,6 +509,10 @@ def modifier_rarity_scales():
 # 2026-01-01 to 2026-03-01 UTC: the seasonal league runs for two months.
 WINTER_START = 1767225600
 WINTER_END = 1772323200
+# The main event (Catacombs, then Iron Citadel) is open from the start and ends 2036-01-01 UTC:
+# the collections page shows its dungeon button only while the first league has an end to
+# count down to.
+MAIN_EVENT_END = 2082758400
 
 
 def dungeons():
@@ -521,10 +527,10 @@ def dungeons():
                 "previousDungeon": previous, "startDate": start, "endDate": end,
                 "bundle": bundle_id}
     return [
-        dungeon(1, "Catacombs", [1, 2], [currency1(50), modifiers((5, 1))], 0, 0, 0, 11,
-                EVERYONE, 10),
-        dungeon(2, "Iron Citadel", [3, 4], [currency1(150), cards(402)], 1, 0, 0, 12,
-                level_range(3, 100), 12),
+        dungeon(1, "Catacombs", [1, 2], [currency1(50), modifiers((5, 1))], 0, 0,
+                MAIN_EVENT_END, 11, EVERYONE, 10),
+        dungeon(2, "Iron Citadel", [3, 4], [currency1(150), cards(402)], 1, 0, MAIN_EVENT_END,
+                12, level_range(3, 100), 12),
         dungeon(3, "Winter Hollow", [5], [modifiers((9, 1))], 0, WINTER_START, WINTER_END,
                 13, EVERYONE, 10),
     ]
@@ -842,9 +848,10 @@ def packed_info(folder, name):
         return json.load(file)
 
 
-def apply_packed_bundles(bundles, folder):
+def apply_packed_bundles(bundles, folder, shipping=True):
     """Gives the records of the bundles packed in `folder` their real CRC and size; returns the
-    shipped-bundle list ({"bundles": [{"id", "fileName"}]}) of the packed records in the build."""
+    shipped-bundle list ({"bundles": [{"id", "fileName"}]}) of the packed records in the build
+    (none for the development server's bundles, `shipping` False, which are downloaded)."""
     shipped = []
     for record in bundles:
         name = record["title"]
@@ -854,7 +861,7 @@ def apply_packed_bundles(bundles, folder):
         record["file"]["crc"] = "%08X" % info["crc"]
         record["file"]["size"] = os.path.getsize(
             os.path.join(folder, "bundles_" + name + ".bundle"))
-        if record["inBuild"]:
+        if shipping and record["inBuild"]:
             shipped.append({"id": record["id"], "fileName": record["file"]["binary"]})
     return {"bundles": shipped}
 
@@ -869,6 +876,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", default=os.path.join(root, "data", "StreamingAssets"))
     parser.add_argument("--bundle-info", help="folder of packed bundles to take CRCs from")
+    parser.add_argument("--web-bundle-info",
+                        help="folder of the development server's packed bundles to take CRCs from")
     arguments = parser.parse_args()
     out = arguments.out
     os.makedirs(out, exist_ok=True)
@@ -876,6 +885,8 @@ def main():
         shipped = apply_packed_bundles(BUNDLES, arguments.bundle_info)
         listing = json.dumps(shipped, indent=2) + "\n"
         write(os.path.join(out, "BundlesCacheInfo.txt"), listing.encode("utf-8"))
+    if arguments.web_bundle_info:
+        apply_packed_bundles(BUNDLES, arguments.web_bundle_info, shipping=False)
 
     text = (json.dumps(document(), ensure_ascii=False, indent=2) + "\n").encode("utf-8")
     write(os.path.join(out, "Library_" + LOCALE_CODE + ".txt"), text)

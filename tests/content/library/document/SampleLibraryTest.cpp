@@ -453,6 +453,25 @@ TEST_F(SampleLibraryTest, TheSeasonalDungeonOpensOnlyInItsWindow) {
     EXPECT_EQ(idsAt(seasonal->endDate, 1), (std::vector<std::int32_t>{1}));
 }
 
+// The collections page's dungeon button counts down to the end of the first league without a
+// previous one and hides itself when that league has no end: the main event has one, far ahead.
+TEST_F(SampleLibraryTest, TheFirstLeagueHasAnEndTheDungeonButtonCountsDownTo) {
+    const DungeonLibItem* first = nullptr;
+    for (auto& dungeon : DungeonLibrary::Instance()->EnumerateItems()) {
+        if (dungeon.previousDungeon != 0) continue;
+        first = &dungeon;
+        break;
+    }
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->startDate, 0);
+    // Past the development server's and the tests' clocks (2027-01-15 UTC) by years.
+    EXPECT_GT(first->endDate, 1'900'000'000);
+    PlayerAtLevel player(1);
+    const auto open = DungeonLibrary::Instance()->GetAvailableDungeons(
+        player, FixedServerTime(1'800'000'000));
+    EXPECT_NE(std::find(open.begin(), open.end(), first), open.end());
+}
+
 TEST_F(SampleLibraryTest, EveryNotificationTheGameAsksForHasTexts) {
     std::vector<std::string> identifiers = {
         std::string(NotificationLibrary::BURN_POPUP),

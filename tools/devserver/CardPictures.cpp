@@ -1,0 +1,143 @@
+#include "CardPictures.h"
+
+#include "GameContent.h"
+#include "RecordFields.h"
+
+#include <algorithm>
+#include <charconv>
+#include <set>
+#include <utility>
+
+namespace kestrune::devserver {
+namespace {
+
+using fields::Int;
+using fields::Text;
+
+void PutU32(std::string& out, std::uint64_t value, int bytes = 4) {
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+// Reads a whole number off the front of `text`; none when it does not start with a digit.
+std::optional<std::int64_t> TakeNumber(std::string_view& text) {
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end == text.data() || value < 0) return std::nullopt;
+    text.remove_prefix(static_cast<std::size_t>(end - text.data()));
+    return value;
+}
+
+bool TakePrefix(std::string_view& text, std::string_view prefix) {
+    if (!text.starts_with(prefix)) return false;
+    text.remove_prefix(prefix.size());
+    return true;
+}
+
+// Card ids the fixtures name: the new player's cards and first choice, the server's names.
+void AddFixtureCards(const Fixtures& fixtures, std::set<std::int64_t>& ids) {
+    for (const char* list : {"cards", "tempCards", "selectCards"}) {
+        if (!fixtures.newPlayer.contains(list) || !fixtures.newPlayer[list].is_array()) continue;
+        for (const auto& card : fixtures.newPlayer[list]) {
+            if (const auto id = Int(card, "libId"); id > 0) ids.insert(id);
+        }
+    }
+    if (fixtures.newPlayerChoice.is_array()) {
+        for (const auto& id : fixtures.newPlayerChoice) {
+            if (id.is_number_integer()) ids.insert(id.get<std::int64_t>());
+        }
+    }
+    if (fixtures.game.contains("names") && fixtures.game["names"].is_object()) {
+        for (const auto& [key, name] : fixtures.game["names"].items()) {
+            std::string_view text = key;
+            if (const auto id = TakeNumber(text); id && text.empty()) ids.insert(*id);
+        }
+    }
+}
+
+}  // namespace
+
+CardPictures::CardPictures(const Fixtures& fixtures) {
+    const GameContent content(fixtures);
+    std::set<std::int64_t> ids;
+    for (const auto& character : content.List("char")) {
+        if (const auto id = Int(character, "id"); id > 0) ids.insert(id);
+    }
+    AddFixtureCards(fixtures, ids);
+    for (const auto id : ids) {
+        const json::Value* character = content.Item("char", id);
+        _cards[id] = {content.CharacterName(id), character ? Text(*character, "prompt") : ""};
+    }
+    if (fixtures.localeAvailable.is_array()) {
+        for (const auto& locale : fixtures.localeAvailable) {
+            if (locale.is_string()) _locales.push_back(locale.get<std::string>());
+        }
+    }
+    // The client falls back to the English record.
+    if (std::find(_locales.begin(), _locales.end(), "en") == _locales.end())
+        _locales.emplace_back("en");
+}
+
+CardPictures::CardPictures(std::map<std::int64_t, Card> cards, std::vector<std::string> locales)
+    : _cards(std::move(cards)), _locales(std::move(locales)) {}
+
+std::optional<CardPictures::File> CardPictures::Serve(std::string_view name) const {
+    if (!TakePrefix(name, "char_")) return std::nullopt;
+    const auto id = TakeNumber(name);
+    if (!id) return std::nullopt;
+    const auto card = _cards.find(*id);
+    if (card == _cards.end()) return std::nullopt;
+    std::int64_t look = 0;
+    if (TakePrefix(name, "_m")) {
+        const auto number = TakeNumber(name);
+        if (!number || *number == 0) return std::nullopt;
+        look = *number;
+    }
+    if (name == ".ktx2") return File{SolidKtx(Width, Height, ColourOf(*id, look)), "image/ktx2"};
+    // A flat depth map: the parallax views shift nothing.
+    if (name == "_depth.ktx2") return File{SolidKtx(Width, Height, {128, 128, 128, 255}), "image/ktx2"};
+    if (!TakePrefix(name, "_") || !name.ends_with(".json")) return std::nullopt;
+    name.remove_suffix(5);
+    if (std::find(_locales.begin(), _locales.end(), name) == _locales.end()) return std::nullopt;
+    const json::Value text = {{"name", card->second.name},
+                              {"description", card->second.description}};
+    return File{json::Dump(text), "application/json"};
+}
+
+std::array<std::uint8_t, 4> CardPictures::ColourOf(std::int64_t libId, std::int64_t look) {
+    // A hue per card, turned further with each look; kept bright enough to tell apart.
+    const auto hue = static_cast<std::uint32_t>((libId * 47 + look * 97) % 360);
+    const auto ramp = [](std::uint32_t angle) -> std::uint8_t {
+        angle %= 360;
+        if (angle < 60) return static_cast<std::uint8_t>(64 + angle * 191 / 60);
+        if (angle < 180) return 255;
+        if (angle < 240) return static_cast<std::uint8_t>(64 + (240 - angle) * 191 / 60);
+        return 64;
+    };
+    return {ramp(hue + 120), ramp(hue), ramp(hue + 240), 255};
+}
+
+std::string CardPictures::SolidKtx(std::uint32_t width, std::uint32_t height,
+                                   const std::array<std::uint8_t, 4>& colour) {
+    constexpr std::uint32_t kRgba8Srgb = 43;
+    constexpr std::uint32_t kHeaderSize = 80;
+    constexpr std::uint32_t kLevelIndexSize = 24;
+    std::string pixels;
+    pixels.reserve(static_cast<std::size_t>(width) * height * 4);
+    for (std::uint64_t i = 0; i < static_cast<std::uint64_t>(width) * height; ++i)
+        pixels.append(reinterpret_cast<const char*>(colour.data()), colour.size());
+
+    std::string out("\xABKTX 20\xBB\r\n\x1A\n", 12);
+    // Format, type size, width, height, depth, layers, faces, levels, supercompression.
+    for (const std::uint32_t value : {kRgba8Srgb, 1u, width, height, 0u, 0u, 1u, 1u, 0u})
+        PutU32(out, value);
+    // No data format descriptor, key/value data or supercompression data.
+    for (int i = 0; i < 4; ++i) PutU32(out, 0);
+    PutU32(out, 0, 8);
+    PutU32(out, 0, 8);
+    PutU32(out, kHeaderSize + kLevelIndexSize, 8);
+    PutU32(out, pixels.size(), 8);
+    PutU32(out, pixels.size(), 8);
+    return out + pixels;
+}
+
+}  // namespace kestrune::devserver
