@@ -1,0 +1,140 @@
+// The real client process against the real development server process: the card pictures the
+// server generates load into the collection's cells, and a returning player plays a dungeon
+// league from the collections page's dungeon button to the first boss's defeat, back on the
+// league's map. Checked through the UI dump at quit, the request log and the server's record.
+
+#include "SessionTest.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace kestrune::e2e {
+namespace {
+
+constexpr const char* Cell =
+    "GameParent/Game/Collections/CharactersContent/ScrollView/Viewport/Content/Grid/"
+    "CharacterItemBig/";
+constexpr const char* Map = "GameParent/Game/Dungeon/Scroll/Viewport/Map/";
+constexpr const char* Battle = "GameParent/Game/DungeonBattle/";
+
+// A legendary card at level 5 whose look carries `modifiers` modifiers: its dungeon attack is
+// the league's legendary scale times that count.
+json::Value Card(const char* name, int libId, int age, int modifiers) {
+    json::Value fitted = json::Value::array();
+    for (int i = 0; i < modifiers; ++i) fitted.push_back(1);
+    return {{"name", name},
+            {"libId", libId},
+            {"state", 3},
+            {"stateCompleteStamp", 0},
+            {"level", 5},
+            {"xp", 0},
+            {"age", age},
+            {"currentGeneration",
+             {{"image", "char_" + std::to_string(libId)}, {"modifiers", fitted}}},
+            {"win", 0},
+            {"lost", 0},
+            {"baseImage", "char_" + std::to_string(libId)},
+            {"battleStreak", 0}};
+}
+
+class DungeonMapTest : public SessionTest {
+protected:
+    // A returning player with two strong legendary cards (one hit of either defeats the first
+    // boss of the Catacombs) and nothing waiting that would open a window over the page.
+    void SetUp() override {
+        SessionTest::SetUp();
+        UseServerFixtures([](json::Value& fixtures) {
+            json::Value& player = fixtures["newPlayer"];
+            player["cards"] = json::Value::array(
+                {Card("Dragon Empress", 501, 30, 100), Card("Lake King", 502, 40, 100)});
+            player["slots"] = 3;
+            fixtures["rewards"] = json::Value::array();
+            fixtures["events"] = json::Value::array();
+        });
+    }
+
+    // The static files the server answered with `status`.
+    std::vector<std::string> StaticPaths(int status) const {
+        std::vector<std::string> paths;
+        for (const auto& entry : server->LogEntries()) {
+            const std::string path = entry.value("path", std::string());
+            if (path.starts_with("/static/") && entry.value("status", 0) == status)
+                paths.push_back(path);
+        }
+        return paths;
+    }
+};
+
+TEST_F(DungeonMapTest, TheCollectionsCellsLoadTheServersCardPictures) {
+    const auto run = RunClient("pictures", std::string(FirstRun) + "wait 3\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string cell = Cell;
+    EXPECT_TRUE(Shows(run.out, cell + "Image")) << run.out;
+    // The spinner went when the picture arrived (a missing one keeps it turning).
+    EXPECT_FALSE(LineOf(run.out, cell + "Loader/Spinner").empty()) << run.out;
+    EXPECT_FALSE(Shows(run.out, cell + "Loader/Spinner")) << run.out;
+    EXPECT_FALSE(Shows(run.out, cell + "Loader")) << run.out;
+    const auto loaded = StaticPaths(200);
+    for (const char* picture : {"/static/char_501.ktx2", "/static/char_502.ktx2",
+                                "/static/char_501_depth.ktx2"}) {
+        EXPECT_NE(std::find(loaded.begin(), loaded.end(), picture), loaded.end()) << picture;
+    }
+    EXPECT_EQ(StaticPaths(404), std::vector<std::string>{});
+}
+
+TEST_F(DungeonMapTest, ALeagueFromTheDungeonButtonReachesItsMapAndTheFirstBossFalls) {
+    const std::string map = Map;
+    const std::string battle = Battle;
+    const auto run = RunClient("league", std::string(FirstRun) + R"(
+wait 3
+click App/Canvas/GameParent/Game/Collections/DungeonBtn
+wait-active App/Canvas/DungeonLeagues 20
+wait 1
+click App/Canvas/DungeonLeagues/Leagues/Viewport/Content/LeagueItem(Clone)/Btn
+wait-active App/Canvas/GameParent/Game/Dungeon/Scroll/Viewport/Map/Boss0/Current 20
+wait 1
+click App/Canvas/GameParent/Game/Dungeon/Scroll/Viewport/Map/Boss0/Btn
+wait-active App/Canvas/GameParent/Game/DungeonBattle/ChooseCards/Scroll/Viewport/Content/CardListItem(Clone)/Btn 20
+wait 1
+click App/Canvas/GameParent/Game/DungeonBattle/ChooseCards/Scroll/Viewport/Content/CardListItem(Clone)/Btn
+wait-active App/Canvas/GameParent/Game/DungeonBattle/ChooseCards/Slots/Slot0/Loaded 10
+click App/Canvas/GameParent/Game/DungeonBattle/ChooseCards/FightBtn
+wait-active App/Canvas/GameParent/Game/DungeonBattle/Cards/Card0/Loaded 10
+wait 1
+click App/Canvas/GameParent/Game/DungeonBattle/Cards/Card0/Btn
+wait-active App/Canvas/DungeonWin/Tap 30
+wait 1
+click App/Canvas/DungeonWin/Tap
+wait-active App/Canvas/GameParent/Game/Dungeon/Scroll/Viewport/Map/Boss1/Current 20
+wait 1
+)");
+    ASSERT_EQ(run.status, 0) << run.err;
+    // The league started on the server, and its first boss fell to the chosen card.
+    EXPECT_EQ(Count("dungeon.start"), 1u);
+    EXPECT_EQ(Count("dungeon.processBoss"), 1u);
+    // Back on the map: the first boss cracked, the second the current one, the steps open.
+    EXPECT_TRUE(Shows(run.out, map + "Boss0/Cracked")) << run.out;
+    EXPECT_TRUE(Shows(run.out, map + "Boss1/Current")) << run.out;
+    EXPECT_EQ(TextOf(run.out, map + "Boss1/Title"), "The Bone Queen");
+    EXPECT_TRUE(Shows(run.out, map + "Steps0/Dot0")) << run.out;
+    EXPECT_FALSE(Shows(run.out, battle + "ChooseCards")) << run.out;
+    EXPECT_FALSE(Shows(run.out, "DungeonWin")) << run.out;
+
+    const json::Value player = StoredPlayer();
+    ASSERT_TRUE(player.contains("dungeons")) << json::Dump(player);
+    ASSERT_EQ(player["dungeons"].size(), 1u);
+    const json::Value& league = player["dungeons"][0];
+    EXPECT_EQ(league["id"], 1);
+    ASSERT_EQ(league["bossData"].size(), 1u) << json::Dump(league);
+    EXPECT_EQ(league["bossData"][0]["index"], 0);
+    EXPECT_EQ(league["bossData"][0]["bossDropComplete"], true);
+    // The boss's win drop: the player's 500 crystals and the league's 300.
+    EXPECT_EQ(player["currency"]["currency2"], 800);
+    EXPECT_EQ(StaticPaths(404), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace kestrune::e2e
