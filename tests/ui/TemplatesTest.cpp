@@ -1,4 +1,5 @@
-// Every template of every bundle source under data/bundles/ is built as the game builds it, and
+// Every template of every bundle source under data/bundles/ (and of the art bundles the
+// development server hosts, data/devserver/static/bundles/) is built as the game builds it, and
 // every reference it binds is checked by name against the object the template names, so that a
 // missing, misnamed or empty binding fails with the bundle, the template and the path.
 
@@ -15,6 +16,7 @@
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/prefabs/Instantiate.h"
 #include "ui/UiComponents.h"
+#include "ui/buttons/BaseBtn.h"
 
 #include <gtest/gtest.h>
 
@@ -83,7 +85,13 @@ protected:
     // Every "*.prefab.json" of every bundle source folder, packed as the build packs them.
     std::vector<Template> AllTemplates() {
         std::vector<Template> found;
-        const fs::path sources = fs::path(KESTRUNE_SOURCE_DATA_DIR) / "bundles";
+        const fs::path data = KESTRUNE_SOURCE_DATA_DIR;
+        for (const fs::path& sources : {data / "bundles", data / "devserver" / "static" / "bundles"})
+            AddTemplates(sources, found);
+        return found;
+    }
+
+    void AddTemplates(const fs::path& sources, std::vector<Template>& found) {
         for (const auto& folder : fs::directory_iterator(sources)) {
             if (!folder.is_directory()) continue;
             const std::string name = folder.path().filename().string();
@@ -99,7 +107,6 @@ protected:
                 found.push_back({name, path, bundle->LoadAsset<engine::Prefab>(path)});
             }
         }
-        return found;
     }
 
     // Each component of the template's node against the live one, then the children alike.
@@ -170,6 +177,28 @@ TEST_F(TemplatesTest, EveryTemplateStartsAndRunsWithoutAnError) {
     for (const testsupport::LoggedLine& line : logged()) {
         EXPECT_TRUE(line.type == engine::LogType::Log || line.type == engine::LogType::Warning)
             << line.text;
+    }
+}
+
+// A button's press animation scales its graphic: the template's "_rectBtn", else its first
+// child. Without either every tap logs a tween error. Checked for the dungeon views' templates.
+TEST_F(TemplatesTest, EveryButtonOfTheDungeonViewsHasTheGraphicItsPressScales) {
+    for (const Template& t : AllTemplates()) {
+        const bool dungeonView = t.bundle.starts_with("dungeon_") ||
+                                 t.bundle.starts_with("boss_") ||
+                                 t.path.find("dungeons/") != std::string::npos ||
+                                 t.path.find("/Dungeon") != std::string::npos;
+        if (!dungeonView) continue;
+        std::shared_ptr<engine::GameObject> instance;
+        try {
+            instance = engine::Instantiate(*t.prefab, canvas->transform());
+        } catch (const std::exception&) {
+            continue;  // Reported by the first test.
+        }
+        for (const auto* button : instance->GetComponentsInChildren<kestrune::ui::BaseBtn>(true)) {
+            EXPECT_TRUE(button->RectBtn() != nullptr || button->transform()->childCount() > 0)
+                << t.Name() << ", node '" << PathBelow(*instance, button->gameObject()) << "'";
+        }
     }
 }
 
