@@ -25,19 +25,19 @@ constexpr const char* Battle = "GameParent/Game/DungeonBattle/";
 json::Value Card(const char* name, int libId, int age, int modifiers) {
     json::Value fitted = json::Value::array();
     for (int i = 0; i < modifiers; ++i) fitted.push_back(1);
-    return {{"name", name},
-            {"libId", libId},
-            {"state", 3},
-            {"stateCompleteStamp", 0},
-            {"level", 5},
-            {"xp", 0},
-            {"age", age},
-            {"currentGeneration",
-             {{"image", "char_" + std::to_string(libId)}, {"modifiers", fitted}}},
-            {"win", 0},
-            {"lost", 0},
-            {"baseImage", "char_" + std::to_string(libId)},
-            {"battleStreak", 0}};
+    return {
+        {"name", name},
+        {"libId", libId},
+        {"state", 3},
+        {"stateCompleteStamp", 0},
+        {"level", 5},
+        {"xp", 0},
+        {"age", age},
+        {"currentGeneration", {{"image", "char_" + std::to_string(libId)}, {"modifiers", fitted}}},
+        {"win", 0},
+        {"lost", 0},
+        {"baseImage", "char_" + std::to_string(libId)},
+        {"battleStreak", 0}};
 }
 
 class DungeonMapTest : public SessionTest {
@@ -78,8 +78,8 @@ TEST_F(DungeonMapTest, TheCollectionsCellsLoadTheServersCardPictures) {
     EXPECT_FALSE(Shows(run.out, cell + "Loader/Spinner")) << run.out;
     EXPECT_FALSE(Shows(run.out, cell + "Loader")) << run.out;
     const auto loaded = StaticPaths(200);
-    for (const char* picture : {"/static/char_501.ktx2", "/static/char_502.ktx2",
-                                "/static/char_501_depth.ktx2"}) {
+    for (const char* picture :
+         {"/static/char_501.ktx2", "/static/char_502.ktx2", "/static/char_501_depth.ktx2"}) {
         EXPECT_NE(std::find(loaded.begin(), loaded.end(), picture), loaded.end()) << picture;
     }
     EXPECT_EQ(StaticPaths(404), std::vector<std::string>{});

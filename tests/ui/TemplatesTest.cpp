@@ -86,7 +86,8 @@ protected:
     std::vector<Template> AllTemplates() {
         std::vector<Template> found;
         const fs::path data = KESTRUNE_SOURCE_DATA_DIR;
-        for (const fs::path& sources : {data / "bundles", data / "devserver" / "static" / "bundles"})
+        for (const fs::path& sources :
+             {data / "bundles", data / "devserver" / "static" / "bundles"})
             AddTemplates(sources, found);
         return found;
     }

@@ -94,7 +94,8 @@ std::optional<CardPictures::File> CardPictures::Serve(std::string_view name) con
     }
     if (name == ".ktx2") return File{SolidKtx(Width, Height, ColourOf(*id, look)), "image/ktx2"};
     // A flat depth map: the parallax views shift nothing.
-    if (name == "_depth.ktx2") return File{SolidKtx(Width, Height, {128, 128, 128, 255}), "image/ktx2"};
+    if (name == "_depth.ktx2")
+        return File{SolidKtx(Width, Height, {128, 128, 128, 255}), "image/ktx2"};
     if (!TakePrefix(name, "_") || !name.ends_with(".json")) return std::nullopt;
     name.remove_suffix(5);
     if (std::find(_locales.begin(), _locales.end(), name) == _locales.end()) return std::nullopt;

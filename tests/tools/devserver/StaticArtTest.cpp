@@ -50,13 +50,15 @@ TEST(CardPicturesNames, ServesEachLookAndTextOfAKnownCardOnly) {
         bool served;
     };
     const Case cases[] = {
-        {"char_101.ktx2", true},       {"char_101_m1.ktx2", true},   {"char_101_m12.ktx2", true},
-        {"char_101_en.json", true},    {"char_101_m3_jp.json", true}, {"char_101_m0.ktx2", false},
-        {"char_101_depth.ktx2", true}, {"char_101_m2_depth.ktx2", true},
-        {"char_101_depth_en.json", false},
-        {"char_101_fr.json", false},   {"char_102.ktx2", false},     {"char_101.png", false},
-        {"char_101_m.ktx2", false},    {"char_-1.ktx2", false},      {"char_101_m2x.ktx2", false},
-        {"chars_101.ktx2", false},     {"char_101.ktx2.json", false}, {"char_.ktx2", false},
+        {"char_101.ktx2", true},           {"char_101_m1.ktx2", true},
+        {"char_101_m12.ktx2", true},       {"char_101_en.json", true},
+        {"char_101_m3_jp.json", true},     {"char_101_m0.ktx2", false},
+        {"char_101_depth.ktx2", true},     {"char_101_m2_depth.ktx2", true},
+        {"char_101_depth_en.json", false}, {"char_101_fr.json", false},
+        {"char_102.ktx2", false},          {"char_101.png", false},
+        {"char_101_m.ktx2", false},        {"char_-1.ktx2", false},
+        {"char_101_m2x.ktx2", false},      {"chars_101.ktx2", false},
+        {"char_101.ktx2.json", false},     {"char_.ktx2", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -69,7 +71,8 @@ TEST(CardPicturesNames, ServesEachLookAndTextOfAKnownCardOnly) {
     // The looks of a card differ from each other and from another card's.
     std::set<std::array<std::uint8_t, 4>> colours;
     for (const std::int64_t id : {101, 102, 103, 201})
-        for (const std::int64_t look : {0, 1, 2, 3}) colours.insert(CardPictures::ColourOf(id, look));
+        for (const std::int64_t look : {0, 1, 2, 3})
+            colours.insert(CardPictures::ColourOf(id, look));
     EXPECT_EQ(colours.size(), 16u);
 }
 
@@ -161,7 +164,8 @@ TEST_F(StaticArtTest, TheBundlesHoldTheAssetsTheViewsLoad) {
     for (const auto& modifier : library["modifier"]) {
         const auto bundle = load(modifier["bundle"].get<std::int64_t>());
         ASSERT_NE(bundle, nullptr);
-        EXPECT_TRUE(bundle->Contains(fmt::format("modifier_{}", modifier["id"].get<std::int64_t>())));
+        EXPECT_TRUE(
+            bundle->Contains(fmt::format("modifier_{}", modifier["id"].get<std::int64_t>())));
         bundle->Unload(true);
     }
 }

@@ -467,8 +467,8 @@ TEST_F(SampleLibraryTest, TheFirstLeagueHasAnEndTheDungeonButtonCountsDownTo) {
     // Past the development server's and the tests' clocks (2027-01-15 UTC) by years.
     EXPECT_GT(first->endDate, 1'900'000'000);
     PlayerAtLevel player(1);
-    const auto open = DungeonLibrary::Instance()->GetAvailableDungeons(
-        player, FixedServerTime(1'800'000'000));
+    const auto open =
+        DungeonLibrary::Instance()->GetAvailableDungeons(player, FixedServerTime(1'800'000'000));
     EXPECT_NE(std::find(open.begin(), open.end(), first), open.end());
 }
 
