@@ -98,15 +98,8 @@ protected:
     }
 };
 
-// From the start to the rate-us window over the collections: the offline reward, the level-up,
-// its chest opened, its summary closed.
-constexpr const char* ToTheRateUsWindow = R"(
-wait-active App/Canvas/OfflineReward 30
-wait 1
-click App/Canvas/OfflineReward/Panel/OkBtn
-wait-active App/Canvas/LevelUp 10
-wait 1
-click App/Canvas/LevelUp/OkBtn
+// A level's chest (two rewards) opened, revealed and its summary closed.
+constexpr const char* OpenAndCloseTheChest = R"(
 wait-active App/Canvas/ChestReward 10
 click App/Canvas/ChestReward/ChestContent/ChestTapBtn 10
 click App/Canvas/ChestReward/RewardContent/RewardTapBtn 10
@@ -115,6 +108,17 @@ wait-active App/Canvas/ChestReward/AllRewardsContent 10
 wait 1
 click App/Canvas/ChestReward/AllRewardsContent/ContentHider
 )";
+
+// From the start to the rate-us window over the collections: the offline reward, the level-up,
+// its chest.
+const std::string ToTheRateUsWindow = std::string(R"(
+wait-active App/Canvas/OfflineReward 30
+wait 1
+click App/Canvas/OfflineReward/Panel/OkBtn
+wait-active App/Canvas/LevelUp 10
+wait 1
+click App/Canvas/LevelUp/OkBtn
+)") + OpenAndCloseTheChest;
 
 struct WayOutCase {
     const char* name;
@@ -146,14 +150,14 @@ TEST_P(RateUsWayOutTest, TheWindowShowsAndItsAnswerIsKept) {
     EXPECT_GT(record["LastShowStamp"].get<std::int64_t>(), 0);
     EXPECT_EQ(record["CompletedBuildVersion"].get<std::string>().empty(), c.rating == 0);
 
-    // Asked once: a rated player is not asked again at once, nor one who closed the window
-    // within the interval; the next start shows no rate-us window.
+    // Asked once: the next start opens on the collections without the window, the answer kept.
     const auto again = RunClient(std::string(c.name) + "-again", R"(
 wait-active App/Canvas/GameParent/Game/Collections 60
 wait 3
 )");
     ASSERT_EQ(again.status, 0) << again.err;
     EXPECT_FALSE(Shows(again.out, c.window)) << again.out;
+    EXPECT_EQ(UploadedRateUs()["Rating"], c.rating);
 }
 
 INSTANTIATE_TEST_SUITE_P(

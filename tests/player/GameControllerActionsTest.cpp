@@ -2,7 +2,9 @@
 
 #include "content/drops/Price.h"
 #include "content/drops/PriceData.h"
+#include "content/library/LibrariesData.h"
 #include "content/library/RateUsWindowLibrary.h"
+#include "platform/json/FieldSerializer.h"
 #include "content/library/ShopLibrary.h"
 #include "server/responses/CharDestroyResponse.h"
 #include "server/responses/NewsCompleteResponse.h"
@@ -550,10 +552,11 @@ TEST_F(GameControllerActionsTest, RateUsHookShowsTheChosenWindowOnce) {
             c.withSettings ? R"({"control":{"client":{"rateUs":{"revoteSupported":true,
                 "interval":60,"sessionInterval":1,"showsLimit":2}}}})"
                            : R"({"control":{"client":{}}})"));
+        const auto document = std::make_shared<LibrariesData>(json::FromJson<LibrariesData>(
+            std::string(R"({"rateWindow":[{"id":1,"windowType":")") + c.windowType +
+            R"(","order":1,"showTrigger":[{"triggerType":"levelUp","value":"1"}]}]})"));
         RateUsWindowLibrary rateWindows;
-        rateWindows.Load(ParseContentDocument(std::string(R"({"rateWindow":[{"id":1,"windowType":")") +
-                                              c.windowType + R"(","order":1,
-            "showTrigger":[{"triggerType":"levelUp","value":"1"}]}]})"));
+        rateWindows.Load(document);
         player->LocalData().RateUs = {};
         windows->stack.clear();
         GameController& g = MakeGame(false);
