@@ -392,6 +392,8 @@ wait-active App/Canvas/ChestReward/AllRewardsContent 10
 wait 1
 )" + CloseTheLevelChest + LevelUpWindow,
                     3, false},
+        LevelUpCase{"DimLayerIntoTheChest", std::string(DimLayerTap) + OpenTheLevelChest, 0,
+                    true},
         LevelUpCase{"BackKeyTwice", std::string(R"(
 key Escape
 wait-active App/Canvas/ChestReward 10
