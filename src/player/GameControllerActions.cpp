@@ -14,6 +14,7 @@
 #include "content/library/CharRarityLibItem.h"
 #include "content/library/CharRarityLibrary.h"
 #include "content/library/ControlLibrary.h"
+#include "content/library/RateUsWindowLibItem.h"
 #include "content/library/ShopLibItem.h"
 #include "content/library/ShopLibrary.h"
 #include "core/juggler/Juggler.h"
@@ -28,6 +29,7 @@
 #include "player/MoneyController.h"
 #include "player/NewsController.h"
 #include "player/PlayerController.h"
+#include "player/RateUsController.h"
 #include "server/game/GameRequestController.h"
 #include "server/requests/SpeedupType.h"
 #include "server/responses/BattleBetResponse.h"
@@ -571,9 +573,39 @@ void GameController::NewsComplete(const std::vector<std::int32_t>& newsIds,
         });
 }
 
+namespace {
+
+// The rate-us analytics place of the screen the window opens over.
+std::string RateUsPlace(std::int32_t type) {
+    switch (static_cast<GameController::ScreenType>(type)) {
+    case GameController::ScreenType::Shop: return "Shop";
+    case GameController::ScreenType::Collections: return "Collections";
+    case GameController::ScreenType::Bet: return "Bet";
+    case GameController::ScreenType::Events: return "Events";
+    case GameController::ScreenType::DungeonBattle: return "DungeonBattle";
+    case GameController::ScreenType::None: break;
+    }
+    return std::to_string(type);
+}
+
+}  // namespace
+
+// Only a choice not shown yet opens a window: the last record stays with the controller after
+// its window opened and is what the window falls back on, not a reason to ask again.
 void GameController::TryShowRateUsWindow(std::int32_t type, std::function<void()> onDone) {
-    (void)type;
-    if (onDone) onDone();
+    const auto item = _rateUsController ? _rateUsController->SuitableItem() : nullptr;
+    if (!item || !_windowsManager) {
+        if (onDone) onDone();
+        return;
+    }
+    _rateUsController->SetOpenPlace(RateUsPlace(type));
+    auto once = std::make_shared<std::function<void()>>(std::move(onDone));
+    const auto done = [once] {
+        if (!*once) return;
+        const std::function<void()> call = std::exchange(*once, nullptr);
+        call();
+    };
+    if (!_windowsManager->ShowRateUsWindow(item->windowType, _rateUsController, done)) done();
 }
 
 // ---- Write-off lines ----

@@ -12,6 +12,7 @@ namespace kestrune {
 class Drops;
 class GameController;
 class NewsLibItem;
+class RateUsController;
 struct ResponseEvent;
 
 // What the game controller needs of the windows manager: whether a window is open, the news
@@ -40,6 +41,13 @@ public:
                                 std::function<void()> callback) = 0;
     // The offline-reward window; place names the source for analytics ("daily_quest").
     virtual void ShowOfflineReward(std::shared_ptr<Drops> drops, const std::string& place) = 0;
+    // The rate-us window of the library's window type ("stars" and "starsAndDrops": the star
+    // window, "thumbsUp": the like window) over the controller's chosen record; false, and
+    // nothing opens, for a type without a window. onDone runs once when the window has gone,
+    // however it was left.
+    virtual bool ShowRateUsWindow(const std::string& windowType,
+                                  std::shared_ptr<RateUsController> rateUsController,
+                                  std::function<void()> onDone) = 0;
 };
 
 }  // namespace kestrune

@@ -235,8 +235,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- What was dropped while the player was away -----------------------------------------------
 
+// A tap on the dim layer: the HUD's profile button lies outside every window's panel, under the
+// dim layer (the dim layer's own centre is under the panel, which takes a tap there).
+constexpr const char* DimLayerTap = "click App/Canvas/GameParent/Game/ProfilePanel/Button\nwait 2\n";
+
 // Two bet wins waited for the player: the offline reward window sums their drops; each of its
-// ways out closes it (the back key and its two buttons), and the counters
+// ways out closes it (the back key, a dim-layer tap and its two buttons), and the counters
 // show the server's record, which holds the drops already.
 struct OfflineCase {
     const char* name;
@@ -262,6 +266,7 @@ wait 1
 )" + c.script);
     ASSERT_EQ(run.status, 0) << run.err << run.out;
     EXPECT_EQ(Shows(run.out, "OfflineReward"), c.windowStays) << run.out;
+    EXPECT_FALSE(Shows(run.out, "Profile")) << "no tap went through to the HUD";
     if (c.windowStays) {
         // One small item per kind, the two coin drops summed.
         std::vector<std::string> counts;
@@ -288,7 +293,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   "click App/Canvas/OfflineReward/Panel/OkBtn\nwait 2\n", false},
                       OfflineCase{"CloseButton",
                                   "click App/Canvas/OfflineReward/Panel/CloseBtn\nwait 2\n", false},
-                      OfflineCase{"BackKey", "key Escape\nwait 2\n", false}),
+                      OfflineCase{"BackKey", "key Escape\nwait 2\n", false},
+                      OfflineCase{"DimLayer", DimLayerTap, false}),
     [](const ::testing::TestParamInfo<OfflineCase>& info) { return info.param.name; });
 
 // A new player whose start brought no drop at all sees no offline reward window.
@@ -386,6 +392,8 @@ wait-active App/Canvas/ChestReward/AllRewardsContent 10
 wait 1
 )" + CloseTheLevelChest + LevelUpWindow,
                     3, false},
+        LevelUpCase{"DimLayerIntoTheChest", std::string(DimLayerTap) + OpenTheLevelChest, 0,
+                    true},
         LevelUpCase{"BackKeyTwice", std::string(R"(
 key Escape
 wait-active App/Canvas/ChestReward 10

@@ -2,6 +2,9 @@
 
 #include "content/drops/Price.h"
 #include "content/drops/PriceData.h"
+#include "content/library/LibrariesData.h"
+#include "content/library/RateUsWindowLibrary.h"
+#include "platform/json/FieldSerializer.h"
 #include "content/library/ShopLibrary.h"
 #include "server/responses/CharDestroyResponse.h"
 #include "server/responses/NewsCompleteResponse.h"
@@ -525,6 +528,62 @@ TEST_F(GameControllerActionsTest, AnAnswerAfterTheSessionEndedChangesNothing) {
     Settle();
     EXPECT_FALSE(done);
     EXPECT_EQ(characters->GetCharacter("a")->BattleId, "");
+}
+
+// After a screen's window closes the hook shows the rate-us window chosen at the last moment,
+// once, over the screen it names; its completion runs when that window has gone, or at once
+// when nothing was chosen or the chosen type has no window.
+TEST_F(GameControllerActionsTest, RateUsHookShowsTheChosenWindowOnce) {
+    struct Case {
+        const char* name;
+        bool withSettings;
+        const char* windowType;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"NoSettings", false, "stars", false},
+        {"Stars", true, "stars", true},
+        {"ThumbsUp", true, "thumbsUp", true},
+        {"NoWindowOfThatType", true, "starless", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        control.Load(ParseContentDocument(
+            c.withSettings ? R"({"control":{"client":{"rateUs":{"revoteSupported":true,
+                "interval":60,"sessionInterval":1,"showsLimit":2}}}})"
+                           : R"({"control":{"client":{}}})"));
+        const auto document = std::make_shared<LibrariesData>(json::FromJson<LibrariesData>(
+            std::string(R"({"rateWindow":[{"id":1,"windowType":")") + c.windowType +
+            R"(","order":1,"showTrigger":[{"triggerType":"levelUp","value":"1"}]}]})"));
+        RateUsWindowLibrary rateWindows;
+        rateWindows.Load(document);
+        player->LocalData().RateUs = {};
+        windows->stack.clear();
+        GameController& g = MakeGame(false);
+        rateUs->OpenRateUsWindow("levelUp");
+        int done = 0;
+        g.TryShowRateUsWindow(static_cast<std::int32_t>(GameController::ScreenType::Collections),
+                              [&done] { ++done; });
+        ASSERT_EQ(windows->stack.size(), c.shown ? 1u : 0u);
+        if (c.shown) {
+            EXPECT_EQ(windows->stack.back().kind, "rateUs");
+            EXPECT_EQ(windows->stack.back().subject, c.windowType);
+            EXPECT_EQ(rateUs->OpenPlace(), "Collections");
+            EXPECT_EQ(done, 0) << "the flow waits for the window";
+            // The window tells the controller it opened: the next screen change asks nothing.
+            rateUs->OnRateUsWindowOpened();
+            windows->CloseTop();
+            g.TryShowRateUsWindow(
+                static_cast<std::int32_t>(GameController::ScreenType::Collections),
+                [&done] { ++done; });
+            EXPECT_TRUE(windows->stack.empty());
+            EXPECT_EQ(done, 2);
+        } else {
+            EXPECT_EQ(done, 1);
+        }
+        // No completion is fine.
+        g.TryShowRateUsWindow(0, nullptr);
+    }
 }
 
 }  // namespace

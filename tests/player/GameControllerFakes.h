@@ -29,7 +29,7 @@ namespace kestrune::testing {
 class RecordingGameWindows : public IGameWindows {
 public:
     struct Window {
-        // "levelUp", "burnInfo", "news", "offlineReward".
+        // "levelUp", "burnInfo", "news", "offlineReward", "rateUs".
         std::string kind;
         // The event id, card id, news id or place.
         std::string subject;
@@ -56,6 +56,12 @@ public:
     void ShowOfflineReward(std::shared_ptr<Drops> drops, const std::string& place) override {
         offlineRewards.push_back(drops);
         Push({"offlineReward", place, {}, nullptr});
+    }
+    bool ShowRateUsWindow(const std::string& windowType, std::shared_ptr<RateUsController>,
+                          std::function<void()> onDone) override {
+        if (windowType != "stars" && windowType != "thumbsUp") return false;
+        Push({"rateUs", windowType, {}, std::move(onDone)});
+        return true;
     }
 
     // Opens a window of another kind (the game controller only sees that one is open).

@@ -2,10 +2,12 @@
 
 #include "app/content/AppContent.h"
 #include "content/drops/Drops.h"
+#include "content/library/RateUsWindowLibItem.h"
 #include "core/logging/Syslog.h"
 #include "server/responses/ResponseDrop.h"
 #include "ui/framework/IWindowTemplateSource.h"
 #include "ui/framework/Window.h"
+#include "ui/windows/BaseRateUsWindow.h"
 #include "ui/windows/DisconnectionWindow.h"
 
 #include <stdexcept>
@@ -126,6 +128,32 @@ void SessionWindows::ShowNewsWindow(std::shared_ptr<const NewsLibItem> news,
 
 void SessionWindows::ShowOfflineReward(std::shared_ptr<Drops> drops, const std::string& place) {
     _s.manager->ShowOfflineReward(std::move(drops), place);
+}
+
+bool SessionWindows::ShowRateUsWindow(const std::string& windowType,
+                                      std::shared_ptr<RateUsController> rateUsController,
+                                      std::function<void()> onDone) {
+    using Types = RateUsWindowLibItem::ConstWindowType;
+    const bool stars = windowType == Types::STARS ||
+                       windowType == Types::STARS_AND_DROPS;
+    if (!stars && windowType != Types::THUMBS_UP) return false;
+    // The star window's top rating hides it without its completion: the flow that asked goes
+    // on when the window has gone.
+    _rateUsHidden = onDone;
+    if (!_rateUsShow.IsActive()) {
+        _rateUsShow = _s.manager->OnWindowShow.Subscribe([this](ui::Window* window) {
+            auto* rateUs = dynamic_cast<ui::BaseRateUsWindow*>(window);
+            if (rateUs != nullptr && _rateUsHidden) {
+                rateUs->SetOnHidden(std::exchange(_rateUsHidden, nullptr));
+            }
+        });
+    }
+    if (stars) {
+        _s.manager->ShowRateUs3(std::move(rateUsController), std::move(onDone));
+    } else {
+        _s.manager->ShowRateUs4(std::move(rateUsController), std::move(onDone));
+    }
+    return true;
 }
 
 void SessionWindows::ShowCharacterPreview(const std::string& imageUrl,

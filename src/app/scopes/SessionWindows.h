@@ -97,6 +97,11 @@ public:
     void ShowNewsWindow(std::shared_ptr<const NewsLibItem> news, bool isNeedRequestComplete,
                         std::function<void()> callback) override;
     void ShowOfflineReward(std::shared_ptr<Drops> drops, const std::string& place) override;
+    // The star window ("RateUs3") for "stars" and "starsAndDrops", the like window ("RateUs4")
+    // for "thumbsUp"; the other types have no window here.
+    bool ShowRateUsWindow(const std::string& windowType,
+                          std::shared_ptr<RateUsController> rateUsController,
+                          std::function<void()> onDone) override;
     void ShowCharacterPreview(const std::string& imageUrl,
                               const CharactersData::Character& character,
                               std::function<void()> onClose) override;
@@ -128,6 +133,9 @@ public:
 
 private:
     Services _s;
+    // What the next rate-us window runs once it has gone, handed over as it shows.
+    std::function<void()> _rateUsHidden;
+    vornhald::Subscription _rateUsShow;
     std::weak_ptr<ui::DungeonController> _dungeonController;
     std::weak_ptr<ui::ScreensManager> _screensManager;
 };

@@ -10,6 +10,7 @@
 #include "core/plugins/review/StoreReview.h"
 #include "core/plugins/webview/WebView.h"
 #include "platform/engine/core/Binder.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Text.h"
 #include "player/RateUsController.h"
 #include "ui/buttons/DummyBtn.h"
@@ -31,6 +32,7 @@ void BaseRateUsWindow::Load(std::shared_ptr<kestrune::RateUsController> rateUsCo
     if (RateUsController) {
         LibItem = RateUsController->SuitableItem();
         if (!LibItem) LibItem = RateUsController->LastSuitableItem();
+        RateUsController->OnRateUsWindowOpened();
     }
     LogEvent(RateUsWindowStatus::Open, 0);
 }
@@ -44,7 +46,17 @@ void BaseRateUsWindow::LogEvent(RateUsWindowStatus status, int step) {
 }
 
 void BaseRateUsWindow::Hide(Action onDone) {
-    Window::Hide(std::move(onDone));
+    // The base ignores a hide while an animation runs: only the one that starts ends the window.
+    const bool starts = _canvasGroup->interactable();
+    if (starts && !OnRateClicked) CancelOnce();
+    engine::Ref<BaseRateUsWindow> self(this);
+    Window::Hide([self, onDone = std::move(onDone)] {
+        if (onDone) onDone();
+        BaseRateUsWindow* window = self.get();
+        if (window == nullptr || !window->_onHidden) return;
+        const Action hidden = std::exchange(window->_onHidden, nullptr);
+        hidden();
+    });
     LogEvent(RateUsWindowStatus::Close, CurrentRate);
 }
 
@@ -118,15 +130,19 @@ void BaseRateUsWindow::MoveToStore() {
 }
 
 void BaseRateUsWindow::OnCloseBtnClick() {
-    if (!OnRateClicked) {
-        if (RateUsController) RateUsController->OnCancelClick();
-        if (OnDone) {
-            Action done = std::move(OnDone);
-            OnDone = nullptr;
-            done();
-        }
-    }
+    if (!OnRateClicked) CancelOnce();
     Hide(nullptr);
+}
+
+void BaseRateUsWindow::CancelOnce() {
+    if (_cancelled) return;
+    _cancelled = true;
+    if (RateUsController) RateUsController->OnCancelClick();
+    if (OnDone) {
+        Action done = std::move(OnDone);
+        OnDone = nullptr;
+        done();
+    }
 }
 
 void BaseRateUsWindow::Bind(engine::Binder& binder) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 namespace engine {
 class Text;
@@ -25,7 +26,8 @@ class DummyBtn;
 // rate-us controller's suitable one, else its last one), what a good or bad rating does (the
 // store's in-app review, the store page, the support desk), what the controller records, and
 // the rate-us analytics events. A rating is accepted once; the opener's completion runs at
-// most once.
+// most once. The window tells the controller it opened as it loads; leaving it unrated by any
+// way (close button, back key, dim layer, swipe) records a cancel and runs the completion.
 //
 // Template fields: the window's, "_title" and "_closeBtn".
 class BaseRateUsWindow : public Window {
@@ -41,6 +43,9 @@ public:
     void Bind(engine::Binder& binder) override;
 
     int GetCurrentRate() const { return CurrentRate; }
+    // Runs once when the window's hide has ended, whether or not the completion ran (a top
+    // rating in the star window hides without it).
+    void SetOnHidden(Action onHidden) { _onHidden = std::move(onHidden); }
 
 protected:
     void AttachListeners() override;
@@ -56,6 +61,8 @@ protected:
     // The record's positive link from its good-rating bound on, else its negative link.
     void MoveToStore();
     void OnCloseBtnClick();
+    // Without a rating: the controller's cancel and the completion, once.
+    void CancelOnce();
     void LogEvent(kestrune::RateUsWindowStatus status, int step);
 
     engine::Ref<engine::Text> _title;
@@ -68,6 +75,8 @@ protected:
 
 private:
     BaseBtn::ListenerHandle _closeHandle = 0;
+    bool _cancelled = false;
+    Action _onHidden;
 };
 
 }  // namespace kestrune::ui

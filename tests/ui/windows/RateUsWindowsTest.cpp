@@ -276,6 +276,64 @@ TEST_F(RateUsWindowsTest, ClosingWithoutRatingCancelsAndCompletesOnce) {
     }
 }
 
+// Every way out of either window ends it once: the completion and the hidden action run at most
+// once each, an unrated way out records a cancel, and the chosen record is spent as it opens.
+TEST_F(RateUsWindowsTest, EveryWayOutEndsTheWindowOnce) {
+    enum class Way { CloseButton, BackKey, DimLayer, Swipe, TopRating, LowRating };
+    struct Case {
+        const char* name;
+        Way way;
+        int rating;
+        int completions;
+    };
+    const Case cases[] = {
+        {"RateUs3", Way::CloseButton, 0, 1}, {"RateUs3", Way::BackKey, 0, 1},
+        {"RateUs3", Way::DimLayer, 0, 1},    {"RateUs3", Way::Swipe, 0, 1},
+        {"RateUs3", Way::TopRating, 5, 0},   {"RateUs3", Way::LowRating, 2, 1},
+        {"RateUs4", Way::CloseButton, 0, 1}, {"RateUs4", Way::BackKey, 0, 1},
+        {"RateUs4", Way::DimLayer, 0, 1},    {"RateUs4", Way::TopRating, 5, 1},
+        {"RateUs4", Way::LowRating, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(static_cast<int>(c.way)));
+        completions = 0;
+        int hidden = 0;
+        Offer("store", "store", 4);
+        const bool stars = c.name == std::string("RateUs3");
+        BaseRateUsWindow* window = stars
+                                       ? static_cast<BaseRateUsWindow*>(Open<RateUs3Window>(c.name))
+                                       : Open<RateUs4Window>(c.name);
+        window->SetOnHidden([&hidden] { ++hidden; });
+        EXPECT_EQ(rateUs->SuitableItem(), nullptr) << "the window tells the controller it opened";
+        EXPECT_EQ(rateUs->WindowToOpen(), "");
+        const std::string panel = std::string("Canvas/") + c.name + "/Panel/";
+        switch (c.way) {
+            case Way::CloseButton: ASSERT_TRUE(Tap(panel + "CloseBtn")); break;
+            case Way::BackKey: window->GoBack(); break;
+            // The dim layer's tap hides the top window as the manager does.
+            case Way::DimLayer: window->Hide(nullptr); break;
+            case Way::Swipe: window->OnSwipe(kestrune::ui::Swipe::Down); break;
+            case Way::TopRating:
+                ASSERT_TRUE(Tap(stars ? panel + "Stars/Star5" : panel + "RateBtn"));
+                break;
+            case Way::LowRating:
+                ASSERT_TRUE(Tap(stars ? panel + "Stars/Star2" : panel + "FeedbackBtn"));
+                break;
+        }
+        RunFor(0.6);
+        // A second way out of a window on its way out changes nothing.
+        window->GoBack();
+        RunFor(0.6);
+        EXPECT_EQ(completions, c.completions);
+        EXPECT_EQ(hidden, 1);
+        EXPECT_EQ(Record().Rating, c.rating);
+        EXPECT_GT(Record().LastShowStamp, 0);
+        EXPECT_FALSE(window->gameObject()->activeSelf());
+        engine::Object::Destroy(window->gameObject());
+        RunFrames(1);
+    }
+}
+
 TEST_F(RateUsWindowsTest, WithoutARecordTheStarsDoNothingAndALikeCloses) {
     Open<RateUs3Window>("RateUs3");
     Tap("Canvas/RateUs3/Panel/Stars/Star5");

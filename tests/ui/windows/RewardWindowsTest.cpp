@@ -545,6 +545,29 @@ TEST_F(RewardWindowsTest, TheOfflineRewardShowsItsRewardsAndLogsThePlace) {
     EXPECT_EQ(manager->CurrentWindow(), nullptr);
 }
 
+// Every way out of the offline reward closes it, and only the top window: its two buttons, the
+// back key and a tap on the dim layer.
+TEST_F(RewardWindowsTest, EveryWayOutClosesTheOfflineReward) {
+    enum class Way { Ok, Close, Back, DimLayer };
+    for (const Way way : {Way::Ok, Way::Close, Way::Back, Way::DimLayer}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        auto drops = std::make_shared<kestrune::Drops>();
+        drops->LoadFromServer({json::FromJson<kestrune::ResponseDrop>(R"({"id":1,"currency1":4})")});
+        manager->ShowOfflineReward(drops, "offline");
+        Settle();
+        auto* window = ShownWindow<kestrune::ui::RewardWindow>("OfflineReward");
+        ASSERT_NE(window, nullptr);
+        switch (way) {
+            case Way::Ok: Press("OfflineReward", "Panel/OkBtn"); break;
+            case Way::Close: Press("OfflineReward", "Panel/CloseBtn"); break;
+            case Way::Back: window->GoBack(); break;
+            case Way::DimLayer: TapDimLayer(); break;
+        }
+        Settle();
+        EXPECT_EQ(manager->CurrentWindow(), nullptr);
+    }
+}
+
 // The shipped templates but one, as a bundle that lacks it.
 class WithoutTemplate final : public kestrune::ui::IWindowTemplateSource {
 public:
