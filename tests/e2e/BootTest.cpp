@@ -56,6 +56,33 @@ wait 2
     EXPECT_GE(Count("authorize"), 1u);
 }
 
+// A first run that quits as soon as the game shows, before the timed upload: the quit sends
+// the local record (the age given), so the next start asks for the age no more.
+TEST_F(BootTest, AQuitRightAfterTheAgeGateUploadsTheRecordFirst) {
+    const auto first = RunClient("first", FirstRun);
+    ASSERT_EQ(first.status, 0) << first.err;
+    ASSERT_TRUE(InGame(first.out)) << first.out;
+    EXPECT_GE(Count("sync.setData"), 1u);
+
+    const auto again = RunClient("again", R"(
+wait-active App/Canvas/GameParent/Game/Collections 60
+wait 1
+)");
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_TRUE(InGame(again.out)) << again.out;
+    EXPECT_FALSE(Shows(again.out, "Welcome")) << again.out;
+    EXPECT_FALSE(Shows(again.out, "PrivacyPolicy")) << again.out;
+}
+
+// The quit's upload waits a few seconds at most for a server that does not answer it.
+TEST_F(BootTest, AQuitDoesNotHangOnAnUploadTheServerHoldsBack) {
+    server->SetFaults({{"sync.setData", "delay:600000"}});
+    const auto run = RunClient("held", FirstRun);
+    // A run that waited for the answer would be killed as hung (status -1).
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(InGame(run.out)) << run.out;
+}
+
 // A quit from game code (the game-exit question) ends the client at once with status 0.
 TEST_F(BootTest, GameExitQuestionQuitsWithStatusZero) {
     UseServerFixturesWithNothingWaiting();
