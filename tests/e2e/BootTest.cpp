@@ -61,12 +61,13 @@ wait 2
 TEST_F(BootTest, AQuitRightAfterTheAgeGateUploadsTheRecordFirst) {
     const auto first = RunClient("first", FirstRun);
     ASSERT_EQ(first.status, 0) << first.err;
-    ASSERT_TRUE(InGame(first.out)) << first.out;
+    // Quit as the session's screen comes up, under the loading screen as it slides away.
+    ASSERT_TRUE(Shows(first.out, "GameParent/Game/Collections")) << first.out;
     EXPECT_GE(Count("sync.setData"), 1u);
 
     const auto again = RunClient("again", R"(
 wait-active App/Canvas/GameParent/Game/Collections 60
-wait 1
+wait 2
 )");
     EXPECT_EQ(again.status, 0) << again.err;
     EXPECT_TRUE(InGame(again.out)) << again.out;
@@ -80,7 +81,7 @@ TEST_F(BootTest, AQuitDoesNotHangOnAnUploadTheServerHoldsBack) {
     const auto run = RunClient("held", FirstRun);
     // A run that waited for the answer would be killed as hung (status -1).
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(InGame(run.out)) << run.out;
+    EXPECT_TRUE(Shows(run.out, "GameParent/Game/Collections")) << run.out;
 }
 
 // A quit from game code (the game-exit question) ends the client at once with status 0.
