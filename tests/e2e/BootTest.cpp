@@ -30,7 +30,20 @@ std::string GameLineOf(const std::string& dump, const std::string& path) {
     return SessionTest::LineOf(dump, "GameParent/Game/" + path);
 }
 
-using BootTest = SessionTest;
+class BootTest : public SessionTest {
+protected:
+    // A later start on this device: straight into the game, past no consent window.
+    void ExpectAStartStraightIntoTheGame() {
+        const auto run = RunClient("again", R"(
+wait-active App/Canvas/GameParent/Game/Collections 60
+wait 2
+)");
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_TRUE(InGame(run.out)) << run.out;
+        EXPECT_FALSE(Shows(run.out, "PrivacyPolicy")) << run.out;
+        EXPECT_FALSE(Shows(run.out, "Welcome")) << run.out;
+    }
+};
 
 TEST_F(BootTest, FirstRunPassesTheConsentWindowsIntoTheGame) {
     const auto run = RunClient("first", FirstRunAndUpload);
@@ -45,14 +58,7 @@ TEST_F(BootTest, FirstRunPassesTheConsentWindowsIntoTheGame) {
 
 TEST_F(BootTest, ReturningPlayerGoesStraightToTheGame) {
     ASSERT_EQ(RunClient("first", FirstRunAndUpload).status, 0);
-    const auto run = RunClient("again", R"(
-wait-active App/Canvas/GameParent/Game/Collections 60
-wait 2
-)");
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(InGame(run.out)) << run.out;
-    EXPECT_FALSE(Shows(run.out, "PrivacyPolicy")) << run.out;
-    EXPECT_FALSE(Shows(run.out, "Welcome")) << run.out;
+    ExpectAStartStraightIntoTheGame();
     EXPECT_GE(Count("authorize"), 1u);
 }
 
@@ -64,15 +70,7 @@ TEST_F(BootTest, AQuitRightAfterTheAgeGateUploadsTheRecordFirst) {
     // Quit as the session's screen comes up, under the loading screen as it slides away.
     ASSERT_TRUE(Shows(first.out, "GameParent/Game/Collections")) << first.out;
     EXPECT_GE(Count("sync.setData"), 1u);
-
-    const auto again = RunClient("again", R"(
-wait-active App/Canvas/GameParent/Game/Collections 60
-wait 2
-)");
-    EXPECT_EQ(again.status, 0) << again.err;
-    EXPECT_TRUE(InGame(again.out)) << again.out;
-    EXPECT_FALSE(Shows(again.out, "Welcome")) << again.out;
-    EXPECT_FALSE(Shows(again.out, "PrivacyPolicy")) << again.out;
+    ExpectAStartStraightIntoTheGame();
 }
 
 // The quit's upload waits a few seconds at most for a server that does not answer it.
