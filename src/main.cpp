@@ -319,8 +319,7 @@ bool ScriptRunning(const std::unique_ptr<engine::InputScriptPlayer>& player) {
 
 // One frame whose duration is the time since `last`, then a sleep for the rest of the target
 // frame rate's period.
-void PacedFrame(engine::Application& application, const engine::SteadyClock& clock,
-                double& last) {
+void PacedFrame(engine::Application& application, const engine::SteadyClock& clock, double& last) {
     const double frameStart = clock.Now();
     application.Frame(static_cast<float>(frameStart - last));
     AnswerShareSheet();

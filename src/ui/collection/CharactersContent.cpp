@@ -984,10 +984,12 @@ void CharactersContent::HideBurnCardsContent(std::function<void()> onDone) {
             content->_glow->SetActive(true);
     });
     sequence->AppendCallback([self] {
-        if (CharactersContent* content = self.get()) content->_verticalLayoutGroup->SetEnabled(true);
+        if (CharactersContent* content = self.get())
+            content->_verticalLayoutGroup->SetEnabled(true);
     });
     sequence->OnComplete([self, onDone = std::move(onDone)] {
-        if (CharactersContent* content = self.get()) content->_sequenceHideBurnCardsContent = nullptr;
+        if (CharactersContent* content = self.get())
+            content->_sequenceHideBurnCardsContent = nullptr;
         if (onDone) onDone();
     });
     _sequenceHideBurnCardsContent = sequence;

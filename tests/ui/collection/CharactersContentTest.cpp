@@ -6,9 +6,9 @@
 #include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/ui/layout/GridLayoutGroup.h"
 #include "player/CharactersController.h"
+#include "player/LocalData.h"
 #include "player/PlayerController.h"
 #include "player/ServerData.h"
-#include "player/LocalData.h"
 #include "ui/buttons/IconTextStateBtn.h"
 #include "ui/collection/CharacterAddItem.h"
 #include "ui/collection/CharacterBurnItem.h"
@@ -460,7 +460,8 @@ TEST_F(BurnStripTest, TheCollapseSettlesTheTitleAndTheGridThenCallsBack) {
     OpenPage();
     auto* title = dynamic_cast<engine::RectTransform*>(
         canvas->transform()->Find(std::string(kTitle).substr(std::string("Canvas/").size())));
-    auto* grid = dynamic_cast<engine::RectTransform*>(Grid()->Items().front()->transform()->parent());
+    auto* grid =
+        dynamic_cast<engine::RectTransform*>(Grid()->Items().front()->transform()->parent());
     ASSERT_NE(title, nullptr);
     ASSERT_NE(grid, nullptr);
 

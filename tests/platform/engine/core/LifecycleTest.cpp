@@ -247,9 +247,9 @@ TEST_F(LifecycleTest, QuitAndFinishRunsFramesWhileTheQuitIsHeldWithinTheLimit) {
     // The first case quits for real: the quit handler takes the hold.
     script->onQuit = [&] { hold = app().HoldQuit(); };
     journal.clear();
-    for (const Case& c : {Case{"released in time", true, 0.375, true, 3},
-                          Case{"never released", true, 0.0, false, 8},
-                          Case{"nothing held", false, 0.0, true, 0}}) {
+    for (const Case& c :
+         {Case{"released in time", true, 0.375, true, 3},
+          Case{"never released", true, 0.0, false, 8}, Case{"nothing held", false, 0.0, true, 0}}) {
         SCOPED_TRACE(c.name);
         if (c.held && !hold) hold = app().HoldQuit();
         int frames = 0;
