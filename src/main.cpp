@@ -317,6 +317,18 @@ bool ScriptRunning(const std::unique_ptr<engine::InputScriptPlayer>& player) {
     return !player || player->status() == engine::InputScriptPlayer::Status::Running;
 }
 
+// One frame whose duration is the time since `last`, then a sleep for the rest of the target
+// frame rate's period.
+void PacedFrame(engine::Application& application, const engine::SteadyClock& clock, double& last) {
+    const double frameStart = clock.Now();
+    application.Frame(static_cast<float>(frameStart - last));
+    AnswerShareSheet();
+    last = frameStart;
+    const double period = 1.0 / std::max(1, engine::Time::targetFrameRate());
+    const double remaining = frameStart + period - clock.Now();
+    if (remaining > 0) std::this_thread::sleep_for(std::chrono::duration<double>(remaining));
+}
+
 // Frames paced to the target frame rate until the limit is reached, the script ended, game code
 // quit the application (the game-exit question, the session-error window) or a signal asks to
 // quit. Returns the number of frames run.
@@ -329,18 +341,23 @@ long RunFrames(const Options& options, engine::Application& application,
     while (!quitRequested && !application.isQuitting() && ScriptRunning(player)) {
         if (options.frames && frames >= *options.frames) break;
         if (options.seconds && clock.Now() - started >= *options.seconds) break;
-
-        const double frameStart = clock.Now();
-        application.Frame(static_cast<float>(frameStart - last));
-        AnswerShareSheet();
-        last = frameStart;
+        PacedFrame(application, clock, last);
         ++frames;
-
-        const double period = 1.0 / std::max(1, engine::Time::targetFrameRate());
-        const double remaining = frameStart + period - clock.Now();
-        if (remaining > 0) std::this_thread::sleep_for(std::chrono::duration<double>(remaining));
     }
     return frames;
+}
+
+// The quit notification, then frames while a quit handler's work is held (the last upload of
+// the player's record), for at most a few seconds: a server that does not answer costs that
+// much and no more.
+constexpr double kQuitGraceSeconds = 3.0;
+
+void QuitAndFinish(engine::Application& application, const engine::SteadyClock& clock) {
+    double last = clock.Now();
+    if (!application.QuitAndFinish(kQuitGraceSeconds,
+                                   [&] { PacedFrame(application, clock, last); })) {
+        engine::Log::Info("kestrune: quit without waiting longer for the work left");
+    }
 }
 
 void PrintUiDump(const Options& options) {
@@ -394,7 +411,7 @@ int Run(const Options& options, std::optional<engine::InputScript> script) {
     }
     PrintUiDump(options);
     if (!WriteExitScreenshot(options) && exitCode == 0) exitCode = 1;
-    application.Quit();
+    QuitAndFinish(application, *clock);
     engine::PlayerPrefs::Save();
     engine::Log::Info("kestrune quit after " + std::to_string(frames) + " frames");
     return exitCode;

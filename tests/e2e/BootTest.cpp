@@ -30,7 +30,20 @@ std::string GameLineOf(const std::string& dump, const std::string& path) {
     return SessionTest::LineOf(dump, "GameParent/Game/" + path);
 }
 
-using BootTest = SessionTest;
+class BootTest : public SessionTest {
+protected:
+    // A later start on this device: straight into the game, past no consent window.
+    void ExpectAStartStraightIntoTheGame() {
+        const auto run = RunClient("again", R"(
+wait-active App/Canvas/GameParent/Game/Collections 60
+wait 2
+)");
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_TRUE(InGame(run.out)) << run.out;
+        EXPECT_FALSE(Shows(run.out, "PrivacyPolicy")) << run.out;
+        EXPECT_FALSE(Shows(run.out, "Welcome")) << run.out;
+    }
+};
 
 TEST_F(BootTest, FirstRunPassesTheConsentWindowsIntoTheGame) {
     const auto run = RunClient("first", FirstRunAndUpload);
@@ -45,15 +58,28 @@ TEST_F(BootTest, FirstRunPassesTheConsentWindowsIntoTheGame) {
 
 TEST_F(BootTest, ReturningPlayerGoesStraightToTheGame) {
     ASSERT_EQ(RunClient("first", FirstRunAndUpload).status, 0);
-    const auto run = RunClient("again", R"(
-wait-active App/Canvas/GameParent/Game/Collections 60
-wait 2
-)");
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(InGame(run.out)) << run.out;
-    EXPECT_FALSE(Shows(run.out, "PrivacyPolicy")) << run.out;
-    EXPECT_FALSE(Shows(run.out, "Welcome")) << run.out;
+    ExpectAStartStraightIntoTheGame();
     EXPECT_GE(Count("authorize"), 1u);
+}
+
+// A first run that quits as soon as the game shows, before the timed upload: the quit sends
+// the local record (the age given), so the next start asks for the age no more.
+TEST_F(BootTest, AQuitRightAfterTheAgeGateUploadsTheRecordFirst) {
+    const auto first = RunClient("first", FirstRun);
+    ASSERT_EQ(first.status, 0) << first.err;
+    // Quit as the session's screen comes up, under the loading screen as it slides away.
+    ASSERT_TRUE(Shows(first.out, "GameParent/Game/Collections")) << first.out;
+    EXPECT_GE(Count("sync.setData"), 1u);
+    ExpectAStartStraightIntoTheGame();
+}
+
+// The quit's upload waits a few seconds at most for a server that does not answer it.
+TEST_F(BootTest, AQuitDoesNotHangOnAnUploadTheServerHoldsBack) {
+    server->SetFaults({{"sync.setData", "delay:600000"}});
+    const auto run = RunClient("held", FirstRun);
+    // A run that waited for the answer would be killed as hung (status -1).
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(Shows(run.out, "GameParent/Game/Collections")) << run.out;
 }
 
 // A quit from game code (the game-exit question) ends the client at once with status 0.

@@ -36,6 +36,8 @@ protected:
     bool Active(const char* path) const {
         return hand()->transform()->Find(path)->gameObject()->activeSelf();
     }
+    // Where the fingertip (the hand graphic's pivot) stands in the world.
+    engine::Vector3 FingertipAt() const { return hand()->transform()->Find("Hand")->position(); }
 
     std::unique_ptr<TutorialHandTool> tool;
     engine::GameObject* target = nullptr;
@@ -47,7 +49,7 @@ TEST_F(TutorialHandTest, TapStandsOnTheTargetsCentreAndMovesWithTheNextTarget) {
     ASSERT_NE(hand(), nullptr);
     EXPECT_EQ(hand()->transform()->parent(), canvas->transform());
     EXPECT_EQ(HandAt(), (engine::Vector2{200.0f, -300.0f}));
-    EXPECT_TRUE(Active("Parent/Hand"));
+    EXPECT_TRUE(Active("Hand"));
     RunFrames(1);
     EXPECT_EQ(hand()->CurrentAnimationName(), "Hand_tap");
 
@@ -58,11 +60,11 @@ TEST_F(TutorialHandTest, TapStandsOnTheTargetsCentreAndMovesWithTheNextTarget) {
     EXPECT_EQ(HandAt(), (engine::Vector2{-150.0f, 400.0f}));
     // The rhythm restarts on the new target: a ring at once, gone before the next second.
     RunFrames(1);
-    EXPECT_TRUE(Active("Parent/Tap"));
+    EXPECT_TRUE(Active("Tap"));
     RunFor(0.9);
-    EXPECT_FALSE(Active("Parent/Tap"));
+    EXPECT_FALSE(Active("Tap"));
     RunFor(0.2);
-    EXPECT_TRUE(Active("Parent/Tap"));
+    EXPECT_TRUE(Active("Tap"));
 }
 
 TEST_F(TutorialHandTest, FullSlidesInFromBelowThenTaps) {
@@ -73,13 +75,13 @@ TEST_F(TutorialHandTest, FullSlidesInFromBelowThenTaps) {
     RunFor(1.05);
     EXPECT_EQ(HandAt(), (engine::Vector2{200.0f, -300.0f}));
     EXPECT_EQ(hand()->CurrentAnimationName(), "Hand_tap");
-    EXPECT_TRUE(Active("Parent/Tap"));
+    EXPECT_TRUE(Active("Tap"));
 }
 
 TEST_F(TutorialHandTest, OnMakesAnInvisibleHandThatHideHandRemoves) {
     tool->ShowHand(target, Action::On);
     ASSERT_NE(hand(), nullptr);
-    EXPECT_FALSE(Active("Parent/Hand"));
+    EXPECT_FALSE(Active("Hand"));
     engine::GameObject* object = hand()->gameObject();
     tool->HideHand();
     RunFrames(1);
@@ -99,17 +101,46 @@ TEST_F(TutorialHandTest, WithoutAHandHideAndRotateDoNothing) {
     EXPECT_NEAR(hand()->transform()->localEulerAngles().z, 45.0f, 0.01f);
 }
 
+// The turns the steps use: the hand is mirrored or turned about its fingertip, which stays on
+// the target.
+TEST_F(TutorialHandTest, AMirroredOrTurnedHandStillPointsAtItsTarget) {
+    struct Turn {
+        engine::Vector3 scale;
+        float degrees;
+    };
+    const Turn turns[] = {{{-1.0f, 1.0f, 1.0f}, 45.0f},
+                          {{-1.0f, 1.0f, 1.0f}, 0.0f},
+                          {{1.0f, -1.0f, 1.0f}, 90.0f},
+                          {{1.0f, 1.0f, 1.0f}, 110.0f}};
+    const auto corners = target->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    const engine::Vector3 centre{(corners[0].x + corners[2].x) / 2.0f,
+                                 (corners[0].y + corners[2].y) / 2.0f, 0.0f};
+    for (const Turn& turn : turns) {
+        tool->ShowHand(target, Action::Tap);
+        const engine::Vector3 before = FingertipAt();
+        EXPECT_NEAR(before.x, centre.x, 0.01f);
+        EXPECT_NEAR(before.y, centre.y, 0.01f);
+        tool->SetRotateHand(turn.scale, {0.0f, 0.0f, turn.degrees});
+        RunFor(0.5);
+        const engine::Vector3 after = FingertipAt();
+        EXPECT_NEAR(after.x, before.x, 0.01f) << turn.degrees;
+        EXPECT_NEAR(after.y, before.y, 0.01f) << turn.degrees;
+        tool->HideHand();
+        RunFrames(1);
+    }
+}
+
 TEST_F(TutorialHandTest, ParameterlessHideLeavesAPositionedHand) {
     tool->ShowHand(target, Action::Tap);
     hand()->Hide();
-    EXPECT_TRUE(Active("Parent/Hand"));
+    EXPECT_TRUE(Active("Hand"));
     EXPECT_FALSE(hand()->IsShowing());
 
     hand()->Show();
     EXPECT_TRUE(hand()->IsShowing());
     hand()->Hide();
-    EXPECT_FALSE(Active("Parent"));
-    EXPECT_FALSE(Active("Parent/Hand"));
+    EXPECT_FALSE(hand()->gameObject()->activeSelf());
+    EXPECT_FALSE(Active("Hand"));
 }
 
 TEST_F(TutorialHandTest, SwipeCallsBackOnceAfterItsPasses) {

@@ -20,7 +20,9 @@
 #include "server/game/GameRequestController.h"
 #include "server/game/SyncController.h"
 #include "server/responses/ResponseDrop.h"
+#include "server/responses/SyncSetDataResponse.h"
 
+#include <memory>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -176,7 +178,15 @@ void GamePresenter::OnPause(bool pauseStatus) {
 
 void GamePresenter::OnQuit() {
     if (_s.notificationService) _s.notificationService->RunNotificationsLines();
-    if (auto* requests = GameRequestController::Instance()) requests->SyncSetDataRequest(nullptr);
+    auto* requests = GameRequestController::Instance();
+    if (requests == nullptr) return;
+    // The process ends after the quit: the upload holds it until its answer or failure (the
+    // host gives up after a short while).
+    auto* application = engine::Application::Current();
+    auto hold =
+        std::make_shared<std::shared_ptr<void>>(application ? application->HoldQuit() : nullptr);
+    requests->SyncSetDataRequest([hold](const SyncSetDataResponse&) { hold->reset(); },
+                                 [hold] { hold->reset(); });
 }
 
 // The frame-loop registrations end with the presenter: a session scope destroyed by a reload

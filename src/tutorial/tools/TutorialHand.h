@@ -27,9 +27,10 @@ namespace kestrune {
 // under the fingertip at every tap. It enters by sliding in, swipes between two points, or, when
 // embedded in another view, is switched on and off in place with the parameterless Show and Hide.
 //
-// Template fields: "_rectTransformParent" (the movable frame), "_rectTransformHand" (the hand
-// graphic), "_rectTransformTap" (the tap ring), "_spriteRendererAreaTap" (the ring's sprite),
-// "_handAnimator".
+// Template fields: "_rectTransformParent" (the movable frame: the template's root, so that
+// turning the root turns the hand about the point it stands on), "_rectTransformHand" (the hand
+// graphic, its pivot on the fingertip), "_rectTransformTap" (the tap ring),
+// "_spriteRendererAreaTap" (the ring's sprite), "_handAnimator".
 class TutorialHand : public engine::Script {
 public:
     enum class ActionType : std::int32_t { Tap = 0, On = 1, Full = 2 };

@@ -52,7 +52,9 @@ public:
     // Swipes between two points of the hand's own frame, `loops` times, then `onComplete`.
     void MoveHand(engine::Vector2 from, engine::Vector2 to, int loops,
                   std::function<void()> onComplete);
-    // Mirrors or turns the live hand (Euler degrees); nothing without one. Call it again after a
+    // Mirrors or turns the live hand (Euler degrees) about its fingertip, which the template puts
+    // on the pivot of the hand's root, so the hand keeps pointing at its target; nothing without
+    // one. Call it again after a
     // ShowHand that may have made a new hand.
     void SetRotateHand(engine::Vector3 scale, engine::Vector3 rotation);
     void HideHand();

@@ -26,6 +26,7 @@
 #include "platform/engine/ui/layout/LayoutElement.h"
 #include "platform/engine/ui/layout/LayoutRebuilder.h"
 #include "platform/engine/ui/layout/VerticalLayoutGroup.h"
+#include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
 #include "player/CharactersController.h"
 #include "player/LocalData.h"
@@ -408,6 +409,7 @@ void CharactersContent::OnDestroy() {
     DetachListeners();
     if (_tweenScrollRectVertical) _tweenScrollRectVertical->Kill();
     _tweenScrollRectVertical = nullptr;
+    KillHideBurnCardsContent();
 }
 
 void CharactersContent::SetActiveScrollRect(bool isActive) { _scrollRect->SetEnabled(isActive); }
@@ -747,7 +749,7 @@ void CharactersContent::RemoveBurnItem(CollectionItem* item) {
 }
 
 void CharactersContent::UpdateBurnContent() {
-    if (!_services.characters) return;
+    if (!_services.characters || _isMovingBurnCard) return;
     // Cells whose view went (a burn animation ended) leave the list.
     std::erase_if(_burnItems, [](const engine::Ref<CollectionItem>& held) { return !held; });
     const std::vector<CharactersData::Character>& burning = _services.characters->GetBurnItems();
@@ -895,6 +897,102 @@ void CharactersContent::UpdateShowAddItemInBurn() {
         break;
     }
     if (_burnItems.empty()) SetBurnContentActive(false);
+}
+
+void CharactersContent::MoveCharBurnInCollection() {
+    CharacterBurnItem* burn = nullptr;
+    for (CollectionItem* item : BurnItems())
+        if ((burn = dynamic_cast<CharacterBurnItem*>(item)) != nullptr) break;
+    if (burn == nullptr) return;
+    // The card joining the collection refreshes the grid at once; the strip's cells are the
+    // move's to animate, so the strip's refresh sits that one out.
+    if (_services.characters) {
+        _isMovingBurnCard = true;
+        _services.characters->MoveBurnCharacterToCollection(burn->Id());
+        _isMovingBurnCard = false;
+    }
+    std::erase_if(_burnItems, [burn](const engine::Ref<CollectionItem>& held) {
+        return held.get() == static_cast<CollectionItem*>(burn);
+    });
+    const engine::Ref<CharactersContent> self(this);
+    const engine::Ref<CharacterBurnItem> cell(burn);
+    burn->Hide([self, cell] {
+        if (cell) cell->Clear();
+        if (CharactersContent* grid = self.get())
+            engine::LayoutRebuilder::MarkLayoutForRebuild(grid->_mainContentTransform.get());
+    });
+
+    if (_burnItems.size() != 1) return;
+    auto* add = dynamic_cast<CharacterAddItem*>(_burnItems.front().get());
+    if (add == nullptr) return;
+    _burnItems.clear();
+    const engine::Ref<CharacterAddItem> addCell(add);
+    add->Hide([self, addCell] {
+        if (addCell) addCell->Clear();
+        CharactersContent* grid = self.get();
+        if (grid == nullptr) return;
+        grid->HideBurnCardsContent([self] {
+            if (CharactersContent* done = self.get()) {
+                done->_collectionTitleContent->SetActive(false);
+                engine::LayoutRebuilder::MarkLayoutForRebuild(done->_mainContentTransform.get());
+            }
+        });
+        grid->_burnCardsContent->SetActive(false);
+    });
+}
+
+void CharactersContent::KillHideBurnCardsContent() {
+    if (_sequenceHideBurnCardsContent) _sequenceHideBurnCardsContent->Kill();
+    _sequenceHideBurnCardsContent = nullptr;
+}
+
+void CharactersContent::HideBurnCardsContent(std::function<void()> onDone) {
+    KillHideBurnCardsContent();
+    if (_glow) _glow->SetActive(false);
+    _verticalLayoutGroup->SetEnabled(true);
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(_mainContentTransform.get());
+    _verticalLayoutGroup->SetEnabled(false);
+
+    auto* title = dynamic_cast<engine::RectTransform*>(_collectionTitleContent->transform());
+    engine::RectTransform* grid = _contentPlace.get();
+    // One step of the settle: the title and the grid, each to its y, with the next two labels.
+    struct Step {
+        float at;
+        float titleY;
+        float gridY;
+        float duration;
+    };
+    constexpr Step kSteps[] = {{0.0f, -75.0f, -200.0f, 0.17f},
+                               {0.17f, -101.0f, -226.0f, 0.068f},
+                               {0.238f, -75.0f, -200.0f, 0.051f},
+                               {0.289f, -69.0f, -194.0f, 0.034f},
+                               {0.323f, -75.0f, -200.0f, 0.034f}};
+    const std::string label = "CharactersContent :: HideBurnCardsContent";
+    auto sequence = tween::Sequence::Create();
+    int number = 1;
+    for (const Step& step : kSteps) {
+        sequence->Insert(step.at, Dbg::DOAnchorPosYDbg(title, fmt::format("{} ({})", label, number),
+                                                       step.titleY, step.duration));
+        sequence->Insert(step.at,
+                         Dbg::DOAnchorPosYDbg(grid, fmt::format("{} ({})", label, number + 1),
+                                              step.gridY, step.duration));
+        number += 2;
+    }
+    const engine::Ref<CharactersContent> self(this);
+    sequence->InsertCallback(kSteps[1].at, [self] {
+        if (CharactersContent* content = self.get(); content && content->_glow)
+            content->_glow->SetActive(true);
+    });
+    sequence->AppendCallback([self] {
+        if (CharactersContent* content = self.get())
+            content->_verticalLayoutGroup->SetEnabled(true);
+    });
+    sequence->OnComplete([self, onDone = std::move(onDone)] {
+        if (CharactersContent* content = self.get())
+            content->_sequenceHideBurnCardsContent = nullptr;
+        if (onDone) onDone();
+    });
+    _sequenceHideBurnCardsContent = sequence;
 }
 
 // ---- The all-fight button ----

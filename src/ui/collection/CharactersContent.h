@@ -10,6 +10,7 @@
 #include "ui/collection/ICollectionContent.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@ class VerticalLayoutGroup;
 }  // namespace engine
 
 namespace tween {
+class Sequence;
 class Tween;
 }
 
@@ -131,6 +133,12 @@ public:
     std::vector<CollectionItem*> Items() const;
     // The burning strip's cells in list order: burning cells, at most one add cell.
     std::vector<CollectionItem*> BurnItems() const;
+    // Moves the first burning card of the strip into the collection: its cell hides and goes;
+    // when only the add cell is left, that hides too and the strip collapses.
+    void MoveCharBurnInCollection();
+    // The strip's collapse: the title and the grid settle into the place the strip leaves,
+    // then `onDone`. A running collapse is killed first.
+    void HideBurnCardsContent(std::function<void()> onDone);
     // The all-fight button, disabled and locked while a tutorial step plays.
     void LockAllFightBtnForTutor();
     IconTextStateBtn* AllFightBtn() const;
@@ -209,6 +217,7 @@ private:
     void UpdateDataAddItemInBurn(const ShopLibItem& offer);
     void UpdateShowAddItemInBurn();
     void RemoveBurnItem(CollectionItem* item);
+    void KillHideBurnCardsContent();
     void UpdateStateAllFightBtn();
     void OnAllFightBtnClick();
     void OnSelectedArena();
@@ -239,11 +248,13 @@ private:
     SelectCharacterItem _selectCharacterItemShowAddPanel;
     std::shared_ptr<tween::Tween> _tweenScrollRectVertical;
     std::vector<engine::Ref<CollectionItem>> _burnItems;
+    std::shared_ptr<tween::Sequence> _sequenceHideBurnCardsContent;
     std::vector<engine::Ref<CharacterItem>> _trySendCharacterItemsToArena;
     int _countTrySendFight = 0;
     bool _isAllFightBtnClick = false;
     bool _needUpdateStateAllFightBtn = true;
     bool _listening = false;
+    bool _isMovingBurnCard = false;
     vornhald::Subscription _onCharacterDataChanged;
     vornhald::Subscription _onDataChanged;
     vornhald::Subscription _onCharacterBurned;

@@ -1,23 +1,13 @@
 #include "ui/dungeons/TemptationBossAttack.h"
 
-#include "platform/engine/core/Binder.h"
 #include "platform/engine/core/ComponentRegistry.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/tween/Sequence.h"
-
-#include <utility>
 
 namespace kestrune::ui {
 
 void TemptationBossAttack::RegisterComponent() {
     engine::ComponentRegistry::Register<TemptationBossAttack>("TemptationBossAttack");
-}
-
-void TemptationBossAttack::Load(engine::RectTransform* card, Action cardDamage) {
-    _cardDamage = std::move(cardDamage);
-    _content->SetPosition(card->position());
-    _trail->SetAnchoredPosition({-68.0f, 695.0f});
-    _endPosition = _content->anchoredPosition();
 }
 
 tasks::Task<void> TemptationBossAttack::Play() {
@@ -26,18 +16,12 @@ tasks::Task<void> TemptationBossAttack::Play() {
     sequence->Insert(
         Frames(8),
         Path(_trail.get(), 1,
-             Join(BezierPathVert({-68.0f, 695.0f}, {-281.0f, 626.0f}, turn, true),
+             Join(BezierPathVert(engine::Vector3(TrailStart()), {-281.0f, 626.0f}, turn, true),
                   BezierPathVert(turn, {-118.0f, 436.0f}, engine::Vector3(_endPosition), true)),
              Frames(35)));
     for (const int frame : {48, 95, 107})
         sequence->InsertCallback(Frames(frame), [this] { Hit(_cardDamage); });
     co_await PlayWith(sequence);
-}
-
-void TemptationBossAttack::Bind(engine::Binder& binder) {
-    AttackAnimation::Bind(binder);
-    binder.Reference("_trail", _trail);
-    binder.Reference("_content", _content);
 }
 
 }  // namespace kestrune::ui

@@ -1,32 +1,21 @@
 #pragma once
 
-#include "ui/dungeons/AttackAnimation.h"
+#include "ui/dungeons/TrailBossAttack.h"
 
 namespace kestrune::ui {
 
 // The boss's Temptation attack: a trail curves down onto the card; three hits.
 //
 // Template fields: "director", "_trail", "_content".
-class TemptationBossAttack : public AttackAnimation {
+class TemptationBossAttack : public TrailBossAttack {
 public:
     static void RegisterComponent();
 
-    // The content goes to the card; the trail ends there.
-    void Load(engine::RectTransform* card, Action cardDamage);
     tasks::Task<void> Play() override;
-
-    engine::Vector2 EndPosition() const { return _endPosition; }
-
-    void Bind(engine::Binder& binder) override;
 
 protected:
     std::string Label() const override { return "TemptationBossAttack"; }
-
-private:
-    engine::Ref<engine::RectTransform> _trail;
-    engine::Ref<engine::RectTransform> _content;
-    engine::Vector2 _endPosition;
-    Action _cardDamage;
+    engine::Vector2 TrailStart() const override { return {-68.0f, 695.0f}; }
 };
 
 }  // namespace kestrune::ui

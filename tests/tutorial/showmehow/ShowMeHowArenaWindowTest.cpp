@@ -2,12 +2,7 @@
 
 #include "ShowMeHowFakes.h"
 #include "ui/bets/BetsWindowsScene.h"
-#include "content/library/LibrariesData.h"
 #include "platform/engine/core/GameObject.h"
-#include "platform/engine/core/Log.h"
-#include "platform/engine/core/Transform.h"
-#include "platform/engine/ui/Text.h"
-#include "platform/json/Value.h"
 #include "content/cache/FileCacheConfiguration.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/ui/Button.h"

@@ -2,11 +2,7 @@
 
 #include "ShowMeHowFakes.h"
 #include "ui/shop/QuestsScene.h"
-#include "app/TimeUtil.h"
-#include "content/library/LibrariesData.h"
-#include "player/LocalData.h"
 #include "player/ServerData.h"
-#include "server/game/SyncController.h"
 #include "player/CharactersController.h"
 #include "player/EnergyController.h"
 #include "player/ModifiersController.h"

@@ -2,12 +2,13 @@
 
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/ui/layout/GridLayoutGroup.h"
 #include "player/CharactersController.h"
+#include "player/LocalData.h"
 #include "player/PlayerController.h"
 #include "player/ServerData.h"
-#include "player/LocalData.h"
 #include "ui/buttons/IconTextStateBtn.h"
 #include "ui/collection/CharacterAddItem.h"
 #include "ui/collection/CharacterBurnItem.h"
@@ -405,6 +406,93 @@ TEST_F(BurnStripTest, APurchaseGivesTheStripsAddCellTheNextOffer) {
     RunFrames(1);
     EXPECT_EQ(Strip(), (Strings{"Burn:b1", "Add:72"}));
     EXPECT_TRUE(Active(kStrip));
+}
+
+TEST_F(BurnStripTest, MovingTheFirstBurningCardHidesItsCellAndKeepsTheRest) {
+    player->SetSlots(2);
+    AddBurningCard("b1");
+    AddBurningCard("b2");
+    OpenPage();
+    ASSERT_EQ(Strip(), (Strings{"Burn:b1", "Burn:b2", "Add:71"}));
+    engine::GameObject* first = Grid()->BurnItems().front()->gameObject();
+
+    Grid()->MoveCharBurnInCollection();
+    EXPECT_EQ(characters->GetBurnCharacter("b1"), nullptr);
+    ASSERT_NE(characters->GetCharacter("b1"), nullptr);
+    EXPECT_EQ(characters->GetCharacter("b1")->State, ECharState::Collection);
+    EXPECT_EQ(Strip(), (Strings{"Burn:b2", "Add:71"}));
+    // The cell stays on screen while it hides, then goes.
+    EXPECT_TRUE(first->activeInHierarchy());
+    RunFor(0.6);
+    EXPECT_EQ(canvas->transform()->Find(PathOf(*first).substr(std::string("Canvas/").size())),
+              nullptr);
+    EXPECT_TRUE(Active(kStrip));
+    EXPECT_TRUE(Active(kTitle));
+}
+
+TEST_F(BurnStripTest, MovingTheLastBurningCardCollapsesTheStrip) {
+    player->SetSlots(2);
+    AddBurningCard("b1");
+    OpenPage();
+    ASSERT_EQ(Strip(), (Strings{"Burn:b1", "Add:71"}));
+
+    Grid()->MoveCharBurnInCollection();
+    EXPECT_TRUE(Strip().empty());
+    EXPECT_EQ(characters->GetCharacter("b1")->State, ECharState::Collection);
+    // The add cell hides (0.51 s); then the strip goes at once and the title with the collapse.
+    RunFor(0.3);
+    EXPECT_TRUE(Active(kStrip));
+    RunFor(0.3);
+    EXPECT_FALSE(Active(kStrip));
+    EXPECT_TRUE(Active(kTitle));
+    RunFor(0.4);
+    EXPECT_FALSE(Active(kTitle));
+    EXPECT_TRUE(Strip().empty());
+
+    // Nothing left to move.
+    Grid()->MoveCharBurnInCollection();
+    EXPECT_TRUE(Strip().empty());
+}
+
+TEST_F(BurnStripTest, TheCollapseSettlesTheTitleAndTheGridThenCallsBack) {
+    player->SetSlots(2);
+    AddBurningCard("b1");
+    OpenPage();
+    auto* title = dynamic_cast<engine::RectTransform*>(
+        canvas->transform()->Find(std::string(kTitle).substr(std::string("Canvas/").size())));
+    auto* grid =
+        dynamic_cast<engine::RectTransform*>(Grid()->Items().front()->transform()->parent());
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(grid, nullptr);
+
+    int calls = 0;
+    // Where the two stand when the collapse ends (the layout takes them over from then on).
+    engine::Vector2 titleAtEnd;
+    engine::Vector2 gridAtEnd;
+    Grid()->HideBurnCardsContent([&] {
+        ++calls;
+        titleAtEnd = title->anchoredPosition();
+        gridAtEnd = grid->anchoredPosition();
+    });
+    // The dip below the resting place ends at 0.238 s, the last bounce at 0.357 s.
+    RunFor(0.238);
+    EXPECT_NEAR(title->anchoredPosition().y, -101.0f, 1.0f);
+    EXPECT_NEAR(grid->anchoredPosition().y, -226.0f, 1.0f);
+    EXPECT_EQ(calls, 0);
+    RunFor(0.2);
+    EXPECT_EQ(calls, 1);
+    EXPECT_NEAR(titleAtEnd.y, -75.0f, 0.01f);
+    EXPECT_NEAR(gridAtEnd.y, -200.0f, 0.01f);
+
+    // A second collapse kills the first: only the second one calls back.
+    int first = 0;
+    int second = 0;
+    Grid()->HideBurnCardsContent([&] { ++first; });
+    RunFor(0.1);
+    Grid()->HideBurnCardsContent([&] { ++second; });
+    RunFor(0.5);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
 }
 
 TEST_F(BurnStripTest, TheFightButtonFollowsTheSetting) {

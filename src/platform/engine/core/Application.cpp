@@ -109,6 +109,18 @@ void Application::Quit() {
     quitting_ = true;
 }
 
+std::shared_ptr<void> Application::HoldQuit() { return quitHold_; }
+
+bool Application::QuitAndFinish(double limitSeconds, const std::function<void()>& frame) {
+    Quit();
+    const double started = clock_->Now();
+    while (isQuitHeld()) {
+        if (clock_->Now() - started >= limitSeconds) return false;
+        frame();
+    }
+    return true;
+}
+
 void Application::QueueDestroy(std::shared_ptr<Object> object) {
     pendingDestroy_.push_back(std::move(object));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -46,6 +47,15 @@ public:
     // turns true. Only the first call does anything.
     void Quit();
     bool isQuitting() const { return quitting_; }
+    // Holds the end of the process after the quit notification for work a quit handler started
+    // and wants finished (the last upload of the player's record); the hold lasts while a copy
+    // of the returned token lives.
+    std::shared_ptr<void> HoldQuit();
+    bool isQuitHeld() const { return quitHold_.use_count() > 1; }
+    // Quit(), then `frame` (the host's paced frame) while the quit is held and less than
+    // `limitSeconds` of the clock have passed since: work that does not end in time (a server
+    // that does not answer) is left behind. Returns whether the held work ended in time.
+    bool QuitAndFinish(double limitSeconds, const std::function<void()>& frame);
 
     const Clock& clock() const { return *clock_; }
 
@@ -72,6 +82,7 @@ private:
     std::vector<std::shared_ptr<Object>> graveyard_;
     bool inFrame_ = false;
     bool quitting_ = false;
+    std::shared_ptr<int> quitHold_ = std::make_shared<int>(0);
 };
 
 }  // namespace engine

@@ -6,6 +6,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <memory>
+
 namespace {
 
 using engine::GameObject;
@@ -227,6 +230,42 @@ TEST_F(LifecycleTest, QuitNotifiesOnceAndOnlyThenReportsQuitting) {
     EXPECT_THAT(journal, ElementsAre("A.Quit"));
     EXPECT_FALSE(quittingSeenInsideQuit);
     EXPECT_TRUE(app().isQuitting());
+}
+
+// Work a quit handler started keeps frames coming until it lets go, within the host's limit.
+TEST_F(LifecycleTest, QuitAndFinishRunsFramesWhileTheQuitIsHeldWithinTheLimit) {
+    SetStep(0.125f);
+    struct Case {
+        const char* name;
+        bool held;
+        double releaseAfter;  // seconds of frames after the quit; 0: never
+        bool endsInTime;
+        int frames;
+    };
+    auto script = GameObject::Create("A")->AddComponent<RecordingScript>(journal, "A");
+    std::shared_ptr<void> hold;
+    // The first case quits for real: the quit handler takes the hold.
+    script->onQuit = [&] { hold = app().HoldQuit(); };
+    journal.clear();
+    for (const Case& c :
+         {Case{"released in time", true, 0.375, true, 3},
+          Case{"never released", true, 0.0, false, 8}, Case{"nothing held", false, 0.0, true, 0}}) {
+        SCOPED_TRACE(c.name);
+        if (c.held && !hold) hold = app().HoldQuit();
+        int frames = 0;
+        const double quitAt = clock().Now();
+        const bool ended = app().QuitAndFinish(1.0, [&] {
+            RunFrames(1);
+            ++frames;
+            if (c.releaseAfter > 0.0 && clock().Now() - quitAt >= c.releaseAfter) hold.reset();
+        });
+        EXPECT_EQ(ended, c.endsInTime);
+        EXPECT_EQ(frames, c.frames);
+        EXPECT_EQ(app().isQuitHeld(), !c.endsInTime);
+        hold.reset();
+        EXPECT_FALSE(app().isQuitHeld());
+    }
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "A.Quit"), 1);
 }
 
 TEST_F(LifecycleTest, TimeScaleScalesDeltaTimeButNotTheUnscaledOne) {
