@@ -114,6 +114,7 @@ public:
     bool IsActive() const { return _isActive; }
     void SetTutorialController(std::shared_ptr<ITutorialController> tutorialController);
     void SetBlockShowLevelUp(bool block);
+    bool IsBlockShowLevelUp() const { return _needBlockShowLevelUp; }
     // Drops from the level-up queue the first event of level 2 (the tutorial shows it itself).
     void ResetShowDataLevelUpTutor();
     // Applies the drop for real and opens its transaction; returns the transaction id (-1

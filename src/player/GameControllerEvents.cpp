@@ -195,6 +195,9 @@ void GameController::ShowLevelUp() {
 
 void GameController::ShowNextLevelUp() {
     _levelUpOnAllWindowsHided.Dispose();
+    // A level-up that waited for the windows to close while nothing held it stays queued once
+    // the tutorial holds the pop-ups back (the first-run chain shows its level-2 itself).
+    if (_needBlockShowLevelUp) return;
     if (_userLevelUpEvents.empty() || !_windowsManager) return;
     const ResponseEvent next = _userLevelUpEvents.front();
     _userLevelUpEvents.erase(_userLevelUpEvents.begin());

@@ -67,6 +67,9 @@ void TutorialController::StartStep(std::int32_t step, std::function<void()> onSt
     switch (step) {
         case 1:
         case 2:
+            // The session's first events come while the first choices are made: a level-up
+            // among them waits, the chain shows the player's level 2 itself.
+            if (_s.gameController != nullptr) _s.gameController->SetBlockShowLevelUp(true);
             if (_s.choiceScreens == nullptr) {
                 Debug::LogError("TutorialController: no first-choice screens for step " + Id(step));
                 started = false;

@@ -236,6 +236,21 @@ TEST_F(GameControllerEventsTest, BlockedLevelUpsWaitAndTheTutorialTakesLevelTwo)
     EXPECT_EQ(windows->Opened(), std::vector<std::string>{"levelUp:l3"});
 }
 
+// A level-up that came while a window was open and nothing held it back waits for the windows to
+// close; the tutorial blocking the pop-ups meanwhile keeps it queued.
+TEST_F(GameControllerEventsTest, ALevelUpWaitingForTheWindowsStaysQueuedOnceBlocked) {
+    MakeGame();
+    windows->OpenOther();
+    Raise({LevelUp("l2", 2)});
+    game->SetBlockShowLevelUp(true);
+    windows->CloseTop();
+    EXPECT_EQ(windows->Opened(), std::vector<std::string>{"other:"});
+    EXPECT_EQ(game->UserLevelUpEvents().size(), 1u);
+    game->SetBlockShowLevelUp(false);
+    game->ShowLevelUp();
+    EXPECT_EQ(windows->Opened(), (std::vector<std::string>{"other:", "levelUp:l2"}));
+}
+
 // ---- Burn warnings ----
 
 TEST_F(GameControllerEventsTest, BurnWarningsAreScheduledForTheTimesStillAhead) {

@@ -686,7 +686,8 @@ def tutorial_steps():
         step(104, 7, "", 7, "Now vote for the fighter you believe in."),
         step(105, 10, "", 10, "Your bet won! Tap the banner."),
         step(106, 12, "", 12, "Your card won its first battle. See the result."),
-        step(107, 13, "", 13, "Here is your reward.", v_align=0, tail=4),
+        # Any tap ends it: the reward window's step has no action to watch.
+        step(107, 13, "", 13, "Here is your reward.", action=False, v_align=0, tail=4),
         step(108, 14, "", 14, "You reached a new level!"),
         step(109, 19, "", 19, "Open your level reward."),
         step(110, 25, "", 25, "Quests bring even more rewards. Open them!", v_align=0, tail=4),

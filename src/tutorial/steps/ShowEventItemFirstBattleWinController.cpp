@@ -1,6 +1,7 @@
 #include "tutorial/steps/ShowEventItemFirstBattleWinController.h"
 
 #include "core/logging/Debug.h"
+#include "core/tweens/DOVirtualDbg.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -21,6 +22,7 @@
 namespace kestrune {
 
 using vornhald::debugging::Debug;
+using vornhald::debugging::tweens::DOVirtualDbg;
 
 ShowEventItemFirstBattleWinController::ShowEventItemFirstBattleWinController(
     ui::ScreensManager& screensManager, IFirstRunTutorial& tutorial)
@@ -38,10 +40,23 @@ bool ShowEventItemFirstBattleWinController::PerformLoad(const std::string&) {
 
 void ShowEventItemFirstBattleWinController::OnReady() {
     _tutorial.EndBattleTutorial();
+    TakeRow();
+}
+
+void ShowEventItemFirstBattleWinController::TakeRow() {
+    _rowWait = nullptr;
+    if (!_myCardsContent) return;
     _eventItem = _myCardsContent->GetFirstBattleWinTutorEventItem();
     if (!_eventItem) {
-        Debug::LogWarning(
-            "[ShowEventItemFirstBattleWinController] OnReady :: no battle row in the my-cards tab");
+        // The battle's result may come after the tab has shown (the battle ends later than the
+        // bets, or the sync that brings it has not answered yet): look again until it is listed.
+        if (!_rowMissingLogged) {
+            Debug::LogWarning("[ShowEventItemFirstBattleWinController] OnReady :: no battle row in "
+                              "the my-cards tab yet");
+            _rowMissingLogged = true;
+        }
+        _rowWait = DOVirtualDbg::DelayedCall("ShowEventItemFirstBattleWinController.TakeRow",
+                                             RowLookPeriod, [this] { TakeRow(); });
         return;
     }
     _myCardsContent->SetActiveScrollRectInMyCardsContent(false);
@@ -106,6 +121,8 @@ void ShowEventItemFirstBattleWinController::OnClick() {
 void ShowEventItemFirstBattleWinController::Dispose() {
     TutorialActionObjectController::Dispose();
     _readyWait.Stop();
+    if (_rowWait) _rowWait->Kill();
+    _rowWait = nullptr;
     _eventsScreen = nullptr;
     _myCardsContent = nullptr;
     _eventItem = nullptr;

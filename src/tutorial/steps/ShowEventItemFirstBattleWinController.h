@@ -5,7 +5,12 @@
 #include "tutorial/steps/TutorialActionObjectController.h"
 #include "ui/buttons/BaseBtn.h"
 
+#include <memory>
 #include <vector>
+
+namespace tween {
+class Sequence;
+}
 
 namespace engine {
 class Image;
@@ -48,7 +53,12 @@ protected:
     void PerformStopActionTracking() override;
 
 private:
+    // How often a tab without the battle's row yet is looked at again (seconds).
+    static constexpr float RowLookPeriod = 0.25f;
+
     void OnReady();
+    // Takes the battle row and declares the step ready; without one yet, looks again later.
+    void TakeRow();
     void OnClick();
 
     ui::ScreensManager& _screensManager;
@@ -61,6 +71,8 @@ private:
     engine::Ref<ui::DummyBtn> _button;
     engine::Ref<engine::RectTransform> _areaTapRect;
     TutorialReadyWait _readyWait;
+    std::shared_ptr<tween::Sequence> _rowWait;
+    bool _rowMissingLogged = false;
     ui::BaseBtn::ListenerHandle _clickHandle{};
 };
 

@@ -130,19 +130,46 @@ void ChestRewardWindow::Load() {
     _lastDropIndex = std::max(0, all - 1 - cards);
 
     if (_appAudio) _appAudio->SetVolumeBackgroundMusic(kLoweredMusic, kMusicFade);
-    if (_tutorialController != nullptr) _tutorialController->ActivateTrigger(ShowRewardTrigger);
+    if (_tutorialController != nullptr && _tutorialController->IsPlaying() &&
+        _tutorialController->PlayingStepTrigger() == LevelUpTrigger) {
+        // The level-up step opened this window and is still hiding: a trigger activated now
+        // would be lost, so the reward step follows that step's completion.
+        _levelUpStepCompleted =
+            _tutorialController->OnStepCompleted().Subscribe([this](std::int32_t stepId) {
+                if (_tutorialController->GetTriggerIdByStepId(stepId) != LevelUpTrigger) return;
+                _levelUpStepCompleted = {};
+                StartRewardStep();
+            });
+    }
     if (GameRequestController* requests = GameRequestController::Instance()) {
         requests->QuestWeekOpenChestRequest(nullptr);
     }
 
     _cancellationTokenSource = std::make_shared<tasks::CancellationTokenSource>();
     StartShow().Forget();
+    if (!_levelUpStepCompleted.IsActive()) StartRewardStep();
+}
 
-    if (_tutorialController != nullptr && _tutorialController->IsPlaying() &&
-        _tutorialController->PlayingStepTrigger() == ShowRewardTrigger) {
-        _tutorialStepCompleted = _tutorialController->OnStepCompleted().Subscribe(
-            [this](std::int32_t stepId) { OnTutorialStepCompleted(stepId); });
+void ChestRewardWindow::StartRewardStep() {
+    if (_tutorialController == nullptr) return;
+    _tutorialController->ActivateTrigger(ShowRewardTrigger);
+    if (!_tutorialController->IsPlaying() ||
+        _tutorialController->PlayingStepTrigger() != ShowRewardTrigger) {
+        return;
     }
+    // The reward step completes once its hiding ends, which may be after this window has gone:
+    // the quests-button step's activation does not depend on the window.
+    IChestRewardTutorial* tutorial = _tutorialController;
+    // The handler holds its own subscription and leaves the event when it has acted (the
+    // tutorial's events are cleared when the tutorial goes).
+    auto subscription = std::make_shared<vornhald::Subscription>();
+    *subscription = tutorial->OnStepCompleted().Subscribe(
+        [tutorial, subscription](std::int32_t stepId) {
+            if (tutorial->GetTriggerIdByStepId(stepId) != ShowRewardTrigger) return;
+            const std::shared_ptr<vornhald::Subscription> held = subscription;
+            held->Dispose();
+            tutorial->ActivateTrigger(QuestsButtonTrigger);
+        });
 }
 
 void ChestRewardWindow::GoBack() {
@@ -162,7 +189,7 @@ void ChestRewardWindow::Dispose() {
     _stepRegistration.reset();
     _endStep = nullptr;
     _hiderClick = {};
-    _tutorialStepCompleted = {};
+    _levelUpStepCompleted = {};
 }
 
 void ChestRewardWindow::OnSwipe(Swipe) {}
@@ -280,6 +307,9 @@ tasks::Task<void> ChestRewardWindow::StartShow() {
     if (!IsSingleDrops()) {
         co_await ShowAllRewards();
         if (_disposed) co_return;
+    } else {
+        // A single reward has no summary: its own tap closed what the player was shown.
+        OnClose.Raise();
     }
     _stepRegistration.reset();
     _summary.HideTitle(_titleRect.get(), nullptr);
@@ -520,12 +550,6 @@ void ChestRewardWindow::OnSkipBtnClick() {
     if (auto source = _cancellationTokenSource) source->Cancel();
 }
 
-void ChestRewardWindow::OnTutorialStepCompleted(std::int32_t stepId) {
-    if (_tutorialController == nullptr) return;
-    if (_tutorialController->GetTriggerIdByStepId(stepId) != ShowRewardTrigger) return;
-    _tutorialStepCompleted = {};
-    _tutorialController->ActivateTrigger(QuestsButtonTrigger);
-}
 
 void ChestRewardWindow::RestoreMusic() {
     if (_appAudio) _appAudio->SetVolumeBackgroundMusic(1.0f, kMusicFade);

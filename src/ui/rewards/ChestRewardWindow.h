@@ -65,6 +65,7 @@ class UiFactory;
 class ChestRewardWindow : public Window {
 public:
     static constexpr const char* TemplateName = "ChestReward";
+    static constexpr std::int32_t LevelUpTrigger = 14;
     static constexpr std::int32_t ShowRewardTrigger = 19;
     static constexpr std::int32_t QuestsButtonTrigger = 25;
 
@@ -119,7 +120,9 @@ private:
     void LoadAllDrops();
 
     void OnSkipBtnClick();
-    void OnTutorialStepCompleted(std::int32_t stepId);
+    // The reward step of the first-run chain: activated when the window loads, or once the
+    // level-up step that opened it has finished hiding.
+    void StartRewardStep();
     void RestoreMusic();
 
     engine::Ref<TextBtn> _skipBtn;
@@ -171,7 +174,7 @@ private:
     std::optional<tasks::CancellationRegistration> _stepRegistration;
     std::function<void()> _endStep;
     vornhald::Subscription _hiderClick;
-    vornhald::Subscription _tutorialStepCompleted;
+    vornhald::Subscription _levelUpStepCompleted;
     std::optional<engine::UIEvent<>::Handle> _skipListener;
     bool _closeWhenShown = false;
     bool _disposed = false;

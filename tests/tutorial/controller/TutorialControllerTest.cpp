@@ -12,6 +12,7 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RawImage.h"
+#include "player/GameController.h"
 #include "player/LocalData.h"
 #include "player/PlayerController.h"
 #include "player/ServerData.h"
@@ -348,6 +349,40 @@ TEST_F(TutorialControllerTest, ScriptedStepsWaitForTheirOwnCompletion) {
     EXPECT_EQ(std::count(Record().CompletedSteps.begin(), Record().CompletedSteps.end(), 5), 1);
     EXPECT_NE(errors.back().find("step with id = 5 has already been saved previously"),
               std::string::npos);
+}
+
+// A new player's first choices hold the level-up pop-ups back: the session's first events come
+// meanwhile, and the chain shows the player's level 2 itself.
+TEST_F(TutorialControllerTest, TheFirstChoicesHoldLevelUpsBackForTheChain) {
+    const auto game = std::make_shared<kestrune::GameController>(
+        player, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+        nullptr, nullptr, nullptr);
+    TutorialController::Services services;
+    services.player = player;
+    services.steps = &steps;
+    services.gameController = game.get();
+    tutorial = std::make_unique<TutorialController>(std::move(services),
+                                                    std::vector<TutorialController::ObjectControllerRegistration>{},
+                                                    MakeTools());
+    tutorial->StartStep(1, nullptr);
+    EXPECT_TRUE(game->IsBlockShowLevelUp());
+
+    // A player past the first choices is not held back by them.
+    tutorial.reset();
+    game->SetBlockShowLevelUp(false);
+    AfterFirstMutation();
+    TutorialController::Services later;
+    later.player = player;
+    later.steps = &steps;
+    later.gameController = game.get();
+    tutorial = std::make_unique<TutorialController>(std::move(later),
+                                                    std::vector<TutorialController::ObjectControllerRegistration>{},
+                                                    MakeTools());
+    tutorial->StartStep(1, nullptr);
+    tutorial->StartStep(2, nullptr);
+    EXPECT_FALSE(game->IsBlockShowLevelUp());
+    tutorial.reset();
 }
 
 TEST_F(TutorialControllerTest, ResumePointsActOnlyWhereTheChainStopped) {

@@ -151,6 +151,31 @@ TEST_F(FirstRunEventsStepTest, TheShownTabEndsTheTutorialBattleAndPointsAtTheBat
     EXPECT_EQ(run->Hand(), nullptr);
 }
 
+// The battle may end after the bets: the tab shows without its row, and the step waits for the
+// row the sync brings rather than staying hidden for good.
+TEST_F(FirstRunEventsStepTest, ABattleRowThatComesAfterTheTabHasShownIsWaitedFor) {
+    feed->events = {
+        MakeEvent("mod", static_cast<std::int32_t>(kestrune::EEventType::ModificationDone), 12)};
+    feed->shown = {"mod"};
+    Open(Tab::MyCards);
+    run->Load(TutorialObject::EventItemFirstBattleWin);
+    RunFor(0.6);
+    EXPECT_FALSE(run->IsReady());
+    EXPECT_EQ(run->tutorial.calls, Strings{"end battle"});
+
+    feed->Arrive(
+        {MakeEvent("battle", static_cast<std::int32_t>(kestrune::EEventType::BattleDone), 13)});
+    RunFor(0.5);
+    ASSERT_TRUE(run->IsReady());
+    kestrune::ui::EventItem* row = Cards()->GetFirstBattleWinTutorEventItem();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(*row->Id(), "battle");
+    EXPECT_EQ(run->UsableNames(), Strings{NameOf(row->TutorialBtn())});
+    // The battle was ended once, when the tab showed.
+    EXPECT_EQ(run->tutorial.calls, Strings{"end battle"});
+    run->Dispose();
+}
+
 TEST_F(FirstRunEventsStepTest, OneBubbleStandsOnTheRowsTopEdgeAndSeveralStayInPlace) {
     Open(Tab::MyCards);
     RunFor(0.6);

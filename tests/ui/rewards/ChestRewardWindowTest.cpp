@@ -9,6 +9,7 @@
 #include "platform/json/FieldSerializer.h"
 #include "ui/framework/Hider.h"
 #include "ui/rewards/ChestRewardWindow.h"
+#include "ui/rewards/IChestRewardTutorial.h"
 #include "ui/rewards/UiDropAnimation.h"
 #include "ui/rewards/UiDropBaseAnim.h"
 
@@ -45,12 +46,13 @@ const char* kCard =
 class ChestRewardWindowTest : public ShippedUiTest {
 protected:
     ChestRewardWindow* Open(std::shared_ptr<kestrune::Drops> drops,
-                            ChestBoxType box = ChestBoxType::None) {
+                            ChestBoxType box = ChestBoxType::None,
+                            kestrune::ui::IChestRewardTutorial* tutorial = nullptr) {
         root = Create(ChestRewardWindow::TemplateName);
         window = root->GetComponent<ChestRewardWindow>();
         window->Init(nullptr, nullptr, nullptr, nullptr);
         window->Preload(
-            uiFactory, nullptr, nullptr, std::move(drops), [this] { ++done; }, box, false);
+            uiFactory, tutorial, nullptr, std::move(drops), [this] { ++done; }, box, false);
         closes = window->OnClose.Subscribe([this] { ++closed; });
         window->Load();
         window->Show(nullptr);
@@ -170,7 +172,9 @@ TEST_F(ChestRewardWindowTest, ASingleRewardClosesOnItsTapWithoutSummary) {
     EXPECT_NE(Sound(), "chest_open_final");
     RunFrames(30);
     EXPECT_EQ(done, 1);
-    EXPECT_EQ(closed, 0);
+    // Its tap closed what the player was shown, as the summary's tap does (the tutorial's
+    // reward step ends on it).
+    EXPECT_EQ(closed, 1);
 }
 
 TEST_F(ChestRewardWindowTest, NoRewardsOpenAnEmptySummaryThatWaitsForATap) {
@@ -230,7 +234,8 @@ TEST_F(ChestRewardWindowTest, SkipDuringARevealRemovesItsViewAndWithOneRewardClo
     EXPECT_FALSE(Active("AllRewardsContent"));
     RunFrames(40);
     EXPECT_EQ(done, 1);
-    EXPECT_EQ(closed, 0);
+    // Skipped, the single reward counts as closed as well.
+    EXPECT_EQ(closed, 1);
 }
 
 TEST_F(ChestRewardWindowTest, BackDuringTheRevealClosesWithTheCompletionOnce) {
@@ -257,6 +262,55 @@ TEST_F(ChestRewardWindowTest, DestroyingTheWindowMidRevealEndsTheRoutineQuietly)
     engine::Object::Destroy(root);
     RunFrames(60);
     EXPECT_EQ(done, 0);
+}
+
+// The tutorial as the chest reward window sees it: steps are their trigger times 10, and an
+// activated trigger plays its step.
+class FakeChestTutorial final : public kestrune::ui::IChestRewardTutorial {
+public:
+    void ActivateTrigger(std::int32_t trigger) override {
+        activated.push_back(trigger);
+        if (playing == 0) playing = trigger;
+    }
+    bool IsPlaying() const override { return playing != 0; }
+    std::int32_t PlayingStepTrigger() const override { return playing; }
+    std::int32_t GetTriggerIdByStepId(std::int32_t stepId) const override { return stepId / 10; }
+    vornhald::Event<std::int32_t>& OnStepCompleted() override { return completed; }
+    void Complete() {
+        const std::int32_t step = playing * 10;
+        playing = 0;
+        completed.Raise(step);
+    }
+
+    std::int32_t playing = 0;
+    std::vector<std::int32_t> activated;
+    vornhald::Event<std::int32_t> completed;
+};
+
+// Opened by the level-up step while that step still hides, the window's reward step follows the
+// level-up step's completion; the quests-button step follows the reward step's completion even
+// when the window has gone by then.
+TEST_F(ChestRewardWindowTest, TheRewardStepFollowsTheLevelUpStepAndTheQuestsStepOutlivesTheWindow) {
+    FakeChestTutorial tutorial;
+    tutorial.playing = 14;
+    Open(MakeDrops({kCoins}), ChestBoxType::None, &tutorial);
+    EXPECT_TRUE(tutorial.activated.empty());
+    tutorial.Complete();
+    EXPECT_EQ(tutorial.activated, std::vector<std::int32_t>{19});
+    EXPECT_EQ(tutorial.playing, 19);
+
+    RevealAndTap();
+    RunFrames(30);
+    EXPECT_EQ(closed, 1);
+    engine::Object::Destroy(root);
+    RunFrames(1);
+    root = nullptr;
+    window = nullptr;
+    tutorial.Complete();
+    EXPECT_EQ(tutorial.activated, (std::vector<std::int32_t>{19, 25}));
+    // Once only.
+    tutorial.completed.Raise(190);
+    EXPECT_EQ(tutorial.activated, (std::vector<std::int32_t>{19, 25}));
 }
 
 }  // namespace
