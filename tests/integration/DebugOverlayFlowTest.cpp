@@ -6,6 +6,7 @@
 #include "debug/hud/HUDWidget.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Ref.h"
 #include "platform/engine/prefabs/Instantiate.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/InputField.h"
@@ -157,6 +158,8 @@ TEST_F(DebugOverlayFlowTest, CheatsOfTheOverlayReachTheServer) {
     engine::GameObject* clear =
         Through({"Hacks/Dungeon", "Hacks/Dungeon/DungeonsClear"}, "DungeonClearWidget");
     ASSERT_NE(clear, nullptr);
+    // Watched through a handle: the widget's memory goes with it.
+    const engine::Ref<engine::GameObject> clearWidget = clear;
     for (const char* id : {"0", "-3", "x"}) {
         Type(clear, "DungeonId", id);
         Press(clear, "ClearBtn");
@@ -170,7 +173,7 @@ TEST_F(DebugOverlayFlowTest, CheatsOfTheOverlayReachTheServer) {
     ASSERT_TRUE(RunUntil([&] { return !HUDDelegate::Instance()->IsPresented(); })) << Diagnostics();
     EXPECT_EQ(Count("dungeon.hackClearProgress"), 1u);
     RunFrames(1);
-    EXPECT_FALSE(clear->IsAlive());
+    EXPECT_FALSE(clearWidget);
 
     HUDDelegate::Instance()->RootNodeClick();
     time = Through({"Hacks/TimeHack"}, "TimeHackWidget");

@@ -146,14 +146,21 @@ tasks::Task<void> GamePresenter::TryShowAdminRewards() {
     }
     const GameRequestController::AdminReward entry = requests->AdminRewards->front();
     requests->AdminRewards.reset();
-    tasks::CompletionSource<> done;
-    const std::vector<ResponseDrop> drops = entry.drop.value_or(std::vector<ResponseDrop>{});
-    std::function<void()> openNow = [this, done, drops] {
-        std::function<void()> onDone = [done] { done.TrySetResult(); };
-        _s.windows->ShowChestReward(drops, 0, std::move(onDone), false);
-    };
-    _s.windows->ShowAdminRewardWindow(entry.reward.title, entry.reward.text, std::move(openNow));
-    co_await done.Task();
+    // Only the windows' callbacks hold the source: a window closed unanswered (at quit) frees
+    // this wait instead of leaving the source and the frame holding each other.
+    tasks::Task<void> shown;
+    {
+        tasks::CompletionSource<> done;
+        shown = done.Task();
+        const std::vector<ResponseDrop> drops = entry.drop.value_or(std::vector<ResponseDrop>{});
+        std::function<void()> openNow = [this, done, drops] {
+            std::function<void()> onDone = [done] { done.TrySetResult(); };
+            _s.windows->ShowChestReward(drops, 0, std::move(onDone), false);
+        };
+        _s.windows->ShowAdminRewardWindow(entry.reward.title, entry.reward.text,
+                                          std::move(openNow));
+    }
+    co_await shown;
 }
 
 void GamePresenter::TryShowAfterShowTutor(std::int32_t step) {

@@ -316,8 +316,8 @@ void InitPage(ui::Screen* page, Container& scope, ui::PanelsManager* panels) {
                          : nullptr);
     } else if (auto* dungeonBattle = dynamic_cast<ui::DungeonBattleScreen*>(page)) {
         dungeonBattle->Init(scope.Resolve<ui::DungeonController>(),
-                            scope.Resolve<CharactersController>(), panels, player, settings,
-                            analytics);
+                            scope.Resolve<CharactersController>(),
+                            scope.Resolve<ui::PanelsManager>(), player, settings, analytics);
     } else if (auto* map = dynamic_cast<ui::DungeonScreen*>(page)) {
         // The map, and the leagues window that leads to it from the HUD and the collection.
         auto dungeons = scope.Resolve<ui::DungeonController>();

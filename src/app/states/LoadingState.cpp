@@ -68,13 +68,19 @@ public:
     }
 };
 
-// Awaits a step that reports through a callback.
+// Awaits a step that reports through a callback. The callback holds the only copy of the
+// source: when it goes unused (a window destroyed at quit), the wait and its frames are freed
+// rather than keeping each other alive.
 template <class Start>
 tasks::Task<void> Callback(Start start) {
-    tasks::CompletionSource<> done;
-    std::function<void()> onDone = [done] { done.TrySetResult(); };
-    start(std::move(onDone));
-    co_await done.Task();
+    tasks::Task<void> reported;
+    {
+        tasks::CompletionSource<> done;
+        reported = done.Task();
+        std::function<void()> onDone = [done] { done.TrySetResult(); };
+        start(std::move(onDone));
+    }
+    co_await reported;
 }
 
 }  // namespace

@@ -46,10 +46,16 @@ tasks::Task<void> PreloadingGameState::EnterAsync(tasks::CancellationToken token
     if (controls != nullptr && controls->showWelcomeWindow &&
         _s.playerController->LocalData().Age == 0) {
         Log("PreloadingGameState.ShowWelcomeWindow");
-        tasks::CompletionSource<> closed;
-        std::function<void()> onClose = [closed] { closed.TrySetResult(); };
-        _s.windows->ShowWelcome(std::move(onClose));
-        co_await closed.Task();
+        // Only the window's callback holds the source: a window left open at quit frees this
+        // wait instead of leaving the source and the frame holding each other.
+        tasks::Task<void> closedTask;
+        {
+            tasks::CompletionSource<> closed;
+            closedTask = closed.Task();
+            std::function<void()> onClose = [closed] { closed.TrySetResult(); };
+            _s.windows->ShowWelcome(std::move(onClose));
+        }
+        co_await closedTask;
     }
     co_await TryRestorePurchase(token);
 }

@@ -37,6 +37,17 @@ ArenaIcons IconsOf(EArenaType arenaType) {
         fmt::format("arenaType: {0} is not an arena type", static_cast<std::int32_t>(arenaType)));
 }
 
+// The task of a completion source that `start` hands to the callbacks that settle it: the
+// awaiting frame keeps no copy, so a callback dropped unanswered (a bundle that never comes)
+// abandons the task and frees the frames waiting on it instead of leaking them.
+template <class T, class Start>
+tasks::Task<T> Reported(Start&& start) {
+    tasks::CompletionSource<T> done;
+    tasks::Task<T> task = done.Task();
+    start(done);
+    return task;
+}
+
 }  // namespace
 
 void UiFactory::Load(IAppContent* appContent, GameAssetsController* assetsController) {
@@ -104,34 +115,34 @@ void UiFactory::GetModifierIcon(ModifierLibItem& libItem, SpriteDone onDone) {
 }
 
 tasks::Task<void> UiFactory::LoadDungeonBundle(DungeonLibItem& libItem, FactoryDone onDone) {
-    tasks::CompletionSource<> done;
-    WithPreloadedBundle(libItem.Bundle.Value(),
-                        [done, onDone = std::move(onDone)](const Factory& f) {
-                            if (onDone) onDone(f);
-                            done.TrySetResult();
-                        });
-    co_await done.Task();
+    co_await Reported<void>([&](const auto& done) {
+        WithPreloadedBundle(libItem.Bundle.Value(),
+                            [done, onDone = std::move(onDone)](const Factory& f) {
+                                if (onDone) onDone(f);
+                                done.TrySetResult();
+                            });
+    });
 }
 
 tasks::Task<void> UiFactory::LoadDungeonBossBundle(BossLibItem& libItem, FactoryDone onDone) {
-    tasks::CompletionSource<> done;
-    WithPreloadedBundle(libItem.Bundle.Value(),
-                        [done, onDone = std::move(onDone)](const Factory& f) {
-                            if (onDone) onDone(f);
-                            done.TrySetResult();
-                        });
-    co_await done.Task();
+    co_await Reported<void>([&](const auto& done) {
+        WithPreloadedBundle(libItem.Bundle.Value(),
+                            [done, onDone = std::move(onDone)](const Factory& f) {
+                                if (onDone) onDone(f);
+                                done.TrySetResult();
+                            });
+    });
 }
 
 tasks::Task<std::shared_ptr<engine::GameObject>> UiFactory::GetDungeonMap(
     DungeonLibItem& libItem, engine::Transform* parent) {
-    tasks::CompletionSource<std::shared_ptr<engine::GameObject>> done;
     engine::Ref<engine::Transform> parentRef = parent;
-    // Each get completes its own task from the step; the bundle task is left to itself.
-    static_cast<void>(LoadDungeonBundle(libItem, [done, parentRef](const Factory& f) {
-        done.TrySetResult(f->InstantiateObject("Map", parentRef.get(), false));
-    }));
-    co_return co_await done.Task();
+    co_return co_await Reported<std::shared_ptr<engine::GameObject>>([&](const auto& done) {
+        // Each get completes its own task from the step; the bundle task is left to itself.
+        static_cast<void>(LoadDungeonBundle(libItem, [done, parentRef](const Factory& f) {
+            done.TrySetResult(f->InstantiateObject("Map", parentRef.get(), false));
+        }));
+    });
 }
 
 tasks::Task<std::shared_ptr<engine::Sprite>> UiFactory::GetDungeonBossIcon(DungeonLibItem& libItem,
@@ -139,29 +150,30 @@ tasks::Task<std::shared_ptr<engine::Sprite>> UiFactory::GetDungeonBossIcon(Dunge
     vornhald::library::BundleLibItem* bossBundle = bossLib.Bundle.Value();
     if (bossBundle == nullptr) throw std::runtime_error("bundleLibItem is null");
     const std::string name = fmt::format("boss_bundleId_{0}", bossBundle->id);
-    tasks::CompletionSource<std::shared_ptr<engine::Sprite>> done;
-    static_cast<void>(LoadDungeonBundle(
-        libItem, [done, name](const Factory& f) { done.TrySetResult(f->GetSprite(name, false)); }));
-    co_return co_await done.Task();
+    co_return co_await Reported<std::shared_ptr<engine::Sprite>>([&](const auto& done) {
+        static_cast<void>(LoadDungeonBundle(libItem, [done, name](const Factory& f) {
+            done.TrySetResult(f->GetSprite(name, false));
+        }));
+    });
 }
 
 tasks::Task<std::shared_ptr<engine::GameObject>> UiFactory::GetDungeonBoss(
     BossLibItem& libItem, engine::Transform* parent) {
-    tasks::CompletionSource<std::shared_ptr<engine::GameObject>> done;
     engine::Ref<engine::Transform> parentRef = parent;
-    static_cast<void>(LoadDungeonBossBundle(libItem, [done, parentRef](const Factory& f) {
-        done.TrySetResult(f->InstantiateObject("Boss", parentRef.get(), false));
-    }));
-    co_return co_await done.Task();
+    co_return co_await Reported<std::shared_ptr<engine::GameObject>>([&](const auto& done) {
+        static_cast<void>(LoadDungeonBossBundle(libItem, [done, parentRef](const Factory& f) {
+            done.TrySetResult(f->InstantiateObject("Boss", parentRef.get(), false));
+        }));
+    });
 }
 
 tasks::Task<std::shared_ptr<engine::Sprite>> UiFactory::GetDungeonBossBackground(
     BossLibItem& libItem) {
-    tasks::CompletionSource<std::shared_ptr<engine::Sprite>> done;
-    static_cast<void>(LoadDungeonBossBundle(libItem, [done](const Factory& f) {
-        done.TrySetResult(f->GetSprite("Background", false));
-    }));
-    co_return co_await done.Task();
+    co_return co_await Reported<std::shared_ptr<engine::Sprite>>([&](const auto& done) {
+        static_cast<void>(LoadDungeonBossBundle(libItem, [done](const Factory& f) {
+            done.TrySetResult(f->GetSprite("Background", false));
+        }));
+    });
 }
 
 }  // namespace kestrune::ui

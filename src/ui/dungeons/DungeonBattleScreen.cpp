@@ -70,7 +70,7 @@ void DungeonBattleScreen::RegisterComponent() {
 
 void DungeonBattleScreen::Init(std::shared_ptr<DungeonController> dungeonController,
                                std::shared_ptr<kestrune::CharactersController> charactersController,
-                               PanelsManager* panelsManager,
+                               const std::shared_ptr<PanelsManager>& panelsManager,
                                std::shared_ptr<kestrune::PlayerController> playerController,
                                std::shared_ptr<kestrune::SettingsController> settingsController,
                                std::shared_ptr<kestrune::AnalyticsService> analyticsService) {
@@ -92,9 +92,9 @@ void DungeonBattleScreen::Load() {
     Screen::Load();
     _isReadyForInteraction = false;
     _showing = std::make_shared<bool>(true);
-    if (_panelsManager != nullptr) {
-        _panelsManager->LockEnergyPanel();
-        _panelsManager->LockCurrencyPanels();
+    if (const auto panels = _panelsManager.lock()) {
+        panels->LockEnergyPanel();
+        panels->LockCurrencyPanels();
     }
     const auto* battle = _dungeonController ? _dungeonController->CurrentBattle.get() : nullptr;
     _bossLibItem = battle != nullptr ? battle->BossLib : nullptr;
@@ -114,7 +114,7 @@ void DungeonBattleScreen::Load() {
         });
     _chooseCardsPanel->Show();
     _canClick = true;
-    if (_panelsManager != nullptr) _panelsManager->UnlockProfilePanel();
+    if (const auto panels = _panelsManager.lock()) panels->UnlockProfilePanel();
     LogEvent(BattleArenaStatus::Boss_prepair, false, false, false);
 }
 
@@ -247,7 +247,7 @@ tasks::Task<void> DungeonBattleScreen::PlayRound(engine::Ref<DungeonBattleScreen
     DungeonBattleScreen* screen = self.get();
     if (screen == nullptr || !slot || !screen->_dungeonController) co_return;
     screen->_canClick = false;
-    if (screen->_panelsManager != nullptr) screen->_panelsManager->LockProfilePanel();
+    if (const auto panels = screen->_panelsManager.lock()) panels->LockProfilePanel();
     for (const auto& each : screen->_cardList) {
         if (each) each->LockBtn();
     }
@@ -373,7 +373,7 @@ void DungeonBattleScreen::EndRound() {
             _dungeonController->NewRound();
             ShowBossAttack();
             _canClick = true;
-            if (_panelsManager != nullptr) _panelsManager->UnlockProfilePanel();
+            if (const auto panels = _panelsManager.lock()) panels->UnlockProfilePanel();
             ShowHighlight();
             break;
     }
@@ -448,7 +448,7 @@ void DungeonBattleScreen::OnReplay() {
     }
     ShowBossAttack();
     _canClick = true;
-    if (_panelsManager != nullptr) _panelsManager->UnlockProfilePanel();
+    if (const auto panels = _panelsManager.lock()) panels->UnlockProfilePanel();
     UnlockReadySlots();
     LogEvent(BattleArenaStatus::Team_resurrection, true, false, true);
 }
@@ -546,10 +546,11 @@ void DungeonBattleScreen::Clear() {
     Screen::Clear();
     _showing.reset();
     _canClick = false;
-    if (_panelsManager != nullptr) {
-        _panelsManager->UnlockEnergyPanel();
-        _panelsManager->UnlockCurrencyPanels();
-        _panelsManager->UnlockProfilePanel();
+    // The session's HUD may be gone already: at shutdown the session is disposed before its pages.
+    if (const auto panels = _panelsManager.lock()) {
+        panels->UnlockEnergyPanel();
+        panels->UnlockCurrencyPanels();
+        panels->UnlockProfilePanel();
     }
     RemoveElements();
     if (_chooseCardsPanel) _chooseCardsPanel->Clear();

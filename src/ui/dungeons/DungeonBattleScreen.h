@@ -79,10 +79,12 @@ public:
 
     static void RegisterComponent();
 
-    // The page's own services; they must outlive it.
+    // The page's own services; they must outlive it, but for the HUD's panels manager, which
+    // the page holds weakly (the session that owns it is disposed before its pages).
     void Init(std::shared_ptr<DungeonController> dungeonController,
               std::shared_ptr<kestrune::CharactersController> charactersController,
-              PanelsManager* panelsManager, std::shared_ptr<kestrune::PlayerController> playerController,
+              const std::shared_ptr<PanelsManager>& panelsManager,
+              std::shared_ptr<kestrune::PlayerController> playerController,
               std::shared_ptr<kestrune::SettingsController> settingsController,
               std::shared_ptr<kestrune::AnalyticsService> analyticsService);
 
@@ -170,7 +172,7 @@ private:
 
     std::shared_ptr<DungeonController> _dungeonController;
     std::shared_ptr<kestrune::CharactersController> _charactersController;
-    PanelsManager* _panelsManager = nullptr;
+    std::weak_ptr<PanelsManager> _panelsManager;
     std::shared_ptr<kestrune::PlayerController> _playerController;
     std::shared_ptr<kestrune::SettingsController> _settingsController;
     std::shared_ptr<kestrune::AnalyticsService> _analyticsService;

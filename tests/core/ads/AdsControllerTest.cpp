@@ -128,6 +128,8 @@ protected:
     }
     void TearDown() override {
         controller.reset();
+        // The last mediator's advert set refers to the service: it goes while the service lives.
+        factories->last.reset();
         AdsController::ResetClassState();
         EngineTest::TearDown();
     }

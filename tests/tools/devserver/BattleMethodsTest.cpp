@@ -128,9 +128,9 @@ TEST_F(BattleMethodsTest, BetsSpendEnergyCountTowardTheRewardAndPayOutAtTheEnd) 
     EXPECT_EQ(record["currency"]["currency2"], 500 + 100 + 200);
 
     // A battle bet on is not offered again.
-    for (const auto& offered :
-         Ok("battle.getActive", {{"count", "10"}, {"minTime", "30"}})["battles"])
-        EXPECT_NE(offered["id"], battle["id"]);
+    // The answer in a local: a range over a part of a temporary outlives the temporary.
+    const json::Value afterBet = Ok("battle.getActive", {{"count", "10"}, {"minTime", "30"}});
+    for (const auto& offered : afterBet["battles"]) EXPECT_NE(offered["id"], battle["id"]);
 
     const json::Value events = After(600);
     const json::Value* outcome = EventOf(events, kBetWinner);
@@ -231,8 +231,8 @@ TEST_F(BattleMethodsTest, TutorialBetsWinAndACompletingBetEndsItsBattle) {
     EXPECT_EQ(secondInfo["arenaId"], 4);
     EXPECT_EQ(secondInfo["arenaQuestionIndex"], 1);
     // Tutorial battles are the player's own to bet on: not offered to anyone.
-    for (const auto& offered :
-         Ok("battle.getActive", {{"count", "10"}, {"minTime", "0"}})["battles"]) {
+    const json::Value active = Ok("battle.getActive", {{"count", "10"}, {"minTime", "0"}});
+    for (const auto& offered : active["battles"]) {
         EXPECT_NE(offered["id"], first);
         EXPECT_NE(offered["id"], second);
     }

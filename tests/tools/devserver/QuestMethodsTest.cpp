@@ -199,7 +199,9 @@ TEST_F(QuestMethodsTest, CheatsOpenDaysAndFinishQuests) {
     EXPECT_EQ(Quest(31)["state"], 2);
     EXPECT_EQ(Quest(31)["progress"], 1);
     Ok("questWeek.hackCompleteDay", {{"dayIndex", "2"}});
-    for (const auto& quest : Week()["days"][2]["quests"]) EXPECT_EQ(quest["state"], 2);
+    // The week in a local: a range over a part of a temporary outlives the temporary.
+    const json::Value week = Week();
+    for (const auto& quest : week["days"][2]["quests"]) EXPECT_EQ(quest["state"], 2);
     Ok("questWeek.questReward", {{"questId", "31"}});
     // A claimed quest stays claimed.
     Ok("questWeek.hackCompleteQuests", {{"questId", "31"}});

@@ -186,13 +186,18 @@ TEST_F(BottomPanelTest, RedDotsShowAndHidePerButton) {
         {"AchievementBtn", &BottomPanel::ShowQuestsNotificationLabel,
          &BottomPanel::HideQuestsNotificationLabel},
     };
+    // The bar through a local: g++ 12 with -fsanitize=vptr loads the fixture's `this` for
+    // `(panel->*pmf)()` only on the virtual-function branch of the call, and the non-virtual
+    // branch then reads a stale register ("invalid vptr" / misaligned address in the sanitizer
+    // build).
+    BottomPanel& bar = *panel;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
-        (panel->*c.show)();
+        (bar.*c.show)();
         for (const auto& name : kButtons) {
             EXPECT_EQ(Btn(name)->IsNotificationLabelEnable(), name == c.button) << name;
         }
-        (panel->*c.hide)();
+        (bar.*c.hide)();
         EXPECT_FALSE(Btn(c.button)->IsNotificationLabelEnable());
     }
     // A dot on a hidden bar is not visible.
