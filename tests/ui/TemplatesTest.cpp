@@ -15,13 +15,17 @@
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/prefabs/Instantiate.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "ui/UiComponents.h"
 #include "ui/buttons/BaseBtn.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -182,14 +186,16 @@ TEST_F(TemplatesTest, EveryTemplateStartsAndRunsWithoutAnError) {
 }
 
 // A button's press animation scales its graphic: the template's "_rectBtn", else its first
-// child. Without either every tap logs a tween error. Checked for the dungeon views' templates.
-TEST_F(TemplatesTest, EveryButtonOfTheDungeonViewsHasTheGraphicItsPressScales) {
+// child's rect. Without either the press has nothing to scale.
+bool HasTheGraphicItsPressScales(const kestrune::ui::BaseBtn& button) {
+    if (button.RectBtn() != nullptr) return true;
+    const engine::Transform* own = button.transform();
+    return own->childCount() > 0 &&
+           own->GetChild(0)->gameObject()->GetComponent<engine::RectTransform>() != nullptr;
+}
+
+TEST_F(TemplatesTest, EveryButtonOfEveryTemplateHasTheGraphicItsPressScales) {
     for (const Template& t : AllTemplates()) {
-        const bool dungeonView = t.bundle.starts_with("dungeon_") ||
-                                 t.bundle.starts_with("boss_") ||
-                                 t.path.find("dungeons/") != std::string::npos ||
-                                 t.path.find("/Dungeon") != std::string::npos;
-        if (!dungeonView) continue;
         std::shared_ptr<engine::GameObject> instance;
         try {
             instance = engine::Instantiate(*t.prefab, canvas->transform());
@@ -197,9 +203,48 @@ TEST_F(TemplatesTest, EveryButtonOfTheDungeonViewsHasTheGraphicItsPressScales) {
             continue;  // Reported by the first test.
         }
         for (const auto* button : instance->GetComponentsInChildren<kestrune::ui::BaseBtn>(true)) {
-            EXPECT_TRUE(button->RectBtn() != nullptr || button->transform()->childCount() > 0)
+            EXPECT_TRUE(HasTheGraphicItsPressScales(*button))
                 << t.Name() << ", node '" << PathBelow(*instance, button->gameObject()) << "'";
         }
+    }
+}
+
+// The scenes are read, not loaded (the application scene starts the whole client): each
+// component type a node names is tried on an inactive object, and a button's node must carry
+// "_rectBtn" or a first child with a rect.
+TEST_F(TemplatesTest, EveryButtonOfEverySceneHasTheGraphicItsPressScales) {
+    const std::shared_ptr<engine::GameObject> probe = engine::GameObject::Create("Probe");
+    probe->SetActive(false);
+    const auto isButton = [&](const std::string& type) {
+        const auto* registered = engine::ComponentRegistry::Find(type);
+        if (registered == nullptr) return false;
+        const std::shared_ptr<engine::GameObject> object = engine::GameObject::Create(type);
+        object->transform()->SetParent(probe->transform());
+        const bool button = dynamic_cast<kestrune::ui::BaseBtn*>(&registered->add(*object));
+        engine::Object::DestroyImmediate(object.get());
+        return button;
+    };
+    std::function<void(const std::string&, const json::Value&, const std::string&)> check =
+        [&](const std::string& scene, const json::Value& node, const std::string& path) {
+            const json::Value children = node.value("children", json::Value::array());
+            for (const json::Value& component : node.value("components", json::Value::array())) {
+                if (!isButton(component.value("type", std::string()))) continue;
+                const bool graphic = component.contains("_rectBtn") ||
+                                     (!children.empty() && children[0].contains("rect"));
+                EXPECT_TRUE(graphic) << "scene '" << scene << "', node '" << path << "'";
+            }
+            for (const json::Value& child : children)
+                check(scene, child, path + "/" + child.value("name", std::string()));
+        };
+    const fs::path scenes = fs::path(KESTRUNE_SOURCE_DATA_DIR) / "Scenes";
+    for (const auto& file : fs::directory_iterator(scenes)) {
+        if (file.path().extension() != ".json") continue;
+        std::ifstream in(file.path(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        const json::Value scene = json::Parse(text.str());
+        for (const json::Value& root : scene.value("roots", json::Value::array()))
+            check(file.path().stem().string(), root, root.value("name", std::string()));
     }
 }
 

@@ -77,6 +77,7 @@ void BaseBtn::PerformOnClick() {
 
 void BaseBtn::AnimationDown() {
     KillAnimations();
+    if (!_rectBtn) return;  // Nothing to scale: the press stays still.
     _animDownSequence = tween::Sequence::Create();
     _animDownSequence->Insert(
         0.0f, Dbg::DOScaleDbg(_rectBtn.get(), "BaseBtn :: AnimationDown", 0.9f, kStepDuration));
@@ -84,6 +85,7 @@ void BaseBtn::AnimationDown() {
 
 void BaseBtn::AnimationUp() {
     KillAnimations();
+    if (!_rectBtn) return;
     _animUpSequence = tween::Sequence::Create();
     _animUpSequence->Insert(
         0.0f, Dbg::DOScaleDbg(_rectBtn.get(), "BaseBtn :: AnimationUp", 1.1f, kStepDuration));

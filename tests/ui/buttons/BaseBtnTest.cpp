@@ -3,6 +3,7 @@
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/haptics/Haptics.h"
 #include "ui/buttons/DummyBtn.h"
@@ -137,6 +138,30 @@ TEST_F(BaseBtnTest, DestroyingAButtonDuringItsPressLeavesNoTweenOnTheGraphic) {
         EXPECT_EQ(line.text.find("tween target fail"), std::string::npos) << line.text;
     }
     EXPECT_EQ(clicks, 0);
+}
+
+// A template made by hand may give a button no graphic: its taps still click, and the press
+// and release animate nothing instead of logging a tween error.
+TEST_F(BaseBtnTest, AButtonWithoutAGraphicClicksWithoutAnimatingOrAnError) {
+    engine::GameObject* bare = MakeRect(canvas, "Bare", {200, 200}, {0, -600});
+    bare->AddComponent<engine::Image>();
+    bare->AddComponent<engine::Button>();
+    DummyBtn* plain = bare->AddComponent<DummyBtn>().get();
+    RunFrames(1);
+    ASSERT_EQ(plain->RectBtn(), nullptr);
+    int clicks = 0;
+    plain->AddListener([&] { ++clicks; });
+
+    ASSERT_TRUE(Click("Canvas/Bare"));
+    RunFrames(20);
+
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(SoundOf("DummyBtn"), "new_ui_click_04");
+    EXPECT_FLOAT_EQ(bare->transform()->localScale().x, 1.0f);
+    for (const testsupport::LoggedLine& line : logged()) {
+        EXPECT_NE(line.type, engine::LogType::Exception) << line.text;
+        EXPECT_EQ(line.text.find("tween target fail"), std::string::npos) << line.text;
+    }
 }
 
 }  // namespace
