@@ -125,8 +125,11 @@ std::int32_t EventsController::MaxEventsCount() const {
 }
 
 void EventsController::Activate() {
-    // The device's own clock, as the history counts.
-    const std::int32_t olderThan = vornhald::utils::TimeUtil::GetTimestamp();
+    // Everything up to now: the later of the device's clock and the game's (server) clock. A
+    // device clock behind the server's would leave the newest events, the ones the player has
+    // just been given, out of the history.
+    const std::int32_t olderThan =
+        std::max(vornhald::utils::TimeUtil::GetTimestamp(), TimeUtil::GetCachedServerTime());
     std::weak_ptr<EventsController*> alive = _lifetime;
     _eventsHistory->EventsHistoryRequest(
         olderThan, MaxEventsCount(),

@@ -1,7 +1,9 @@
 // The real client process against the real development server process: a new player past the
 // first mutation is led by the tutorial's hand through the chain that follows (the card in the
 // collection, its arena button, the arena, the votes on the tutorial's bet screen), with the HUD
-// locked meanwhile, and a restart in the middle of the chain resumes at the step it was at.
+// locked meanwhile, and a restart in the middle of the chain resumes at the step it was at. The
+// demo's input script plays the whole first run, up to the HUD set free at its end, on a server
+// whose clock runs ahead of the device's.
 
 #include "SessionTest.h"
 
@@ -10,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -162,6 +166,36 @@ wait 2
     for (const int step : {1, 2, 3, 101, 102})
         EXPECT_EQ(std::count(after.begin(), after.end(), step), 1) << step;
     ExpectHudLocked(again.out);
+}
+
+// The demo (`scripts/run` without arguments) plays a new player's whole first run: every step of
+// the chain is stored once, the tutorial ends on the quests screen and the HUD it set free opens
+// the profile and language windows, which close again. The test server's clock is fixed ahead of
+// the device's, so the events tab must ask its history up to the server's time to find the
+// level-up the chain shows.
+TEST_F(FirstRunChainTest, TheDemoPlaysTheWholeFirstRunIntoTheFreedHud) {
+    std::ifstream file(std::string(KESTRUNE_STAGED_DATA_DIR) + "/play/demo.play");
+    ASSERT_TRUE(file) << "the demo's input script";
+    std::ostringstream demo;
+    demo << file.rdbuf();
+    // The whole chain waits on two battles of the server's clock and a sync after each.
+    const auto run = RunClient("demo", demo.str(), {}, 240.0);
+    ASSERT_EQ(run.status, 0) << run.err << run.out;
+    EXPECT_TRUE(Shows(run.out, "GameParent/Game/DailyQuest")) << run.out;
+    for (const char* window : {"Profile", "Language", "ChestReward", "LevelUp", "BetWResult"})
+        EXPECT_FALSE(Shows(run.out, window)) << window;
+    // Every other page's button takes taps again (the quests page's own is the one shown).
+    for (const char* button : {"ShopBtn", "CollectionBtn", "BattleBtn", "EventsBtn"}) {
+        const std::string line =
+            LineOf(run.out, std::string("GameParent/Game/BottomPanel/Content/") + button);
+        EXPECT_NE(line.find("interactable"), std::string::npos) << button << ": " << line;
+    }
+    const std::vector<int> steps = Steps(StoredTutorial());
+    for (const int step : {1, 2, 3, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110})
+        EXPECT_EQ(std::count(steps.begin(), steps.end(), step), 1) << step;
+    EXPECT_EQ(Count("tutorial.createTutorialBattle"), 1u);
+    EXPECT_EQ(Count("tutorial.createTutorialBetBattle"), 1u);
+    EXPECT_EQ(Count("tutorial.betBattle"), 2u);
 }
 
 }  // namespace

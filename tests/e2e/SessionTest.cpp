@@ -82,7 +82,8 @@ fs::path SessionTest::Script(const std::string& name, const std::string& text) c
 }
 
 ClientProcess::Result SessionTest::RunClient(const std::string& name, const std::string& script,
-                                             std::vector<std::string> extra) {
+                                             std::vector<std::string> extra,
+                                             double limitSeconds) {
     std::vector<std::string> args{"--data",
                                   KESTRUNE_STAGED_DATA_DIR,
                                   "--persistent",
@@ -99,7 +100,7 @@ ClientProcess::Result SessionTest::RunClient(const std::string& name, const std:
                                   "--play",
                                   Script(name, script).string()};
     args.insert(args.end(), extra.begin(), extra.end());
-    auto result = ClientProcess::Run(args, folder / name);
+    auto result = ClientProcess::Run(args, folder / name, limitSeconds);
     if (result.status == -1) ADD_FAILURE() << name << ": the client hung\n" << result.err;
     return result;
 }

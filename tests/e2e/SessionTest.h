@@ -38,9 +38,11 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Runs the client on `script` (an input script's text) with the fixed seed and the UI dump.
+    // Runs the client on `script` (an input script's text) with the fixed seed and the UI dump;
+    // a run longer than `limitSeconds` counts as hung.
     ClientProcess::Result RunClient(const std::string& name, const std::string& script,
-                                    std::vector<std::string> extra = {});
+                                    std::vector<std::string> extra = {},
+                                    double limitSeconds = 90.0);
 
     // Restarts the server, its players forgotten, on a copy of its data whose fixtures `change`
     // altered.

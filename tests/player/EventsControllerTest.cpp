@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/TimeUtil.h"
 #include "content/library/BannerLibrary.h"
 #include "content/library/ControlLibrary.h"
 #include "content/library/ShopLibrary.h"
@@ -299,6 +301,22 @@ TEST_F(EventsControllerTest, TheHistoryReplacesTheFeedAndStartsTheLoopOnce) {
     ASSERT_EQ(panel->Kinds(), std::vector<std::string>{"betWin"});
     ASSERT_GE(panel->battleEventTries.size(), 2u);
     EXPECT_LE(panel->battleEventTries.size(), 3u);
+}
+
+// The history is asked up to the later of the device's and the server's clocks: events the
+// server stamped after a lagging device clock are in it.
+TEST_F(EventsControllerTest, TheHistoryIsAskedUpToTheLaterOfTheDeviceAndServerClocks) {
+    for (const std::int32_t serverAhead : {86400, 0, -86400}) {
+        SCOPED_TRACE(serverAhead);
+        TimeUtil::SetServerTimeDifference(
+            static_cast<std::uint64_t>(Now() + serverAhead) * 1000u);
+        history->requests.clear();
+        auto& events = Make();
+        events.Activate();
+        ASSERT_EQ(history->requests.size(), 1u);
+        EXPECT_EQ(history->requests[0].first, Now() + std::max(serverAhead, 0));
+        controller->Dispose();
+    }
 }
 
 TEST_F(EventsControllerTest, EventBannersComeFirstInOrderWithTheirPauses) {

@@ -1,5 +1,6 @@
 #include "support/ClassWideStateReset.h"
 
+#include "app/TimeUtil.h"
 #include "app/purchasing/OstrelleStoreModule.h"
 #include "app/support/GameFeedback.h"
 #include "content/assets/AssetsHelper.h"
@@ -82,6 +83,7 @@ void ResetGameState() {
     kestrune::OstrelleStoreModule::ResetClassState();
     kestrune::debugging::HUDDelegate::Reset();
     kestrune::IAPTestModeWidget::SetIsEnabled(false);
+    kestrune::TimeUtil::Reset();
 }
 
 // What the engine's Application does not reset itself, and what it does (for tests that drive
