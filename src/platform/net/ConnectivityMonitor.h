@@ -49,6 +49,8 @@ public:
     // The forced state when one is set, else the last probe's answer.
     Connectivity State() const;
     const ConnectivitySettings& Settings() const { return settings_; }
+    // Whether a probe is on its way (started and not answered yet).
+    bool IsProbing() const { return probe_ != nullptr; }
 
     // Scripting for tests and the debug overlay: a forced state wins over every probe until it
     // is cleared with an empty value. Probing goes on underneath.

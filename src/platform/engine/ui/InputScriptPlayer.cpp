@@ -1,6 +1,7 @@
 #include "platform/engine/ui/InputScriptPlayer.h"
 
 #include "platform/engine/core/Application.h"
+#include "platform/engine/core/Clock.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/ObjectPath.h"
@@ -24,7 +25,8 @@ constexpr double kTimeSlack = 1e-5;
 
 }  // namespace
 
-InputScriptPlayer::InputScriptPlayer(InputScript script) : script_(std::move(script)) {
+InputScriptPlayer::InputScriptPlayer(InputScript script, std::shared_ptr<const Clock> wallClock)
+    : script_(std::move(script)), wallClock_(std::move(wallClock)) {
     if (Application::Current() == nullptr) {
         throw std::logic_error("InputScriptPlayer: no engine Application is running");
     }
@@ -58,9 +60,15 @@ void InputScriptPlayer::Step() {
         if (!started_) {
             started_ = true;
             startedAt_ = Time::unscaledTime();
+            wallStartedAt_ = wallClock_ ? wallClock_->Now() : 0.0;
             stage_ = 0;
         }
         if (!Advance(actions[next_])) return;
+        if (status_ == Status::Running) {
+            // What the session did when: the log beside it reads in the script's terms.
+            Log::Info(fmt::format("play: line {} {} done", actions[next_].line,
+                                  InputScript::NameOf(actions[next_].kind)));
+        }
         ++next_;
         started_ = false;
     }
@@ -154,11 +162,20 @@ const GameObject* InputScriptPlayer::WaitForActive(const InputScript::Action& ac
     if (target != nullptr && target->activeInHierarchy()) return target;
     if (Elapsed() >= action.limit - kTimeSlack) {
         Fail(action, fmt::format("not active after {:g} s", action.limit));
+    } else if (WallElapsed() >= action.limit * kWallLimitFactor) {
+        Fail(action,
+             fmt::format("not active after {:g} s: {:.1f} s of wall time passed in {:.1f} s "
+                         "of frame time",
+                         action.limit, WallElapsed(), Elapsed()));
     }
     return nullptr;
 }
 
 double InputScriptPlayer::Elapsed() const { return Time::unscaledTime() - startedAt_; }
+
+double InputScriptPlayer::WallElapsed() const {
+    return wallClock_ ? wallClock_->Now() - wallStartedAt_ : 0.0;
+}
 
 void InputScriptPlayer::Fail(const InputScript::Action& action, const std::string& problem) {
     status_ = Status::Failed;

@@ -5,10 +5,12 @@
 #include "platform/engine/math/Vector2.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 
 namespace engine {
 
+class Clock;
 class GameObject;
 
 // Plays an InputScript in the running Application, one step per frame at the end of the frame
@@ -20,12 +22,20 @@ class GameObject;
 // in the same step. A press and its release come one frame apart, and an action ends only in
 // the frame that sampled its last input, so the next action's input never mixes with it. Waits
 // count unscaled frame time (Time::unscaledTime), so a paused game never stalls the script.
+//
+// Given a wall clock, an action's LIMIT holds in real time too: the action also fails once
+// kWallLimitFactor times its LIMIT of wall time passed, so that a client whose frames crawl (a
+// starved machine, frames of fixed game time) fails at its line instead of seeming to hang.
 class InputScriptPlayer {
 public:
     enum class Status { Running, Finished, Failed };
 
-    // Throws std::logic_error when no Application runs.
-    explicit InputScriptPlayer(InputScript script);
+    static constexpr double kWallLimitFactor = 2.0;
+
+    // Throws std::logic_error when no Application runs. Without a wall clock, limits count
+    // frame time only.
+    explicit InputScriptPlayer(InputScript script,
+                               std::shared_ptr<const Clock> wallClock = nullptr);
     ~InputScriptPlayer();
     InputScriptPlayer(const InputScriptPlayer&) = delete;
     InputScriptPlayer& operator=(const InputScriptPlayer&) = delete;
@@ -50,9 +60,11 @@ private:
     // The active object at the action's path, or null; fails the script once the limit passed.
     const GameObject* WaitForActive(const InputScript::Action& action);
     double Elapsed() const;
+    double WallElapsed() const;
     void Fail(const InputScript::Action& action, const std::string& problem);
 
     InputScript script_;
+    std::shared_ptr<const Clock> wallClock_;
     std::size_t next_ = 0;
     Status status_ = Status::Running;
     std::string failure_;
@@ -61,6 +73,7 @@ private:
     // The action in progress.
     bool started_ = false;
     double startedAt_ = 0.0;
+    double wallStartedAt_ = 0.0;
     // How many of its inputs were injected.
     int stage_ = 0;
     Vector2 pressedAt_;

@@ -5,6 +5,8 @@
 
 #include <curl/curl.h>
 
+#include <chrono>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -66,6 +68,8 @@ std::unique_ptr<CurlMulti::Transfer> CurlMulti::Take(void* easy) {
     if (found == transfers_.end()) return nullptr;
     std::unique_ptr<Transfer> transfer = std::move(found->second);
     transfers_.erase(found);
+    // An end noted for it is gone with it: the handle's address may come back with another.
+    std::erase_if(ended_, [easy](const auto& end) { return end.first == easy; });
     curl_multi_remove_handle(static_cast<CURLM*>(multi_), transfer->easy);
     return transfer;
 }
@@ -80,6 +84,7 @@ void CurlMulti::Cancel(const WebRequest& request) {
 
 void CurlMulti::DropAll() {
     hooked_ = false;
+    ended_.clear();
     std::vector<void*> running;
     for (const auto& [easy, transfer] : transfers_) running.push_back(easy);
     for (void* easy : running) {
@@ -102,17 +107,36 @@ void CurlMulti::Wait(int waitMs) {
     curl_multi_poll(static_cast<CURLM*>(multi_), nullptr, 0, waitMs, &ready);
 }
 
-void CurlMulti::Poll() {
-    if (transfers_.empty()) return;
+bool CurlMulti::WaitForEnd(int waitMs) {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(waitMs);
+    while (!transfers_.empty()) {
+        Perform();
+        if (!ended_.empty()) return true;
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0) return false;
+        int ready = 0;
+        curl_multi_poll(static_cast<CURLM*>(multi_), nullptr, 0, static_cast<int>(left), &ready);
+    }
+    return false;
+}
+
+void CurlMulti::Perform() {
     int running = 0;
     curl_multi_perform(static_cast<CURLM*>(multi_), &running);
-    // Ended transfers first, then their requests: a completion may start or cancel others.
-    std::vector<std::pair<void*, CURLcode>> ended;
     int queued = 0;
     while (CURLMsg* message = curl_multi_info_read(static_cast<CURLM*>(multi_), &queued)) {
         if (message->msg == CURLMSG_DONE)
-            ended.emplace_back(message->easy_handle, message->data.result);
+            ended_.emplace_back(message->easy_handle, static_cast<int>(message->data.result));
     }
+}
+
+void CurlMulti::Poll() {
+    if (transfers_.empty()) return;
+    Perform();
+    // Ended transfers first, then their requests: a completion may start or cancel others.
+    const std::vector<std::pair<void*, int>> ended = std::exchange(ended_, {});
     for (const auto& [easy, code] : ended) {
         std::unique_ptr<Transfer> transfer = Take(easy);
         if (!transfer) continue;
@@ -120,7 +144,7 @@ void CurlMulti::Poll() {
         curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
         std::shared_ptr<WebRequest> request = transfer->request;
         transfer.reset();
-        request->OnTransferEnded(static_cast<int>(code), status);
+        request->OnTransferEnded(code, status);
     }
 }
 

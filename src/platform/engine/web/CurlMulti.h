@@ -2,6 +2,8 @@
 
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -29,6 +31,13 @@ public:
     // Waits at most `waitMs` for socket activity of the running transfers (none: returns at
     // once) without moving them on; the next frame's step takes what arrived.
     void Wait(int waitMs);
+    // Whether a transfer is running.
+    bool HasTransfers() const { return !transfers_.empty(); }
+    // Moves the transfers on outside the frame until one of them has ended or `waitMs` passed,
+    // sleeping on their sockets meanwhile: for a frame loop that starts the next frame as soon
+    // as an answer is in. The ended transfers complete in the next frame's step, as ever.
+    // Returns whether one ended.
+    bool WaitForEnd(int waitMs);
 
 private:
     struct Transfer;
@@ -39,11 +48,15 @@ private:
 
     void EnsureHooked();
     void Poll();
+    // Moves the transfers on and notes the ones that ended in ended_.
+    void Perform();
     void DropAll();
     std::unique_ptr<Transfer> Take(void* easy);
 
     void* multi_ = nullptr;
     std::map<void*, std::unique_ptr<Transfer>> transfers_;
+    // Transfers that ended (easy handle, result) and wait for the next step to complete them.
+    std::vector<std::pair<void*, int>> ended_;
     bool hooked_ = false;
 };
 

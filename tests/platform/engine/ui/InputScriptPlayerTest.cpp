@@ -1,6 +1,7 @@
 #include "platform/engine/ui/InputScriptPlayer.h"
 
 #include "platform/engine/assets/Texture2D.h"
+#include "platform/engine/core/Clock.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/input/Input.h"
@@ -133,6 +134,45 @@ TEST_F(InputScriptPlayerTest, PathNeverActiveFailsAtTheLimit) {
         EXPECT_EQ(play.line(), 0);
         RunFrames(2);
         EXPECT_FALSE(engine::Input::anyKey());
+    }
+}
+
+// Frames that crawl (a starved machine, frames of fixed game time) still end a wait in real
+// time: at twice its limit of wall time, whatever frame time passed; a wait that ends in time
+// is not cut short by it.
+TEST_F(InputScriptPlayerTest, ALimitAlsoHoldsInWallTime) {
+    struct Case {
+        const char* script;
+        // Wall seconds that pass with each frame (of 1/60 s of frame time).
+        double wallPerFrame;
+        int frames;
+        Status status;
+        const char* message;
+    };
+    const Case cases[] = {
+        // 0.5 s of wall time a frame: the 1 s limit's 2 s of wall time have passed four frames
+        // after the one that started the wait.
+        {"wait-active Canvas/Nowhere 1", 0.5, 5, Status::Failed,
+         "line 1: wait-active Canvas/Nowhere: not active after 1 s: 2.0 s of wall time passed in "
+         "0.1 s of frame time"},
+        {"wait-active Canvas/Nowhere 1", 0.5, 4, Status::Running, ""},
+        // Wall time as fast as frame time: the frame-time limit comes first, as without a clock.
+        {"click Canvas/Nowhere 0.5", 1.0 / 60, 31, Status::Failed,
+         "line 1: click Canvas/Nowhere: not active after 0.5 s"},
+        // A wait of frame time only has no limit.
+        {"wait 0.5", 10.0, 31, Status::Finished, ""},
+        {"wait-active Canvas/Ok 1", 10.0, 1, Status::Finished, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        auto wall = std::make_shared<engine::ManualClock>();
+        player = std::make_unique<InputScriptPlayer>(InputScript::Parse(c.script), wall);
+        for (int frame = 0; frame < c.frames; ++frame) {
+            wall->Advance(c.wallPerFrame);
+            RunFrames(1);
+        }
+        EXPECT_EQ(player->status(), c.status);
+        EXPECT_EQ(player->failure(), c.message);
     }
 }
 

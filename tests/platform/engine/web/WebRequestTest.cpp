@@ -1,5 +1,6 @@
 #include "WebTest.h"
 
+#include "platform/engine/web/CurlMulti.h"
 #include "platform/engine/web/DownloadHandlerFile.h"
 #include "platform/engine/web/WebForm.h"
 #include "platform/engine/web/WebRequestAsyncOperation.h"
@@ -303,6 +304,38 @@ TEST_F(WebRequestTest, AbortEndsTheRequestAtOnce) {
     EXPECT_TRUE(operation->isDone());
     EXPECT_EQ(request->result(), Result::ConnectionError);
     EXPECT_EQ(request->error(), "Request aborted");
+}
+
+// A frame loop waits between frames until an answer is in; the request still completes in the
+// frame that follows, and one aborted meanwhile stays aborted.
+TEST_F(WebRequestTest, WaitingForAnEndLeavesTheCompletionToTheNextFrame) {
+    server.Handle("/quick", Reply("q"));
+    server.Handle("/slow", Reply().Delay(std::chrono::seconds(5)));
+    auto& transfers = engine::CurlMulti::Instance();
+    EXPECT_FALSE(transfers.WaitForEnd(1));
+
+    auto quick = WebRequest::Get(server.Url("/quick"));
+    auto slow = WebRequest::Get(server.Url("/slow"));
+    auto quickDone = quick->SendWebRequest();
+    auto slowDone = slow->SendWebRequest();
+    EXPECT_TRUE(transfers.WaitForEnd(20000));
+    EXPECT_FALSE(quickDone->isDone());
+    RunFrames(1);
+    ASSERT_TRUE(quickDone->isDone());
+    EXPECT_EQ(quick->downloadHandler()->text(), "q");
+    EXPECT_FALSE(slowDone->isDone());
+    EXPECT_FALSE(transfers.WaitForEnd(10));
+
+    auto dropped = WebRequest::Get(server.Url("/quick"));
+    dropped->SendWebRequest();
+    EXPECT_TRUE(transfers.WaitForEnd(20000));
+    dropped->Abort();
+    RunFrames(1);
+    EXPECT_EQ(dropped->result(), Result::ConnectionError);
+    EXPECT_EQ(dropped->error(), "Request aborted");
+    EXPECT_FALSE(slowDone->isDone());
+    slow->Abort();
+    EXPECT_FALSE(transfers.HasTransfers());
 }
 
 TEST_F(WebRequestTest, MisuseIsRefused) {
