@@ -1,5 +1,7 @@
 #include "ClientProcess.h"
 
+#include "support/ChildExit.h"
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -9,7 +11,6 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
-#include <thread>
 
 extern char** environ;
 
@@ -48,22 +49,16 @@ ClientProcess::Result ClientProcess::Run(const std::vector<std::string>& args,
     if (spawned != 0) throw std::runtime_error("the client did not start");
 
     Result result;
-    const auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSeconds);
-    int status = 0;
-    while (true) {
-        const pid_t done = waitpid(pid, &status, WNOHANG);
-        if (done == pid) {
-            result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-            break;
-        }
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            result.status = -1;
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const auto deadline = std::chrono::steady_clock::now() +
+                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                              std::chrono::duration<double>(limitSeconds));
+    if (const auto status = testsupport::WaitForChildExit(pid, deadline)) {
+        result.status = *status;
+    } else {
+        ::kill(pid, SIGKILL);
+        int ignored = 0;
+        ::waitpid(pid, &ignored, 0);
+        result.status = -1;
     }
     result.out = ReadFile(outFile);
     result.err = ReadFile(errFile);

@@ -131,9 +131,9 @@ wait 4
     // The next step points at the first bet won.
     EXPECT_EQ(BubbleText(run.out), "Your bet won! Tap the banner.") << run.out;
     EXPECT_TRUE(Shows(run.out, "GameParent/Game/NotificationPanel")) << run.out;
-    EXPECT_NE(LineOfAnywhere(run.out, "App/TutorialCanvas/Layer/Content/TutorialHand")
-                  .find("[active"),
-              std::string::npos);
+    EXPECT_NE(
+        LineOfAnywhere(run.out, "App/TutorialCanvas/Layer/Content/TutorialHand").find("[active"),
+        std::string::npos);
     ExpectHudLocked(run.out);
 }
 
@@ -178,8 +178,12 @@ TEST_F(FirstRunChainTest, TheDemoPlaysTheWholeFirstRunIntoTheFreedHud) {
     ASSERT_TRUE(file) << "the demo's input script";
     std::ostringstream demo;
     demo << file.rdbuf();
-    // The whole chain waits on two battles of the server's clock and a sync after each.
-    const auto run = RunClient("demo", demo.str(), {}, 240.0);
+    // The card's battle ends on the server's clock, which runs in wall time while the client's
+    // frames run back to back: the server's clock moves past the battle's end once it is made.
+    std::jthread battleOver = When("tutorial.createTutorialBattle", [this] {
+        EXPECT_TRUE(CallAsPlayer("user.timehack", {{"time", "30"}}));
+    });
+    const auto run = RunClient("demo", demo.str());
     ASSERT_EQ(run.status, 0) << run.err << run.out;
     EXPECT_TRUE(Shows(run.out, "GameParent/Game/DailyQuest")) << run.out;
     for (const char* window : {"Profile", "Language", "ChestReward", "LevelUp", "BetWResult"})

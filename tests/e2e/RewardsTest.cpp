@@ -49,21 +49,6 @@ std::int64_t Currency(const json::Value& record, const char* id) {
 
 class RewardsTest : public SessionTest {
 protected:
-    // Runs `action` on another thread once the server has logged `method` (while the client
-    // runs); joined by the returned guard.
-    std::jthread When(std::string method, std::function<void()> action) {
-        return std::jthread(
-            [this, method = std::move(method), action = std::move(action)](std::stop_token stop) {
-                while (!stop.stop_requested()) {
-                    if (Count(method) > 0) {
-                        action();
-                        return;
-                    }
-                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-                }
-            });
-    }
-
     std::atomic<bool> granted = false;
 
     // The HUD's counters show the server's record of the player.
@@ -237,7 +222,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A tap on the dim layer: the HUD's profile button lies outside every window's panel, under the
 // dim layer (the dim layer's own centre is under the panel, which takes a tap there).
-constexpr const char* DimLayerTap = "click App/Canvas/GameParent/Game/ProfilePanel/Button\nwait 2\n";
+constexpr const char* DimLayerTap =
+    "click App/Canvas/GameParent/Game/ProfilePanel/Button\nwait 2\n";
 
 // Two bet wins waited for the player: the offline reward window sums their drops; each of its
 // ways out closes it (the back key, a dim-layer tap and its two buttons), and the counters
@@ -392,8 +378,7 @@ wait-active App/Canvas/ChestReward/AllRewardsContent 10
 wait 1
 )" + CloseTheLevelChest + LevelUpWindow,
                     3, false},
-        LevelUpCase{"DimLayerIntoTheChest", std::string(DimLayerTap) + OpenTheLevelChest, 0,
-                    true},
+        LevelUpCase{"DimLayerIntoTheChest", std::string(DimLayerTap) + OpenTheLevelChest, 0, true},
         LevelUpCase{"BackKeyTwice", std::string(R"(
 key Escape
 wait-active App/Canvas/ChestReward 10
@@ -419,18 +404,7 @@ TEST_F(RewardsTest, LevelUpDuringTheSessionFliesItsDropsIntoTheCounters) {
         fixtures["events"] = json::Value::array();
     });
     std::jthread grant = When("sync.setData", [this] {
-        devserver::PlayerStore store(server->state() / "players.db");
-        const auto player = store.FindByUserId(1);
-        if (!player) return;
-        devserver::testing::DevServerClient cheat(*server);
-        cheat.platformId = player->platformId;
-        cheat.sid = std::to_string(player->session);
-        const auto init = cheat.Call("initV3", {{"viewer_id", player->platformId},
-                                                {"language", "en"},
-                                                {"libraryList", R"(["sample-1.0"])"}});
-        if (init.ErrorCode() != 0) return;
-        cheat.pid = init.Response()["game"]["pid"].get<std::string>();
-        granted = cheat.Call("user.hackDrops", {{"id", "13"}}).ErrorCode() == 0;
+        granted = CallAsPlayer("user.hackDrops", {{"id", "13"}});
     });
     const auto run = RunClient("live", std::string(FirstRun) + R"(
 wait-active App/Canvas/LevelUp 30

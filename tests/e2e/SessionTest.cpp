@@ -1,5 +1,6 @@
 #include "SessionTest.h"
 
+#include "DevServerClient.h"
 #include "PlayerStore.h"
 #include "support/DevServerData.h"
 
@@ -82,23 +83,15 @@ fs::path SessionTest::Script(const std::string& name, const std::string& text) c
 }
 
 ClientProcess::Result SessionTest::RunClient(const std::string& name, const std::string& script,
-                                             std::vector<std::string> extra,
-                                             double limitSeconds) {
-    std::vector<std::string> args{"--data",
-                                  KESTRUNE_STAGED_DATA_DIR,
-                                  "--persistent",
-                                  (folder / "persistent").string(),
-                                  "--secrets",
-                                  secrets.string(),
-                                  "--server",
-                                  server->host(),
-                                  "--ca",
-                                  server->caFile().string(),
-                                  "--seed",
-                                  "7",
-                                  "--dump-ui",
-                                  "--play",
-                                  Script(name, script).string()};
+                                             std::vector<std::string> extra, double limitSeconds) {
+    std::vector<std::string> args{"--data",       KESTRUNE_STAGED_DATA_DIR,
+                                  "--persistent", (folder / "persistent").string(),
+                                  "--secrets",    secrets.string(),
+                                  "--server",     server->host(),
+                                  "--ca",         server->caFile().string(),
+                                  "--seed",       "7",
+                                  "--dump-ui",    "--fast",
+                                  "--play",       Script(name, script).string()};
     args.insert(args.end(), extra.begin(), extra.end());
     auto result = ClientProcess::Run(args, folder / name, limitSeconds);
     if (result.status == -1) ADD_FAILURE() << name << ": the client hung\n" << result.err;
@@ -122,16 +115,28 @@ void SessionTest::UseServerFixturesWithNothingWaiting() {
 }
 
 std::jthread SessionTest::When(std::string method, std::function<void()> action) {
-    return std::jthread(
-        [this, method = std::move(method), action = std::move(action)](std::stop_token stop) {
-            while (!stop.stop_requested()) {
-                if (Count(method) > 0) {
-                    action();
-                    return;
-                }
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            }
-        });
+    // Bounded like a client run: a request that never comes leaves the thread at the latest then.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    return std::jthread([this, method = std::move(method), action = std::move(action),
+                         deadline](std::stop_token stop) {
+        if (server->WaitForRequest(method, stop, deadline)) action();
+    });
+}
+
+bool SessionTest::CallAsPlayer(const std::string& method,
+                               std::vector<std::pair<std::string, std::string>> args) const {
+    devserver::PlayerStore store(server->state() / "players.db");
+    const auto player = store.FindByUserId(1);
+    if (!player) return false;
+    devserver::testing::DevServerClient cheat(*server);
+    cheat.platformId = player->platformId;
+    cheat.sid = std::to_string(player->session);
+    const auto init = cheat.Call("initV3", {{"viewer_id", player->platformId},
+                                            {"language", "en"},
+                                            {"libraryList", R"(["sample-1.0"])"}});
+    if (init.ErrorCode() != 0) return false;
+    cheat.pid = init.Response()["game"]["pid"].get<std::string>();
+    return cheat.Call(method, std::move(args)).ErrorCode() == 0;
 }
 
 json::Value SessionTest::StoredPlayer() const {

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace kestrune::e2e {
@@ -59,12 +60,16 @@ protected:
     // runs); joined by the returned guard.
     std::jthread When(std::string method, std::function<void()> action);
 
+    // Calls `method` on the server as its first player, through a session of the test's own
+    // (the server's cheats: "user.hackDrops", "user.timehack"); whether the call succeeded.
+    bool CallAsPlayer(const std::string& method,
+                      std::vector<std::pair<std::string, std::string>> args) const;
+
     // The server's own record of the first player it made (null before there is one).
     json::Value StoredPlayer() const;
     // The answers of `method` in the request log, in order.
     std::vector<json::Value> Requests(const std::string& method) const;
     std::size_t Count(const std::string& method) const { return Requests(method).size(); }
-
 
     std::filesystem::path folder;
     std::filesystem::path secrets;

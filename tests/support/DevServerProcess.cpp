@@ -1,16 +1,22 @@
 #include "support/DevServerProcess.h"
 
+#include "support/ChildExit.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/eventfd.h>
+#include <sys/inotify.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
@@ -20,8 +26,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A bound on the start; never waited out in a passing test.
+// Bounds on the start and the stop; never waited out in a passing test.
 constexpr auto kStartLimit = std::chrono::seconds(30);
+constexpr auto kStopLimit = std::chrono::seconds(10);
 
 fs::path MakeFolder() {
     std::string pattern = (fs::temp_directory_path() / "kestrune-devserver-XXXXXX").string();
@@ -113,14 +120,17 @@ void DevServerProcess::Start(const std::vector<std::string>& extraArgs) {
 int DevServerProcess::Stop() {
     if (!IsRunning()) return -1;
     ::kill(_pid, SIGTERM);
-    int status = 0;
-    // The server ends at once on SIGTERM; CTest's time limit bounds a server that would not.
-    while (::waitpid(_pid, &status, 0) < 0 && errno == EINTR) {
+    // The server ends at once on SIGTERM; one that does not is killed after a bound.
+    std::optional<int> status =
+        WaitForChildExit(_pid, std::chrono::steady_clock::now() + kStopLimit);
+    if (!status) {
+        ::kill(_pid, SIGKILL);
+        status = WaitForChildExit(_pid, std::chrono::steady_clock::now() + kStopLimit);
     }
     _pid = -1;
     ::close(_stdout);
     _stdout = -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return status.value_or(-1);
 }
 
 void DevServerProcess::Restart(const std::vector<std::string>& extraArgs) {
@@ -137,12 +147,53 @@ void DevServerProcess::SetFaults(const std::map<std::string, std::string>& fault
 }
 
 std::vector<json::Value> DevServerProcess::LogEntries() const {
-    std::ifstream in(_state / "requests.log");
+    std::ifstream in(_state / "requests.log", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::vector<json::Value> entries;
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty()) entries.push_back(json::Parse(line));
+    // Whole lines only: the server may be writing the last one.
+    for (std::size_t at = 0, end = 0; (end = text.find('\n', at)) != std::string::npos;
+         at = end + 1) {
+        if (end > at) entries.push_back(json::Parse(text.substr(at, end - at)));
     }
     return entries;
+}
+
+bool DevServerProcess::WaitForRequest(const std::string& method, std::stop_token stop,
+                                      std::chrono::steady_clock::time_point deadline) const {
+    const auto logged = [&] {
+        for (const auto& entry : LogEntries()) {
+            if (entry.value("method", std::string()) == method) return true;
+        }
+        return false;
+    };
+    // Woken by every change in the state folder (the log is written there) and by `stop`.
+    const int changes = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    const int stopped = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (changes < 0 || stopped < 0 ||
+        ::inotify_add_watch(changes, _state.c_str(), IN_MODIFY | IN_CREATE | IN_MOVED_TO) < 0) {
+        const int error = errno;
+        if (changes >= 0) ::close(changes);
+        if (stopped >= 0) ::close(stopped);
+        throw std::system_error(error, std::generic_category(), "watching " + _state.string());
+    }
+    std::stop_callback wake(stop, [stopped] {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = ::write(stopped, &one, sizeof one);
+    });
+    bool found = false;
+    while (!(found = logged()) && !stop.stop_requested()) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) break;
+        pollfd events[2] = {{changes, POLLIN, 0}, {stopped, POLLIN, 0}};
+        if (::poll(events, 2, static_cast<int>(left.count())) < 0 && errno != EINTR) break;
+        char drain[4096];
+        while (::read(changes, drain, sizeof drain) > 0) {
+        }
+    }
+    ::close(changes);
+    ::close(stopped);
+    return found;
 }
 
 }  // namespace testsupport

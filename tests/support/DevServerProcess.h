@@ -4,10 +4,12 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -17,8 +19,8 @@ namespace testsupport {
 // state folder (a fresh temporary one unless given, removed at the end), a secrets file of its
 // own and a fixed start time. Start returns once the process printed its port line (no sleeps);
 // the process ends with the thread that started it, should the test die first.
-// Stop ends it with SIGTERM and waits for it. Restart keeps the state folder, so players
-// survive.
+// Stop ends it with SIGTERM and waits for it (a few seconds at most, then SIGKILL). Restart
+// keeps the state folder, so players survive.
 class DevServerProcess {
 public:
     static constexpr const char* kServerKey = "devserver-test-signing-secret";
@@ -60,6 +62,10 @@ public:
     void SetFaults(const std::map<std::string, std::string>& faults) const;
     // The request log's entries so far.
     std::vector<json::Value> LogEntries() const;
+    // Waits until the request log holds a request of `method`, `stop` is requested or the
+    // deadline passed, sleeping on changes of the state folder; returns whether it was logged.
+    bool WaitForRequest(const std::string& method, std::stop_token stop,
+                        std::chrono::steady_clock::time_point deadline) const;
 
 private:
     void Start(const std::vector<std::string>& extraArgs);
