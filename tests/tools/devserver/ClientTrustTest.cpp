@@ -48,6 +48,11 @@ TEST_F(ClientTrustTest, ReachesTheDevelopmentServerWithItsCa) {
     std::string text;
     EXPECT_EQ(Fetch(url, &text), engine::WebRequest::Result::Success);
     EXPECT_EQ(text, "A static file of the development server.\n");
+    EXPECT_EQ(Fetch(url), engine::WebRequest::Result::Success);
+
+    // Trust taken back is gone for the connections that follow.
+    engine::WebRequest::SetExtraCaFile({});
+    EXPECT_EQ(Fetch(url), engine::WebRequest::Result::ConnectionError);
 }
 
 TEST_F(ClientTrustTest, RefusesAServerOfAnotherCa) {

@@ -308,6 +308,9 @@ std::vector<std::shared_ptr<Object>> AssetBundle::LoadAllAssets(const std::type_
     std::vector<std::shared_ptr<Object>> all;
     if (!contents_) return all;
     for (auto& item : contents_->items) {
+        // Decoding every entry to find a few atlases would cost the whole bundle's work and
+        // memory.
+        if (!AssetBundleDecoder::MayDecodeTo(item.entry.kind, type)) continue;
         const std::vector<std::shared_ptr<Object>> objects = contents_->ObjectsOf(item);
         Keep(objects);
         for (const auto& object : objects) {

@@ -269,9 +269,9 @@ std::shared_ptr<Object> DecodeFont(const std::string& bytes, const std::string& 
     std::shared_ptr<const FontFace> face;
     if (const auto file = description.find("file"); file != description.end()) {
         const std::string fileName = file->is_string() ? file->get<std::string>() : std::string();
-        auto asset = lookup ? std::dynamic_pointer_cast<TextAsset>(
-                                  lookup(fileName, typeid(TextAsset)))
-                            : nullptr;
+        auto asset = lookup
+                         ? std::dynamic_pointer_cast<TextAsset>(lookup(fileName, typeid(TextAsset)))
+                         : nullptr;
         if (!asset) {
             throw std::runtime_error(fmt::format(
                 "font '{}' is drawn from the file '{}', which does not exist", path, fileName));
@@ -410,6 +410,13 @@ bool AssetBundleDecoder::IsA(const Object& object, const std::type_info& type) {
         return dynamic_cast<const AnimationClip*>(&object) != nullptr;
     if (type == typeid(Shader)) return dynamic_cast<const Shader*>(&object) != nullptr;
     return false;
+}
+
+bool AssetBundleDecoder::MayDecodeTo(Kind kind, const std::type_info& type) {
+    if (type == typeid(SpriteAtlas)) return kind == Kind::SpriteAtlas;
+    if (type == typeid(Prefab)) return kind == Kind::Prefab;
+    if (type == typeid(Font)) return kind == Kind::Font;
+    return true;
 }
 
 }  // namespace engine

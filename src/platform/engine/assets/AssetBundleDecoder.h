@@ -75,6 +75,10 @@ public:
     // Whether `object` is of `type` or derived from it (for the engine's asset types), or of
     // exactly `type` (for any other); typeid(Object) takes anything.
     static bool IsA(const Object& object, const std::type_info& type);
+    // False when an entry of `kind` never decodes to an object of `type`: sprite atlases,
+    // prefabs and fonts come only from entries of their own kind. A search by type skips such
+    // entries instead of decoding them.
+    static bool MayDecodeTo(Kind kind, const std::type_info& type);
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "platform/engine/core/ObjectPath.h"
 
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/SceneManager.h"
 #include "platform/engine/core/Transform.h"
 
 #include <vector>
@@ -45,12 +46,18 @@ GameObject* ObjectPath::Find(std::string_view path) {
     if (path.empty()) return nullptr;
     const std::vector<std::string_view> names = SplitPath(path);
     Matches matches;
-    for (Transform* node : GameObject::FindObjectsOfType<Transform>(true)) {
-        if (node->parent() != nullptr || node->name() != names.front()) continue;
-        Collect(*node, names, 1, matches);
-        if (matches.firstActive != nullptr) break;
+    // From the scene roots down the names only: an input script asks every frame, and a walk
+    // over every object of the scene would cost more than the frame.
+    for (const int scene : SceneManager::LoadedHandles()) {
+        const auto* roots = SceneManager::RootsOf(scene);
+        if (roots == nullptr) continue;
+        for (const auto& root : *roots) {
+            if (root->name() != names.front()) continue;
+            Collect(*root->transform(), names, 1, matches);
+            if (matches.firstActive != nullptr) return matches.firstActive;
+        }
     }
-    return matches.firstActive != nullptr ? matches.firstActive : matches.first;
+    return matches.first;
 }
 
 std::string ObjectPath::Of(const GameObject& object) {

@@ -39,6 +39,7 @@ public:
 private:
     friend class Application;
     friend class GameObject;
+    friend class ObjectPath;
     friend class Scene;
     friend class SceneLoader;
     friend class Transform;

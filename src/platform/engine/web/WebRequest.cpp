@@ -10,6 +10,8 @@
 
 #include <curl/curl.h>
 #include <fmt/format.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -51,6 +53,37 @@ std::string ReadWhole(const std::filesystem::path& file) {
 std::string& TrustedBundleText() {
     static std::string text;
     return text;
+}
+
+// The same bundle as a file of this process's own (a memory file, opened through /proc), empty
+// when none could be made. curl keeps the certificates it parsed from a lone bundle file for the
+// connections that follow, where a bundle handed over as text is parsed again for each
+// connection: the whole system bundle, several milliseconds each time. Every bundle gets a file
+// of its own, never closed, so that a name never comes back with other contents.
+std::string& TrustedBundleFile() {
+    static std::string name;
+    return name;
+}
+
+void WriteTrustedBundleFile(const std::string& text) {
+    TrustedBundleFile().clear();
+    const int file = ::memfd_create("kestrune-trusted-ca", MFD_CLOEXEC);
+    if (file < 0) return;
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t step = ::write(file, text.data() + written, text.size() - written);
+        if (step <= 0) {
+            ::close(file);
+            return;
+        }
+        written += static_cast<std::size_t>(step);
+    }
+    TrustedBundleFile() = "/proc/self/fd/" + std::to_string(file);
+}
+
+void SetTrustedBundle(std::string text) {
+    TrustedBundleText() = std::move(text);
+    WriteTrustedBundleFile(TrustedBundleText());
 }
 
 // The extra CA added to the default bundle when one is set, else to the one this libcurl was
@@ -181,7 +214,7 @@ std::shared_ptr<WebRequest> WebRequest::GetAssetBundle(std::string url, std::uin
 
 void WebRequest::SetDefaultCaBundle(std::filesystem::path caFile) {
     DefaultCa() = std::move(caFile);
-    if (!ExtraCaText().empty()) TrustedBundleText() = MakeTrustedBundle();
+    if (!ExtraCaText().empty()) SetTrustedBundle(MakeTrustedBundle());
 }
 
 const std::filesystem::path& WebRequest::defaultCaBundle() { return DefaultCa(); }
@@ -191,6 +224,7 @@ void WebRequest::SetExtraCaFile(std::filesystem::path caFile) {
         ExtraCa().clear();
         ExtraCaText().clear();
         TrustedBundleText().clear();
+        TrustedBundleFile().clear();
         return;
     }
     std::string text = ReadWhole(caFile);
@@ -198,7 +232,7 @@ void WebRequest::SetExtraCaFile(std::filesystem::path caFile) {
         throw std::runtime_error("no PEM certificate in " + caFile.string());
     ExtraCa() = std::move(caFile);
     ExtraCaText() = std::move(text);
-    TrustedBundleText() = MakeTrustedBundle();
+    SetTrustedBundle(MakeTrustedBundle());
 }
 
 const std::filesystem::path& WebRequest::extraCaFile() { return ExtraCa(); }
@@ -328,7 +362,12 @@ void* WebRequest::MakeEasyHandle(void*& headersOut) {
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!ExtraCaText().empty()) {
+    if (!ExtraCaText().empty() && !TrustedBundleFile().empty()) {
+        curl_easy_setopt(easy, CURLOPT_CAINFO, TrustedBundleFile().c_str());
+        // The file holds the default bundle already; without a CA folder beside it curl may keep
+        // the parsed store between connections.
+        curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+    } else if (!ExtraCaText().empty()) {
         // curl copies the blob: the text need not outlive this call.
         std::string& bundle = TrustedBundleText();
         curl_blob blob{bundle.data(), bundle.size(), CURL_BLOB_COPY};

@@ -17,6 +17,7 @@
 #include "platform/engine/assets/TimelineAsset.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/core/Binder.h"
+#include "platform/engine/core/Log.h"
 #include "platform/engine/prefabs/Instantiate.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "support/EngineFixture.h"
@@ -216,6 +217,30 @@ TEST_F(AssetBundleTest, LoadAllAssetsFiltersByType) {
     // coin, the sheet and its two cuts, the placeholder.
     EXPECT_EQ(bundle->LoadAllAssets<engine::Sprite>().size(), 5u);
     EXPECT_GT(bundle->LoadAllAssets().size(), bundle->LoadAllAssets<engine::Sprite>().size());
+}
+
+// A search for the atlases decodes the atlases and the sprites they name, not the whole bundle:
+// a prefab that does not decode is never reached.
+TEST_F(AssetBundleTest, LoadingTheAtlasesLeavesOtherEntriesUndecoded) {
+    const std::string packed = engine::AssetBundleWriter::Pack(
+        "atlases", {{"icons.atlas.json", R"({"sprites": ["coin"]})"},
+                    {"coin.sprite.json", R"({"size": [4, 4], "color": "#ffcc00"})"},
+                    {"Broken.prefab.json", "{not a prefab"}});
+    auto bundle = AssetBundle::LoadFromMemory(packed);
+    ASSERT_NE(bundle, nullptr);
+    std::vector<std::string> errors;
+    const auto listener = engine::Log::AddListener(
+        [&](const std::string& text, const std::string&, engine::LogType type) {
+            if (type == engine::LogType::Error) errors.push_back(text);
+        });
+    const auto atlases = bundle->LoadAllAssets<engine::SpriteAtlas>();
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    ASSERT_EQ(atlases.size(), 1u);
+    EXPECT_NE(atlases[0]->GetSprite("coin"), nullptr);
+    // Everything asked for still decodes it, and reports what does not.
+    bundle->LoadAllAssets();
+    EXPECT_EQ(errors.size(), 1u);
+    engine::Log::RemoveListener(listener);
 }
 
 TEST_F(AssetBundleTest, AsynchronousLoadsFinishInALaterFrame) {
