@@ -24,6 +24,7 @@
 #include "content/library/ControlClient.h"
 #include "content/library/ControlLibrary.h"
 #include "content/library/controller/GameLibraryController.h"
+#include "content/ui/GameAssetsController.h"
 #include "core/config/ConfigurationData.h"
 #include "core/juggler/Juggler.h"
 #include "core/library/BundleLibItem.h"
@@ -179,7 +180,7 @@ tasks::Task<void> LoadingState::EnterAsync(tasks::CancellationToken token) {
     });
     co_await tasks::Yield();
     SetProgress(0.8f);
-    co_await InitAssetController();
+    co_await InitAssetControllerAgain();
     co_await tasks::Yield();
 
     if (const auto& control = _requestController->InitResponseControl()) {
@@ -299,7 +300,21 @@ void LoadingState::CreateRequestController() {
 
 tasks::Task<void> LoadingState::InitAssetController() {
     Log("LoadingState.InitAssetController");
+    _startedBundles = kestrune::ui::GameAssetsController::StartUpBundles(_settingsData.Locale);
     co_await _s.assets->InitAssetController(_settingsData.Locale);
+}
+
+// The second start follows the A/B library check, which may have switched the library and with
+// it the bundles. When it did not, the second start would unload and load again the very files
+// the first one loaded, half a second of a returning player's start-up for nothing: the first
+// start's assets stay.
+tasks::Task<void> LoadingState::InitAssetControllerAgain() {
+    if (kestrune::ui::GameAssetsController::StartUpBundles(_settingsData.Locale) ==
+        _startedBundles) {
+        Log("LoadingState.InitAssetController: the same bundles, already loaded");
+        co_return;
+    }
+    co_await InitAssetController();
 }
 
 tasks::Task<void> LoadingState::ActivateAndCheckInternet() {

@@ -82,6 +82,7 @@ private:
     void LoadLocalData();
     void CreateRequestController();
     tasks::Task<void> InitAssetController();
+    tasks::Task<void> InitAssetControllerAgain();
     tasks::Task<void> ActivateAndCheckInternet();
     tasks::Task<void> SendStartUpRequests();
     tasks::Task<void> SyncGetData();
@@ -93,6 +94,8 @@ private:
     SettingsData _settingsData;
     std::shared_ptr<GameRequestController> _requestController;
     bool _assetsHelperInitialized = false;
+    // The bundles the first asset-controller start of this pass loaded, as StartUpBundles tells.
+    std::string _startedBundles;
     // Whether a failed profile fetch prepared the windows before their step.
     bool _earlyWindows = false;
 };

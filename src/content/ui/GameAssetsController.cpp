@@ -17,6 +17,7 @@
 #include <exception>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace kestrune::ui {
 
@@ -125,6 +126,23 @@ BundleLibItem* GameAssetsController::AudioSharedBundle() {
 BundleLibItem* GameAssetsController::FontsChBundle() { return BundleRecord(FontsChBundleID); }
 BundleLibItem* GameAssetsController::FontsJpBundle() { return BundleRecord(FontsJpBundleID); }
 BundleLibItem* GameAssetsController::FontsKrBundle() { return BundleRecord(FontsKrBundleID); }
+
+std::string GameAssetsController::StartUpBundles(const std::string& language) {
+    std::vector<BundleLibItem*> records{FontsEuBundle(), GameUIBundle(), AudioSharedBundle()};
+    if (language == "ch") records.push_back(FontsChBundle());
+    if (language == "jp") records.push_back(FontsJpBundle());
+    if (language == "kr") records.push_back(FontsKrBundle());
+    std::string text = language;
+    for (BundleLibItem* record : records) {
+        if (record == nullptr) {
+            text += "|none";
+            continue;
+        }
+        const auto& file = record->bundleFile();
+        text += fmt::format("|{}:{}:{}:{}", record->id, file.binary, file.version, file.crc);
+    }
+    return text;
+}
 
 void GameAssetsController::PreloadAllGameUiAssets(std::function<void()> onDone) {
     if (_gameUi) _gameUi->PreloadAllAssets(std::move(onDone));

@@ -55,6 +55,10 @@ public:
     static vornhald::library::BundleLibItem* FontsChBundle();
     static vornhald::library::BundleLibItem* FontsJpBundle();
     static vornhald::library::BundleLibItem* FontsKrBundle();
+    // What a start-up for `language` loads, as text: the file, version and CRC of the European
+    // fonts, the game UI, the shared audio and the locale's font as the bundle library names
+    // them now. Two start-ups with the same text load the same files.
+    static std::string StartUpBundles(const std::string& language);
 
     const std::shared_ptr<vornhald::assets::IAssetFactory>& GameUi() const { return _gameUi; }
     const std::shared_ptr<vornhald::assets::IAssetFactory>& FontEu() const { return _fontEu; }
