@@ -306,7 +306,7 @@ tasks::Task<void> LoadingState::InitAssetController() {
 
 // The second start follows the A/B library check, which may have switched the library and with
 // it the bundles. When it did not, the second start would unload and load again the very files
-// the first one loaded, half a second of a returning player's start-up for nothing: the first
+// the first one loaded (several frames of start-up, the debug overlay made anew): the first
 // start's assets stay.
 tasks::Task<void> LoadingState::InitAssetControllerAgain() {
     if (kestrune::ui::GameAssetsController::StartUpBundles(_settingsData.Locale) ==

@@ -86,6 +86,45 @@ TEST_F(GameAssetsControllerTest, ShippedBundlesArePreloadedInOrder) {
     EXPECT_NE(controller->GameUi()->GetSprite("chest"), nullptr);
 }
 
+// What a start-up loads, told apart by the records of its bundles and the locale: a second
+// start-up is only worth its work when this changed.
+TEST_F(GameAssetsControllerTest, StartUpBundlesChangeWithTheFilesAStartUpLoads) {
+    const std::vector<std::string> shipped = {Record(2, "fonts/eu-1"), Record(3, "ui/game_ui-1"),
+                                              Record(6, "audio/shared-1"), Record(9, "fonts/kr-1")};
+    LoadBundles(shipped);
+    const std::string english = GameAssetsController::StartUpBundles("en");
+    const std::string korean = GameAssetsController::StartUpBundles("kr");
+    LoadBundles(shipped);
+    EXPECT_EQ(GameAssetsController::StartUpBundles("en"), english) << "the same records again";
+    EXPECT_NE(korean, english);
+
+    struct Case {
+        const char* name;
+        std::vector<std::string> records;
+        const char* language;
+    };
+    const std::vector<Case> changed = {
+        {"another game UI file",
+         {shipped[0], Record(3, "ui/game_ui-2"), shipped[2], shipped[3]},
+         "en"},
+        {"another CRC of the fonts",
+         {Record(2, "fonts/eu-1", "other bytes"), shipped[1], shipped[2], shipped[3]},
+         "en"},
+        {"no audio record", {shipped[0], shipped[1], shipped[3]}, "en"},
+        {"another Korean font",
+         {shipped[0], shipped[1], shipped[2], Record(9, "fonts/kr-2")},
+         "kr"},
+    };
+    for (const Case& c : changed) {
+        LoadBundles(c.records);
+        const std::string before = std::string(c.language) == "kr" ? korean : english;
+        EXPECT_NE(GameAssetsController::StartUpBundles(c.language), before) << c.name;
+    }
+    // A Korean font means nothing to an English start-up.
+    LoadBundles({shipped[0], shipped[1], shipped[2], Record(9, "fonts/kr-2")});
+    EXPECT_EQ(GameAssetsController::StartUpBundles("en"), english);
+}
+
 TEST_F(GameAssetsControllerTest, AnAsianLocaleAddsItsFontAsTheLastFallback) {
     const std::string fonts = FontsEuBytes();
     const std::string korean = LocaleFontBytes("kr");
