@@ -2,7 +2,6 @@
 // frame rate until the run limit, the end of its input script or a quit request, and leaves
 // through the normal quit path.
 
-#include "app/AppComponents.h"
 #include "content/audio/AppAudio.h"
 #include "content/audio/AudioDatabase.h"
 #include "core/config/ConfigurationData.h"
@@ -29,6 +28,7 @@
 #include "platform/net/ConnectivityMonitor.h"
 #include "platform/publishing/OstrelleSdk.h"
 #include "platform/publishing/PaymentView.h"
+#include "scopes/AppComponents.h"
 #include "ui/UiComponents.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "app/ScenesManager.h"
 
-#include "app/AppComponents.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/SceneManager.h"
 #include "platform/engine/prefabs/SceneLoader.h"
+#include "scopes/AppComponents.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,5 @@
 #include "HudFixture.h"
 
-#include "app/AppComponents.h"
 #include "debug/HUDDelegate.h"
 #include "debug/hud/HUDNode.h"
 #include "debug/hud/HUDWidget.h"
@@ -10,6 +9,7 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/json/Value.h"
+#include "scopes/AppComponents.h"
 #include "ui/UiComponents.h"
 
 #include <gtest/gtest.h>

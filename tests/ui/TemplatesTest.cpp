@@ -5,7 +5,6 @@
 
 #include "support/UiTestHelpers.h"
 
-#include "app/AppComponents.h"
 #include "content/ui/UiFactory.h"
 #include "platform/engine/assets/AssetBundle.h"
 #include "platform/engine/assets/AssetBundleWriter.h"
@@ -16,6 +15,7 @@
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/prefabs/Instantiate.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "scopes/AppComponents.h"
 #include "ui/UiComponents.h"
 #include "ui/buttons/BaseBtn.h"
 

@@ -1,8 +1,8 @@
 #include "app/states/GameState.h"
 
-#include "app/scopes/SessionLifetimeScope.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/tasks/Waits.h"
+#include "scopes/SessionLifetimeScope.h"
 
 #include <stdexcept>
 

@@ -1,11 +1,11 @@
 #include "debug/nodes/CheatWidget.h"
 
-#include "app/scopes/SessionLifetimeScope.h"
 #include "debug/HUDDelegate.h"
 #include "debug/hud/HUDNode.h"
 #include "debug/nodes/IDungeonCheats.h"
 #include "platform/di/Container.h"
 #include "platform/engine/core/GameObject.h"
+#include "scopes/SessionLifetimeScope.h"
 
 #include <charconv>
 

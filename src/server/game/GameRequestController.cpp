@@ -1,6 +1,5 @@
 #include "server/game/GameRequestController.h"
 
-#include "app/TimeUtil.h"
 #include "content/library/ControlLibrary.h"
 #include "content/library/LibrariesData.h"
 #include "content/library/controller/GameLibraryController.h"
@@ -16,6 +15,7 @@
 #include "server/core/RequestErrorCode.h"
 #include "server/game/IErrorWindows.h"
 #include "server/game/RequestUrlBuilder.h"
+#include "server/game/TimeUtil.h"
 #include "server/requests/GameRequestRouting.h"
 
 namespace kestrune {

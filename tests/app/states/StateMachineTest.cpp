@@ -1,10 +1,10 @@
-#include "app/scopes/SessionLifetimeScope.h"
 #include "app/states/GameState.h"
 #include "app/states/StateMachine.h"
 #include "platform/broker/KeyedMessageBroker.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/tasks/CompletionSource.h"
 #include "platform/tasks/Waits.h"
+#include "scopes/SessionLifetimeScope.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 #include "platform/engine/prefabs/SceneLoader.h"
 
-#include "app/AppComponents.h"
 #include "platform/engine/core/Binder.h"
 #include "platform/engine/core/ComponentRegistry.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/SceneManager.h"
 #include "platform/engine/core/Script.h"
+#include "scopes/AppComponents.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
