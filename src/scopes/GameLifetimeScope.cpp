@@ -27,6 +27,7 @@
 #include "content/ui/IGameRequestControllerProbe.h"
 #include "content/ui/UiFactory.h"
 #include "core/juggler/Juggler.h"
+#include "debug/HUDDelegate.h"
 #include "platform/broker/IPublisher.h"
 #include "platform/broker/KeyedMessageBroker.h"
 #include "platform/broker/MessageBroker.h"
@@ -84,9 +85,11 @@ GameLifetimeScope::GameLifetimeScope() {
     _installers.push_back(std::make_unique<AnalyticsInstaller>());
 }
 
-GameLifetimeScope::~GameLifetimeScope() = default;
+GameLifetimeScope::~GameLifetimeScope() { GameRequestController::SetAdministratorHook(nullptr); }
 
 void GameLifetimeScope::Configure(di::ContainerBuilder& builder) {
+    // An administrator's start-up opens the debug overlay.
+    GameRequestController::SetAdministratorHook([] { debugging::HUDDelegate::Show(); });
     // The frame-loop hub lives beside the scope for the whole process.
     if (engine::GameObject::FindObjectOfType<vornhald::Juggler>(true) == nullptr) {
         auto hub = engine::GameObject::Create("Juggler");

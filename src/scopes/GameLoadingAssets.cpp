@@ -10,6 +10,7 @@
 #include "scopes/SessionLifetimeScope.h"
 #include "ui/framework/AppContent.h"
 
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -64,6 +65,14 @@ tasks::Task<void> GameLoadingAssets::LoadGameAssetAsync() {
     if (parent != nullptr) game->transform()->SetParent(parent, false);
     // The scope builds in Awake, when the component is added to the active object.
     game->AddComponent<SessionLifetimeScope>();
+}
+
+void GameLoadingAssets::UnloadGameAsset() {
+    auto* scope = engine::GameObject::FindObjectOfType<SessionLifetimeScope>(true);
+    if (scope == nullptr) {
+        throw std::runtime_error("GameState: no object carries the session scope");
+    }
+    engine::Object::Destroy(scope->gameObject());
 }
 
 }  // namespace kestrune

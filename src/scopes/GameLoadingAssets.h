@@ -35,6 +35,7 @@ public:
     tasks::Task<void> InitAssetController(const std::string& language) override;
     void LoadUiFactory() override;
     tasks::Task<void> LoadGameAssetAsync() override;
+    void UnloadGameAsset() override;
 
     // Whether the build ships the game UI bundle.
     static bool HasGameUi();

@@ -51,6 +51,7 @@
 #include "player/ShopScreenController.h"
 #include "player/storage/GameStorageController.h"
 #include "scopes/AppShareSheet.h"
+#include "scopes/DebugSessionHandOver.h"
 #include "scopes/FirstChoiceTutorial.h"
 #include "scopes/GameLifetimeScope.h"
 #include "scopes/SessionPageWindows.h"
@@ -88,6 +89,7 @@
 #include "ui/dungeons/DungeonServerRequests.h"
 #include "ui/framework/AppContent.h"
 #include "ui/framework/GameContent.h"
+#include "ui/framework/GameContentPages.h"
 #include "ui/framework/GameContentScreens.h"
 #include "ui/framework/LoadingScreen.h"
 #include "ui/framework/Screen.h"
@@ -119,113 +121,6 @@ void RegisterPlayerController(di::ContainerBuilder& builder, Make make) {
     builder.RegisterFactory<T>(Lifetime::Singleton, std::move(make))
         .template As<IController>()
         .AsSelf();
-}
-
-// Where a panel made from its template sits on the screen: its anchor and pivot (one point),
-// and its offset from there.
-struct PanelPlace {
-    engine::Vector2 anchor;
-    engine::Vector2 offset;
-};
-
-// The game asset's HUD panels: those its content holds, the others made from the game UI
-// bundle's templates under the asset, named as the content names them. A made panel of the top
-// bar is placed there (profile on the left, energy beside it, the two currencies on the right,
-// the settings under them); the others keep their templates' places.
-GameContent::Panels HudPanels(GameContent* content, engine::GameObject* asset,
-                              ui::UiFactory& uiFactory) {
-    GameContent::Panels panels;
-    if (content != nullptr) panels = content->PanelsContent();
-    const auto make = [&](engine::Ref<engine::GameObject>& panel, const char* templateName,
-                          const char* name, std::optional<PanelPlace> place = std::nullopt) {
-        if (panel) return;
-        std::shared_ptr<engine::GameObject> object =
-            uiFactory.CreateComponent(templateName, asset->transform());
-        if (!object) return;
-        object->SetName(name);
-        if (auto* rect = object->GetComponent<engine::RectTransform>(); rect && place) {
-            rect->SetAnchorMin(place->anchor);
-            rect->SetAnchorMax(place->anchor);
-            rect->SetPivot(place->anchor);
-            rect->SetAnchoredPosition(place->offset);
-        }
-        panel = object.get();
-    };
-    const engine::Vector2 topLeft(0.0f, 1.0f);
-    const engine::Vector2 topRight(1.0f, 1.0f);
-    make(panels.BottomPanel, "BottomPanel", "BottomPanel");
-    make(panels.NotificationPanel, "NotificationPanel", "NotificationPanel");
-    make(panels.ProfilePanel, "ProfilePanel", "ProfilePanel", PanelPlace{topLeft, {20, -20}});
-    make(panels.EnergyPanel, "EnergyPanel", "EnergyPanel", PanelPlace{topLeft, {280, -40}});
-    make(panels.Currency1Panel, "CurrencyPanel", "Currency1Panel",
-         PanelPlace{topRight, {-300, -40}});
-    make(panels.Currency2Panel, "CurrencyPanel", "Currency2Panel",
-         PanelPlace{topRight, {-20, -40}});
-    make(panels.SettingsPanel, "SettingsPanel", "SettingsPanel",
-         PanelPlace{topRight, {-20, -140}});
-    make(panels.FullscreenPanel, "FullscreenPanel", "FullscreenPanel");
-    return panels;
-}
-
-// The game asset's pages: those its content holds, the others made from the game UI bundle's
-// page templates (prefabs/screens/<page>, or <page>Screen where a window has the page's name)
-// under the asset, named as the content names them and laid behind the HUD. A page without a
-// template stays none.
-GameContent::Screens GamePages(GameContent* content, engine::GameObject* asset,
-                               vornhald::assets::IAssetFactory* gameUi) {
-    GameContent::Screens screens;
-    if (content != nullptr) screens = content->ScreensContent();
-    if (gameUi == nullptr) return screens;
-    int place = 0;
-    const auto make = [&](engine::Ref<engine::GameObject>& page, const char* name,
-                          const char* templateName = nullptr) {
-        if (page) return;
-        const std::string templatePath = std::string("prefabs/screens/") +
-                                         (templateName ? templateName : name) + ".prefab.json";
-        std::shared_ptr<engine::GameObject> object =
-            gameUi->InstantiateObject(templatePath, asset->transform(), true);
-        if (!object) return;
-        object->SetName(name);
-        // Hidden until the screens manager switches to it.
-        object->SetActive(false);
-        object->transform()->SetSiblingIndex(place++);
-        page = object.get();
-    };
-    make(screens.Tutorial1, "Tutorial1");
-    make(screens.Tutorial2, "Tutorial2");
-    make(screens.BetScreenTutorial, "BetScreenTutorial");
-    make(screens.Shop, "Shop");
-    make(screens.Collections, "Collections");
-    make(screens.CharacterInfo, "CharacterInfo", "CharacterInfoScreen");
-    make(screens.CharacterLog, "CharacterLog", "CharacterLogScreen");
-    make(screens.Bet, "Bet");
-    make(screens.BetResult, "BetResult");
-    make(screens.Events, "Events");
-    make(screens.DailyQuest, "DailyQuest");
-    make(screens.Dungeon, "Dungeon");
-    make(screens.DungeonBattle, "DungeonBattle");
-    return screens;
-}
-
-ui::GameContentScreens PagesOf(const GameContent::Screens& screens) {
-    ui::GameContentScreens pages;
-    const auto page = [](const engine::Ref<engine::GameObject>& object) -> engine::Ref<ui::Screen> {
-        return object ? object->GetComponent<ui::Screen>() : nullptr;
-    };
-    pages.Tutorial1 = page(screens.Tutorial1);
-    pages.Tutorial2 = page(screens.Tutorial2);
-    pages.BetScreenTutorial = page(screens.BetScreenTutorial);
-    pages.Shop = page(screens.Shop);
-    pages.Collections = page(screens.Collections);
-    pages.CharacterInfo = page(screens.CharacterInfo);
-    pages.CharacterLog = page(screens.CharacterLog);
-    pages.Bet = page(screens.Bet);
-    pages.BetResult = page(screens.BetResult);
-    pages.Events = page(screens.Events);
-    pages.DailyQuest = page(screens.DailyQuest);
-    pages.Dungeon = page(screens.Dungeon);
-    pages.DungeonBattle = page(screens.DungeonBattle);
-    return pages;
 }
 
 // The collections page's own services.
@@ -411,6 +306,14 @@ void SessionLifetimeScope::Configure(di::ContainerBuilder& builder) {
     engine::Ref<engine::GameObject> asset = gameObject();
     engine::Ref<GameContent> content = gameObject()->GetComponent<GameContent>();
 
+    // Before the presenter, so that the overlay's cheats act on this session from its start.
+    builder
+        .RegisterFactory<DebugSessionHandOver>(Lifetime::Singleton,
+                                               [](Container& scope) {
+                                                   return std::make_shared<DebugSessionHandOver>(
+                                                       scope.weak_from_this());
+                                               })
+        .As<di::IStartable>();
     builder
         .RegisterFactory<GamePresenter>(
             Lifetime::Singleton,
@@ -445,7 +348,7 @@ void SessionLifetimeScope::Configure(di::ContainerBuilder& builder) {
     builder.RegisterFactory<GameContent::Panels>(
         Lifetime::Scoped, [asset, content](Container& scope) {
             return std::make_shared<GameContent::Panels>(
-                HudPanels(content.get(), asset.get(), *scope.Resolve<ui::UiFactory>()));
+                ui::HudPanels(content.get(), asset.get(), *scope.Resolve<ui::UiFactory>()));
         });
     builder.RegisterFactory<ui::PanelsManager>(Lifetime::Scoped, [](Container& scope) {
         GameContent::Panels panels = *scope.Resolve<GameContent::Panels>();
@@ -488,11 +391,11 @@ void SessionLifetimeScope::Configure(di::ContainerBuilder& builder) {
         Lifetime::Scoped, [asset, content](Container& scope) {
             const auto& gameUi = scope.Resolve<ui::GameAssetsController>()->GameUi();
             return std::make_shared<GameContent::Screens>(
-                GamePages(content.get(), asset.get(), gameUi.get()));
+                ui::GamePages(content.get(), asset.get(), gameUi.get()));
         });
     builder.RegisterFactory<ui::ScreensManager>(Lifetime::Scoped, [](Container& scope) {
         return std::make_shared<ui::ScreensManager>(
-            PagesOf(*scope.Resolve<GameContent::Screens>()));
+            ui::PagesOf(*scope.Resolve<GameContent::Screens>()));
     });
     // The windows the pages open; the modification window reaches its own through it too.
     builder.RegisterFactory<SessionPageWindows>(Lifetime::Scoped, [](Container& scope) {
@@ -523,7 +426,7 @@ void SessionLifetimeScope::Configure(di::ContainerBuilder& builder) {
                 auto uiFactory = scope.Resolve<ui::UiFactory>();
                 auto panels = scope.Resolve<ui::PanelsManager>();
                 const ui::GameContentScreens pages =
-                    PagesOf(*scope.Resolve<GameContent::Screens>());
+                    ui::PagesOf(*scope.Resolve<GameContent::Screens>());
                 for (const engine::Ref<ui::Screen>& page :
                      {pages.Tutorial1, pages.Tutorial2, pages.BetScreenTutorial, pages.Shop,
                       pages.Collections, pages.CharacterInfo, pages.CharacterLog, pages.Bet,

@@ -1,12 +1,5 @@
 #include "ui/UiComponents.h"
 
-#include "debug/DebugComponents.h"
-#include "tutorial/screens/Tutorial1Screen.h"
-#include "tutorial/screens/Tutorial2Screen.h"
-#include "tutorial/screens/TutorialCharacterItem.h"
-#include "tutorial/screens/TutorialModifierItem.h"
-#include "tutorial/tools/TutorialBubble.h"
-#include "tutorial/tools/TutorialHand.h"
 #include "ui/bets/ArenaInfoWindow.h"
 #include "ui/bets/ArenaItem.h"
 #include "ui/bets/BattleWindow.h"
@@ -107,6 +100,8 @@
 #include "ui/dungeons/TemptationAttack.h"
 #include "ui/dungeons/TemptationBossAttack.h"
 #include "ui/dungeons/UiElement.h"
+#include "ui/framework/AppContent.h"
+#include "ui/framework/GameContent.h"
 #include "ui/framework/Hider.h"
 #include "ui/framework/InfiniteScroll.h"
 #include "ui/framework/LoadingScreen.h"
@@ -213,6 +208,8 @@
 namespace kestrune::ui {
 
 void UiComponents::RegisterAll() {
+    AppContent::RegisterComponent();
+    GameContent::RegisterComponent();
     Window::RegisterComponent();
     Hider::RegisterComponent();
     InfiniteScroll::RegisterComponent();
@@ -359,15 +356,12 @@ void UiComponents::RegisterAll() {
     CharacterInfoScreen::RegisterComponent();
     CharacterLogItem::RegisterComponent();
     CharacterLogScreen::RegisterComponent();
-    TutorialHand::RegisterComponent();
-    TutorialBubble::RegisterComponent();
     QuestItem::RegisterComponent();
     FixedQuestItem::RegisterComponent();
     ChestItem::RegisterComponent();
     ChestsProgressPanel::RegisterComponent();
     DayItem::RegisterComponent();
     DailyQuestScreen::RegisterComponent();
-    debugging::DebugComponents::RegisterAll();
     NotEnoughCoinsWindow::RegisterComponent();
     NotEnoughDiamondsWindow::RegisterComponent();
     ShowMeHowNotEnoughWindow::RegisterComponent();
@@ -412,10 +406,6 @@ void UiComponents::RegisterAll() {
     CharacterInfoMiniTutorialWindow::RegisterComponent();
     DailyQuestInfoMiniTutorialWindow::RegisterComponent();
     DungeonTutorInfoWindow::RegisterComponent();
-    TutorialCharacterItem::RegisterComponent();
-    Tutorial1Screen::RegisterComponent();
-    TutorialModifierItem::RegisterComponent();
-    Tutorial2Screen::RegisterComponent();
     LeagueItem::RegisterComponent();
     DungeonLeaguesWindow::RegisterComponent();
     BossItem::RegisterComponent();

@@ -9,8 +9,7 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/json/Value.h"
-#include "scopes/AppComponents.h"
-#include "ui/UiComponents.h"
+#include "scopes/GameComponents.h"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +25,7 @@ using kestrune::debugging::HUDWidget;
 
 void HudTest::SetUp() {
     UiTest::SetUp();
-    kestrune::ui::UiComponents::RegisterAll();
-    kestrune::AppComponents::RegisterAll();
+    kestrune::GameComponents::RegisterAll();
     canvas = MakeCanvas("Canvas");
 }
 

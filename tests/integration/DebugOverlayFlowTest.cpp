@@ -11,9 +11,9 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/InputField.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "scopes/GameComponents.h"
 #include "server/requests/IAPTestModeWidget.h"
 #include "support/UiTestHelpers.h"
-#include "ui/UiComponents.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +46,7 @@ class DebugOverlayFlowTest : public GameSessionFixture {
 protected:
     void SetUp() override {
         GameSessionFixture::SetUp();
-        ui::UiComponents::RegisterAll();
+        GameComponents::RegisterAll();
         overlay = engine::Instantiate(*OverlayTemplate("DebugHUD"));
         RunFrames(1);
     }

@@ -24,6 +24,7 @@
 #include "core/timelines/TimelinePlayMode.h"
 #include "core/utils/InternetChecker.h"
 #include "debug/HUDDelegate.h"
+#include "debug/nodes/SessionCheats.h"
 #include "platform/android/Bridge.h"
 #include "platform/engine/assets/RenderTexture.h"
 #include "platform/engine/core/Log.h"
@@ -45,6 +46,7 @@
 #include "server/core/RequestController.h"
 #include "server/core/logger/IRequestLogger.h"
 #include "server/core/logger/RequestLogger.h"
+#include "server/game/GameRequestController.h"
 #include "server/game/TimeUtil.h"
 #include "server/requests/IAPTestModeWidget.h"
 #include "ui/widgets/SwipeManager.h"
@@ -83,6 +85,8 @@ void ResetGameState() {
     kestrune::OstrelleStoreModule::ResetClassState();
     kestrune::debugging::HUDDelegate::Reset();
     kestrune::IAPTestModeWidget::SetIsEnabled(false);
+    kestrune::GameRequestController::SetAdministratorHook(nullptr);
+    kestrune::debugging::SessionCheats::TakeBack();
     kestrune::TimeUtil::Reset();
 }
 

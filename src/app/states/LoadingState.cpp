@@ -23,6 +23,7 @@
 #include "content/library/ControlClient.h"
 #include "content/library/ControlLibrary.h"
 #include "content/library/controller/GameLibraryController.h"
+#include "content/ui/IAppContent.h"
 #include "core/config/ConfigurationData.h"
 #include "core/juggler/Juggler.h"
 #include "core/library/BundleLibItem.h"
@@ -44,7 +45,6 @@
 #include "player/storage/GameStorageController.h"
 #include "server/game/GameRequestController.h"
 #include "server/responses/SyncGetDataResponse.h"
-#include "ui/framework/AppContent.h"
 
 #include <chrono>
 #include <stdexcept>

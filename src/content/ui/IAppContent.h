@@ -1,7 +1,11 @@
 #pragma once
 
 namespace engine {
+class Canvas;
 class Transform;
+}  // namespace engine
+namespace kestrune::audio {
+class AppAudio;
 }
 namespace kestrune::ui {
 class DisconnectionWindow;
@@ -17,6 +21,10 @@ class IAppContent {
 public:
     virtual ~IAppContent() = default;
 
+    // The canvas the game's UI is scaled on; null where the scene has none.
+    virtual engine::Canvas* MainCanvas() const { return nullptr; }
+    // The application's music and sound source; null where the scene has none.
+    virtual audio::AppAudio* Audio() const { return nullptr; }
     // Where the "Game" object is created.
     virtual engine::Transform* GameParent() const = 0;
     // Parent of every window the windows manager creates.

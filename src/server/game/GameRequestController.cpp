@@ -18,6 +18,8 @@
 #include "server/game/TimeUtil.h"
 #include "server/requests/GameRequestRouting.h"
 
+#include <utility>
+
 namespace kestrune {
 namespace {
 
@@ -83,6 +85,15 @@ GameRequestController::~GameRequestController() {
 }
 
 GameRequestController* GameRequestController::Instance() { return TheInstance(); }
+
+GameRequestController::AdministratorHook& GameRequestController::AdministratorHookSlot() {
+    static AdministratorHook hook;
+    return hook;
+}
+
+void GameRequestController::SetAdministratorHook(AdministratorHook hook) {
+    AdministratorHookSlot() = std::move(hook);
+}
 
 void GameRequestController::PerformInit(std::function<void()> onDone) {
     _systemGet =

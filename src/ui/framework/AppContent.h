@@ -29,7 +29,7 @@ class AppContent : public engine::Script, public IAppContent {
 public:
     static void RegisterComponent();
 
-    engine::Canvas* MainCanvas() const { return _mainCanvas.get(); }
+    engine::Canvas* MainCanvas() const override { return _mainCanvas.get(); }
     engine::Camera* MainCamera() const { return _mainCamera.get(); }
     engine::GameObject* LoadingScreen() const { return _loadingScreen.get(); }
     ui::Hider* WindowsHider() const override { return _windowsHider.get(); }
@@ -39,7 +39,7 @@ public:
     ui::ServerDeathWindow* ServerDeathWindowTemplate() const override;
     engine::Transform* WindowsParent() const override { return _windowsParent.get(); }
     engine::Transform* GameParent() const override { return _gameParent.get(); }
-    audio::AppAudio* Audio() const { return _audio.get(); }
+    audio::AppAudio* Audio() const override { return _audio.get(); }
     engine::Transform* HudDropLayer() const { return _hudDropLayer.get(); }
     engine::GameObject* NonGuiInteractionLocker() const { return _nonGuiInteractionLocker.get(); }
     engine::GameObject* Hider() const { return _hider.get(); }

@@ -1,12 +1,10 @@
-#include "content/audio/AppAudio.h"
 #include "platform/engine/EngineComponents.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/prefabs/SceneLoader.h"
 #include "platform/engine/ui/Canvas.h"
-#include "scopes/AppComponents.h"
+#include "scopes/GameComponents.h"
 #include "support/EngineFixture.h"
-#include "ui/UiComponents.h"
 #include "ui/framework/AppContent.h"
 #include "ui/framework/GameContent.h"
 
@@ -24,21 +22,34 @@ json::Value Component(const char* type, std::initializer_list<const char*> field
     return component;
 }
 
-constexpr std::initializer_list<const char*> kAppFields = {
-    "_mainCanvas", "_mainCamera", "_loadingScreen", "_windowsHider", "_disconnectionWindow",
-    "_serverDeathWindow", "_windowsParent", "_gameParent", "_audio", "_hudDropLayer",
-    "_nonGuiInteractionLocker", "_hider", "_layer", "_contentLayer", "_maskCamera",
-    "_maskCanvas", "_maskImageTemplate", "_juggler", "_shareContent", "_shareParent",
-    "_shareCamera"};
+constexpr std::initializer_list<const char*> kAppFields = {"_mainCanvas",
+                                                           "_mainCamera",
+                                                           "_loadingScreen",
+                                                           "_windowsHider",
+                                                           "_disconnectionWindow",
+                                                           "_serverDeathWindow",
+                                                           "_windowsParent",
+                                                           "_gameParent",
+                                                           "_audio",
+                                                           "_hudDropLayer",
+                                                           "_nonGuiInteractionLocker",
+                                                           "_hider",
+                                                           "_layer",
+                                                           "_contentLayer",
+                                                           "_maskCamera",
+                                                           "_maskCanvas",
+                                                           "_maskImageTemplate",
+                                                           "_juggler",
+                                                           "_shareContent",
+                                                           "_shareParent",
+                                                           "_shareCamera"};
 
 class SceneContentTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::EngineComponents::RegisterAll();
-        ui::UiComponents::RegisterAll();
-        audio::AppAudio::RegisterComponent();
-        AppComponents::RegisterAll();
+        GameComponents::RegisterAll();
     }
 };
 
@@ -51,11 +62,14 @@ TEST_F(SceneContentTest, TheScenesReferencesReachTheServices) {
             {"name": "Game"}, {"name": "Loading"}]},
         {"name": "Audio", "components": [{"type": "AppAudio"}]},
         {"name": "ShareCanvas", "components": [{"type": "Canvas"}]}]})");
-    scene["roots"][0]["components"].push_back(Component("AppContent", kAppFields, {
-        {"_mainCanvas", "@Canvas"}, {"_windowsParent", "@Canvas/Windows"},
-        {"_windowsHider", "@Canvas/Windows/Hider"}, {"_gameParent", "@Canvas/Game"},
-        {"_loadingScreen", "@Canvas/Loading"}, {"_audio", "@Audio"},
-        {"_shareParent", "@ShareCanvas"}}));
+    scene["roots"][0]["components"].push_back(Component("AppContent", kAppFields,
+                                                        {{"_mainCanvas", "@Canvas"},
+                                                         {"_windowsParent", "@Canvas/Windows"},
+                                                         {"_windowsHider", "@Canvas/Windows/Hider"},
+                                                         {"_gameParent", "@Canvas/Game"},
+                                                         {"_loadingScreen", "@Canvas/Loading"},
+                                                         {"_audio", "@Audio"},
+                                                         {"_shareParent", "@ShareCanvas"}}));
     engine::SceneLoader::LoadSceneJson(scene, "App");
 
     const auto* content = engine::GameObject::Find("App")->GetComponent<AppContent>();
@@ -94,9 +108,9 @@ TEST_F(SceneContentTest, TheGameAssetNamesItsPanelsAndPages) {
     for (const char* panel : {"ProfilePanel", "SettingsPanel", "Currency1Panel", "Currency2Panel",
                               "EnergyPanel", "BottomPanel", "NotificationPanel", "FullscreenPanel"})
         component[std::string("_panels.") + panel] = nullptr;
-    for (const char* page : {"Tutorial1", "Tutorial2", "BetScreenTutorial", "Shop", "Collections",
-                             "CharacterInfo", "CharacterLog", "Bet", "BetResult", "Events",
-                             "DailyQuest", "Dungeon", "DungeonBattle"})
+    for (const char* page :
+         {"Tutorial1", "Tutorial2", "BetScreenTutorial", "Shop", "Collections", "CharacterInfo",
+          "CharacterLog", "Bet", "BetResult", "Events", "DailyQuest", "Dungeon", "DungeonBattle"})
         component[std::string("_screens.") + page] = nullptr;
     component["_panels.EnergyPanel"] = "@Game/Hud/Energy";
     component["_screens.Shop"] = "@Game/Shop";

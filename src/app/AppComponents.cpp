@@ -1,0 +1,9 @@
+#include "app/AppComponents.h"
+
+#include "app/UiScaler.h"
+
+namespace kestrune {
+
+void AppComponents::RegisterAll() { UiScaler::RegisterComponent(); }
+
+}  // namespace kestrune
