@@ -180,6 +180,9 @@ struct DevServer::Impl {
         if (!server.is_valid()) throw std::runtime_error("the TLS server did not start");
         identity.pid = static_cast<std::int32_t>(::getpid());
         PlatformStore::CreateSchema(store.Db());
+        // Small answers leave at once: the library writes the head and the body apart, and with
+        // Nagle's algorithm the body waited for the client's delayed acknowledgement of the head.
+        server.set_tcp_nodelay(true);
         server.set_payload_max_length(DevServer::MaxBodySize);
         server.set_keep_alive_timeout(1);
         // One body limit, however the body comes: a declared length is judged before "100
