@@ -32,8 +32,8 @@ class BodyLimitTest : public ::testing::Test {
 protected:
     void SetUp() override { client.Register(); }
 
-    std::string Head(const std::string& headers) const {
-        return "POST " + client.Target("sync.setData", {}, kUpload) +
+    std::string Head(const std::string& headers, const std::string& method = "POST") const {
+        return method + " " + client.Target("sync.setData", {}, kUpload) +
                " HTTP/1.1\r\nHost: " + server.host() +
                "\r\nContent-Type: application/x-www-form-urlencoded\r\n" + headers + "\r\n";
     }
@@ -65,6 +65,11 @@ TEST_F(BodyLimitTest, RefusesABodyOverTheLimitWhileItIsStillComing) {
          Head("Content-Length: " + std::to_string(kLimit + 1) + "\r\n"),
          std::string(kLimit + 1, 'a'), 1},
         {"chunks past the limit (and no last chunk)", Head("Transfer-Encoding: chunked\r\n"),
+         Chunk(mebibyte), kLimit / kMebibyte + 64},
+        {"declared length past any number", Head("Content-Length: 99999999999999999999999\r\n"), "",
+         0},
+        // Only POST bodies are read here, under the limit.
+        {"chunks with another method", Head("Transfer-Encoding: chunked\r\n", "PUT"),
          Chunk(mebibyte), kLimit / kMebibyte + 64},
         {"100-continue with a declared length over the limit",
          Head("Content-Length: " + std::to_string(kLimit + 1) + "\r\nExpect: 100-continue\r\n"), "",
