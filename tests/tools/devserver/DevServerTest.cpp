@@ -279,7 +279,8 @@ TEST_F(DevServerTest, TakesARemoteLogRecordOfSeveralMebibytes) {
     // included: tens of KiB early in a session, several MiB in a long one.
     client.Register();
     const std::string doc = R"({"syslog":")" + std::string(8 << 20, 'x') + R"("})";
-    const auto answer = client.Call("log", {{"index", "errors"}, {"type", "error"}}, {{"doc", doc}});
+    const auto answer =
+        client.Call("log", {{"index", "errors"}, {"type", "error"}}, {{"doc", doc}});
     EXPECT_EQ(answer.status, 200);
     EXPECT_EQ(answer.ErrorCode(), 0) << answer.body.substr(0, 200);
 }
