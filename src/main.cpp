@@ -1,19 +1,15 @@
 // The client executable: reads its command line (src/host/), sets up the engine's folders, the
 // secrets and the server, and runs the session with the game's types and first scene.
 
-#include "app/AppComponents.h"
-#include "content/audio/AppAudio.h"
-#include "content/audio/AudioDatabase.h"
 #include "core/config/ConfigurationData.h"
 #include "core/config/Secrets.h"
-#include "core/timelines/CustomTimelines.h"
 #include "host/CommandLine.h"
 #include "host/PlatformStandIns.h"
 #include "host/Session.h"
 #include "platform/engine/core/Paths.h"
 #include "platform/engine/prefabs/SceneLoader.h"
 #include "platform/engine/web/WebRequest.h"
-#include "ui/UiComponents.h"
+#include "scopes/GameComponents.h"
 
 #include <cstdio>
 #include <exception>
@@ -28,11 +24,7 @@ namespace {
 // The game's own asset and component types, before any bundle or scene names them; then its
 // first scene.
 void StartGame() {
-    vornhald::timelines::CustomTimelines::RegisterTypes();
-    vornhald::audio::AudioDatabase::RegisterType();
-    kestrune::audio::AppAudio::RegisterComponent();
-    kestrune::ui::UiComponents::RegisterAll();
-    kestrune::AppComponents::RegisterAll();
+    kestrune::GameComponents::RegisterAll();
     engine::SceneLoader::LoadScene("App");
 }
 
