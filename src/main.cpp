@@ -453,6 +453,9 @@ void StartConnectivityMonitor() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // First of all: a quit asked for at any moment from here on leaves through the quit path.
+    std::signal(SIGINT, RequestQuit);
+    std::signal(SIGTERM, RequestQuit);
     Options options;
     std::optional<engine::InputScript> script;
     try {
@@ -471,8 +474,6 @@ int main(int argc, char** argv) {
         return kUsageError;
     }
 
-    std::signal(SIGINT, RequestQuit);
-    std::signal(SIGTERM, RequestQuit);
     try {
         engine::PathSettings paths;
         paths.data = std::filesystem::absolute(options.data);
