@@ -90,3 +90,11 @@ if(TARGET e2e_tests)
   target_sources(e2e_tests PRIVATE "${PROJECT_SOURCE_DIR}/tests/tools/devserver/DevServerClient.cpp")
   target_include_directories(e2e_tests PRIVATE "${PROJECT_SOURCE_DIR}/tests/tools/devserver")
 endif()
+
+# Quitting at any moment of start-up: a few moments of scripts/quit-sweep (which runs whole by
+# hand, also on the AddressSanitizer build). 77: neither python3 nor jq to read the files with.
+add_test(NAME client.QuitsCleanlyAtSpreadMomentsOfStartUp
+  COMMAND "${PROJECT_SOURCE_DIR}/scripts/quit-sweep" --build "$<TARGET_FILE_DIR:kestrune_client>"
+          --players returning --moments "0.5 1.2 3" --ways seconds,sigint,sigterm)
+set_tests_properties(client.QuitsCleanlyAtSpreadMomentsOfStartUp PROPERTIES TIMEOUT 300
+                     SKIP_RETURN_CODE 77)

@@ -75,10 +75,14 @@ bool WriteExitScreenshot(const Options& options) {
 
 }  // namespace
 
-int RunSession(Launch launch, const std::function<void()>& startGame) {
-    const Options& options = launch.options;
+void InstallQuitSignals() {
     std::signal(SIGINT, RequestQuit);
     std::signal(SIGTERM, RequestQuit);
+}
+
+int RunSession(Launch launch, const std::function<void()>& startGame) {
+    const Options& options = launch.options;
+    InstallQuitSignals();
     FrameLoop loop(options.pacing, AnswerShareSheet);
     engine::Application application(loop.engineClock());
     engine::Random::SetSeed(options.seed ? *options.seed : std::random_device{}());

@@ -14,4 +14,8 @@ namespace kestrune::host {
 // preferences. Returns the exit status; an error of the session propagates.
 int RunSession(Launch launch, const std::function<void()>& startGame);
 
+// SIGINT and SIGTERM from now on ask the session for the normal quit; one that arrives before the
+// session runs ends it before its first frame.
+void InstallQuitSignals();
+
 }  // namespace kestrune::host

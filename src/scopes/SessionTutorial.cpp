@@ -19,15 +19,22 @@ SessionTutorial::SessionTutorial(std::shared_ptr<ui::ScreensManager> screens, Ga
                                  Windows windows)
     : _screens(std::move(screens)), _game(game), _windows(std::move(windows)) {}
 
-SessionTutorial::~SessionTutorial() {
+SessionTutorial::~SessionTutorial() { Dispose(); }
+
+void SessionTutorial::Dispose() {
+    const std::shared_ptr<TutorialController> controller = std::move(_controller);
+    _controller.reset();
+    if (!controller) return;
     ui::WindowsManager* manager = _windows.manager.get();
-    if (manager == nullptr || !_controller) return;
-    // The windows manager outlives the session: it forgets this session's tutorial.
-    manager->SetTutorialHider(nullptr);
-    manager->SetRewardWindowServices(_windows.rewardUiFactory, _windows.appAudio, nullptr);
-    manager->SetBetResultTutorial(nullptr);
-    manager->SetArenaTutorial(nullptr);
-    manager->MutationShowMeHowTutorial = nullptr;
+    if (manager != nullptr) {
+        // The windows manager outlives the session: it forgets this session's tutorial.
+        manager->SetTutorialHider(nullptr);
+        manager->SetRewardWindowServices(_windows.rewardUiFactory, _windows.appAudio, nullptr);
+        manager->SetBetResultTutorial(nullptr);
+        manager->SetArenaTutorial(nullptr);
+        manager->MutationShowMeHowTutorial = nullptr;
+    }
+    controller->Dispose();
 }
 
 void SessionTutorial::SetController(std::shared_ptr<TutorialController> controller) {

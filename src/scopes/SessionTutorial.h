@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/presenter/IGameTutorial.h"
+#include "platform/di/IDisposable.h"
 #include "player/ITutorialController.h"
 #include "tutorial/ITutorialChoiceScreens.h"
 #include "ui/bets/IArenaTutorial.h"
@@ -37,7 +38,12 @@ class WindowsManager;
 // a seam counts that way and empty where it asks for an optional. The bet page's and the
 // my-cards tab's seams read the playing and last steps as optionals, so they are answered by two
 // small members. It also opens the first-choice screens through the screens manager.
-class SessionTutorial final : public ITutorialController,
+//
+// Disposed with the session scope, while the scene it looks at still stands: the controller
+// ends its step and its tools, and the windows manager forgets the session's tutorial. Views
+// that hold the adapter longer (the pages keep the game controller) then find no tutorial.
+class SessionTutorial final : public di::IDisposable,
+                              public ITutorialController,
                               public IGameTutorial,
                               public ui::IBetResultTutorial,
                               public ui::IArenaTutorial,
@@ -67,6 +73,8 @@ public:
     // Also gives the windows manager this adapter as the windows' tutorial.
     void SetController(std::shared_ptr<TutorialController> controller);
     const std::shared_ptr<TutorialController>& Controller() const { return _controller; }
+
+    void Dispose() override;
 
     // The seams that cannot share this class's operations, and the reward windows' one.
     ui::IBetScreenTutorial& BetScreen() { return _betScreen; }

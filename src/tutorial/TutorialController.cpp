@@ -493,6 +493,9 @@ void TutorialController::Dispose() {
     _releasedStepController.reset();
     _step3.reset();
     _stepWaits.clear();
+    // The scripted steps still waited on never complete: their waits end with their callbacks
+    // (taken out first, since ending a wait may run code that reaches this controller).
+    { const auto waiting = std::exchange(_stepDoneCallback, {}); }
     _afterCollectionStep.Dispose();
     _eventsAnswer.Dispose();
     _smhCompletion.Dispose();

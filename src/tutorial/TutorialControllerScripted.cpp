@@ -47,10 +47,16 @@ GameRequestController* Requests(GameRequestController* given) {
 
 // Scripted steps -------------------------------------------------------------------------------
 
+// The step's completion callback holds the only copy of the source: when the controller is
+// disposed before the step completes, the callback goes and the waiting frames are freed.
 tasks::Task<void> TutorialController::StartStepAsync(std::int32_t step) {
-    tasks::CompletionSource<> done;
-    StartStep(step, [done] { done.TrySetResult(); });
-    co_await done.Task();
+    tasks::Task<void> completed;
+    {
+        tasks::CompletionSource<> done;
+        completed = done.Task();
+        StartStep(step, [done] { done.TrySetResult(); });
+    }
+    co_await completed;
 }
 
 void TutorialController::StartStep(std::int32_t step, std::function<void()> onStepComplete) {

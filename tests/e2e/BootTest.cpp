@@ -117,8 +117,10 @@ TEST_P(StartUpFailureTest, OpensItsWindowWithAWayOut) {
     std::jthread clear;
     if (retry) clear = When(c.method, [this] { server->SetFaults({}); });
     const std::string window = std::string("App/Canvas/") + c.window;
-    std::string script =
-        "wait-active " + window + " 60\nwait 1\nclick " + window + "/" + c.button + "\n";
+    // Before a retry the test takes the fault back once the faulted request is logged; the
+    // frames of the window's three seconds (a fraction of that in wall time) leave room for it.
+    std::string script = "wait-active " + window + " 60\nwait " + (retry ? "3" : "1") + "\nclick " +
+                         window + "/" + c.button + "\n";
     script += retry ? FirstRunAndUpload : "wait 600\n";
     const auto run = RunClient(c.name, script);
     EXPECT_EQ(run.status, 0) << run.err << run.out;

@@ -139,5 +139,18 @@ TEST_F(TutorialInteractionLockerTest, ObjectsMadeWhileActiveOnTheOpenPathAreNotL
     EXPECT_TRUE(Locked(other));
 }
 
+// The canvas may go before the locker (the scene torn down before the tutorial that locks it):
+// activating the locker then finds nothing to lock instead of walking a freed tree.
+TEST_F(TutorialInteractionLockerTest, ACanvasDestroyedFirstLeavesNothingToLock) {
+    engine::Object::Destroy(canvas);
+    RunFrames(1);
+
+    locker->Activate();
+    locker->Deactivate();
+    locker->Dispose();
+
+    EXPECT_FALSE(locker->IsActive());
+}
+
 }  // namespace
 }  // namespace testsupport

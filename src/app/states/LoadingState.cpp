@@ -170,9 +170,9 @@ tasks::Task<void> LoadingState::EnterAsync(tasks::CancellationToken token) {
 
     Log("LoadingState.CheckAppVersion");
     if (!_requestController->CheckAppVersion()) {
-        // Only the way to the store is left: the app-version window is up.
-        tasks::CompletionSource<> never;
-        co_await never.Task();
+        // Only the way to the store is left: the app-version window is up. The wait ends with the
+        // cycle (the machine is disposed at quit), and holds nothing that would keep it alive.
+        co_await tasks::WaitUntil([] { return false; }, token);
     }
     co_await tasks::Yield();
     co_await Callback([this](std::function<void()> onDone) {

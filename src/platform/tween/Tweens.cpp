@@ -15,6 +15,11 @@ namespace tween {
 namespace {
 
 struct ManagerState {
+    ManagerState() = default;
+    ManagerState(const ManagerState&) = delete;
+    ManagerState& operator=(const ManagerState&) = delete;
+    ~ManagerState();
+
     std::vector<std::shared_ptr<Tween>> tweens;
     // Shared with the hook's closure: it expires once the player loop has dropped the hook.
     std::weak_ptr<void> hookAlive;
@@ -23,6 +28,12 @@ struct ManagerState {
     // Some tween in the list was killed or nested since the last compaction.
     bool leaving = false;
 };
+
+// Set once the class-wide state is gone (the process's exit): a hook dropped after that finds
+// nothing to stop.
+bool stateGone = false;
+
+ManagerState::~ManagerState() { stateGone = true; }
 
 ManagerState& State() {
     static ManagerState state;
@@ -178,26 +189,39 @@ void Tweens::Guard(Tween& root, const std::function<void()>& body) {
 
 // ---- the per-frame update ----
 
+// When the player loop drops the hook, the tweens of that engine go with it, while what their
+// callbacks hold still stands.
+struct Tweens::HookToken {
+    HookToken() = default;
+    HookToken(const HookToken&) = delete;
+    HookToken& operator=(const HookToken&) = delete;
+    ~HookToken() {
+        if (!stateGone) DropAll();
+    }
+};
+
 void Tweens::Register(std::shared_ptr<Tween> tween) {
     auto& state = State();
     if (state.hookAlive.expired()) {
-        // Tweens of a player loop that was cleared belong to an engine that is gone.
-        std::vector<std::shared_ptr<Tween>> stale = std::move(state.tweens);
-        state.tweens.clear();
-        for (auto& old : stale) {
-            old->active_ = false;
-            old->playing_ = false;
-        }
-        auto alive = std::make_shared<int>(0);
-        state.hookAlive = alive;
-        engine::PlayerLoop::Add(engine::LoopPhase::Tweens, [alive] {
-            (void)alive;
+        auto token = std::make_shared<HookToken>();
+        state.hookAlive = token;
+        engine::PlayerLoop::Add(engine::LoopPhase::Tweens, [token] {
+            (void)token;
             Update();
         });
-        state.tweens.push_back(std::move(tween));
-        return;
     }
     state.tweens.push_back(std::move(tween));
+}
+
+void Tweens::DropAll() {
+    // Released after the list is empty: a tween's last owner may make tweens as it goes (they
+    // belong to the next hook).
+    std::vector<std::shared_ptr<Tween>> dropped = std::move(State().tweens);
+    State().tweens.clear();
+    for (auto& old : dropped) {
+        old->active_ = false;
+        old->playing_ = false;
+    }
 }
 
 void Tweens::Update() {

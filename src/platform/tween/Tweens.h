@@ -28,7 +28,8 @@ namespace tween {
 // Every tween made is kept here until it is killed (a completed tween with auto-kill off stays
 // until killed). Update runs once per frame in the engine's PlayerLoop Tweens phase; the hook is
 // added when the first tween is made, and again after an Application ended (which clears the
-// player loop): tweens of the engine that ended are then dropped without callbacks. Tweens are
+// player loop): the tweens of the engine that ended are dropped with its hook, without
+// callbacks. Tweens are
 // updated in the order they were made; one made during an update first moves in the next.
 // Main thread only.
 class Tweens {
@@ -104,6 +105,11 @@ private:
     friend class Tweener;
 
     static void Register(std::shared_ptr<Tween> tween);
+    // Lives in the update hook's closure; the player loop dropping the hook (the engine ended)
+    // calls DropAll.
+    struct HookToken;
+    // Every tween stops and the list lets go of it, without callbacks.
+    static void DropAll();
     static void Report(const std::string& label, std::exception_ptr error);
     // Runs `body` on behalf of `root`: a failure is reported and kills the root.
     static void Guard(Tween& root, const std::function<void()>& body);

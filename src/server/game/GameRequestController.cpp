@@ -65,7 +65,8 @@ GameRequestController::GameRequestController(
     });
     TheInstance() = this;
     // The request classes reach this controller's error routing and time-out through here.
-    GameRequestRouting::Install(GetOnServerErrorAction(), [] { return GetRequestTimeout(); });
+    _routing =
+        GameRequestRouting::Install(GetOnServerErrorAction(), [] { return GetRequestTimeout(); });
     const std::weak_ptr<kestrune::PlayerController> player = _playerController;
     TimeUtil::SetTimeHackSource([player] {
         const auto controller = player.lock();
@@ -79,7 +80,6 @@ GameRequestController::~GameRequestController() {
     StopSync();
     if (TheInstance() == this) {
         TheInstance() = nullptr;
-        GameRequestRouting::Reset();
         TimeUtil::SetTimeHackSource(nullptr);
     }
 }
@@ -192,10 +192,8 @@ void GameRequestController::OnSystemGetHandler(
 }
 
 void GameRequestController::Dispose() {
-    if (TheInstance() == this) {
-        TheInstance() = nullptr;
-        GameRequestRouting::Reset();
-    }
+    if (TheInstance() == this) TheInstance() = nullptr;
+    _routing.reset();
     _systemGet = {};
     RequestController::Dispose();
 }

@@ -421,6 +421,8 @@ private:
     vornhald::Subscription _systemGet;
     // Expires with the controller, for callbacks of requests still in flight.
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    // The request classes' error routing and time-out, installed while this is the controller.
+    std::shared_ptr<const void> _routing;
 };
 
 }  // namespace kestrune

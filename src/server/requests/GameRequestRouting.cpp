@@ -11,24 +11,28 @@ struct Routing {
     std::function<int()> requestTimeout;
 };
 
-Routing& routing() {
-    static Routing instance;
-    return instance;
+std::weak_ptr<const Routing>& installed() {
+    static std::weak_ptr<const Routing> routing;
+    return routing;
 }
 
 }  // namespace
 
-void GameRequestRouting::Install(ErrorHandler onServerError, std::function<int()> requestTimeout) {
-    routing() = {std::move(onServerError), std::move(requestTimeout)};
+std::shared_ptr<const void> GameRequestRouting::Install(ErrorHandler onServerError,
+                                                        std::function<int()> requestTimeout) {
+    auto routing = std::make_shared<const Routing>(
+        Routing{std::move(onServerError), std::move(requestTimeout)});
+    installed() = routing;
+    return routing;
 }
 
-void GameRequestRouting::Reset() { routing() = {}; }
+void GameRequestRouting::Reset() { installed().reset(); }
 
 GameRequestRouting::ErrorHandler GameRequestRouting::GetOnServerErrorAction() {
     return [](const std::string& code) {
-        // Copied first: the handler may install another routing while it runs.
-        const auto handler = routing().onServerError;
-        if (handler) handler(code);
+        // Held for the call: the handler may install another routing while it runs.
+        const std::shared_ptr<const Routing> routing = installed().lock();
+        if (routing && routing->onServerError) routing->onServerError(code);
     };
 }
 
@@ -37,7 +41,8 @@ GameRequestRouting::ErrorHandler GameRequestRouting::IgnoreError() {
 }
 
 int GameRequestRouting::GetRequestTimeout() {
-    return routing().requestTimeout ? routing().requestTimeout() : DEFAULT_REQUEST_TIMEOUT;
+    const std::shared_ptr<const Routing> routing = installed().lock();
+    return routing && routing->requestTimeout ? routing->requestTimeout() : DEFAULT_REQUEST_TIMEOUT;
 }
 
 }  // namespace kestrune

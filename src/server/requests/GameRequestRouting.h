@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace kestrune {
@@ -14,7 +15,12 @@ public:
 
     static constexpr int DEFAULT_REQUEST_TIMEOUT = 10;
 
-    static void Install(ErrorHandler onServerError, std::function<int()> requestTimeout);
+    // The routing lasts as long as the returned handle: the class-wide table holds it weakly,
+    // so it never outlives what its handlers point at and nobody has to take it back (a later
+    // installation replaces it; an earlier handle going leaves the later routing in place).
+    [[nodiscard]] static std::shared_ptr<const void> Install(ErrorHandler onServerError,
+                                                             std::function<int()> requestTimeout);
+    // Forgets the installed routing.
     static void Reset();
 
     // The handler handed to the core with each request; it routes to the installed one at the

@@ -5,6 +5,7 @@
 #include "platform/engine/math/Vector2.h"
 #include "player/CharactersData.h"
 #include "ui/buttons/BaseBtn.h"
+#include "ui/framework/ParallaxImage.h"
 
 #include <functional>
 #include <memory>
@@ -24,7 +25,6 @@ namespace kestrune::ui {
 
 class CharacterLoader;
 class DummyBtn;
-class ParallaxImage;
 
 // One offered card in the first character choice row: its current picture (a spinner while it
 // downloads), its age and, while centred, a look button. The centred card grows to its main size

@@ -91,11 +91,11 @@ void TutorialInteractionLocker::ApplyLocks() {
     for (const auto& excluded : _excludedGuiObjects) {
         if (!excluded) continue;
         for (engine::Transform* parent = excluded->transform()->parent();
-             parent != nullptr && parent != _canvasTransform; parent = parent->parent()) {
+             parent != nullptr && parent != _canvasTransform.get(); parent = parent->parent()) {
             _excludedGuiObjectParents.insert(parent);
         }
     }
-    if (_canvasTransform != nullptr) Visit(*_canvasTransform);
+    if (_canvasTransform) Visit(*_canvasTransform);
 }
 
 void TutorialInteractionLocker::UnapplyLocks() {
@@ -108,7 +108,7 @@ void TutorialInteractionLocker::UnapplyLocks() {
 void TutorialInteractionLocker::Visit(engine::Transform& transform) {
     if (_nonGuiInteractionLocker && &transform == _nonGuiInteractionLocker->transform()) return;
     if (IsExcluded(transform)) return;
-    if (&transform == _canvasTransform || _excludedGuiObjectParents.contains(&transform)) {
+    if (&transform == _canvasTransform.get() || _excludedGuiObjectParents.contains(&transform)) {
         for (int i = 0; i < transform.childCount(); ++i) {
             if (engine::Transform* child = transform.GetChild(i)) Visit(*child);
         }
@@ -118,10 +118,9 @@ void TutorialInteractionLocker::Visit(engine::Transform& transform) {
 }
 
 bool TutorialInteractionLocker::IsExcluded(const engine::Transform& transform) const {
-    return std::any_of(_excludedGuiObjects.begin(), _excludedGuiObjects.end(),
-                       [&transform](const auto& ref) {
-                           return ref && ref->transform() == &transform;
-                       });
+    return std::any_of(
+        _excludedGuiObjects.begin(), _excludedGuiObjects.end(),
+        [&transform](const auto& ref) { return ref && ref->transform() == &transform; });
 }
 
 }  // namespace kestrune

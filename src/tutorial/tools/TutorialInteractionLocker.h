@@ -23,7 +23,7 @@ class AppContent;
 class TutorialInteractionLocker {
 public:
     // The scene's blocker of taps that no GUI element takes; its parent is the root under which
-    // objects are locked. Both must outlive the locker.
+    // objects are locked. Once either is destroyed, there is nothing left to lock.
     explicit TutorialInteractionLocker(AppContent& appContent);
     explicit TutorialInteractionLocker(engine::GameObject* nonGuiInteractionLocker);
     TutorialInteractionLocker(const TutorialInteractionLocker&) = delete;
@@ -66,7 +66,7 @@ private:
     std::vector<engine::Ref<engine::GameObject>> _excludedGuiObjects;
     bool _nonGuiAreaExcluded = false;
     engine::Ref<engine::GameObject> _nonGuiInteractionLocker;
-    engine::Transform* _canvasTransform = nullptr;
+    engine::Ref<engine::Transform> _canvasTransform;
     std::set<const engine::Transform*> _excludedGuiObjectParents;
     std::vector<GuiObjectLocker> _guiObjectLockers;
 };

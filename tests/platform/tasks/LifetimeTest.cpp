@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -18,7 +19,8 @@ using taskstest::TasksTest;
 using LifetimeTest = TasksTest;
 
 // Destroying the Application clears the player loop. Waits of that engine must neither resume
-// in a later one nor leak: their coroutines are destroyed once waiting starts again.
+// in a later one nor leak: their coroutines are destroyed with the loop's hooks, while what they
+// hold still stands (not at the process's exit, after the class-wide state they reach is gone).
 TEST_F(LifetimeTest, WaitsOfAClearedLoopAreDroppedAndNewWaitsRunAgain) {
     bool destroyed = false;
     bool resumed = false;
@@ -29,11 +31,11 @@ TEST_F(LifetimeTest, WaitsOfAClearedLoopAreDroppedAndNewWaitsRunAgain) {
     };
     auto old = waiting();
     engine::PlayerLoop::Clear();
+    EXPECT_TRUE(destroyed);
     RunFrames(30);
     EXPECT_FALSE(resumed);
 
     auto next = tasks::Yield();
-    EXPECT_TRUE(destroyed);
     EXPECT_EQ(old.Status(), TaskStatus::Pending);
     RunFrames(1);
     EXPECT_TRUE(next.IsCompleted());
@@ -54,7 +56,6 @@ TEST_F(LifetimeTest, AwaiterOfADroppedWaitIsReleasedUpTheChain) {
     };
     auto task = outer();
     engine::PlayerLoop::Clear();
-    tasks::Yield().Forget();
     EXPECT_TRUE(innerDestroyed);
     EXPECT_TRUE(outerDestroyed);
     EXPECT_EQ(task.Status(), TaskStatus::Pending);
@@ -78,6 +79,7 @@ TEST(ApplicationLifetimeTest, TaskPendingWhenTheApplicationEndsNeverResumesInThe
         old = waiting();
         first.Frame(0.1f);
     }
+    EXPECT_TRUE(destroyed);
     engine::Application second(clock);
     auto next = tasks::DelayFrame(1);
     for (int i = 0; i < 10; ++i) second.Frame(0.1f);
@@ -85,6 +87,29 @@ TEST(ApplicationLifetimeTest, TaskPendingWhenTheApplicationEndsNeverResumesInThe
     EXPECT_TRUE(destroyed);
     EXPECT_FALSE(resumed);
     EXPECT_EQ(old.Status(), TaskStatus::Pending);
+}
+
+// A coroutine destroyed with the loop may start another wait on its way out (a guard that
+// awaits nothing, a destructor that schedules): that wait goes with the same clearing.
+TEST_F(LifetimeTest, AWaitQueuedWhileTheLoopIsClearedGoesWithIt) {
+    bool laterDestroyed = false;
+    Task<void> later;
+    struct QueuesOnTheWayOut {
+        std::function<void()> queue;
+        ~QueuesOnTheWayOut() { queue(); }
+    };
+    auto laterWait = [&]() -> Task<void> {
+        taskstest::Sentinel sentinel(laterDestroyed);
+        co_await tasks::Delay(100);
+    };
+    auto waiting = [&]() -> Task<void> {
+        QueuesOnTheWayOut guard{[&] { later = laterWait(); }};
+        co_await tasks::Delay(100);
+    };
+    auto first = waiting();
+    engine::PlayerLoop::Clear();
+    EXPECT_TRUE(laterDestroyed);
+    EXPECT_EQ(later.Status(), TaskStatus::Pending);
 }
 
 }  // namespace

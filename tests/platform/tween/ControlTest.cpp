@@ -1,10 +1,12 @@
 #include "TweenTestSupport.h"
 
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/PlayerLoop.h"
 #include "platform/tasks/Until.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -195,6 +197,26 @@ TEST_F(ControlTest, FromAndRelative) {
     EXPECT_FLOAT_EQ(from, 1.0f);
     EXPECT_FLOAT_EQ(relative, 5.0f);
     EXPECT_FLOAT_EQ(relativeFrom, 2.0f);
+}
+
+// The engine's end clears the player loop: its tweens stop there and let go of what their
+// callbacks hold (a waiting coroutine's source), without running them, instead of keeping it
+// until the next tween or the process's exit.
+TEST_F(ControlTest, TweensOfAnEndedLoopLetGoOfTheirCallbacksAtOnce) {
+    float value = 0.0f;
+    const auto held = std::make_shared<int>(0);
+    const std::weak_ptr<tween::Tweener<float>> tween =
+        Drive(value, 10.0f, 1.0f)->OnComplete([this, held] {
+            (void)held;
+            events.push_back("complete");
+        });
+    RunFor(0.5);
+
+    engine::PlayerLoop::Clear();
+
+    EXPECT_EQ(held.use_count(), 1);
+    EXPECT_TRUE(tween.expired());
+    EXPECT_TRUE(events.empty());
 }
 
 }  // namespace

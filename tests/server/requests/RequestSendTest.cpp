@@ -68,8 +68,8 @@ TEST_F(RequestSendTest, LibraryValuesReachTheArguments) {
 }
 
 TEST_F(RequestSendTest, ServerErrorsReachTheRoutingButNotFromStatistics) {
-    GameRequestRouting::Install([this](const std::string& code) { routed.push_back(code); },
-                                [] { return 5; });
+    const auto routing = GameRequestRouting::Install(
+        [this](const std::string& code) { routed.push_back(code); }, [] { return 5; });
     const std::string sessionError = R"({"error":{"code":6,"message":"session"}})";
     Answers("user.my", sessionError);
     Answers("stat.send", sessionError);

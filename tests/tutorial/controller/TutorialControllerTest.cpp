@@ -10,6 +10,7 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RawImage.h"
+#include "platform/tasks/Task.h"
 #include "player/GameController.h"
 #include "player/LocalData.h"
 #include "player/PlayerController.h"
@@ -135,6 +136,17 @@ protected:
     }
 
     // Makes the controller over `steps`, with makers for CharacterItem (and ArenaItem) objects.
+    // A controller whose step 101 (collection trigger) points at the character item, with the
+    // hider.
+    void MakeWithAStepOnTheCharacterItem() {
+        TutorialStepLibItem step = Step(101, TutorialTrigger::TutorialStepCollection, "",
+                                        TutorialObject::CharacterItem, true);
+        step.hiderEnabled = true;
+        steps = {step};
+        AfterFirstMutation();
+        Make();
+    }
+
     void Make(bool withMakers = true) {
         TutorialController::Services services;
         services.player = player;
@@ -307,12 +319,7 @@ TEST_F(TutorialControllerTest, StepWithoutObjectMakerIsSkippedWithAnError) {
 }
 
 TEST_F(TutorialControllerTest, DisposingWhileAStepShowsRecordsNothingAndReleasesTheScreen) {
-    TutorialStepLibItem step =
-        Step(101, TutorialTrigger::TutorialStepCollection, "", TutorialObject::CharacterItem, true);
-    step.hiderEnabled = true;
-    steps = {step};
-    AfterFirstMutation();
-    Make();
+    MakeWithAStepOnTheCharacterItem();
     tutorial->ActivateTrigger(TutorialTrigger::TutorialStepCollection);
     ASSERT_TRUE(tutorial->IsPlaying());
     // Mid fade-in: everything is locked.
@@ -351,6 +358,57 @@ TEST_F(TutorialControllerTest, ScriptedStepsWaitForTheirOwnCompletion) {
               std::string::npos);
 }
 
+// The session ends while the opening still waits on a scripted step: the wait ends with the
+// controller, and the waiting coroutines are freed rather than left holding each other.
+TEST_F(TutorialControllerTest, DisposingEndsTheWaitsOfScriptedStepsAndFreesTheirFrames) {
+    steps = {Step(101, TutorialTrigger::TutorialStepCollection)};
+    AfterFirstMutation();
+    Make();
+    struct Freed {
+        bool& freed;
+        ~Freed() { freed = true; }
+    };
+    bool freed = false;
+    auto waiting = [&]() -> tasks::Task<void> {
+        Freed flag{freed};
+        co_await tutorial->StartStepAsync(5);
+    };
+    const tasks::Task<void> opening = waiting();
+    RunFrames(2);
+    ASSERT_FALSE(freed);
+
+    tutorial->Dispose();
+
+    EXPECT_TRUE(freed);
+    EXPECT_FALSE(opening.IsCompleted());
+}
+
+// At the session's end the scope disposes the adapter while the scene still stands: the step
+// that plays ends and lets go of the scene, so that the pages, which keep the game controller
+// and through it the adapter, can go with the scene afterwards without the tutorial reaching
+// into objects freed with it.
+TEST_F(TutorialControllerTest, TheSessionAdapterEndsTheTutorialBeforeTheSceneGoes) {
+    MakeWithAStepOnTheCharacterItem();
+    auto adapter = std::make_shared<kestrune::SessionTutorial>(
+        nullptr, nullptr, kestrune::SessionTutorial::Windows{});
+    adapter->SetController(std::shared_ptr<TutorialController>(std::move(tutorial)));
+    adapter->ActivateTrigger(2);
+    ASSERT_TRUE(adapter->IsPlaying());
+    ASSERT_TRUE(nonGui->activeSelf());
+
+    adapter->Dispose();
+
+    EXPECT_FALSE(adapter->IsPlaying());
+    EXPECT_FALSE(nonGui->activeSelf());
+    EXPECT_EQ(adapter->Controller(), nullptr);
+    EXPECT_TRUE(completed.empty());
+    // The scene goes, then the last holder of the adapter.
+    engine::Object::Destroy(canvas);
+    canvas = nullptr;
+    RunFrames(1);
+    adapter.reset();
+}
+
 // A new player's first choices hold the level-up pop-ups back: the session's first events come
 // meanwhile, and the chain shows the player's level 2 itself.
 TEST_F(TutorialControllerTest, TheFirstChoicesHoldLevelUpsBackForTheChain) {
@@ -362,9 +420,9 @@ TEST_F(TutorialControllerTest, TheFirstChoicesHoldLevelUpsBackForTheChain) {
     services.player = player;
     services.steps = &steps;
     services.gameController = game.get();
-    tutorial = std::make_unique<TutorialController>(std::move(services),
-                                                    std::vector<TutorialController::ObjectControllerRegistration>{},
-                                                    MakeTools());
+    tutorial = std::make_unique<TutorialController>(
+        std::move(services), std::vector<TutorialController::ObjectControllerRegistration>{},
+        MakeTools());
     tutorial->StartStep(1, nullptr);
     EXPECT_TRUE(game->IsBlockShowLevelUp());
 
@@ -376,9 +434,9 @@ TEST_F(TutorialControllerTest, TheFirstChoicesHoldLevelUpsBackForTheChain) {
     later.player = player;
     later.steps = &steps;
     later.gameController = game.get();
-    tutorial = std::make_unique<TutorialController>(std::move(later),
-                                                    std::vector<TutorialController::ObjectControllerRegistration>{},
-                                                    MakeTools());
+    tutorial = std::make_unique<TutorialController>(
+        std::move(later), std::vector<TutorialController::ObjectControllerRegistration>{},
+        MakeTools());
     tutorial->StartStep(1, nullptr);
     tutorial->StartStep(2, nullptr);
     EXPECT_FALSE(game->IsBlockShowLevelUp());

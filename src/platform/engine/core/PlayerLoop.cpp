@@ -30,6 +30,9 @@ struct LoopState {
     int passDepth = 0;
 };
 
+// Rounds of Clear before it gives up on hooks that keep adding hooks as they go.
+constexpr int kMaxClearRounds = 16;
+
 LoopState& State() {
     static LoopState state;
     return state;
@@ -95,15 +98,26 @@ void PlayerLoop::Run(LoopPhase phase) {
 
 void PlayerLoop::Clear() {
     auto& state = State();
-    for (auto& phase : state.phases) {
-        if (state.passDepth == 0) {
+    if (state.passDepth > 0) {
+        // Called from a hook: the running one stays until its pass ends.
+        for (auto& phase : state.phases) {
+            for (auto& hook : phase.hooks) hook->removed = true;
+            phase.hasRemoved = !phase.hooks.empty();
+        }
+        return;
+    }
+    // A hook that goes ends what lives in it (frame waits, transfers, tweens), and that end may
+    // add hooks: the hooks leave the lists before they are destroyed, and those added meanwhile
+    // go in the next round.
+    for (int round = 0; round < kMaxClearRounds; ++round) {
+        std::vector<std::unique_ptr<Hook>> dropped;
+        for (auto& phase : state.phases) {
+            for (auto& hook : phase.hooks) dropped.push_back(std::move(hook));
             phase.hooks.clear();
             phase.hasRemoved = false;
-            continue;
         }
-        // Called from a hook: the running one stays until its pass ends.
-        for (auto& hook : phase.hooks) hook->removed = true;
-        phase.hasRemoved = !phase.hooks.empty();
+        if (dropped.empty()) return;
+        dropped.clear();
     }
 }
 

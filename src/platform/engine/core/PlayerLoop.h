@@ -27,7 +27,9 @@ public:
     // the remaining hooks still run.
     static void Run(LoopPhase phase);
 
-    // Drops every hook; the engine calls it when it shuts down.
+    // Drops every hook; the engine calls it when it shuts down. A hook's closure goes here, so
+    // what a library keeps alive in it (and only there) ends with the engine; hooks added while
+    // the dropped ones are destroyed are dropped too.
     static void Clear();
 };
 

@@ -17,15 +17,41 @@ struct Wait {
 };
 
 struct SchedulerState {
+    SchedulerState() = default;
+    SchedulerState(const SchedulerState&) = delete;
+    SchedulerState& operator=(const SchedulerState&) = delete;
+    ~SchedulerState();
+
     std::vector<Wait> waits;
     // Shared with the hook's closure: it expires once the player loop has dropped the hook.
     std::weak_ptr<void> hookAlive;
 };
 
+// Set once the class-wide state is gone (the process's exit): a hook dropped after that finds
+// nothing to end.
+bool stateGone = false;
+
+SchedulerState::~SchedulerState() { stateGone = true; }
+
 SchedulerState& State() {
     static SchedulerState state;
     return state;
 }
+
+// Lives in the hook's closure. The player loop dropping the hook (the engine ended) ends the
+// waits of that engine: they never resume, and the coroutines awaiting them are destroyed here,
+// while what they hold still stands. Waits queued while those frames go belong to a new hook,
+// which the loop drops in turn.
+struct HookToken {
+    HookToken() = default;
+    HookToken(const HookToken&) = delete;
+    HookToken& operator=(const HookToken&) = delete;
+    ~HookToken() {
+        if (stateGone) return;
+        std::vector<Wait> dropped = std::move(State().waits);
+        State().waits.clear();
+    }
+};
 
 // True once the wait is over (settled here, or canceled meanwhile).
 bool Step(Wait& wait) {
@@ -59,16 +85,12 @@ void RunPass() {
 void EnsureHook() {
     auto& state = State();
     if (!state.hookAlive.expired()) return;
-    // Waits of a loop that was cleared belong to an engine that is gone.
-    std::vector<Wait> stale = std::move(state.waits);
-    state.waits.clear();
-    auto alive = std::make_shared<int>(0);
-    state.hookAlive = alive;
-    engine::PlayerLoop::Add(engine::LoopPhase::Update, [alive] {
-        (void)alive;
+    auto token = std::make_shared<HookToken>();
+    state.hookAlive = token;
+    engine::PlayerLoop::Add(engine::LoopPhase::Update, [token] {
+        (void)token;
         RunPass();
     });
-    // `stale` goes last, with the new hook in place: destroying its frames may queue waits.
 }
 
 }  // namespace

@@ -12,8 +12,8 @@ namespace tasks::detail {
 // pass is first checked in the next one.
 //
 // The hook is added on first use and added again when the player loop dropped it (the
-// Application was destroyed). Waits queued before that never resume: they are dropped, and the
-// coroutines awaiting them destroyed, when the next wait is queued (or at exit).
+// Application was destroyed). The waits go with the hook: they never resume, and the coroutines
+// awaiting them are destroyed when the loop drops it.
 class FrameScheduler {
 public:
     // The task completes in the first pass where `ready` returns true, faults when `ready`
