@@ -17,10 +17,14 @@ option(KESTRUNE_UNITY_BUILD "Compile each target's sources in batches (a unity b
 set(KESTRUNE_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per batch of a unity build")
 
 # Sets ${out_names} to the file-local names that ${file} declares (an alias as NAME=TARGET, so that
-# identical aliases in two files do not count as a clash), and ${out_alone} to TRUE when the file
-# must be compiled on its own whatever its names.
-function(_unity_file_local_names file out_names out_alone)
+# identical aliases in two files do not count as a clash), ${out_uses} to the identifiers it names
+# unqualified (not after '.', '->' or '::'), and ${out_alone} to TRUE when the file must be
+# compiled on its own whatever its names.
+function(_unity_file_local_names file out_names out_uses out_alone)
   file(READ "${file}" text)
+  string(REGEX MATCHALL "(^|[^.>:A-Za-z0-9_])[A-Za-z_][A-Za-z0-9_]*" uses "${text}")
+  string(REGEX REPLACE "(^|;)[^A-Za-z_;]+" "\\1" uses "${uses}")
+  list(REMOVE_DUPLICATES uses)
   # Characters that CMake's lists give a meaning; none of them matters to the names.
   string(REPLACE ";" " " text "${text}")
   string(REPLACE "[" " " text "${text}")
@@ -76,7 +80,7 @@ function(_unity_file_local_names file out_names out_alone)
     string(REGEX REPLACE "[(={:].*$" "" head "${line}")
     if(head MATCHES "(@?)[ \t*&]*([A-Za-z_][A-Za-z0-9_]*)[ \t*&]*$")
       set(name "${CMAKE_MATCH_2}")
-      if(CMAKE_MATCH_1 STREQUAL "" AND NOT name MATCHES "^[A-Z0-9_]+$"
+      if(CMAKE_MATCH_1 STREQUAL "" AND NOT name MATCHES "^([A-Z][A-Z0-9]*_[A-Z0-9_]*|TEST)$"
          AND NOT name MATCHES "^(operator|static_assert|final|override|const|noexcept)$")
         list(APPEND names "${name}")
       endif()
@@ -84,6 +88,7 @@ function(_unity_file_local_names file out_names out_alone)
   endforeach()
   list(REMOVE_DUPLICATES names)
   set(${out_names} "${names}" PARENT_SCOPE)
+  set(${out_uses} "${uses}" PARENT_SCOPE)
   set(${out_alone} ${alone} PARENT_SCOPE)
 endfunction()
 
@@ -115,7 +120,7 @@ function(_compile_in_batches_now target)
     if(NOT IS_ABSOLUTE "${source}")
       set(source "${source_dir}/${source}")
     endif()
-    _unity_file_local_names("${source}" names alone)
+    _unity_file_local_names("${source}" names uses alone)
     if(NOT alone)
       foreach(name IN LISTS names)
         string(REGEX REPLACE "=.*$" "" key "${name}")
@@ -124,8 +129,24 @@ function(_compile_in_batches_now target)
           set(alone TRUE)
           break()
         endif()
+        set(own_${key} "${name}")
       endforeach()
     endif()
+    # A name that an earlier file keeps to itself would hide, in a batch, what this file means
+    # by it (a header's class of the same name, an overload): unless the file declares the same
+    # alias, it is compiled on its own.
+    if(NOT alone)
+      foreach(use IN LISTS uses)
+        if(DEFINED seen_${use} AND NOT "${own_${use}}" STREQUAL "${seen_${use}}")
+          set(alone TRUE)
+          break()
+        endif()
+      endforeach()
+    endif()
+    foreach(name IN LISTS names)
+      string(REGEX REPLACE "=.*$" "" key "${name}")
+      unset(own_${key})
+    endforeach()
     if(alone)
       list(APPEND alone_files "${source}")
       continue()
