@@ -61,6 +61,28 @@ function(add_test_support)
   target_compile_definitions(test_support ${scope}
     KESTRUNE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     KESTRUNE_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
+  if(KESTRUNE_TEST_PCH)
+    target_precompile_headers(test_support PRIVATE "${PROJECT_SOURCE_DIR}/cmake/TestPrecompiled.h")
+  endif()
+endfunction()
+
+# The test executables and helper libraries reuse test_support's precompiled header (a tenth
+# off a test file's compile time), except in files that define or undefine a macro, which must
+# come before the headers they steer.
+option(KESTRUNE_TEST_PCH "Precompile the headers that every test includes" ON)
+function(_reuse_test_pch target)
+  if(NOT KESTRUNE_TEST_PCH)
+    return()
+  endif()
+  target_precompile_headers(${target} REUSE_FROM test_support)
+  get_target_property(sources ${target} SOURCES)
+  foreach(source IN LISTS sources)
+    file(STRINGS "${source}" macros REGEX "^#[ \t]*(define|undef)[ \t]")
+    if(macros)
+      set_source_files_properties("${source}" TARGET_DIRECTORY ${target}
+        PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
+  endforeach()
 endfunction()
 
 # One test executable per top folder of tests/ (core, content, ...), and one per platform library
@@ -93,6 +115,7 @@ endfunction()
 function(_test_executable target helpers)
   add_executable(${target} ${ARGN})
   compile_in_batches(${target})
+  _reuse_test_pch(${target})
   target_link_libraries(${target} PRIVATE test_support ${helpers})
   _register_tests(${target})
 endfunction()
@@ -117,6 +140,7 @@ function(_add_test_executable target folder)
     set(helper_library ${stem}_test_helpers)
     add_library(${helper_library} STATIC ${helpers})
     compile_in_batches(${helper_library})
+    _reuse_test_pch(${helper_library})
     target_link_libraries(${helper_library} PUBLIC test_support)
   endif()
   file(GLOB children RELATIVE "${folder}" "${folder}/*")
