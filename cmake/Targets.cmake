@@ -117,6 +117,9 @@ function(_test_executable target helpers)
   compile_in_batches(${target})
   _reuse_test_pch(${target})
   target_link_libraries(${target} PRIVATE test_support ${helpers})
+  # Each test executable links most of the game: its line tables would add about 100 MB to every
+  # one of them, and no test run reads them (a failing test is debugged in a Debug build).
+  target_link_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:LINKER:--strip-debug>)
   _register_tests(${target})
 endfunction()
 
