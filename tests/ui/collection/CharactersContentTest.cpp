@@ -1,6 +1,7 @@
 #include "CollectionPageScene.h"
 
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/ScrollRect.h"
@@ -351,8 +352,8 @@ TEST_F(BurnStripTest, TheStripShowsTheBurningCardsAndTheSlotOffer) {
         bool offers;
         Strings strip;
     };
-    for (const Case& c : {Case{false, {"Burn:b1", "Burn:b2"}},
-                          Case{true, {"Burn:b1", "Burn:b2", "Add:71"}}}) {
+    for (const Case& c :
+         {Case{false, {"Burn:b1", "Burn:b2"}}, Case{true, {"Burn:b1", "Burn:b2", "Add:71"}}}) {
         SCOPED_TRACE(c.offers);
         if (!c.offers) LoadLibrary("[]");
         player->SetSlots(1);
@@ -423,9 +424,9 @@ TEST_F(BurnStripTest, MovingTheFirstBurningCardHidesItsCellAndKeepsTheRest) {
     EXPECT_EQ(Strip(), (Strings{"Burn:b2", "Add:71"}));
     // The cell stays on screen while it hides, then goes.
     EXPECT_TRUE(first->activeInHierarchy());
+    const engine::Ref<engine::GameObject> cell(first);
     RunFor(0.6);
-    EXPECT_EQ(canvas->transform()->Find(PathOf(*first).substr(std::string("Canvas/").size())),
-              nullptr);
+    EXPECT_FALSE(cell) << "the first burning card's cell is destroyed";
     EXPECT_TRUE(Active(kStrip));
     EXPECT_TRUE(Active(kTitle));
 }

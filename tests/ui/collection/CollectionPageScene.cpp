@@ -193,13 +193,6 @@ void CollectionTest::ClosePage() {
     RunFrames(1);
 }
 
-std::string CollectionTest::PathOf(const engine::GameObject& object) {
-    std::string path;
-    for (const engine::Transform* at = object.transform(); at != nullptr; at = at->parent())
-        path = at->gameObject()->name() + (path.empty() ? "" : "/" + path);
-    return path;
-}
-
 kestrune::ui::CharactersContent* CollectionTest::Grid() const {
     return page != nullptr ? page->GetCharactersContent() : nullptr;
 }

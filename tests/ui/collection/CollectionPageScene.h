@@ -148,8 +148,6 @@ protected:
     kestrune::ui::CharactersContent* Grid() const;
     // Destroys the page, as a new session would find none.
     void ClosePage();
-    // The path of an object from the canvas, as Click takes it.
-    static std::string PathOf(const engine::GameObject& object);
     // The grid's cells, in sibling order, as their template kind: "Item:<id>", "Empty",
     // "Add:<offer>", "Lock".
     std::vector<std::string> Cells() const;
