@@ -118,9 +118,10 @@ TEST_P(StartUpFailureTest, OpensItsWindowWithAWayOut) {
     if (retry) clear = When(c.method, [this] { server->SetFaults({}); });
     const std::string window = std::string("App/Canvas/") + c.window;
     // Before a retry the test takes the fault back once the faulted request is logged; the
-    // frames of the window's three seconds (a fraction of that in wall time) leave room for it.
-    std::string script = "wait-active " + window + " 60\nwait " + (retry ? "3" : "1") + "\nclick " +
-                         window + "/" + c.button + "\n";
+    // frames of the window's ten seconds (a second or so of wall time on a busy machine) leave
+    // room for it.
+    std::string script = "wait-active " + window + " 60\nwait " + (retry ? "10" : "1") +
+                         "\nclick " + window + "/" + c.button + "\n";
     script += retry ? FirstRunAndUpload : "wait 600\n";
     const auto run = RunClient(c.name, script);
     EXPECT_EQ(run.status, 0) << run.err << run.out;
