@@ -22,6 +22,7 @@
 #include "platform/engine/core/Time.h"
 #include "platform/engine/input/InputScript.h"
 #include "platform/engine/prefabs/SceneLoader.h"
+#include "platform/engine/render/Screen.h"
 #include "platform/engine/render/ScreenCapture.h"
 #include "platform/engine/ui/InputScriptPlayer.h"
 #include "platform/engine/ui/UiDump.h"
@@ -29,6 +30,7 @@
 #include "platform/net/ConnectivityMonitor.h"
 #include "platform/publishing/OstrelleSdk.h"
 #include "platform/publishing/PaymentView.h"
+#include "platform/window/DesktopWindow.h"
 #include "ui/UiComponents.h"
 
 #include <algorithm>
@@ -70,6 +72,8 @@ constexpr const char* kUsage =
     "  --dump-ui          print the UI tree (paths, active flags, texts) when quitting\n"
     "  --screenshot-at-exit FILE\n"
     "                     write the last frame to FILE as a PNG when quitting\n"
+    "  --window           show the game in a desktop window: the left mouse button touches the\n"
+    "                     screen, the wheel scrolls, Escape is the back key; closing it quits\n"
     "  --seed N           seed the engine's random source with N (default: a random seed)\n"
     "  --payment-view OUTCOME  what the player does in the platform's payment view: paid,\n"
     "                     cancelled (default), failed, pending (left open) or processing\n"
@@ -97,6 +101,7 @@ struct Options {
     std::optional<android::PackageInfo> gameVersion;
     std::optional<std::string> shareTarget;
     bool dumpUi = false;
+    bool window = false;
     bool help = false;
 };
 
@@ -220,6 +225,10 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
             options.dumpUi = true;
             continue;
         }
+        if (arg == "--window") {
+            options.window = true;
+            continue;
+        }
         const bool takesValue = arg == "--data" || arg == "--persistent" || arg == "--secrets" ||
                                 arg == "--frames" || arg == "--seconds" || arg == "--play" ||
                                 arg == "--seed" || arg == "--server" || arg == "--ca" ||
@@ -313,6 +322,30 @@ void AnswerShareSheet() {
     engine::SendMessage("ShareListener", "OnShareCompleted", target);
 }
 
+// The desktop window (--window) stands in for the phone's display and touch screen: its input
+// goes into the next frame, every frame is drawn into it, and closing it quits as a player
+// leaving does. Without it nothing draws the frames.
+std::unique_ptr<window::DesktopWindow> gameWindow;
+
+void OpenWindow(const Options& options) {
+    if (!options.window) return;
+    window::DesktopWindow::Settings settings;
+    settings.title = "Kestrune";
+    settings.screenWidth = engine::Screen::width();
+    settings.screenHeight = engine::Screen::height();
+    gameWindow = window::DesktopWindow::Open(settings);
+}
+
+void PumpWindow() {
+    if (gameWindow && !gameWindow->PumpEvents()) quitRequested = true;
+}
+
+void PresentToWindow() {
+    if (gameWindow && gameWindow->isOpen()) {
+        gameWindow->Present(*engine::ScreenCapture::RenderFrame());
+    }
+}
+
 bool ScriptRunning(const std::unique_ptr<engine::InputScriptPlayer>& player) {
     return !player || player->status() == engine::InputScriptPlayer::Status::Running;
 }
@@ -321,8 +354,10 @@ bool ScriptRunning(const std::unique_ptr<engine::InputScriptPlayer>& player) {
 // frame rate's period.
 void PacedFrame(engine::Application& application, const engine::SteadyClock& clock, double& last) {
     const double frameStart = clock.Now();
+    PumpWindow();
     application.Frame(static_cast<float>(frameStart - last));
     AnswerShareSheet();
+    PresentToWindow();
     last = frameStart;
     const double period = 1.0 / std::max(1, engine::Time::targetFrameRate());
     const double remaining = frameStart + period - clock.Now();
@@ -385,6 +420,7 @@ int Run(const Options& options, std::optional<engine::InputScript> script) {
     auto clock = std::make_shared<engine::SteadyClock>();
     engine::Application application(clock);
     engine::Random::SetSeed(options.seed ? *options.seed : std::random_device{}());
+    OpenWindow(options);
     long frames = 0;
     std::unique_ptr<engine::InputScriptPlayer> player;
     try {
@@ -412,6 +448,7 @@ int Run(const Options& options, std::optional<engine::InputScript> script) {
     PrintUiDump(options);
     if (!WriteExitScreenshot(options) && exitCode == 0) exitCode = 1;
     QuitAndFinish(application, *clock);
+    gameWindow.reset();
     engine::PlayerPrefs::Save();
     engine::Log::Info("kestrune quit after " + std::to_string(frames) + " frames");
     return exitCode;
