@@ -43,6 +43,8 @@ protected:
     ClientProcess::Result RunClient(const std::string& name, const std::string& script,
                                     std::vector<std::string> extra = {},
                                     double limitSeconds = 90.0);
+    // The arguments RunClient gives the client, for a run started another way.
+    std::vector<std::string> ClientArgs(const std::string& name, const std::string& script) const;
 
     // Restarts the server, its players forgotten, on a copy of its data whose fixtures `change`
     // altered.
@@ -64,7 +66,6 @@ protected:
     // The answers of `method` in the request log, in order.
     std::vector<json::Value> Requests(const std::string& method) const;
     std::size_t Count(const std::string& method) const { return Requests(method).size(); }
-
 
     std::filesystem::path folder;
     std::filesystem::path secrets;
