@@ -31,6 +31,8 @@ constexpr const char* kUsage =
     "  --dump-ui          print the UI tree (paths, active flags, texts) when quitting\n"
     "  --screenshot-at-exit FILE\n"
     "                     write the last frame to FILE as a PNG when quitting\n"
+    "  --window           show the game in a desktop window: the left mouse button touches the\n"
+    "                     screen, the wheel scrolls, Escape is the back key; closing it quits\n"
     "  --seed N           seed the engine's random source with N (default: a random seed)\n"
     "  --payment-view OUTCOME  what the player does in the platform's payment view: paid,\n"
     "                     cancelled (default), failed, pending (left open) or processing\n"
@@ -202,6 +204,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
     app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     app.add_flag("-h,--help", options.help);
     app.add_flag("--dump-ui", options.dumpUi);
+    app.add_flag("--window", options.window);
     app.add_flag_callback("--fast", [&options] { options.pacing = Pacing::Fixed; });
     AddValue(app, "--data", [&options](std::string_view v) { options.data = v; });
     AddValue(app, "--persistent", [&options](std::string_view v) { options.persistent = v; });

@@ -47,6 +47,7 @@ struct Options {
     std::optional<std::string> shareTarget;
     Pacing pacing = Pacing::Wall;
     bool dumpUi = false;
+    bool window = false;
     bool help = false;
 };
 

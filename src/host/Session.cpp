@@ -7,9 +7,11 @@
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/PlayerPrefs.h"
 #include "platform/engine/core/Random.h"
+#include "platform/engine/render/Screen.h"
 #include "platform/engine/render/ScreenCapture.h"
 #include "platform/engine/ui/InputScriptPlayer.h"
 #include "platform/engine/ui/UiDump.h"
+#include "platform/window/DesktopWindow.h"
 
 #include <atomic>
 #include <csignal>
@@ -37,18 +39,35 @@ bool ScriptRunning(const std::unique_ptr<engine::InputScriptPlayer>& player) {
     return !player || player->status() == engine::InputScriptPlayer::Status::Running;
 }
 
+// The desktop window (--window) stands in for the phone's display and touch screen: its input
+// goes into the next frame, every frame is drawn into it, and closing it quits as a player
+// leaving does. Without it nothing draws the frames.
+std::unique_ptr<window::DesktopWindow> OpenWindow(const Options& options) {
+    if (!options.window) return nullptr;
+    window::DesktopWindow::Settings settings;
+    settings.title = "Kestrune";
+    settings.screenWidth = engine::Screen::width();
+    settings.screenHeight = engine::Screen::height();
+    return window::DesktopWindow::Open(settings);
+}
+
 // Frames until the limit is reached, the script ended, game code quit the application (the
 // game-exit question, the session-error window) or a signal asks to quit. Returns the number of
 // frames run.
 long RunFrames(const Options& options, engine::Application& application, FrameLoop& loop,
-               const std::unique_ptr<engine::InputScriptPlayer>& player) {
+               const std::unique_ptr<engine::InputScriptPlayer>& player,
+               window::DesktopWindow* gameWindow) {
     long frames = 0;
     const engine::Clock& clock = application.clock();
     const double started = clock.Now();
     while (!quitRequested && !application.isQuitting() && ScriptRunning(player)) {
         if (options.frames && frames >= *options.frames) break;
         if (options.seconds && clock.Now() - started >= *options.seconds) break;
+        if (gameWindow && !gameWindow->PumpEvents()) quitRequested = true;
         loop.Frame(application);
+        if (gameWindow && gameWindow->isOpen()) {
+            gameWindow->Present(*engine::ScreenCapture::RenderFrame());
+        }
         ++frames;
     }
     return frames;
@@ -86,6 +105,7 @@ int RunSession(Launch launch, const std::function<void()>& startGame) {
     FrameLoop loop(options.pacing, AnswerShareSheet);
     engine::Application application(loop.engineClock());
     engine::Random::SetSeed(options.seed ? *options.seed : std::random_device{}());
+    const std::unique_ptr<window::DesktopWindow> gameWindow = OpenWindow(options);
     long frames = 0;
     std::unique_ptr<engine::InputScriptPlayer> player;
     try {
@@ -95,7 +115,7 @@ int RunSession(Launch launch, const std::function<void()>& startGame) {
                                                                  loop.wallClock());
         }
         engine::Log::Info("kestrune started");
-        frames = RunFrames(options, application, loop, player);
+        frames = RunFrames(options, application, loop, player, gameWindow.get());
     } catch (...) {
         PrintUiDump(options);
         WriteExitScreenshot(options);

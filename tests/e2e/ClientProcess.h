@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,6 +22,29 @@ public:
 
     static Result Run(const std::vector<std::string>& args, const std::filesystem::path& folder,
                       double limitSeconds = 90.0);
+
+    // Starts the client and returns at once, for a test that drives it from outside while it
+    // runs. `environment` holds NAME=VALUE entries that replace or add to the test's own.
+    // Throws std::runtime_error when it does not start.
+    ClientProcess(const std::vector<std::string>& args, const std::filesystem::path& folder,
+                  const std::vector<std::string>& environment = {});
+    // A client still running is killed.
+    ~ClientProcess();
+    ClientProcess(const ClientProcess&) = delete;
+    ClientProcess& operator=(const ClientProcess&) = delete;
+
+    // What it wrote on stdout so far.
+    std::string Out() const;
+    // Whether it has ended (then Wait returns at once).
+    bool Ended();
+    // Waits for the end, at most `limitSeconds` (then kills it: hung).
+    Result Wait(double limitSeconds);
+
+private:
+    std::filesystem::path outFile_;
+    std::filesystem::path errFile_;
+    pid_t pid_ = -1;
+    int status_ = -1;
 };
 
 }  // namespace kestrune::e2e

@@ -82,16 +82,21 @@ fs::path SessionTest::Script(const std::string& name, const std::string& text) c
     return file;
 }
 
+std::vector<std::string> SessionTest::ClientArgs(const std::string& name,
+                                                 const std::string& script) const {
+    return {"--data",       KESTRUNE_STAGED_DATA_DIR,
+            "--persistent", (folder / "persistent").string(),
+            "--secrets",    secrets.string(),
+            "--server",     server->host(),
+            "--ca",         server->caFile().string(),
+            "--seed",       "7",
+            "--dump-ui",    "--fast",
+            "--play",       Script(name, script).string()};
+}
+
 ClientProcess::Result SessionTest::RunClient(const std::string& name, const std::string& script,
                                              std::vector<std::string> extra, double limitSeconds) {
-    std::vector<std::string> args{"--data",       KESTRUNE_STAGED_DATA_DIR,
-                                  "--persistent", (folder / "persistent").string(),
-                                  "--secrets",    secrets.string(),
-                                  "--server",     server->host(),
-                                  "--ca",         server->caFile().string(),
-                                  "--seed",       "7",
-                                  "--dump-ui",    "--fast",
-                                  "--play",       Script(name, script).string()};
+    std::vector<std::string> args = ClientArgs(name, script);
     args.insert(args.end(), extra.begin(), extra.end());
     auto result = ClientProcess::Run(args, folder / name, limitSeconds);
     if (result.status == -1) ADD_FAILURE() << name << ": the client hung\n" << result.err;

@@ -44,6 +44,8 @@ protected:
     ClientProcess::Result RunClient(const std::string& name, const std::string& script,
                                     std::vector<std::string> extra = {},
                                     double limitSeconds = 90.0);
+    // The arguments RunClient gives the client, for a run started another way.
+    std::vector<std::string> ClientArgs(const std::string& name, const std::string& script) const;
 
     // Restarts the server, its players forgotten, on a copy of its data whose fixtures `change`
     // altered.

@@ -157,8 +157,10 @@ InputScript::Action ParseAction(LineReader& reader, int line) {
     InputScript::Action action;
     action.line = line;
     const std::string name = reader.action();
-    if (name == "wait-active" || name == "click") {
-        action.kind = name == "click" ? Kind::Click : Kind::WaitActive;
+    if (name == "wait-active" || name == "click" || name == "locate") {
+        action.kind = name == "click"    ? Kind::Click
+                      : name == "locate" ? Kind::Locate
+                                         : Kind::WaitActive;
         action.path = reader.Path(name);
         action.limit =
             reader.OptionalSeconds(name, "a time limit in seconds", InputScript::kDefaultLimit);
@@ -251,6 +253,7 @@ std::string_view InputScript::NameOf(Kind kind) {
         case Kind::Key: return "key";
         case Kind::Drag: return "drag";
         case Kind::Screenshot: return "screenshot";
+        case Kind::Locate: return "locate";
     }
     return "";
 }

@@ -22,6 +22,8 @@ namespace engine {
 //   drag PATH DX DY [SECONDS]    wait until PATH is active, press at its centre, move by DX,DY
 //                                screen pixels (DY up) over SECONDS (default 0.25), release
 //   screenshot FILE              write the frame to FILE as a PNG
+//   locate PATH [LIMIT]          wait until PATH is active, then print its screen rect on stdout:
+//                                "locate PATH X Y WIDTH HEIGHT" (pixels, X Y its bottom left)
 //
 // PATH is names from a scene root joined by '/' (see ObjectPath). Words are separated by blanks;
 // a PATH or FILE with blanks is written in double quotes ("Canvas/Sign in/Ok"). LIMIT is seconds
@@ -29,15 +31,15 @@ namespace engine {
 // non-blank character is '#'.
 class InputScript {
 public:
-    enum class Kind { WaitActive, Wait, Click, Key, Drag, Screenshot };
+    enum class Kind { WaitActive, Wait, Click, Key, Drag, Screenshot, Locate };
 
     struct Action {
         Kind kind = Kind::Wait;
         // Line in the script, from 1.
         int line = 0;
-        // WaitActive, Click, Drag.
+        // WaitActive, Click, Drag, Locate.
         std::string path;
-        // Seconds to wait for `path` to be active: WaitActive, Click, Drag.
+        // Seconds to wait for `path` to be active: WaitActive, Click, Drag, Locate.
         double limit = 0.0;
         // Wait: how long; Drag: how long the move takes.
         double seconds = 0.0;

@@ -14,6 +14,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 #include <utility>
 
@@ -50,6 +52,21 @@ Vector2 InputScriptPlayer::ScreenPointOf(const GameObject& object) {
     return RectTransformUtility::WorldToScreenPoint(camera, center);
 }
 
+Rect InputScriptPlayer::ScreenRectOf(const GameObject& object) {
+    const auto* rect = dynamic_cast<const RectTransform*>(object.transform());
+    if (rect == nullptr) return Rect(ScreenPointOf(object), Vector2::zero());
+    const Canvas* canvas = object.GetComponentInParent<Canvas>(true);
+    const Camera* camera = canvas != nullptr ? canvas->eventCamera() : nullptr;
+    Vector2 low(RectTransformUtility::WorldToScreenPoint(camera, rect->GetWorldCorners()[0]));
+    Vector2 high = low;
+    for (const Vector3& corner : rect->GetWorldCorners()) {
+        const Vector2 point = RectTransformUtility::WorldToScreenPoint(camera, corner);
+        low = Vector2(std::min(low.x, point.x), std::min(low.y, point.y));
+        high = Vector2(std::max(high.x, point.x), std::max(high.y, point.y));
+    }
+    return Rect::MinMaxRect(low.x, low.y, high.x, high.y);
+}
+
 void InputScriptPlayer::Step() {
     const auto& actions = script_.actions();
     while (status_ == Status::Running) {
@@ -82,6 +99,7 @@ bool InputScriptPlayer::Advance(const InputScript::Action& action) {
         case Kind::Click: return AdvanceClick(action);
         case Kind::Key: return AdvanceKey(action);
         case Kind::Drag: return AdvanceDrag(action);
+        case Kind::Locate: return AdvanceLocate(action);
         case Kind::Screenshot:
             // The frame as it stands at the end of this frame; a file that cannot be written
             // fails the script rather than leaving it to look taken.
@@ -155,6 +173,19 @@ bool InputScriptPlayer::AdvanceDrag(const InputScript::Action& action) {
             return false;
         default: return true;
     }
+}
+
+// On stdout, as it happens, for a driver outside the process (one that taps a real window).
+bool InputScriptPlayer::AdvanceLocate(const InputScript::Action& action) {
+    const GameObject* target = WaitForActive(action);
+    if (target == nullptr) return false;
+    const Rect area = ScreenRectOf(*target);
+    std::fputs(fmt::format("locate {} {:g} {:g} {:g} {:g}\n", action.path, area.x, area.y,
+                           area.width, area.height)
+                   .c_str(),
+               stdout);
+    std::fflush(stdout);
+    return true;
 }
 
 const GameObject* InputScriptPlayer::WaitForActive(const InputScript::Action& action) {

@@ -2,6 +2,7 @@
 
 #include "platform/engine/core/PlayerLoop.h"
 #include "platform/engine/input/InputScript.h"
+#include "platform/engine/math/Rect.h"
 #include "platform/engine/math/Vector2.h"
 
 #include <cstddef>
@@ -49,6 +50,8 @@ public:
 
     // Where a click on the object lands: the centre of its rect, through its canvas's camera.
     static Vector2 ScreenPointOf(const GameObject& object);
+    // The screen area its rect covers, through its canvas's camera.
+    static Rect ScreenRectOf(const GameObject& object);
 
 private:
     void Step();
@@ -57,6 +60,7 @@ private:
     bool AdvanceClick(const InputScript::Action& action);
     bool AdvanceKey(const InputScript::Action& action);
     bool AdvanceDrag(const InputScript::Action& action);
+    bool AdvanceLocate(const InputScript::Action& action);
     // The active object at the action's path, or null; fails the script once the limit passed.
     const GameObject* WaitForActive(const InputScript::Action& action);
     double Elapsed() const;

@@ -119,6 +119,7 @@ TEST_F(InputScriptPlayerTest, PathNeverActiveFailsAtTheLimit) {
         {"click Canvas/Hidden 0.25", 15, "line 1: click Canvas/Hidden: not active after 0.25 s"},
         {"click Canvas/Hidden 0", 0, "line 1: click Canvas/Hidden: not active after 0 s"},
         {"drag Canvas/Hidden 0 100", 600, "line 1: drag Canvas/Hidden: not active after 10 s"},
+        {"locate Canvas/Hidden 0.5", 30, "line 1: locate Canvas/Hidden: not active after 0.5 s"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -174,6 +175,25 @@ TEST_F(InputScriptPlayerTest, ALimitAlsoHoldsInWallTime) {
         EXPECT_EQ(player->status(), c.status);
         EXPECT_EQ(player->failure(), c.message);
     }
+}
+
+// A driver outside the process learns where to tap: the rect on stdout once it is active.
+TEST_F(InputScriptPlayerTest, LocatePrintsTheScreenRectOnceThePathIsActive) {
+    GameObject* later = MakeRect(canvas, "Later", {100.0f, 40.0f}, {200.0f, -300.0f});
+    later->SetActive(false);
+    InputScriptPlayer& play = Play("locate Canvas/Ok\nlocate Canvas/Later\nwait 1");
+    ::testing::internal::CaptureStdout();
+    RunFrames(3);
+    ok->SetActive(true);
+    later->SetActive(true);
+    RunFrames(2);
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    // The 300 x 150 button in the middle of the 1080 x 1920 screen, then the other one.
+    EXPECT_EQ(out,
+              "locate Canvas/Ok 390 885 300 150\n"
+              "locate Canvas/Later 690 640 100 40\n");
+    EXPECT_EQ(play.status(), Status::Running);
+    EXPECT_EQ(clicks, 0);
 }
 
 TEST_F(InputScriptPlayerTest, ClickOnACoveredButtonDoesNotReachIt) {
