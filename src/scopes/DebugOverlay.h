@@ -6,7 +6,8 @@
 
 namespace di {
 class Container;
-}
+class ContainerBuilder;
+}  // namespace di
 namespace engine {
 class Transform;
 }
@@ -30,6 +31,12 @@ public:
     static tasks::Task<void> PlaceAsync(std::shared_ptr<vornhald::assets::IAssetFactory> gameUi,
                                         engine::Transform* appRoot,
                                         std::shared_ptr<di::Container> scope);
+
+    // Registers the overlay's entry component (HUDDelegate) as the existing instance. The
+    // overlay is placed while the app starts, after its scope was built, so the scope finds it
+    // when first asked; asked before it is placed, or after it is gone, it fails with a
+    // di::ResolveError. The scope does not own it.
+    static void Register(di::ContainerBuilder& builder);
 };
 
 }  // namespace kestrune
