@@ -140,7 +140,7 @@ wait-active App/DebugCanvas/DebugHUD/Widgets/DungeonProgressWidget_hud 10
 click App/DebugCanvas/DebugHUD/Widgets/DungeonProgressWidget_hud/DungeonId
 type 1
 click App/DebugCanvas/DebugHUD/Widgets/DungeonProgressWidget_hud/BossIndex
-type 1
+type 2
 click App/DebugCanvas/DebugHUD/Widgets/DungeonProgressWidget_hud/ApplyBtn
 wait 3
 # the map, entered again, starts at the third boss
