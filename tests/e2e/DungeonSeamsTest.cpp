@@ -105,21 +105,34 @@ wait 1
 }
 
 TEST_F(DungeonSeamsTest, TheDungeonButtonWaitsForTheDungeonsBeforeItOpensTheLeagues) {
-    server->SetFaults({{"dungeon.get", "delay:6000"}});
-    const auto run = RunClient("loading", std::string(FirstRun) + R"(
+    // The dungeons' answer comes late: two taps on the button meanwhile open nothing, and the
+    // run ends before the answer.
+    server->SetFaults({{"dungeon.get", "delay:8000"}});
+    const auto loading = RunClient("loading", std::string(FirstRun) + R"(
 wait 0.5
 click App/Canvas/GameParent/Game/Collections/DungeonBtn
 wait 0.3
 click App/Canvas/GameParent/Game/Collections/DungeonBtn
-wait 8
+wait 1
+)");
+    ASSERT_EQ(loading.status, 0) << loading.err;
+    EXPECT_FALSE(Shows(loading.out, "DungeonLeagues")) << loading.out;
+    const std::string button = LineOf(loading.out, "GameParent/Game/Collections/DungeonBtn");
+    EXPECT_NE(button.find("[active"), std::string::npos) << loading.out;
+    EXPECT_EQ(button.find("interactable"), std::string::npos) << button;
+
+    // Once they are in, one tap opens the leagues, once.
+    server->SetFaults({});
+    // The same player's next start: straight into the game.
+    const auto loaded = RunClient("loaded", R"(
+wait-active App/Canvas/GameParent/Game/Collections 60
+wait 3
 click App/Canvas/GameParent/Game/Collections/DungeonBtn
 wait-active App/Canvas/DungeonLeagues 20
 wait 1
 )");
-    ASSERT_EQ(run.status, 0) << run.err;
-    // The taps during the load did nothing: one leagues window, opened by the tap after it.
-    EXPECT_EQ(Occurrences(run.out, "App/Canvas/DungeonLeagues"), 1u) << run.out;
-    EXPECT_EQ(Count("dungeon.get"), 1u);
+    ASSERT_EQ(loaded.status, 0) << loaded.err;
+    EXPECT_EQ(Occurrences(loaded.out, "App/Canvas/DungeonLeagues"), 1u) << loaded.out;
 }
 
 TEST_F(DungeonSeamsTest, TheOverlaysDungeonCheatsReachTheMapAndTheFight) {
