@@ -5,6 +5,7 @@
 #include "tutorial/screens/TutorialCharacterItem.h"
 #include "tutorial/screens/TutorialModifierItem.h"
 #include "tutorial/tools/TutorialBubble.h"
+#include "ui/framework/ParallaxImage.h"
 
 namespace kestrune {
 
