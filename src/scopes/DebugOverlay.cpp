@@ -16,13 +16,17 @@ namespace kestrune {
 tasks::Task<void> DebugOverlay::PlaceAsync(std::shared_ptr<vornhald::assets::IAssetFactory> gameUi,
                                            engine::Transform* appRoot,
                                            std::shared_ptr<di::Container> scope) {
-    if (debugging::HUDDelegate::Instance() != nullptr) co_return;
     engine::Transform* canvas = appRoot != nullptr ? appRoot->Find(CanvasPath) : nullptr;
     if (canvas == nullptr || !gameUi) {
         VH_LOG_WARNING(
             "DebugOverlay: no overlay canvas or game UI bundle, the overlay is not placed");
         co_return;
     }
+    // An overlay placed before was made from the game UI bundle that the asset controller has
+    // just released, and its widgets' templates went with it: it makes way for one made from the
+    // bundle loaded now. Whether it was switched on carries over (HUDDelegate::Show).
+    if (debugging::HUDDelegate* placed = debugging::HUDDelegate::Instance())
+        engine::Object::Destroy(placed->gameObject());
     const std::shared_ptr<engine::GameObject> overlay =
         co_await gameUi->InstantiateObjectAsync(TemplateName, canvas, true);
     auto* hud = overlay ? overlay->GetComponent<debugging::HUDDelegate>() : nullptr;

@@ -105,34 +105,28 @@ wait 1
 }
 
 TEST_F(DungeonSeamsTest, TheDungeonButtonWaitsForTheDungeonsBeforeItOpensTheLeagues) {
-    // The dungeons' answer comes late: two taps on the button meanwhile open nothing, and the
-    // run ends before the answer.
-    server->SetFaults({{"dungeon.get", "delay:8000"}});
-    const auto loading = RunClient("loading", std::string(FirstRun) + R"(
+    // The dungeons' answer comes late: two taps on the button meanwhile open nothing, so the
+    // back key then asks to leave the game (an open leagues window would take it instead); once
+    // the answer is in, one tap opens the leagues.
+    server->SetFaults({{"dungeon.get", "delay:6000"}});
+    const auto run = RunClient("loading", std::string(FirstRun) + R"(
 wait 0.5
 click App/Canvas/GameParent/Game/Collections/DungeonBtn
 wait 0.3
 click App/Canvas/GameParent/Game/Collections/DungeonBtn
 wait 1
-)");
-    ASSERT_EQ(loading.status, 0) << loading.err;
-    EXPECT_FALSE(Shows(loading.out, "DungeonLeagues")) << loading.out;
-    const std::string button = LineOf(loading.out, "GameParent/Game/Collections/DungeonBtn");
-    EXPECT_NE(button.find("[active"), std::string::npos) << loading.out;
-    EXPECT_EQ(button.find("interactable"), std::string::npos) << button;
-
-    // Once they are in, one tap opens the leagues, once.
-    server->SetFaults({});
-    // The same player's next start: straight into the game.
-    const auto loaded = RunClient("loaded", R"(
-wait-active App/Canvas/GameParent/Game/Collections 60
-wait 3
+key Escape
+wait-active App/Canvas/GameExit 5
+wait 1
+click App/Canvas/GameExit/OkBtn
+wait 8
 click App/Canvas/GameParent/Game/Collections/DungeonBtn
 wait-active App/Canvas/DungeonLeagues 20
 wait 1
 )");
-    ASSERT_EQ(loaded.status, 0) << loaded.err;
-    EXPECT_EQ(Occurrences(loaded.out, "App/Canvas/DungeonLeagues"), 1u) << loaded.out;
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Occurrences(run.out, "App/Canvas/DungeonLeagues"), 1u) << run.out;
+    EXPECT_EQ(Count("dungeon.get"), 1u);
 }
 
 TEST_F(DungeonSeamsTest, TheOverlaysDungeonCheatsReachTheMapAndTheFight) {
@@ -159,6 +153,10 @@ wait 3
 # the map, entered again, starts at the third boss
 click App/Canvas/GameParent/Game/Dungeon/CloseBtn
 wait-active App/Canvas/GameParent/Game/Collections 10
+# back on the collection the news of the day comes: closed
+wait-active App/Canvas/NewsWindow 10
+wait 1
+click App/Canvas/NewsWindow/CloseBtn
 wait 1
 )" + ToTheFirstLeaguesMap + R"(
 wait-active App/Canvas/GameParent/Game/Dungeon/Scroll/Viewport/Map/Boss2/Current 20
@@ -200,11 +198,14 @@ TEST_F(DungeonSeamsTest, TheBurnWarningsCollectionButtonLeadsBackToTheCollection
         // warning falls due a little after the session opens.
         json::Value card = DungeonCard("Bard", 201, 25, 0);
         card["id"] = "burning-1";
+        card["currentGeneration"]["id"] = "burning-1-g1";
         card["state"] = 2;
         card["stateCompleteStamp"] = testsupport::DevServerProcess::kStartTime / 1000 + 625;
         fixtures["newPlayer"]["tempCards"] = json::Value::array({card});
     });
     const auto run = RunClient("burn", std::string(FirstRun) + R"(
+# the offer to keep the burning card comes first: declined
+click App/Canvas/SpecialOfferSaveBurningCard/CloseBtn 10
 wait 1
 click App/Canvas/GameParent/Game/BottomPanel/Content/AchievementBtn 10
 wait-active App/Canvas/GameParent/Game/DailyQuest 10
