@@ -421,10 +421,13 @@ TEST_F(TutorialControllerTest, ResumePointsActOnlyWhereTheChainStopped) {
 // battle row and the bet result's reward.
 TEST_F(TutorialControllerTest, TheMyCardsTabIsPreparedForTheStageTheChainHasReached) {
     using T = TutorialTrigger;
-    steps = {Step(105, T::TutorialStepShowFirstBetWinEvent),
+    // The bets made, whose step the bet win's follows.
+    steps = {Step(104, T::TutorialStepBetScreenMakeNBets),
+             Step(105, T::TutorialStepShowFirstBetWinEvent),
              Step(106, T::TutorialStepShowFirstBattleWinEventItem),
              Step(107, T::TutorialStepShowRewardInBetResultWindow)};
     AfterFirstMutation();
+    Record().CompletedSteps.push_back(104);
     Make();
     EXPECT_EQ(tutorial->SevenStepTrigger(), std::nullopt) << "nothing done, nothing playing";
     const struct {
@@ -452,7 +455,7 @@ TEST_F(TutorialControllerTest, TheMyCardsTabIsPreparedForTheStageTheChainHasReac
 
     // A later start after the bet win's step, before the battle row's: the bet win again.
     tutorial.reset();
-    Record().CompletedSteps = {1, 2, 3, 105};
+    Record().CompletedSteps = {1, 2, 3, 104, 105};
     Record().SevenStepsCompleted = false;
     Make();
     EXPECT_EQ(tutorial->SevenStepTrigger(), T::TutorialStepShowFirstBetWinEvent);

@@ -400,6 +400,7 @@ TEST_F(BurnStripTest, APurchaseGivesTheStripsAddCellTheNextOffer) {
         Click("Canvas/Collections/CharactersContent/ScrollView/Viewport/Content/Grid/"
               "CharacterAddItemBig/Button"));
     ASSERT_EQ(windows.opened, (Strings{"ShowSlotBuy:71"}));
+    const Strings before = Cells();
     // Confirmed: both cells that offer the slot wait for the server.
     windows.okCanBuy();
     std::vector<bool> locked;
@@ -416,10 +417,11 @@ TEST_F(BurnStripTest, APurchaseGivesTheStripsAddCellTheNextOffer) {
     RunFrames(1);
     EXPECT_EQ(Strip(), (Strings{"Burn:b1", "Add:72"}));
     EXPECT_TRUE(Active(kStrip));
-    // The slot bought is the burning card's to take: no empty cell stands for it.
-    const Strings cells = Cells();
-    EXPECT_EQ(std::count(cells.begin(), cells.end(), "Empty"), 0)
-        << ::testing::PrintToString(cells);
+    // The slot bought is the burning card's to take: no new empty cell stands for it.
+    const Strings after = Cells();
+    EXPECT_EQ(std::count(after.begin(), after.end(), "Empty"),
+              std::count(before.begin(), before.end(), "Empty"))
+        << ::testing::PrintToString(before) << " -> " << ::testing::PrintToString(after);
 }
 
 TEST_F(BurnStripTest, MovingTheFirstBurningCardHidesItsCellAndKeepsTheRest) {

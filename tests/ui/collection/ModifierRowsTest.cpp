@@ -24,9 +24,10 @@
 namespace uitest {
 namespace {
 
-// A tap area with the button parts every button of the game carries.
-std::string Button(const std::string& name) {
-    return R"({"name": ")" + name + R"(", "rect": {"size": [100, 60]},
+// A tap area with the button parts every button of the game carries, `x` from the row's centre.
+std::string Button(const std::string& name, int x = 0) {
+    return R"({"name": ")" + name + R"(", "rect": {"size": [100, 60], "anchoredPosition": [)" +
+           std::to_string(x) + R"(, 0]},
         "components": [{"type": "Image"}, {"type": "Button"}, {"type": "DummyBtn"}],
         "children": [{"name": "Graphic", "rect": {"size": [100, 60]},
                       "components": [{"type": "Image", "raycastTarget": false}]}]})";
@@ -46,7 +47,10 @@ protected:
                 return nullptr;
             });
         prefabs.push_back(prefab);
-        return engine::Instantiate(*prefab, canvas->transform()).get();
+        // Named as the template, as the UI factory names its objects, so paths find it.
+        engine::GameObject* row = engine::Instantiate(*prefab, canvas->transform()).get();
+        row->SetName("Row");
+        return row;
     }
 
     static std::string TextOf(engine::GameObject* row, const std::string& path) {
@@ -113,7 +117,7 @@ TEST_F(ModifierRowsTest, TheInventoryCellWithInfoCountsOnItsOwnAndReportsBothBut
             {"name": "Icon", "rect": {"size": [40, 40]}, "components": [{"type": "Image"}]},
             {"name": "Border", "rect": {"size": [40, 40]}, "components": [{"type": "Image"}]},
             )" + Button("Button") + "," +
-                                   Button("Info") + "]}");
+                                   Button("Info", 120) + "]}");
     auto* cell = row->GetComponent<kestrune::ui::ModificationInventoryItem>();
     kestrune::ModifiersData::Modifier modifier;
     modifier.Id = 7;

@@ -210,6 +210,8 @@ TEST_F(QuestItemsTest, HandShowsOnOpenQuestsAndHidesItselfAfterTheTimeout) {
     ASSERT_NE(hand->gameObject()->GetComponent<kestrune::TutorialHand>(), nullptr);
     EXPECT_TRUE(hand->gameObject()->activeInHierarchy());
     EXPECT_TRUE(hand->Find("Graphic")->gameObject()->activeSelf());
+    // The tap loop's first tap plays as its sequence starts, in the next frame.
+    RunFrames(1);
     EXPECT_EQ(hand->gameObject()->GetComponent<kestrune::TutorialHand>()->CurrentAnimationName(),
               kestrune::TutorialHand::TapState);
     RunFor(2.5);

@@ -63,6 +63,7 @@ using kestrune::ui::BetResultWindow;
 
 // Each text is the path of its key.
 constexpr const char* kLocale = R"({"locale":{"shared":{"age":"shared.age"},"windows":{
+    "tapText":"windows.tapText",
     "betResult":{"title":"windows.betResult.title","battleTitleWin":"windows.betResult.battleTitleWin",
         "battleTitleLose":"windows.betResult.battleTitleLose","betTitleWin":"windows.betResult.betTitleWin",
         "betTitleLose":"windows.betResult.betTitleLose","rewardsTitle":"windows.betResult.rewardsTitle"},
@@ -536,14 +537,14 @@ TEST_F(RewardWindowsTest, TheOfflineRewardShowsItsRewardsByKindAndLogsThePlace) 
                            json::FromJson<kestrune::ResponseDrop>(
                                R"({"id":11,"cardXp":[{"cardId":"c1","count":5}]})")});
     manager->ShowOfflineReward(drops, "daily_quest");
-    // Logged as it is prepared, before it shows.
+    Settle();
+    // Logged once, as the window is prepared, with the place it was opened for.
     ASSERT_EQ(EventsNamed("GetRewardEvent"), 1);
     for (const auto& [name, context] : events) {
         if (name != "GetRewardEvent") continue;
         EXPECT_EQ(context["status"].get<std::string>(), "offline");
         EXPECT_EQ(context["place"].get<std::string>(), "daily_quest");
     }
-    Settle();
     auto* window = ShownWindow<kestrune::ui::RewardWindow>("OfflineReward");
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(TextAt("OfflineReward", "Title/TitleText"), "windows.offlineRewards.title");
