@@ -107,7 +107,8 @@ wait 1
 TEST_F(DungeonSeamsTest, TheDungeonButtonWaitsForTheDungeonsBeforeItOpensTheLeagues) {
     // The dungeons' answer comes late: two taps on the button meanwhile open nothing, so the
     // back key then asks to leave the game (an open leagues window would take it instead); once
-    // the answer is in, one tap opens the leagues.
+    // the answer is in, one tap opens the leagues. The news window that comes once the question
+    // has gone would take the tap, so it is closed first.
     server->SetFaults({{"dungeon.get", "delay:6000"}});
     const auto run = RunClient("loading", std::string(FirstRun) + R"(
 wait 0.5
@@ -119,6 +120,10 @@ key Escape
 wait-active App/Canvas/GameExit 5
 wait 1
 click App/Canvas/GameExit/OkBtn
+# with the question gone the news of the day comes over the collection: closed
+wait-active App/Canvas/NewsWindow 10
+wait 1
+click App/Canvas/NewsWindow/CloseBtn
 wait 8
 click App/Canvas/GameParent/Game/Collections/DungeonBtn
 wait-active App/Canvas/DungeonLeagues 20
@@ -135,7 +140,7 @@ TEST_F(DungeonSeamsTest, TheOverlaysDungeonCheatsReachTheMapAndTheFight) {
         fixtures["newPlayer"]["type"] = "Admin";
     });
     const auto run = RunClient("cheats", std::string(FirstRun) + ToTheMap + R"(
-# the first two bosses marked beaten
+# the first of the dungeon's two bosses marked beaten
 click App/DebugCanvas/DebugHUD/OpenBtn
 wait 1
 click App/DebugCanvas/DebugHUD/Root/Hacks
@@ -144,13 +149,16 @@ click App/DebugCanvas/DebugHUD/Root/Dungeon
 wait 1
 click App/DebugCanvas/DebugHUD/Root/DungeonsProgress
 wait-active App/DebugCanvas/DebugHUD/Widgets/DungeonProgressWidget_hud 10
+# the ring stands over the widget, which opens at the centre: closed, so the taps reach the fields
+click App/DebugCanvas/DebugHUD/OpenBtn
+wait 0.5
 click App/DebugCanvas/DebugHUD/Widgets/DungeonProgressWidget_hud/DungeonId
 type 1
 click App/DebugCanvas/DebugHUD/Widgets/DungeonProgressWidget_hud/BossIndex
-type 2
+type 1
 click App/DebugCanvas/DebugHUD/Widgets/DungeonProgressWidget_hud/ApplyBtn
 wait 3
-# the map, entered again, starts at the third boss
+# the map, entered again, starts at the second boss
 click App/Canvas/GameParent/Game/Dungeon/CloseBtn
 wait-active App/Canvas/GameParent/Game/Collections 10
 # back on the collection the news of the day comes: closed
@@ -159,15 +167,17 @@ wait 1
 click App/Canvas/NewsWindow/CloseBtn
 wait 1
 )" + ToTheFirstLeaguesMap + R"(
-wait-active App/Canvas/GameParent/Game/Dungeon/Scroll/Viewport/Map/Boss2/Current 20
+wait-active App/Canvas/GameParent/Game/Dungeon/Scroll/Viewport/Map/Boss1/Current 20
 wait 1
 # a fight won by the cheat
-click App/Canvas/GameParent/Game/Dungeon/Scroll/Viewport/Map/Boss2/Btn
+click App/Canvas/GameParent/Game/Dungeon/Scroll/Viewport/Map/Boss1/Btn
 )" + FirstCardToTheFight + R"(
 click App/DebugCanvas/DebugHUD/OpenBtn
 wait 1
 click App/DebugCanvas/DebugHUD/Root/DungeonsWinLose
 wait-active App/DebugCanvas/DebugHUD/Widgets/DungeonWinLoseWidget_hud 10
+click App/DebugCanvas/DebugHUD/OpenBtn
+wait 0.5
 click App/DebugCanvas/DebugHUD/Widgets/DungeonWinLoseWidget_hud/WinBtn
 wait 1
 click App/Canvas/GameParent/Game/DungeonBattle/Cards/Card0/Btn
@@ -181,12 +191,12 @@ wait 1
     EXPECT_EQ(Count("dungeon.hackDefeatBoss"), 1u);
     EXPECT_EQ(Count("dungeon.processBoss"), 0u);
     EXPECT_TRUE(Shows(run.out, "DungeonWin")) << run.out;
-    // The third boss, the one the map offered after the progress cheat, fell to the win cheat.
+    // The second boss, the one the map offered after the progress cheat, fell to the win cheat.
     const json::Value player = StoredPlayer();
     ASSERT_TRUE(player.contains("dungeons")) << json::Dump(player);
     const json::Value& bosses = player["dungeons"][0]["bossData"];
     ASSERT_FALSE(bosses.empty()) << json::Dump(player);
-    EXPECT_EQ(bosses.back()["index"], 2) << json::Dump(bosses);
+    EXPECT_EQ(bosses.back()["index"], 1) << json::Dump(bosses);
     EXPECT_EQ(bosses.back()["bossDropComplete"], true) << json::Dump(bosses);
 }
 
@@ -204,8 +214,14 @@ TEST_F(DungeonSeamsTest, TheBurnWarningsCollectionButtonLeadsBackToTheCollection
         fixtures["newPlayer"]["tempCards"] = json::Value::array({card});
     });
     const auto run = RunClient("burn", std::string(FirstRun) + R"(
-# the offer to keep the burning card comes first: declined
-click App/Canvas/SpecialOfferSaveBurningCard/CloseBtn 10
+# the offer to keep the burning card comes first: declined once it has opened
+wait-active App/Canvas/SpecialOfferSaveBurningCard/CloseBtn 10
+wait 1
+click App/Canvas/SpecialOfferSaveBurningCard/CloseBtn
+# then the news of the day over the collection: closed
+wait-active App/Canvas/NewsWindow 10
+wait 1
+click App/Canvas/NewsWindow/CloseBtn
 wait 1
 click App/Canvas/GameParent/Game/BottomPanel/Content/AchievementBtn 10
 wait-active App/Canvas/GameParent/Game/DailyQuest 10
