@@ -33,6 +33,7 @@ void SessionTutorial::Dispose() {
         manager->SetBetResultTutorial(nullptr);
         manager->SetArenaTutorial(nullptr);
         manager->MutationShowMeHowTutorial = nullptr;
+        manager->SetDungeonTutorial(nullptr);
     }
     controller->Dispose();
 }
@@ -46,6 +47,7 @@ void SessionTutorial::SetController(std::shared_ptr<TutorialController> controll
     manager->SetBetResultTutorial(this);
     manager->SetArenaTutorial(this);
     manager->MutationShowMeHowTutorial = this;
+    manager->SetDungeonTutorial(this);
 }
 
 bool SessionTutorial::IsPlaying() const { return _controller && _controller->IsPlaying(); }

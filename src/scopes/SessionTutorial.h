@@ -10,6 +10,7 @@
 #include "ui/collection/ICollectionTutorial.h"
 #include "ui/collection/IModificationTutorial.h"
 #include "ui/collection/IMutationShowMeHowTutorial.h"
+#include "ui/dungeons/IDungeonTutorial.h"
 #include "ui/rewards/IBetResultTutorial.h"
 #include "ui/shop/IQuestsTutorial.h"
 #include "ui/windows/ITutorialHider.h"
@@ -51,6 +52,7 @@ class SessionTutorial final : public di::IDisposable,
                               public ui::IModificationTutorial,
                               public ui::IMutationShowMeHowTutorial,
                               public ui::IQuestsTutorial,
+                              public ui::IDungeonTutorial,
                               public ui::ITutorialHider,
                               public ITutorialChoiceScreens {
 public:

@@ -254,13 +254,13 @@ wait 1
     EXPECT_EQ(Shows(run.out, "OfflineReward"), c.windowStays) << run.out;
     EXPECT_FALSE(Shows(run.out, "Profile")) << "no tap went through to the HUD";
     if (c.windowStays) {
-        // One small item per kind, the two coin drops summed.
+        // One small item per kind in the currency row, the two coin drops summed.
         std::vector<std::string> counts;
-        const std::string line = "App/Canvas/OfflineReward/Panel/Lines/";
+        const std::string line = "App/Canvas/OfflineReward/Currency/";
         for (std::size_t at = run.out.find(line); at != std::string::npos;
              at = run.out.find(line, at + 1)) {
             const std::string item = run.out.substr(at, run.out.find('\n', at) - at);
-            if (item.find("/Count [active] \"") == std::string::npos) continue;
+            if (item.find("/Body/Count [active] \"") == std::string::npos) continue;
             counts.push_back(item.substr(item.find('"') + 1, item.rfind('"') - item.find('"') - 1));
         }
         std::sort(counts.begin(), counts.end());
@@ -275,10 +275,8 @@ wait 1
 INSTANTIATE_TEST_SUITE_P(
     Session, OfflineRewardTest,
     ::testing::Values(OfflineCase{"Open", "", true},
-                      OfflineCase{"OkButton",
-                                  "click App/Canvas/OfflineReward/Panel/OkBtn\nwait 2\n", false},
-                      OfflineCase{"CloseButton",
-                                  "click App/Canvas/OfflineReward/Panel/CloseBtn\nwait 2\n", false},
+                      OfflineCase{"TapAnywhere", "click App/Canvas/OfflineReward/TapBtn\nwait 2\n",
+                                  false},
                       OfflineCase{"BackKey", "key Escape\nwait 2\n", false},
                       OfflineCase{"DimLayer", DimLayerTap, false}),
     [](const ::testing::TestParamInfo<OfflineCase>& info) { return info.param.name; });
@@ -340,7 +338,7 @@ TEST_P(LevelUpTest, AnnouncesEachLevelThenItsChest) {
     const auto run = RunClient(c.name, std::string(FirstRun) + R"(
 wait-active App/Canvas/OfflineReward 30
 wait 1
-click App/Canvas/OfflineReward/Panel/OkBtn
+click App/Canvas/OfflineReward/TapBtn
 )" + LevelUpWindow + c.script);
     ASSERT_EQ(run.status, 0) << run.err << run.out;
     const json::Value stored = StoredPlayer();

@@ -316,7 +316,7 @@ std::shared_ptr<Object> DecodeOne(const AssetBundleDecoder::Entry& entry, std::s
         }
         case Kind::Shader: return Object::Make<Shader>(name);
         case Kind::TimelineAsset:
-            return TimelineAsset::FromJson(ParseJson(bytes, entry.path), name);
+            return TimelineAsset::FromJson(ParseJson(bytes, entry.path), name, lookup);
         case Kind::DataAsset: {
             AssetContext context(name, lookup);
             return DataAsset::Create(ParseJson(bytes, entry.path), name, context);
