@@ -1,14 +1,22 @@
 // The real client process against the real development server process: the card pictures the
-// server generates load into the collection's cells, and a returning player plays a dungeon
-// league from the collections page's dungeon button to the first boss's defeat, back on the
-// league's map. Checked through the UI dump at quit, the request log and the server's record.
+// server generates load into the collection's cells, a returning player plays a dungeon league
+// from the collections page's dungeon button to the first boss's defeat, back on the league's
+// map, and the pages and windows on the way are drawn as pictures, not near-uniform frames.
+// Checked through the UI dump at quit, the request log, the server's record and screenshots.
 
 #include "SessionTest.h"
+
+#include "platform/engine/assets/Texture2D.h"
+#include "platform/engine/core/Object.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace kestrune::e2e {
@@ -19,6 +27,29 @@ constexpr const char* Cell =
     "CharacterItemBig/";
 constexpr const char* Map = "GameParent/Game/Dungeon/Scroll/Viewport/Map/";
 constexpr const char* Battle = "GameParent/Game/DungeonBattle/";
+
+// No colour may cover more than this share of a screen.
+constexpr double kMostOfOneColour = 0.5;
+
+// The share of the picture's pixels that have its most common colour; -1 when it is no picture.
+double MostCommonColourShare(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    const auto picture = engine::Object::Make<engine::Texture2D>(0, 0);
+    if (!picture->LoadImage(bytes.str())) return -1.0;
+    const std::vector<std::uint8_t>& pixels = picture->GetRawTextureData();
+    std::unordered_map<std::uint32_t, std::size_t> counts;
+    std::size_t most = 0;
+    for (std::size_t at = 0; at + 3 < pixels.size(); at += 4) {
+        const std::uint32_t colour = std::uint32_t{pixels[at]} |
+                                     std::uint32_t{pixels[at + 1]} << 8 |
+                                     std::uint32_t{pixels[at + 2]} << 16;
+        most = std::max(most, ++counts[colour]);
+    }
+    return pixels.empty() ? -1.0
+                          : static_cast<double>(most) / static_cast<double>(pixels.size() / 4);
+}
 
 // A legendary card at level 5 whose look carries `modifiers` modifiers: its dungeon attack is
 // the league's legendary scale times that count.
@@ -134,6 +165,44 @@ wait 1
     // The boss's win drop: the player's 500 crystals and the league's 300.
     EXPECT_EQ(player["currency"]["currency2"], 800);
     EXPECT_EQ(StaticPaths(404), std::vector<std::string>{});
+}
+
+TEST_F(DungeonMapTest, ThePagesAndWindowsOnTheWayArePicturesNotUniformFrames) {
+    const std::vector<std::string> screens = {"collection", "shop", "events",
+                                              "leagues",    "map",  "profile"};
+    std::string script = std::string(FirstRun) + "wait 3\n";
+    const auto shot = [&](const std::string& name) {
+        script += "screenshot \"" + (folder / (name + ".png")).string() + "\"\n";
+    };
+    shot("collection");
+    script += "click App/Canvas/GameParent/Game/BottomPanel/Content/ShopBtn\nwait 2\n";
+    shot("shop");
+    script += "click App/Canvas/GameParent/Game/BottomPanel/Content/EventsBtn\nwait 2\n";
+    shot("events");
+    script += R"(click App/Canvas/GameParent/Game/BottomPanel/Content/CollectionBtn
+wait 2
+click App/Canvas/GameParent/Game/Collections/DungeonBtn
+wait-active App/Canvas/DungeonLeagues 20
+wait 1
+)";
+    shot("leagues");
+    script += R"(click App/Canvas/DungeonLeagues/Leagues/Viewport/Content/LeagueItem(Clone)/Btn
+wait-active App/Canvas/GameParent/Game/Dungeon/Scroll/Viewport/Map/Boss0/Current 20
+wait 1
+)";
+    shot("map");
+    script += R"(click App/Canvas/GameParent/Game/ProfilePanel/Button
+wait-active App/Canvas/Profile 10
+wait 1
+)";
+    shot("profile");
+    const auto run = RunClient("screens", script);
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const std::string& name : screens) {
+        const double share = MostCommonColourShare(folder / (name + ".png"));
+        ASSERT_GE(share, 0.0) << name << " was not written";
+        EXPECT_LT(share, kMostOfOneColour) << name << ": one colour covers " << share * 100 << "%";
+    }
 }
 
 }  // namespace
