@@ -2,13 +2,9 @@
 // frame rate until the run limit, the end of its input script or a quit request, and leaves
 // through the normal quit path.
 
-#include "app/AppComponents.h"
-#include "content/audio/AppAudio.h"
-#include "content/audio/AudioDatabase.h"
 #include "core/config/ConfigurationData.h"
 #include "core/config/Secrets.h"
 #include "core/device/DesktopAndroidHost.h"
-#include "core/timelines/CustomTimelines.h"
 #include "platform/android/Bridge.h"
 #include "platform/android/PackageInfo.h"
 #include "platform/android/RecordingBridge.h"
@@ -29,7 +25,7 @@
 #include "platform/net/ConnectivityMonitor.h"
 #include "platform/publishing/OstrelleSdk.h"
 #include "platform/publishing/PaymentView.h"
-#include "ui/UiComponents.h"
+#include "scopes/GameComponents.h"
 
 #include <algorithm>
 #include <atomic>
@@ -389,11 +385,7 @@ int Run(const Options& options, std::optional<engine::InputScript> script) {
     std::unique_ptr<engine::InputScriptPlayer> player;
     try {
         // The game's own asset and component types, before any bundle or scene names them.
-        vornhald::timelines::CustomTimelines::RegisterTypes();
-        vornhald::audio::AudioDatabase::RegisterType();
-        kestrune::audio::AppAudio::RegisterComponent();
-        kestrune::ui::UiComponents::RegisterAll();
-        kestrune::AppComponents::RegisterAll();
+        kestrune::GameComponents::RegisterAll();
         engine::SceneLoader::LoadScene("App");
         if (script) player = std::make_unique<engine::InputScriptPlayer>(std::move(*script));
         engine::Log::Info("kestrune started");

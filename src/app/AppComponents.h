@@ -2,8 +2,7 @@
 
 namespace kestrune {
 
-// Registers the application shell's scene components by type name (AppContent, GameContent,
-// UiScaler); once per process, at start-up, beside the UI's own components.
+// Registers the application shell's scene components by type name (the UI scaler).
 class AppComponents {
 public:
     static void RegisterAll();

@@ -1,6 +1,6 @@
 #include "app/CachedServerTimeSource.h"
 
-#include "app/TimeUtil.h"
+#include "server/game/TimeUtil.h"
 
 namespace kestrune {
 

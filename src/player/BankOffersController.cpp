@@ -3,12 +3,12 @@
 #include <stdexcept>
 #include <utility>
 
-#include "app/ArrayUtil.h"
-#include "app/TimeUtil.h"
 #include "content/library/BankLibItem.h"
 #include "content/library/BankLibrary.h"
+#include "content/library/ITargetingService.h"
+#include "player/ArrayUtil.h"
 #include "player/PlayerController.h"
-#include "player/targeting/ITargetingService.h"
+#include "server/game/TimeUtil.h"
 
 namespace kestrune {
 

@@ -1,6 +1,5 @@
 #include "player/CharactersController.h"
 
-#include "app/TimeUtil.h"
 #include "app/analytics/AnalyticsEnums.h"
 #include "app/analytics/AnalyticsService.h"
 #include "app/analytics/BattleEvent.h"
@@ -15,6 +14,7 @@
 #include "core/logging/Debug.h"
 #include "player/PlayerController.h"
 #include "player/ServerData.h"
+#include "server/game/TimeUtil.h"
 #include "server/responses/ResponseBattle.h"
 #include "server/responses/ResponseChar.h"
 #include "server/responses/ResponseEvent.h"

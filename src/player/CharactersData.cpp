@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "app/TimeUtil.h"
 #include "content/library/CharacterLibrary.h"
 #include "core/logging/Debug.h"
+#include "server/game/TimeUtil.h"
 #include "server/responses/ResponseChar.h"
 
 namespace kestrune {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/TimeUtil.h"
 #include "content/library/QuestWeekLibrary.h"
 #include "player/LocalData.h"
 #include "player/PlayerController.h"
 #include "player/ServerData.h"
+#include "server/game/TimeUtil.h"
 #include "server/responses/EQuestState.h"
 
 namespace kestrune {

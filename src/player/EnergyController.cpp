@@ -1,12 +1,12 @@
 #include "player/EnergyController.h"
 
-#include "app/TimeUtil.h"
 #include "content/library/ControlLibrary.h"
 #include "content/library/UserLevelLibItem.h"
 #include "player/LocalData.h"
 #include "player/PlayerController.h"
 #include "player/ServerData.h"
 #include "server/game/GameRequestController.h"
+#include "server/game/TimeUtil.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,6 +1,5 @@
 #include "player/EventsController.h"
 
-#include "app/TimeUtil.h"
 #include "content/drops/Price.h"
 #include "content/library/BannerLibrary.h"
 #include "content/library/ControlClient.h"
@@ -21,6 +20,7 @@
 #include "player/RateUsController.h"
 #include "server/game/EEventStatus.h"
 #include "server/game/EEventType.h"
+#include "server/game/TimeUtil.h"
 
 #include <algorithm>
 #include <stdexcept>

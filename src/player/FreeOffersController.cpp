@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "app/TimeUtil.h"
 #include "player/PlayerController.h"
+#include "server/game/TimeUtil.h"
 
 namespace kestrune {
 

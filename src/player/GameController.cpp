@@ -2,7 +2,6 @@
 
 #include "player/GameController.h"
 
-#include "app/TimeUtil.h"
 #include "content/drops/Drops.h"
 #include "core/logging/Debug.h"
 #include "platform/tween/Sequence.h"
@@ -20,6 +19,7 @@
 #include "player/ShopOffersController.h"
 #include "player/ShopScreenController.h"
 #include "server/game/GameRequestController.h"
+#include "server/game/TimeUtil.h"
 
 #include <fmt/format.h>
 

@@ -5,7 +5,6 @@
 
 #include "player/GameController.h"
 
-#include "app/TimeUtil.h"
 #include "app/analytics/AnalyticsService.h"
 #include "app/analytics/GetRewardDailyQuestEvent.h"
 #include "content/drops/Drops.h"
@@ -31,6 +30,7 @@
 #include "player/PlayerController.h"
 #include "player/RateUsController.h"
 #include "server/game/GameRequestController.h"
+#include "server/game/TimeUtil.h"
 #include "server/requests/SpeedupType.h"
 #include "server/responses/BattleBetResponse.h"
 #include "server/responses/BattleCreateResponse.h"

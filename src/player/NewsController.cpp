@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/TimeUtil.h"
 #include "content/library/NewsLibrary.h"
 #include "player/LocalData.h"
 #include "player/PlayerController.h"
 #include "player/ServerData.h"
+#include "server/game/TimeUtil.h"
 
 namespace kestrune {
 

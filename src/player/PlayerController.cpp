@@ -1,8 +1,6 @@
 #include "player/PlayerController.h"
 
-#include "app/TimeUtil.h"
 #include "app/analytics/AttributionListener.h"
-#include "app/storage/GameStorageController.h"
 #include "content/library/BankLibItem.h"
 #include "content/library/UserLevelLibrary.h"
 #include "core/config/ConfigurationData.h"
@@ -11,7 +9,9 @@
 #include "platform/json/FieldSerializer.h"
 #include "player/LocalData.h"
 #include "player/ServerData.h"
+#include "player/storage/GameStorageController.h"
 #include "server/game/SyncController.h"
+#include "server/game/TimeUtil.h"
 
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>

@@ -3,10 +3,10 @@
 #include "app/analytics/AttributionConversionData.h"
 #include "content/drops/PriceData.h"
 #include "content/library/LibraryMode.h"
+#include "content/library/controller/IPlayerLibraryMode.h"
 #include "core/juggler/ILateUpdateHandler.h"
 #include "core/types/Event.h"
 #include "player/BillingData.h"
-#include "player/IPlayerLibraryMode.h"
 #include "player/PendingPayment.h"
 
 #include <cstdint>

@@ -1,9 +1,9 @@
 #include "player/RateUsController.h"
 
-#include "app/TimeUtil.h"
 #include "content/library/ControlClient.h"
 #include "content/library/ControlLibrary.h"
 #include "content/library/ECharacterRarityType.h"
+#include "content/library/ITargetingService.h"
 #include "content/library/RateUsWindowLibItem.h"
 #include "content/library/RateUsWindowLibrary.h"
 #include "core/device/OperatingSystem.h"
@@ -11,7 +11,7 @@
 #include "player/CharactersController.h"
 #include "player/LocalData.h"
 #include "player/PlayerController.h"
-#include "player/targeting/ITargetingService.h"
+#include "server/game/TimeUtil.h"
 
 #include <charconv>
 #include <utility>

@@ -6,19 +6,19 @@
 #include <utility>
 #include <vector>
 
-#include "app/ArrayUtil.h"
-#include "app/TimeUtil.h"
 #include "content/library/BankLibItem.h"
 #include "content/library/BankLibrary.h"
 #include "content/library/BankTypeLibrary.h"
 #include "content/library/CardOfferLibrary.h"
+#include "content/library/ITargetingService.h"
 #include "core/logging/Debug.h"
+#include "player/ArrayUtil.h"
 #include "player/CharactersData.h"
 #include "player/IOfferRequests.h"
 #include "player/IOfferWindows.h"
 #include "player/OfferRecords.h"
 #include "player/PlayerController.h"
-#include "player/targeting/ITargetingService.h"
+#include "server/game/TimeUtil.h"
 
 namespace kestrune {
 

@@ -5,17 +5,17 @@
 #include <utility>
 #include <vector>
 
-#include "app/TimeUtil.h"
 #include "content/library/BankLibItem.h"
 #include "content/library/BankLibrary.h"
 #include "content/library/BankTypeLibrary.h"
+#include "content/library/ITargetingService.h"
 #include "core/logging/Debug.h"
 #include "player/CharactersController.h"
 #include "player/IOfferWindows.h"
 #include "player/IScreensManager.h"
 #include "player/OfferRecords.h"
 #include "player/PlayerController.h"
-#include "player/targeting/ITargetingService.h"
+#include "server/game/TimeUtil.h"
 
 namespace kestrune {
 

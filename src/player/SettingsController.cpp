@@ -3,9 +3,9 @@
 #include <map>
 #include <utility>
 
-#include "app/storage/GameStorageController.h"
 #include "core/device/EngineSystemInfo.h"
 #include "platform/json/FieldSerializer.h"
+#include "player/storage/GameStorageController.h"
 
 namespace kestrune {
 

@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "app/TimeUtil.h"
 #include "app/analytics/AnalyticsService.h"
 #include "app/analytics/ShareButtonEvent.h"
 #include "content/library/ControlLibrary.h"
@@ -13,6 +12,7 @@
 #include "player/IShareSheet.h"
 #include "player/IShareWindows.h"
 #include "player/PlayerController.h"
+#include "server/game/TimeUtil.h"
 #include "server/responses/ResponseChar.h"
 
 namespace kestrune {

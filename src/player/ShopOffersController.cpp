@@ -5,14 +5,14 @@
 #include <utility>
 #include <vector>
 
-#include "app/TimeUtil.h"
+#include "content/library/ITargetingService.h"
 #include "content/library/LocaleLibrary.h"
 #include "content/library/ShopLibItem.h"
 #include "content/library/ShopLibrary.h"
 #include "content/library/ShopTypeLibrary.h"
 #include "player/OfferRecords.h"
 #include "player/PlayerController.h"
-#include "player/targeting/ITargetingService.h"
+#include "server/game/TimeUtil.h"
 
 namespace kestrune {
 

@@ -4,14 +4,14 @@
 #include <limits>
 #include <stdexcept>
 
-#include "app/ArrayUtil.h"
-#include "app/TimeUtil.h"
 #include "content/library/BankLibrary.h"
 #include "content/library/BankTypeLibrary.h"
+#include "content/library/ITargetingService.h"
 #include "content/library/ShopLibrary.h"
 #include "content/library/ShopTypeLibrary.h"
+#include "player/ArrayUtil.h"
 #include "player/PlayerController.h"
-#include "player/targeting/ITargetingService.h"
+#include "server/game/TimeUtil.h"
 
 namespace kestrune {
 

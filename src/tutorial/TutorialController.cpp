@@ -2,7 +2,6 @@
 
 #include "app/analytics/AnalyticsService.h"
 #include "app/analytics/TutorialEvent.h"
-#include "app/content/AppContent.h"
 #include "content/library/TutorialStepLibrary.h"
 #include "core/logging/Debug.h"
 #include "core/processes/ConditionalProcess.h"
@@ -17,6 +16,7 @@
 #include "tutorial/tools/TutorialHandTool.h"
 #include "tutorial/tools/TutorialHider.h"
 #include "tutorial/tools/TutorialInteractionLocker.h"
+#include "ui/framework/AppContent.h"
 #include "ui/framework/WindowsManager.h"
 
 #include <algorithm>

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "app/analytics/AnalyticsEnums.h"
+#include "content/library/ITutorialTriggerControllerFactory.h"
 #include "content/library/TutorialStepLibItem.h"
 #include "content/library/TutorialTrigger.h"
 #include "core/types/Event.h"
 #include "platform/tasks/Task.h"
 #include "player/Controller.h"
 #include "player/TutorialData.h"
-#include "tutorial/ITutorialTriggerControllerFactory.h"
 #include "tutorial/steps/IFirstRunTutorial.h"
 #include "tutorial/steps/IShowMeHowTutorial.h"
 #include "tutorial/steps/ITutorialStepTools.h"

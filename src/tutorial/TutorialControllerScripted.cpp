@@ -2,7 +2,6 @@
 // show-me-how runs of TutorialController.
 #include "tutorial/TutorialController.h"
 
-#include "app/TimeUtil.h"
 #include "app/analytics/AnalyticsService.h"
 #include "app/analytics/ShowMeHowEvent.h"
 #include "core/logging/Debug.h"
@@ -14,6 +13,7 @@
 #include "player/NewsController.h"
 #include "player/PlayerController.h"
 #include "server/game/GameRequestController.h"
+#include "server/game/TimeUtil.h"
 #include "tutorial/ITutorialChoiceScreens.h"
 #include "tutorial/TutorialStep3Controller.h"
 #include "ui/bets/EventsScreen.h"

@@ -1,10 +1,10 @@
 #include "tutorial/TutorialStep3Controller.h"
 
-#include "app/TimeUtil.h"
 #include "app/analytics/AnalyticsService.h"
 #include "app/analytics/TutorialEvent.h"
 #include "player/CharactersController.h"
 #include "server/game/GameRequestController.h"
+#include "server/game/TimeUtil.h"
 #include "server/responses/TutorialSelectModificationResponse.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/tools/TutorialHandTool.h"

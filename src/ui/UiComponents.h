@@ -4,7 +4,8 @@ namespace kestrune::ui {
 
 // Registers the UI's own components by type name, so that scene and bundle templates can name
 // them: the window and page bases and the dim layer, the effect widgets, the card views, the
-// buttons and the reward views. Registering again replaces each type with itself.
+// buttons, the reward views and the scene content references. Registering again replaces each type
+// with itself.
 class UiComponents {
 public:
     static void RegisterAll();

@@ -1,7 +1,6 @@
 #include "app/notifications/NotificationService.h"
 
 #include "app/analytics/AnalyticsService.h"
-#include "app/storage/GamePrefsStorage.h"
 #include "content/library/ControlLibrary.h"
 #include "content/library/LibrariesData.h"
 #include "content/library/NotificationLibrary.h"
@@ -13,8 +12,9 @@
 #include "player/FreeOffersController.h"
 #include "player/MoneyController.h"
 #include "player/SessionControllersFixture.h"
-#include "support/GameClientParts.h"
+#include "player/storage/GamePrefsStorage.h"
 #include "support/FakeAndroidSystem.h"
+#include "support/GameClientParts.h"
 
 #include <gtest/gtest.h>
 

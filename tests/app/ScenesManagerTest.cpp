@@ -1,9 +1,9 @@
 #include "app/ScenesManager.h"
 
-#include "app/AppComponents.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/SceneManager.h"
 #include "platform/engine/prefabs/SceneLoader.h"
+#include "scopes/GameComponents.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         // The shipped first scene carries the application's scene components.
-        AppComponents::RegisterAll();
+        GameComponents::RegisterAll();
         engine::SceneLoader::LoadScene("App");
     }
 

@@ -1,6 +1,5 @@
 #include "HudFixture.h"
 
-#include "app/AppComponents.h"
 #include "debug/HUDDelegate.h"
 #include "debug/hud/HUDNode.h"
 #include "debug/hud/HUDWidget.h"
@@ -10,7 +9,7 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/json/Value.h"
-#include "ui/UiComponents.h"
+#include "scopes/GameComponents.h"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +25,7 @@ using kestrune::debugging::HUDWidget;
 
 void HudTest::SetUp() {
     UiTest::SetUp();
-    kestrune::ui::UiComponents::RegisterAll();
-    kestrune::AppComponents::RegisterAll();
+    kestrune::GameComponents::RegisterAll();
     canvas = MakeCanvas("Canvas");
 }
 

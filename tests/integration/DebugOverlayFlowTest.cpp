@@ -11,9 +11,10 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/InputField.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "scopes/GameComponents.h"
+#include "server/game/GameRequestController.h"
 #include "server/requests/IAPTestModeWidget.h"
 #include "support/UiTestHelpers.h"
-#include "ui/UiComponents.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,9 @@ class DebugOverlayFlowTest : public GameSessionFixture {
 protected:
     void SetUp() override {
         GameSessionFixture::SetUp();
-        ui::UiComponents::RegisterAll();
+        GameComponents::RegisterAll();
+        // As the application scope does: an administrator's start-up opens the overlay.
+        GameRequestController::SetAdministratorHook([] { HUDDelegate::Show(); });
         overlay = engine::Instantiate(*OverlayTemplate("DebugHUD"));
         RunFrames(1);
     }

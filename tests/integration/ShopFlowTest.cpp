@@ -1,9 +1,9 @@
 #include "QuestAndShopFlowFixture.h"
 
-#include "app/TimeUtil.h"
 #include "content/drops/Price.h"
 #include "content/library/ShopLibrary.h"
 #include "player/FreeOffersController.h"
+#include "server/game/TimeUtil.h"
 #include "server/responses/ShopBuyResponse.h"
 
 #include <gtest/gtest.h>

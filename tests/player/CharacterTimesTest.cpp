@@ -3,9 +3,9 @@
 #include <chrono>
 #include <memory>
 
-#include "app/TimeUtil.h"
 #include "platform/engine/core/SystemClock.h"
 #include "player/CharactersData.h"
+#include "server/game/TimeUtil.h"
 
 namespace kestrune {
 namespace {

@@ -1,6 +1,5 @@
 #include "player/CharactersController.h"
 
-#include "app/TimeUtil.h"
 #include "app/analytics/AnalyticsComposite.h"
 #include "app/analytics/AnalyticsService.h"
 #include "app/analytics/IAnalytics.h"
@@ -13,6 +12,7 @@
 #include "platform/engine/core/SystemClock.h"
 #include "player/FeatureControllerFixture.h"
 #include "player/SettingsController.h"
+#include "server/game/TimeUtil.h"
 #include "server/responses/ResponseBattle.h"
 #include "server/responses/ResponseChar.h"
 #include "server/responses/ResponseEvent.h"

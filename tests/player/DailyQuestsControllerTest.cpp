@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/TimeUtil.h"
 #include "content/library/QuestWeekLibrary.h"
 #include "player/SessionControllersFixture.h"
+#include "server/game/TimeUtil.h"
 #include "server/responses/EQuestState.h"
 
 namespace kestrune {

@@ -11,6 +11,7 @@
 #include "content/library/CharLevelLibrary.h"
 #include "content/library/CharacterLibrary.h"
 #include "content/library/ControlLibrary.h"
+#include "content/library/ITargetingService.h"
 #include "content/library/ModifierLibrary.h"
 #include "content/library/RateUsWindowLibrary.h"
 #include "content/library/UserLevelLibrary.h"
@@ -23,7 +24,6 @@
 #include "player/MoneyData.h"
 #include "player/RateUsController.h"
 #include "player/SessionControllersFixture.h"
-#include "player/targeting/ITargetingService.h"
 #include "server/responses/ResponseDrop.h"
 #include "server/responses/ResponseEvent.h"
 

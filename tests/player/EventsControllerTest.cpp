@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "app/TimeUtil.h"
 #include "content/library/BannerLibrary.h"
 #include "content/library/ControlLibrary.h"
 #include "content/library/ShopLibrary.h"
@@ -27,6 +26,7 @@
 #include "player/SessionControllersFixture.h"
 #include "server/game/EEventStatus.h"
 #include "server/game/EEventType.h"
+#include "server/game/TimeUtil.h"
 
 namespace kestrune {
 namespace {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/TimeUtil.h"
 #include "content/library/ArenaLibrary.h"
 #include "content/library/CharRarityLibrary.h"
 #include "content/library/CharacterLibrary.h"
@@ -34,6 +33,7 @@
 #include "server/game/EEventType.h"
 #include "server/game/GameRequestController.h"
 #include "server/game/SyncController.h"
+#include "server/game/TimeUtil.h"
 #include "support/GameClientParts.h"
 #include "support/RecordingErrorWindows.h"
 

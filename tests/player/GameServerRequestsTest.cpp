@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/TimeUtil.h"
 #include "content/library/controller/GameLibraryController.h"
 #include "core/config/Secrets.h"
 #include "platform/net/ConnectivityMonitor.h"
@@ -19,6 +18,7 @@
 #include "server/core/ServerClientTest.h"
 #include "server/game/GameRequestController.h"
 #include "server/game/SyncController.h"
+#include "server/game/TimeUtil.h"
 #include "support/GameClientParts.h"
 #include "support/RecordingErrorWindows.h"
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "content/library/BankLibItem.h"
+#include "content/library/ITargetingService.h"
 #include "platform/json/FieldSerializer.h"
 #include "player/CharactersData.h"
 #include "player/IOfferRequests.h"
@@ -17,7 +18,6 @@
 #include "player/IShareRequests.h"
 #include "player/LocalData.h"
 #include "player/PlayerController.h"
-#include "player/targeting/ITargetingService.h"
 
 namespace kestrune::testing {
 

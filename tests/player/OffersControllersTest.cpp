@@ -6,15 +6,15 @@
 #include <set>
 #include <vector>
 
-#include "app/TimeUtil.h"
 #include "content/library/BankLibItem.h"
 #include "content/library/BankLibrary.h"
 #include "content/library/ContentTestDocument.h"
+#include "content/library/ITargetingService.h"
 #include "platform/engine/core/SystemClock.h"
 #include "player/BankOffersController.h"
 #include "player/FeatureControllerFixture.h"
 #include "player/FreeOffersController.h"
-#include "player/targeting/ITargetingService.h"
+#include "server/game/TimeUtil.h"
 
 namespace kestrune {
 namespace {

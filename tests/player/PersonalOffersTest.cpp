@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "app/TimeUtil.h"
 #include "content/library/BankLibrary.h"
 #include "content/library/BankTypeLibrary.h"
 #include "content/library/CardOfferLibrary.h"
@@ -15,6 +14,7 @@
 #include "player/ReadyCharOffersController.h"
 #include "player/SaveBurningCardOffersController.h"
 #include "player/SessionControllersFixture.h"
+#include "server/game/TimeUtil.h"
 
 namespace kestrune {
 namespace {

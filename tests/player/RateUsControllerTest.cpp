@@ -9,12 +9,12 @@
 
 #include "content/library/CharacterLibrary.h"
 #include "content/library/ControlLibrary.h"
+#include "content/library/ITargetingService.h"
 #include "content/library/RateUsWindowLibItem.h"
 #include "content/library/RateUsWindowLibrary.h"
 #include "core/device/OperatingSystem.h"
 #include "player/CharactersController.h"
 #include "player/SessionControllersFixture.h"
-#include "player/targeting/ITargetingService.h"
 
 namespace kestrune {
 namespace {

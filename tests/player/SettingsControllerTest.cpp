@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "app/storage/GamePrefsStorage.h"
-#include "app/storage/GameStorageController.h"
 #include "platform/engine/core/PlayerPrefs.h"
 #include "platform/json/FieldSerializer.h"
+#include "player/storage/GamePrefsStorage.h"
+#include "player/storage/GameStorageController.h"
 #include "support/EngineFixture.h"
 
 namespace kestrune {

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/TimeUtil.h"
 #include "app/analytics/AnalyticsComposite.h"
 #include "app/analytics/AnalyticsService.h"
 #include "app/analytics/IAnalytics.h"
@@ -19,6 +18,7 @@
 #include "player/IShareWindows.h"
 #include "player/OfferTestDoubles.h"
 #include "player/SessionControllersFixture.h"
+#include "server/game/TimeUtil.h"
 #include "server/responses/ResponseChar.h"
 
 namespace kestrune {

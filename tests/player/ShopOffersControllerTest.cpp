@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "app/TimeUtil.h"
 #include "content/library/LibrariesData.h"
 #include "content/library/LocaleLibrary.h"
 #include "content/library/ShopLibrary.h"
@@ -13,6 +12,7 @@
 #include "platform/json/FieldSerializer.h"
 #include "player/OfferTestDoubles.h"
 #include "player/SessionControllersFixture.h"
+#include "server/game/TimeUtil.h"
 
 namespace kestrune {
 namespace {

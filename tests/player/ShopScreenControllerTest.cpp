@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/TimeUtil.h"
 #include "content/library/BankLibrary.h"
 #include "content/library/BankTypeLibrary.h"
 #include "content/library/LibrariesData.h"
@@ -16,6 +15,7 @@
 #include "platform/json/FieldSerializer.h"
 #include "player/OfferTestDoubles.h"
 #include "player/SessionControllersFixture.h"
+#include "server/game/TimeUtil.h"
 
 namespace kestrune {
 namespace {

@@ -1,6 +1,5 @@
 #include "support/ClassWideStateReset.h"
 
-#include "app/TimeUtil.h"
 #include "app/purchasing/OstrelleStoreModule.h"
 #include "app/support/GameFeedback.h"
 #include "content/assets/AssetsHelper.h"
@@ -24,13 +23,12 @@
 #include "core/storage/UniversalFile.h"
 #include "core/timelines/TimelinePlayMode.h"
 #include "core/utils/InternetChecker.h"
-#include "server/requests/IAPTestModeWidget.h"
 #include "debug/HUDDelegate.h"
+#include "debug/nodes/SessionCheats.h"
 #include "platform/android/Bridge.h"
 #include "platform/engine/assets/RenderTexture.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/OnlineServices.h"
-#include "platform/engine/ui/Text.h"
 #include "platform/engine/core/Paths.h"
 #include "platform/engine/core/PlayerLoop.h"
 #include "platform/engine/core/PlayerPrefs.h"
@@ -38,6 +36,7 @@
 #include "platform/engine/core/Time.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/render/Screen.h"
+#include "platform/engine/ui/Text.h"
 #include "platform/engine/web/WebRequest.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/net/ConnectivityMonitor.h"
@@ -47,6 +46,9 @@
 #include "server/core/RequestController.h"
 #include "server/core/logger/IRequestLogger.h"
 #include "server/core/logger/RequestLogger.h"
+#include "server/game/GameRequestController.h"
+#include "server/game/TimeUtil.h"
+#include "server/requests/IAPTestModeWidget.h"
 #include "ui/widgets/SwipeManager.h"
 
 namespace testsupport {
@@ -83,6 +85,8 @@ void ResetGameState() {
     kestrune::OstrelleStoreModule::ResetClassState();
     kestrune::debugging::HUDDelegate::Reset();
     kestrune::IAPTestModeWidget::SetIsEnabled(false);
+    kestrune::GameRequestController::SetAdministratorHook(nullptr);
+    kestrune::debugging::SessionCheats::TakeBack();
     kestrune::TimeUtil::Reset();
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/scopes/LibrarySettings.h"
-#include "app/storage/GamePrefsStorage.h"
-#include "app/storage/GameStorageController.h"
 #include "content/library/ILibrarySettings.h"
+#include "content/library/ITargetingService.h"
 #include "player/SettingsController.h"
-#include "player/targeting/ITargetingService.h"
+#include "player/storage/GamePrefsStorage.h"
+#include "player/storage/GameStorageController.h"
+#include "scopes/LibrarySettings.h"
 
 #include <cstdint>
 #include <memory>

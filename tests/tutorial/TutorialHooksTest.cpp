@@ -1,5 +1,5 @@
 #include "tutorial/TutorialReadyWait.h"
-#include "tutorial/TutorialTriggerHandOver.h"
+#include "ui/dungeons/TutorialTriggerHandOver.h"
 
 #include "core/types/Event.h"
 

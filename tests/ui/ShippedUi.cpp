@@ -10,7 +10,7 @@
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
-#include "ui/UiComponents.h"
+#include "scopes/GameComponents.h"
 
 #include <fstream>
 
@@ -64,7 +64,7 @@ engine::AudioSource* SharedSource(const std::string& className) {
 void ShippedUiTest::SetUp() {
     UiTest::SetUp();
     SetStep(0.017f);
-    kestrune::ui::UiComponents::RegisterAll();
+    kestrune::GameComponents::RegisterAll();
     hub_ = engine::GameObject::Create("Juggler");
     hub_->AddComponent<vornhald::Juggler>();
     vornhald::Juggler::Execute();

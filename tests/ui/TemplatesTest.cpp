@@ -5,7 +5,6 @@
 
 #include "support/UiTestHelpers.h"
 
-#include "app/AppComponents.h"
 #include "content/ui/UiFactory.h"
 #include "platform/engine/assets/AssetBundle.h"
 #include "platform/engine/assets/AssetBundleWriter.h"
@@ -16,7 +15,7 @@
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/prefabs/Instantiate.h"
 #include "platform/engine/ui/RectTransform.h"
-#include "ui/UiComponents.h"
+#include "scopes/GameComponents.h"
 #include "ui/buttons/BaseBtn.h"
 
 #include <gtest/gtest.h>
@@ -81,8 +80,7 @@ class TemplatesTest : public testsupport::UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        kestrune::ui::UiComponents::RegisterAll();
-        kestrune::AppComponents::RegisterAll();
+        kestrune::GameComponents::RegisterAll();
         canvas = MakeCanvas("Canvas");
     }
 

@@ -4,8 +4,8 @@
 #include "Cards.h"
 #include "MethodError.h"
 #include "RecordFields.h"
+#include "content/drops/EDropType.h"
 #include "methods/MethodSupport.h"
-#include "server/responses/EDropType.h"
 
 #include <fmt/format.h>
 

@@ -1,10 +1,7 @@
 #include "app/notifications/NotificationService.h"
 
-#include "app/TimeUtil.h"
 #include "app/analytics/AnalyticsService.h"
 #include "app/analytics/NotificationEvent.h"
-#include "app/storage/GamePrefsStorage.h"
-#include "app/storage/GameStorageController.h"
 #include "content/drops/Price.h"
 #include "content/library/ControlLibrary.h"
 #include "content/library/NotificationLibrary.h"
@@ -23,6 +20,9 @@
 #include "player/LocalData.h"
 #include "player/MoneyController.h"
 #include "player/PlayerController.h"
+#include "player/storage/GamePrefsStorage.h"
+#include "player/storage/GameStorageController.h"
+#include "server/game/TimeUtil.h"
 #include "server/responses/EQuestState.h"
 
 #include <fmt/format.h>

@@ -1,15 +1,17 @@
 #include "app/states/GameState.h"
 
-#include "app/scopes/SessionLifetimeScope.h"
-#include "platform/engine/core/GameObject.h"
 #include "platform/tasks/Waits.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace kestrune {
 
-GameState::GameState(std::shared_ptr<ReloadSubscriber> reloadSubscriber) {
+GameState::GameState(std::shared_ptr<ReloadSubscriber> reloadSubscriber,
+                     std::shared_ptr<ILoadingAssets> assets)
+    : _assets(std::move(assets)) {
     if (!reloadSubscriber) throw std::invalid_argument("GameState: no reload subscriber");
+    if (!_assets) throw std::invalid_argument("GameState: no loading assets");
     _subscription = reloadSubscriber->Subscribe(EStateType::Game,
                                                 [this](const bool& data) { HandleResult(data); });
 }
@@ -23,12 +25,7 @@ tasks::Task<void> GameState::EnterAsync(tasks::CancellationToken token) {
     Log("GameState Enter");
     _reload = false;
     while (!_reload && !token.IsCancellationRequested()) co_await tasks::Yield();
-
-    auto* scope = engine::GameObject::FindObjectOfType<SessionLifetimeScope>(true);
-    if (scope == nullptr) {
-        throw std::runtime_error("GameState: no object carries the session scope");
-    }
-    engine::Object::Destroy(scope->gameObject());
+    _assets->UnloadGameAsset();
 }
 
 EStateType GameState::Next() {

@@ -20,6 +20,9 @@ public:
     virtual void LoadUiFactory() = 0;
     // Instantiates the game asset under the game parent; its session scope builds with it.
     virtual tasks::Task<void> LoadGameAssetAsync() = 0;
+    // Destroys the object that carries the session scope, whose services go with it; fails with
+    // an error when no session is loaded.
+    virtual void UnloadGameAsset() = 0;
 };
 
 }  // namespace kestrune

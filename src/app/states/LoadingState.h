@@ -12,7 +12,7 @@
 namespace kestrune {
 
 class AnalyticsService;
-class AppContent;
+class IAppContent;
 class ControlClient;
 class GameLibraryController;
 class GameRequestController;
@@ -39,7 +39,7 @@ public:
     using ReloadPublisher = broker::IPublisher<EStateType, bool>;
 
     struct Services {
-        std::shared_ptr<AppContent> appContent;
+        std::shared_ptr<IAppContent> appContent;
         std::shared_ptr<GameStorageController> storageController;
         std::shared_ptr<GameLibraryController> libraryController;
         std::shared_ptr<ILoadingAssets> assets;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "content/drops/EDropType.h"
 #include "platform/json/Fields.h"
-#include "server/responses/EDropType.h"
 
 namespace kestrune {
 

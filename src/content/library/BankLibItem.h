@@ -8,9 +8,9 @@
 #include "content/drops/Drop.h"
 #include "content/drops/DropData.h"
 #include "content/library/LibBundleResolver.h"
+#include "content/library/ResponseTargeting.h"
 #include "core/library/BaseLibItem.h"
 #include "platform/json/Fields.h"
-#include "server/responses/ResponseTargeting.h"
 
 namespace vornhald::library {
 class BundleLibItem;

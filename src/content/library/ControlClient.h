@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "content/drops/PriceData.h"
+#include "content/library/ResponseTargeting.h"
 #include "platform/json/Fields.h"
-#include "server/responses/ResponseTargeting.h"
 
 namespace kestrune {
 

@@ -9,9 +9,9 @@
 #include "content/library/DeferredBundle.h"
 #include "content/library/ECharacterRarityType.h"
 #include "content/library/EModifierRarityType.h"
+#include "content/library/ResponseTargeting.h"
 #include "core/library/BaseLibItem.h"
 #include "platform/json/Fields.h"
-#include "server/responses/ResponseTargeting.h"
 
 namespace kestrune {
 

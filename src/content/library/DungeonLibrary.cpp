@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "content/library/IServerTimeSource.h"
-#include "player/targeting/ITargetingService.h"
+#include "content/library/ITargetingService.h"
 
 namespace kestrune {
 

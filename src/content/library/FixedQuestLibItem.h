@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "content/drops/DropData.h"
+#include "content/library/ResponseTargeting.h"
 #include "core/library/BaseLibItem.h"
 #include "platform/json/Fields.h"
-#include "server/responses/ResponseTargeting.h"
 
 namespace kestrune {
 

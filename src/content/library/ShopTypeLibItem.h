@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
+#include "content/library/ResponseTargeting.h"
 #include "core/library/BaseLibItem.h"
 #include "platform/json/Fields.h"
-#include "server/responses/ResponseTargeting.h"
 
 namespace kestrune {
 

@@ -1,6 +1,6 @@
 #include "content/library/TutorialStepLibItem.h"
 
-#include "tutorial/ITutorialTriggerControllerFactory.h"
+#include "content/library/ITutorialTriggerControllerFactory.h"
 
 namespace kestrune {
 

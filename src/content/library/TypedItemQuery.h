@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "player/targeting/ITargetingService.h"
+#include "content/library/ITargetingService.h"
 
 namespace kestrune {
 

@@ -1,10 +1,10 @@
 #include "content/ui/UiFactory.h"
 
-#include "app/IAppContent.h"
 #include "content/library/BossLibItem.h"
 #include "content/library/DungeonLibItem.h"
 #include "content/library/ModifierLibItem.h"
 #include "content/ui/GameAssetsController.h"
+#include "content/ui/IAppContent.h"
 #include "core/library/BundleLibItem.h"
 #include "platform/engine/assets/Sprite.h"
 #include "platform/engine/core/GameObject.h"

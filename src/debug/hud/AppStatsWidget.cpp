@@ -1,7 +1,7 @@
 #include "debug/hud/AppStatsWidget.h"
 
+#include "app/logging/DebugLogger.h"
 #include "core/device/OperatingSystem.h"
-#include "debug/DebugLogger.h"
 #include "debug/hud/HUDNode.h"
 #include "platform/engine/core/Binder.h"
 #include "platform/engine/ui/Button.h"

@@ -1,10 +1,11 @@
 #include "debug/hud/BuildDateWidget.h"
 
-#include "chrono"
-#include "fmt/format.h"
 #include "platform/engine/core/Binder.h"
 #include "platform/engine/core/SystemClock.h"
 #include "platform/engine/ui/Text.h"
+
+#include <fmt/format.h>
+#include <chrono>
 
 namespace kestrune::debugging {
 

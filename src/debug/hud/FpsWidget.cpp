@@ -1,10 +1,11 @@
 #include "debug/hud/FpsWidget.h"
 
-#include "fmt/format.h"
 #include "platform/engine/core/Binder.h"
 #include "platform/engine/core/Routine.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/ui/Text.h"
+
+#include <fmt/format.h>
 
 namespace kestrune::debugging {
 

@@ -3,7 +3,8 @@
 #include "platform/engine/core/Binder.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/ui/Button.h"
-#include "utility"
+
+#include <utility>
 
 namespace kestrune::debugging {
 

@@ -3,7 +3,8 @@
 #include "core/device/EngineSystemInfo.h"
 #include "platform/engine/core/Binder.h"
 #include "platform/engine/ui/Text.h"
-#include "string"
+
+#include <string>
 
 namespace kestrune::debugging {
 

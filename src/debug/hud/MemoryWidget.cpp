@@ -2,10 +2,11 @@
 
 #include "core/device/EngineSystemInfo.h"
 #include "core/device/Hardware.h"
-#include "fmt/format.h"
 #include "platform/engine/core/Binder.h"
 #include "platform/engine/core/Routine.h"
 #include "platform/engine/ui/Text.h"
+
+#include <fmt/format.h>
 
 namespace kestrune::debugging {
 

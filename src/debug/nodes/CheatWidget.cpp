@@ -1,11 +1,9 @@
 #include "debug/nodes/CheatWidget.h"
 
-#include "app/scopes/SessionLifetimeScope.h"
 #include "debug/HUDDelegate.h"
 #include "debug/hud/HUDNode.h"
 #include "debug/nodes/IDungeonCheats.h"
-#include "platform/di/Container.h"
-#include "platform/engine/core/GameObject.h"
+#include "debug/nodes/SessionCheats.h"
 
 #include <charconv>
 
@@ -29,10 +27,7 @@ void CheatWidget::CloseWidgetAndHUD() {
 }
 
 std::shared_ptr<IDungeonCheats> CheatWidget::FindDungeonCheats() {
-    auto* scope = engine::GameObject::FindObjectOfType<SessionLifetimeScope>();
-    if (scope == nullptr || !scope->container() || scope->container()->IsDisposed()) return nullptr;
-    auto all = scope->container()->ResolveAll<IDungeonCheats>();
-    return all.empty() ? nullptr : all.back();
+    return SessionCheats::Dungeon();
 }
 
 }  // namespace kestrune::debugging

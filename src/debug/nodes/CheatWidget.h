@@ -19,7 +19,7 @@ protected:
     // Closes the widget through its node's button (the toggle turns off), then the overlay.
     void CloseWidgetAndHUD();
     void CloseWidget();
-    // The dungeon model of the running game session; null outside a session.
+    // The dungeon model the running game session handed over; null outside a session.
     static std::shared_ptr<IDungeonCheats> FindDungeonCheats();
 };
 

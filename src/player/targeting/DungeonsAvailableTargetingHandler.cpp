@@ -1,10 +1,10 @@
 #include "player/targeting/DungeonsAvailableTargetingHandler.h"
 
-#include "app/TimeUtil.h"
 #include "content/library/DungeonLibrary.h"
 #include "content/library/IServerTimeSource.h"
 #include "player/LocalData.h"
 #include "player/PlayerController.h"
+#include "server/game/TimeUtil.h"
 
 namespace kestrune {
 

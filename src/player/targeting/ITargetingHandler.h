@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "server/responses/ResponseTargeting.h"
+#include "content/library/ResponseTargeting.h"
 
 namespace kestrune {
 

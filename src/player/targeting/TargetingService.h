@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "content/library/ITargetingService.h"
 #include "platform/di/TypeLists.h"
-#include "player/targeting/ITargetingService.h"
 
 namespace kestrune {
 

@@ -1,6 +1,5 @@
 #include "server/game/GameRequestController.h"
 
-#include "app/TimeUtil.h"
 #include "content/library/ControlLibrary.h"
 #include "content/library/LibrariesData.h"
 #include "content/library/controller/GameLibraryController.h"
@@ -16,7 +15,10 @@
 #include "server/core/RequestErrorCode.h"
 #include "server/game/IErrorWindows.h"
 #include "server/game/RequestUrlBuilder.h"
+#include "server/game/TimeUtil.h"
 #include "server/requests/GameRequestRouting.h"
+
+#include <utility>
 
 namespace kestrune {
 namespace {
@@ -83,6 +85,15 @@ GameRequestController::~GameRequestController() {
 }
 
 GameRequestController* GameRequestController::Instance() { return TheInstance(); }
+
+GameRequestController::AdministratorHook& GameRequestController::AdministratorHookSlot() {
+    static AdministratorHook hook;
+    return hook;
+}
+
+void GameRequestController::SetAdministratorHook(AdministratorHook hook) {
+    AdministratorHookSlot() = std::move(hook);
+}
 
 void GameRequestController::PerformInit(std::function<void()> onDone) {
     _systemGet =

@@ -137,6 +137,11 @@ public:
     // The current controller; null before the first and after Dispose.
     static GameRequestController* Instance();
 
+    // What the start-up runs, besides the store's test mode, when the server marks the player
+    // as an administrator (the debug overlay opens); none by default.
+    using AdministratorHook = std::function<void()>;
+    static void SetAdministratorHook(AdministratorHook hook);
+
     // The error handler of nearly every request class.
     std::function<void(const std::string&)> GetOnServerErrorAction();
     void OnServerError(const std::string& errorCode);
@@ -353,6 +358,8 @@ protected:
     void PerformSend(vornhald::server::RequestBase& request, std::function<void()> send) override;
 
 private:
+    static AdministratorHook& AdministratorHookSlot();
+
     void OnNetworkError();
     void OnSessionError();
     void OnServerDeath();

@@ -4,6 +4,7 @@
 
 #include "server/game/GameRequestController.h"
 
+#include "content/library/ITargetingService.h"
 #include "content/library/LibrariesData.h"
 #include "content/library/LibraryList.h"
 #include "content/library/controller/GameLibraryController.h"
@@ -12,7 +13,6 @@
 #include "core/utils/InternetChecker.h"
 #include "player/LocalData.h"
 #include "player/PlayerController.h"
-#include "player/targeting/ITargetingService.h"
 #include "server/core/StaticContentUtil.h"
 #include "server/game/IErrorWindows.h"
 #include "server/requests/AbStartRequest.h"

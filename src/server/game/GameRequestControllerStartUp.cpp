@@ -8,7 +8,6 @@
 #include "core/logging/Debug.h"
 #include "core/plugins/webview/AndroidUrlOpener.h"
 #include "core/utils/TimeUtil.h"
-#include "debug/HUDDelegate.h"
 #include "platform/engine/core/Application.h"
 #include "platform/tasks/CompletionSource.h"
 #include "player/PlayerController.h"
@@ -225,7 +224,7 @@ void GameRequestController::SendAuthorizeRequest() {
         _playerController->SaveData();
         _settingsController->SetCountry(user.geoIp.country);
         if (EqualsIgnoreCase(user.type.value_or(""), "Admin")) {
-            debugging::HUDDelegate::Show();
+            if (const AdministratorHook& hook = AdministratorHookSlot()) hook();
             IAPTestModeWidget::SetIsEnabled(true);
         }
         if (_authorizeCallback) {

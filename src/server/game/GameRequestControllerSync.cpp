@@ -2,12 +2,12 @@
 
 #include "server/game/GameRequestController.h"
 
-#include "app/TimeUtil.h"
 #include "content/library/ControlLibrary.h"
 #include "core/juggler/Juggler.h"
 #include "core/logging/Debug.h"
 #include "platform/engine/core/WaitInstructions.h"
 #include "player/PlayerController.h"
+#include "server/game/TimeUtil.h"
 #include "server/requests/SyncSetDataRequest.h"
 #include "server/requests/UserSyncRequest.h"
 #include "server/responses/SyncSetDataResponse.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/TimeUtil.h"
+#include "server/game/TimeUtil.h"
 #include "server/requests/GameRequestRouting.h"
 
 namespace kestrune {

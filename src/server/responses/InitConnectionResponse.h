@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "content/library/ResponseTargeting.h"
 #include "platform/json/Fields.h"
 #include "server/responses/ResponseReward.h"
-#include "server/responses/ResponseTargeting.h"
 
 namespace kestrune {
 

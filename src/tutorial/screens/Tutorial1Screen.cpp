@@ -1,6 +1,5 @@
 #include "tutorial/screens/Tutorial1Screen.h"
 
-#include "app/ArrayUtil.h"
 #include "content/cache/CacheContainer.h"
 #include "content/cache/CharacterJson.h"
 #include "content/cache/FileCacheLayer.h"
@@ -25,6 +24,7 @@
 #include "platform/tasks/CompletionSource.h"
 #include "platform/tasks/Waits.h"
 #include "platform/tween/Sequence.h"
+#include "player/ArrayUtil.h"
 #include "player/CharactersController.h"
 #include "player/SettingsController.h"
 #include "tutorial/screens/IFirstChoiceHud.h"

@@ -1,6 +1,5 @@
 #include "tutorial/screens/Tutorial2Screen.h"
 
-#include "app/ArrayUtil.h"
 #include "content/cache/CacheContainer.h"
 #include "content/library/ControlLibrary.h"
 #include "content/library/LocaleLibData.h"
@@ -17,6 +16,7 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/layout/HorizontalLayoutGroup.h"
 #include "platform/tasks/Waits.h"
+#include "player/ArrayUtil.h"
 #include "player/CharactersController.h"
 #include "server/responses/CharHistoryResponse.h"
 #include "tutorial/screens/IFirstChoiceHud.h"

@@ -1,6 +1,5 @@
 #include "tutorial/screens/TutorialChoiceScreen.h"
 
-#include "app/TimeUtil.h"
 #include "app/analytics/AnalyticsService.h"
 #include "app/analytics/SubTutorialEvent.h"
 #include "app/analytics/TutorialEvent.h"
@@ -17,6 +16,7 @@
 #include "platform/engine/ui/layout/HorizontalLayoutGroup.h"
 #include "platform/tasks/CompletionSource.h"
 #include "platform/tween/Sequence.h"
+#include "server/game/TimeUtil.h"
 #include "tutorial/screens/IFirstChoiceHud.h"
 #include "tutorial/screens/IFirstChoiceTutorial.h"
 #include "tutorial/tools/TutorialHandTool.h"

@@ -1,6 +1,6 @@
 #include "tutorial/steps/SMHDungeon_SelectBossController.h"
 
-#include "tutorial/steps/IShowMeHowDungeonMap.h"
+#include "ui/dungeons/IShowMeHowDungeonMap.h"
 #include "ui/framework/Screen.h"
 #include "ui/framework/ScreensManager.h"
 

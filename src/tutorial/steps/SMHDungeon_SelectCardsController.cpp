@@ -7,8 +7,8 @@
 #include "platform/engine/ui/RectTransformUtility.h"
 #include "platform/engine/ui/ScrollRect.h"
 #include "platform/tween/Sequence.h"
-#include "tutorial/steps/IShowMeHowDeckChooser.h"
 #include "tutorial/steps/IShowMeHowTutorial.h"
+#include "ui/dungeons/IShowMeHowDeckChooser.h"
 #include "ui/framework/Screen.h"
 #include "ui/framework/ScreensManager.h"
 

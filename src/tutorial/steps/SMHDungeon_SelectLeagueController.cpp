@@ -1,6 +1,6 @@
 #include "tutorial/steps/SMHDungeon_SelectLeagueController.h"
 
-#include "tutorial/steps/IShowMeHowLeaguesWindow.h"
+#include "ui/dungeons/IShowMeHowLeaguesWindow.h"
 #include "ui/framework/Window.h"
 #include "ui/framework/WindowsManager.h"
 

@@ -1,6 +1,5 @@
 #include "tutorial/steps/ShowMeHowObjectControllers.h"
 
-#include "app/content/AppContent.h"
 #include "tutorial/steps/SMHDungeon_DungeonWindowOpenController.h"
 #include "tutorial/steps/SMHDungeon_SelectBossController.h"
 #include "tutorial/steps/SMHDungeon_SelectCardsController.h"
@@ -16,6 +15,7 @@
 #include "tutorial/steps/SMH_TakeQuestItemDropReadyController.h"
 #include "tutorial/steps/TutorialObjectControllerFactory.h"
 #include "tutorial/steps/TutorialObjectServices.h"
+#include "ui/framework/AppContent.h"
 
 #include <memory>
 

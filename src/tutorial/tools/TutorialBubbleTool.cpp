@@ -1,6 +1,5 @@
 #include "tutorial/tools/TutorialBubbleTool.h"
 
-#include "app/content/AppContent.h"
 #include "content/ui/UiFactory.h"
 #include "core/logging/Debug.h"
 #include "platform/engine/core/GameObject.h"
@@ -8,6 +7,7 @@
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/RectTransformUtility.h"
+#include "ui/framework/AppContent.h"
 
 #include <fmt/format.h>
 

@@ -1,6 +1,5 @@
 #include "tutorial/tools/TutorialHandTool.h"
 
-#include "app/content/AppContent.h"
 #include "content/ui/UiFactory.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/GameObject.h"
@@ -9,6 +8,7 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/RectTransformUtility.h"
+#include "ui/framework/AppContent.h"
 
 #include <utility>
 

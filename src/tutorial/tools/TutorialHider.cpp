@@ -1,7 +1,6 @@
 #include "tutorial/tools/TutorialHider.h"
 
 #include "app/UiScaler.h"
-#include "app/content/AppContent.h"
 #include "platform/engine/assets/RenderTexture.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Object.h"
@@ -16,6 +15,7 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tweens.h"
+#include "ui/framework/AppContent.h"
 
 #include <cmath>
 #include <utility>

@@ -1,10 +1,10 @@
 #include "tutorial/tools/TutorialInteractionLocker.h"
 
-#include "app/content/AppContent.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Object.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/CanvasGroup.h"
+#include "ui/framework/AppContent.h"
 
 #include <algorithm>
 

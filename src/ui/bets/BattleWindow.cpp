@@ -1,6 +1,5 @@
 #include "ui/bets/BattleWindow.h"
 
-#include "app/TimeUtil.h"
 #include "app/UiScaler.h"
 #include "app/analytics/AnalyticsService.h"
 #include "app/analytics/SubTutorialEvent.h"
@@ -25,6 +24,7 @@
 #include "platform/tween/Tween.h"
 #include "player/CharactersController.h"
 #include "player/SettingsController.h"
+#include "server/game/TimeUtil.h"
 #include "ui/bets/IBattleGameController.h"
 #include "ui/buttons/DummyBtn.h"
 #include "ui/cards/CharacterLoader.h"

@@ -1,6 +1,5 @@
 #include "ui/bets/BetScreen.h"
 
-#include "app/TimeUtil.h"
 #include "app/UiScaler.h"
 #include "app/analytics/AnalyticsService.h"
 #include "app/analytics/VoteEvent.h"
@@ -32,6 +31,7 @@
 #include "player/BetRewardController.h"
 #include "player/EnergyController.h"
 #include "player/PlayerController.h"
+#include "server/game/TimeUtil.h"
 #include "ui/bets/BetScreenAnimation.h"
 #include "ui/bets/IBetGameController.h"
 #include "ui/bets/IBetScreenWindows.h"

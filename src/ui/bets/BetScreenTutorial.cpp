@@ -1,6 +1,5 @@
 #include "ui/bets/BetScreenTutorial.h"
 
-#include "app/TimeUtil.h"
 #include "app/analytics/AnalyticsService.h"
 #include "app/analytics/SubTutorialEvent.h"
 #include "content/drops/Price.h"
@@ -18,6 +17,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/tween/UiShortcuts.h"
 #include "player/EnergyController.h"
+#include "server/game/TimeUtil.h"
 #include "ui/bets/BetScreenAnimation.h"
 #include "ui/bets/IBetGameController.h"
 #include "ui/bets/IBetScreenTutorial.h"

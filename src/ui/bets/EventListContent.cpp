@@ -1,6 +1,5 @@
 #include "ui/bets/EventListContent.h"
 
-#include "app/content/AppContent.h"
 #include "content/library/ControlClient.h"
 #include "content/library/ControlLibrary.h"
 #include "core/tweens/DOVirtualDbg.h"
@@ -12,6 +11,7 @@
 #include "platform/tween/Sequence.h"
 #include "ui/bets/EventItem.h"
 #include "ui/bets/IEventsFeed.h"
+#include "ui/framework/AppContent.h"
 #include "ui/framework/InfiniteScroll.h"
 #include "ui/framework/ParallaxController.h"
 #include "ui/framework/ParallaxImage.h"

@@ -1,6 +1,5 @@
 #include "ui/collection/CharacterItem.h"
 
-#include "app/TimeUtil.h"
 #include "content/cache/CacheContainer.h"
 #include "content/library/CharLevelLibrary.h"
 #include "content/library/CharacterLibrary.h"
@@ -22,6 +21,7 @@
 #include "platform/tween/Sequence.h"
 #include "player/CharactersController.h"
 #include "server/game/GameRequestController.h"
+#include "server/game/TimeUtil.h"
 #include "ui/bubbles/WhiningBubble.h"
 #include "ui/buttons/TextBtn.h"
 #include "ui/cards/CharacterLevel.h"

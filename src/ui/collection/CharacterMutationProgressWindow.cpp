@@ -1,6 +1,5 @@
 #include "ui/collection/CharacterMutationProgressWindow.h"
 
-#include "app/TimeUtil.h"
 #include "app/analytics/AdvButtonEvent.h"
 #include "app/analytics/AnalyticsService.h"
 #include "app/analytics/CharModificationEvent.h"
@@ -32,6 +31,7 @@
 #include "player/CharactersController.h"
 #include "player/GameController.h"
 #include "server/game/EEventType.h"
+#include "server/game/TimeUtil.h"
 #include "server/responses/CharModifyResponse.h"
 #include "server/responses/CharSwitchModResponse.h"
 #include "server/responses/ResponseEvent.h"

@@ -1,6 +1,5 @@
 #include "ui/collection/CollectionsScreen.h"
 
-#include "app/TimeUtil.h"
 #include "app/analytics/AnalyticsEnums.h"
 #include "app/analytics/AnalyticsService.h"
 #include "app/analytics/BattleArenaEvent.h"
@@ -19,6 +18,7 @@
 #include "player/CharactersController.h"
 #include "player/ModifiersController.h"
 #include "player/ModifiersData.h"
+#include "server/game/TimeUtil.h"
 #include "ui/buttons/DummyBtn.h"
 #include "ui/buttons/TextBtn.h"
 #include "ui/collection/CharactersContent.h"

@@ -1,6 +1,5 @@
 #include "ui/collection/InfoCharacterItem.h"
 
-#include "app/TimeUtil.h"
 #include "content/cache/CacheContainer.h"
 #include "content/library/CharLevelLibrary.h"
 #include "content/library/CharRarityLibrary.h"
@@ -23,6 +22,7 @@
 #include "player/CharactersController.h"
 #include "player/LocalData.h"
 #include "server/game/GameRequestController.h"
+#include "server/game/TimeUtil.h"
 #include "ui/buttons/DummyBtn.h"
 #include "ui/buttons/TextBtn.h"
 #include "ui/cards/CharacterLevel.h"

@@ -1,6 +1,5 @@
 #include "ui/collection/ModificationWindow.h"
 
-#include "app/TimeUtil.h"
 #include "app/analytics/AnalyticsService.h"
 #include "app/analytics/CharModificationEvent.h"
 #include "app/analytics/OpenModifierTabEvent.h"
@@ -28,9 +27,10 @@
 #include "player/CharactersController.h"
 #include "player/GameController.h"
 #include "player/ModifiersController.h"
+#include "server/game/TimeUtil.h"
+#include "ui/bubbles/MutagenBubble.h"
 #include "ui/buttons/DummyBtn.h"
 #include "ui/buttons/TextBtn.h"
-#include "ui/bubbles/MutagenBubble.h"
 #include "ui/cards/CharacterLoader.h"
 #include "ui/collection/IModificationTutorial.h"
 #include "ui/collection/IModificationWindows.h"

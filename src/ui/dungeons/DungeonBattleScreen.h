@@ -3,8 +3,8 @@
 #include "core/types/Event.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/tasks/Task.h"
-#include "tutorial/steps/IShowMeHowDeckChooser.h"
 #include "ui/buttons/BaseBtn.h"
+#include "ui/dungeons/IShowMeHowDeckChooser.h"
 #include "ui/framework/IDungeonBattleScreen.h"
 #include "ui/framework/Screen.h"
 

@@ -1,6 +1,5 @@
 #include "ui/dungeons/DungeonController.h"
 
-#include "app/ArrayUtil.h"
 #include "content/drops/Drops.h"
 #include "content/library/BossLibrary.h"
 #include "content/library/ControlLibrary.h"
@@ -8,6 +7,7 @@
 #include "content/library/DungeonLibrary.h"
 #include "core/logging/Debug.h"
 #include "core/utils/TimeUtil.h"
+#include "player/ArrayUtil.h"
 #include "player/CharactersController.h"
 #include "player/LocalData.h"
 #include "player/PlayerController.h"

@@ -1,10 +1,10 @@
 #include "ui/dungeons/DungeonDropLine.h"
 
 #include "content/drops/Drops.h"
+#include "content/drops/EDropType.h"
 #include "content/ui/UiFactory.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/prefabs/Instantiate.h"
-#include "server/responses/EDropType.h"
 #include "ui/rewards/UiDrop.h"
 
 #include <memory>

@@ -3,9 +3,9 @@
 #include "core/types/Event.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/tasks/Task.h"
-#include "tutorial/TutorialTriggerHandOver.h"
-#include "tutorial/steps/IShowMeHowLeaguesWindow.h"
 #include "ui/buttons/BaseBtn.h"
+#include "ui/dungeons/IShowMeHowLeaguesWindow.h"
+#include "ui/dungeons/TutorialTriggerHandOver.h"
 #include "ui/framework/Window.h"
 
 #include <cstdint>

@@ -2,10 +2,10 @@
 
 #include "content/drops/DropItem.h"
 #include "content/drops/Drops.h"
+#include "content/drops/EDropType.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/Binder.h"
 #include "platform/engine/ui/layout/LayoutGroup.h"
-#include "server/responses/EDropType.h"
 #include "ui/rewards/RewardSummary.h"
 
 namespace kestrune::ui {

@@ -3,8 +3,8 @@
 #include "core/types/Event.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/tasks/Task.h"
-#include "tutorial/steps/IShowMeHowDungeonMap.h"
 #include "ui/buttons/BaseBtn.h"
+#include "ui/dungeons/IShowMeHowDungeonMap.h"
 #include "ui/framework/IDungeonScreen.h"
 #include "ui/framework/Screen.h"
 

@@ -1,6 +1,5 @@
 #include "ui/dungeons/LeagueItem.h"
 
-#include "app/TimeUtil.h"
 #include "content/library/DungeonLibItem.h"
 #include "content/library/DungeonLibrary.h"
 #include "content/library/LocaleLibrary.h"
@@ -10,6 +9,7 @@
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
+#include "server/game/TimeUtil.h"
 #include "ui/buttons/DummyBtn.h"
 #include "ui/cards/XpProgressbar.h"
 #include "ui/dungeons/DungeonController.h"

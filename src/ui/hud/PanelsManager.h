@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/content/GameContent.h"
 #include "core/types/Event.h"
+#include "ui/framework/GameContent.h"
 
 #include <memory>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "content/drops/EDropType.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Script.h"
-#include "server/responses/EDropType.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "content/drops/EDropType.h"
 #include "content/library/EModifierRarityType.h"
-#include "server/responses/EDropType.h"
 #include "ui/rewards/ModifierViewParts.h"
 #include "ui/rewards/UiDropSmallBaseAnim.h"
 

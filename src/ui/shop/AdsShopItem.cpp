@@ -1,6 +1,5 @@
 #include "ui/shop/AdsShopItem.h"
 
-#include "app/TimeUtil.h"
 #include "content/drops/Drops.h"
 #include "content/library/LocaleLibData.h"
 #include "content/library/ModifierLibrary.h"
@@ -11,6 +10,7 @@
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
+#include "server/game/TimeUtil.h"
 #include "ui/buttons/DummyBtn.h"
 #include "ui/buttons/TextBtn.h"
 #include "ui/rewards/ChestBubble.h"

@@ -1,10 +1,10 @@
 #include "ui/shop/BestChoiceItem.h"
 
 #include "content/drops/Drops.h"
+#include "content/drops/EDropType.h"
 #include "content/library/BankLibItem.h"
 #include "platform/engine/core/Binder.h"
 #include "platform/engine/core/ComponentRegistry.h"
-#include "server/responses/EDropType.h"
 #include "ui/buttons/DummyBtn.h"
 #include "ui/cards/MysticItem.h"
 

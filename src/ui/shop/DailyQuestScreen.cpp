@@ -1,6 +1,5 @@
 #include "ui/shop/DailyQuestScreen.h"
 
-#include "app/TimeUtil.h"
 #include "app/analytics/AnalyticsService.h"
 #include "app/analytics/DailyQuestEvent.h"
 #include "content/drops/Price.h"
@@ -10,6 +9,7 @@
 #include "content/library/CharacterLibrary.h"
 #include "content/library/FixedQuestLibItem.h"
 #include "content/library/FixedQuestLibrary.h"
+#include "content/library/ITargetingService.h"
 #include "content/library/LocaleLibrary.h"
 #include "content/library/QuestLibItem.h"
 #include "content/library/QuestLibrary.h"
@@ -28,7 +28,7 @@
 #include "player/EnergyController.h"
 #include "player/FixedQuestsController.h"
 #include "player/ModifiersController.h"
-#include "player/targeting/ITargetingService.h"
+#include "server/game/TimeUtil.h"
 #include "server/responses/ECharState.h"
 #include "ui/buttons/DummyBtn.h"
 #include "ui/framework/ICollectionsScreen.h"

@@ -1,6 +1,5 @@
 #include "ui/shop/DayItem.h"
 
-#include "app/TimeUtil.h"
 #include "content/library/LocaleLibrary.h"
 #include "content/library/LocaleText.h"
 #include "platform/engine/assets/Sprite.h"
@@ -13,6 +12,7 @@
 #include "platform/engine/ui/Text.h"
 #include "player/DailyQuestsController.h"
 #include "player/FixedQuestsController.h"
+#include "server/game/TimeUtil.h"
 #include "ui/bubbles/DayBubble.h"
 
 #include <algorithm>

@@ -1,17 +1,17 @@
 #include "ui/shop/OfferLook.h"
 
-#include "app/TimeUtil.h"
 #include "content/drops/Drops.h"
+#include "content/drops/EDropType.h"
 #include "content/library/ModifierLibrary.h"
-#include "platform/engine/assets/Sprite.h"
-#include "platform/engine/prefabs/Instantiate.h"
-#include "server/responses/EDropType.h"
-#include "ui/rewards/UiOfferItem.h"
 #include "core/utils/DateTime.h"
+#include "platform/engine/assets/Sprite.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/math/Color.h"
+#include "platform/engine/prefabs/Instantiate.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
+#include "server/game/TimeUtil.h"
+#include "ui/rewards/UiOfferItem.h"
 #include "ui/shop/OfferTexts.h"
 
 #include <algorithm>

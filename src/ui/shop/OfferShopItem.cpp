@@ -2,6 +2,7 @@
 
 #include "content/drops/BundleModifierTierDropItem.h"
 #include "content/drops/Drops.h"
+#include "content/drops/EDropType.h"
 #include "content/library/BankLibItem.h"
 #include "content/library/LocaleLibData.h"
 #include "platform/engine/assets/Sprite.h"
@@ -10,7 +11,6 @@
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
-#include "server/responses/EDropType.h"
 #include "ui/buttons/DummyBtn.h"
 #include "ui/buttons/TextBtn.h"
 #include "ui/cards/MysticItem.h"

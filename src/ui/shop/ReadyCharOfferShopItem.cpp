@@ -2,6 +2,7 @@
 
 #include "content/cache/CacheContainer.h"
 #include "content/drops/Drops.h"
+#include "content/drops/EDropType.h"
 #include "content/library/BankLibItem.h"
 #include "content/library/CharRarityLibrary.h"
 #include "content/library/CharacterLibrary.h"
@@ -21,7 +22,6 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/tween/Sequence.h"
 #include "player/ReadyCharOffersController.h"
-#include "server/responses/EDropType.h"
 #include "ui/buttons/TextBtn.h"
 #include "ui/cards/CharacterLoader.h"
 #include "ui/cards/RarityLabel.h"

@@ -1,6 +1,5 @@
 #include "ui/shop/SpecialOfferSaveBurningCardWindow.h"
 
-#include "app/TimeUtil.h"
 #include "app/analytics/ActionBankEvent.h"
 #include "app/analytics/AnalyticsService.h"
 #include "app/analytics/BuyBankEvent.h"
@@ -10,6 +9,7 @@
 #include "app/purchasing/PaymentResult.h"
 #include "app/purchasing/PurchasesService.h"
 #include "content/drops/Drops.h"
+#include "content/drops/EDropType.h"
 #include "content/library/BankLibItem.h"
 #include "content/library/CharRarityLibrary.h"
 #include "content/library/CharacterLibrary.h"
@@ -27,7 +27,7 @@
 #include "player/GameController.h"
 #include "player/SaveBurningCardOffersController.h"
 #include "server/game/EDropPlace.h"
-#include "server/responses/EDropType.h"
+#include "server/game/TimeUtil.h"
 #include "ui/buttons/DummyBtn.h"
 #include "ui/buttons/TextBtn.h"
 #include "ui/cards/CharacterLevel.h"

@@ -1,6 +1,7 @@
 #include "ui/shop/TempOfferInfoWindow.h"
 
 #include "content/drops/Drops.h"
+#include "content/drops/EDropType.h"
 #include "content/drops/Price.h"
 #include "content/library/LocaleLibData.h"
 #include "content/library/ShopLibItem.h"
@@ -16,7 +17,6 @@
 #include "platform/haptics/Haptics.h"
 #include "platform/tween/Sequence.h"
 #include "player/ShopOffersController.h"
-#include "server/responses/EDropType.h"
 #include "ui/buttons/PriceBtn.h"
 #include "ui/cards/MysticItem.h"
 #include "ui/rewards/UiPrice.h"

@@ -1,6 +1,7 @@
 #include "ui/shop/TempOfferShopItem.h"
 
 #include "content/drops/Drops.h"
+#include "content/drops/EDropType.h"
 #include "content/drops/Price.h"
 #include "content/library/LocaleLibData.h"
 #include "content/library/ShopLibItem.h"
@@ -10,7 +11,6 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "player/ShopOffersController.h"
-#include "server/responses/EDropType.h"
 #include "ui/buttons/DummyBtn.h"
 #include "ui/buttons/PriceBtn.h"
 #include "ui/cards/MysticItem.h"

@@ -1,6 +1,6 @@
 #include "ui/windows/ShareMessage.h"
 
-#include "app/ArrayUtil.h"
+#include "player/ArrayUtil.h"
 
 namespace kestrune::ui {
 

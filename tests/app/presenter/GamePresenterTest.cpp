@@ -1,11 +1,11 @@
 #include "app/presenter/GamePresenter.h"
 #include "app/presenter/ISessionUi.h"
-#include "app/scopes/NoTutorial.h"
 #include "app/states/IBootWindows.h"
 #include "player/PlayerController.h"
 #include "server/game/SyncController.h"
 #include "support/EngineFixture.h"
 #include "support/GameClientParts.h"
+#include "support/NoTutorial.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "app/scopes/SessionLifetimeScope.h"
 #include "app/states/GameState.h"
+#include "app/states/ILoadingAssets.h"
 #include "app/states/StateMachine.h"
 #include "platform/broker/KeyedMessageBroker.h"
 #include "platform/engine/core/GameObject.h"
@@ -9,8 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace kestrune {
@@ -108,28 +111,41 @@ TEST_F(StateMachineTest, AMachineDestroyedWhileItsStateWaitsIsNeverTouchedAgain)
     EXPECT_EQ(entered, std::vector<EStateType>{EStateType::Loading});
 }
 
+// The game asset as the game state sees it: counts unloads, or fails as with no session loaded.
+class RecordingGameAsset final : public ILoadingAssets {
+public:
+    void InitAssetsHelper(std::function<void()> onDone) override { onDone(); }
+    tasks::Task<void> InitAssetController(const std::string&) override { co_return; }
+    void LoadUiFactory() override {}
+    tasks::Task<void> LoadGameAssetAsync() override { co_return; }
+    void UnloadGameAsset() override {
+        if (!loaded) throw std::runtime_error("no session");
+        ++unloads;
+    }
+
+    bool loaded = true;
+    int unloads = 0;
+};
+
 class GameStateTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
         reload = std::make_shared<Reload>();
-        state = std::make_shared<GameState>(reload);
-        session = engine::GameObject::Create("Game");
-        // Inactive: the scope is found by its type and never builds here.
-        session->SetActive(false);
+        asset = std::make_shared<RecordingGameAsset>();
+        state = std::make_shared<GameState>(reload, asset);
     }
 
     void Enter() { task = state->EnterAsync(source.Token()); }
 
     std::shared_ptr<Reload> reload;
+    std::shared_ptr<RecordingGameAsset> asset;
     std::shared_ptr<GameState> state;
-    std::shared_ptr<engine::GameObject> session;
     tasks::CancellationTokenSource source;
     std::optional<tasks::Task<void>> task;
 };
 
-TEST_F(GameStateTest, AReloadEndsTheSessionAtTheNextFrameAndDestroysTheSessionScope) {
-    session->AddComponent<SessionLifetimeScope>();
+TEST_F(GameStateTest, AReloadEndsTheSessionAtTheNextFrameAndUnloadsTheGameAsset) {
     Enter();
     RunFrames(3);
     reload->Publish(EStateType::Game, false);
@@ -138,25 +154,27 @@ TEST_F(GameStateTest, AReloadEndsTheSessionAtTheNextFrameAndDestroysTheSessionSc
     reload->Publish(EStateType::Loading, true);
     RunFrames(3);
     EXPECT_FALSE(task->IsCompleted()) << "only the game state's key counts";
+    EXPECT_EQ(asset->unloads, 0);
     reload->Publish(EStateType::Game, true);
     RunFrames(3);
     ASSERT_TRUE(task->IsCompleted());
     EXPECT_EQ(task->Status(), tasks::TaskStatus::Succeeded);
-    EXPECT_FALSE(session->IsAlive());
+    EXPECT_EQ(asset->unloads, 1);
     EXPECT_EQ(state->Next(), EStateType::Loading);
 }
 
 TEST_F(GameStateTest, AReloadBeforeTheEntryIsForgotten) {
-    session->AddComponent<SessionLifetimeScope>();
     reload->Publish(EStateType::Game, true);
     Enter();
     RunFrames(5);
     EXPECT_FALSE(task->IsCompleted());
+    EXPECT_EQ(asset->unloads, 0);
     source.Cancel();
     RunFrames(2);
 }
 
-TEST_F(GameStateTest, WithoutASessionScopeTheEntryFails) {
+TEST_F(GameStateTest, WithoutASessionLoadedTheEntryFails) {
+    asset->loaded = false;
     Enter();
     reload->Publish(EStateType::Game, true);
     RunFrames(3);

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "player/targeting/ITargetingService.h"
+#include "content/library/ITargetingService.h"
 
 namespace kestrune::testing {
 

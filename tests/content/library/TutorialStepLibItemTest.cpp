@@ -5,8 +5,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "content/library/ITutorialTriggerControllerFactory.h"
 #include "content/library/LibrariesData.h"
-#include "tutorial/ITutorialTriggerControllerFactory.h"
 
 namespace kestrune::testing {
 namespace {

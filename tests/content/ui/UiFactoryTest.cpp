@@ -1,10 +1,10 @@
 #include "content/ui/UiFactory.h"
 
 #include "UiTestSupport.h"
-#include "app/IAppContent.h"
 #include "content/library/BossLibItem.h"
 #include "content/library/DungeonLibItem.h"
 #include "content/library/ModifierLibItem.h"
+#include "content/ui/IAppContent.h"
 #include "platform/engine/assets/Sprite.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"

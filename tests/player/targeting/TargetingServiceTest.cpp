@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/TimeUtil.h"
 #include "app/analytics/AttributionConversionData.h"
 #include "content/library/DungeonLibrary.h"
 #include "content/library/LibrariesData.h"
@@ -25,6 +24,7 @@
 #include "player/SettingsController.h"
 #include "player/targeting/RegisterDateIntervalTargetingHandler.h"
 #include "server/game/SyncController.h"
+#include "server/game/TimeUtil.h"
 #include "support/EngineFixture.h"
 #include "support/GameClientParts.h"
 

@@ -1,7 +1,6 @@
 #include "server/game/GameRequestController.h"
 
-#include "app/TimeUtil.h"
-#include "app/storage/GameStorageController.h"
+#include "content/library/ITargetingService.h"
 #include "content/library/controller/GameLibraryController.h"
 #include "core/config/Secrets.h"
 #include "platform/net/ConnectivityMonitor.h"
@@ -9,9 +8,10 @@
 #include "player/PlayerController.h"
 #include "player/ServerData.h"
 #include "player/SettingsController.h"
-#include "player/targeting/ITargetingService.h"
+#include "player/storage/GameStorageController.h"
 #include "server/core/ServerClientTest.h"
 #include "server/game/SyncController.h"
+#include "server/game/TimeUtil.h"
 #include "server/requests/IAPTestModeWidget.h"
 #include "server/responses/ResponseUserMy.h"
 #include "support/GameClientParts.h"
@@ -348,6 +348,8 @@ TEST_F(GameRequestControllerTest, ContinueAfterAFailedAuthorizeRunsTheStoredComp
     ASSERT_TRUE(RunUntil([&] { return init.IsCompleted(); }));
     Answers("authorize", R"({"error":{"code":17}})");
     ::net::ConnectivityMonitor::Instance()->ForceState(false);
+    int administratorHooks = 0;
+    GameRequestController::SetAdministratorHook([&administratorHooks] { ++administratorHooks; });
     int completions = 0;
     game->TrySendAuthorizeRequest([&completions] { ++completions; });
     ASSERT_TRUE(RunUntil([&] { return !windows->continueCallbacks.empty(); }));
@@ -365,6 +367,7 @@ TEST_F(GameRequestControllerTest, ContinueAfterAFailedAuthorizeRunsTheStoredComp
     EXPECT_EQ(player->LocalData().SessionId, 5);
     EXPECT_EQ(game->ServerVersion().core, "c1");
     EXPECT_TRUE(IAPTestModeWidget::IsEnabled()) << "an administrator in any letter case";
+    EXPECT_EQ(administratorHooks, 1);
     IAPTestModeWidget::SetIsEnabled(false);
 }
 

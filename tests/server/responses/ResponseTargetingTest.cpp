@@ -1,4 +1,4 @@
-#include "server/responses/ResponseTargeting.h"
+#include "content/library/ResponseTargeting.h"
 
 #include <gtest/gtest.h>
 

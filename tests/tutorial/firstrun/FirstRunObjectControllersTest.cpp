@@ -2,10 +2,10 @@
 
 #include "FirstRunSteps.h"
 
-#include "app/content/GameContent.h"
 #include "support/UiTestHelpers.h"
 #include "tutorial/steps/TutorialObjectController.h"
 #include "tutorial/steps/TutorialObjectControllerFactory.h"
+#include "ui/framework/GameContent.h"
 #include "ui/framework/GameContentScreens.h"
 #include "ui/framework/ScreensManager.h"
 #include "ui/framework/WindowsManager.h"

@@ -1,6 +1,5 @@
 #include "ui/windows/GeneralWindowsScene.h"
 
-#include "app/TimeUtil.h"
 #include "content/cache/FileCacheConfiguration.h"
 #include "content/library/CharacterLibrary.h"
 #include "content/library/ControlLibrary.h"
@@ -19,6 +18,7 @@
 #include "player/PlayerController.h"
 #include "player/ServerData.h"
 #include "player/SettingsController.h"
+#include "server/game/TimeUtil.h"
 #include "server/responses/CharHistoryResponse.h"
 #include "support/GameClientParts.h"
 #include "tutorial/screens/IFirstChoiceHud.h"

@@ -1,15 +1,14 @@
 // The claim step that ends three show-me-how scenarios, on the shipped quests page.
 
 #include "ShowMeHowFakes.h"
-#include "ui/shop/QuestsScene.h"
-#include "player/ServerData.h"
+#include "content/library/ITargetingService.h"
+#include "platform/engine/core/Time.h"
+#include "platform/engine/ui/Button.h"
 #include "player/CharactersController.h"
 #include "player/EnergyController.h"
 #include "player/ModifiersController.h"
+#include "player/ServerData.h"
 #include "player/SettingsController.h"
-#include "player/targeting/ITargetingService.h"
-#include "platform/engine/core/Time.h"
-#include "platform/engine/ui/Button.h"
 #include "support/GameClientParts.h"
 #include "tutorial/steps/SMH_TakeQuestItemDropReadyController.h"
 #include "ui/buttons/TextBtn.h"
@@ -20,6 +19,7 @@
 #include "ui/shop/FixedQuestItem.h"
 #include "ui/shop/IQuestsTutorial.h"
 #include "ui/shop/IQuestsWindows.h"
+#include "ui/shop/QuestsScene.h"
 
 #include <gtest/gtest.h>
 

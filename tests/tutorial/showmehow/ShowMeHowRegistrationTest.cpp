@@ -1,11 +1,11 @@
 #include "tutorial/steps/ShowMeHowObjectControllers.h"
 
-#include "app/content/AppContent.h"
 #include "platform/engine/core/GameObject.h"
 #include "support/UiTestHelpers.h"
 #include "tutorial/steps/TutorialActionObjectController.h"
 #include "tutorial/steps/TutorialObjectControllerFactory.h"
 #include "tutorial/steps/TutorialObjectServices.h"
+#include "ui/framework/AppContent.h"
 #include "ui/framework/ScreensManager.h"
 #include "ui/framework/WindowsManager.h"
 

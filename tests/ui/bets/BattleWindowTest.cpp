@@ -1,10 +1,10 @@
 #include "BetsWindowsScene.h"
 
-#include "app/TimeUtil.h"
 #include "content/cache/FileCacheConfiguration.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/SystemClock.h"
 #include "platform/engine/ui/Button.h"
+#include "server/game/TimeUtil.h"
 #include "ui/bets/BattleWindow.h"
 #include "ui/buttons/DummyBtn.h"
 #include "ui/rewards/BetResultWindow.h"

@@ -1,6 +1,5 @@
 #include "BetScreenScene.h"
 
-#include "app/TimeUtil.h"
 #include "content/library/LibrariesData.h"
 #include "platform/engine/assets/Sprite.h"
 #include "platform/engine/core/GameObject.h"
@@ -11,6 +10,7 @@
 #include "player/EnergyController.h"
 #include "player/PlayerController.h"
 #include "player/ServerData.h"
+#include "server/game/TimeUtil.h"
 #include "ui/bets/BetScreen.h"
 
 #include <gtest/gtest.h>

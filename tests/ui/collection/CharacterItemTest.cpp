@@ -1,6 +1,5 @@
 #include "CollectionPageScene.h"
 
-#include "app/TimeUtil.h"
 #include "platform/engine/assets/Sprite.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
@@ -9,6 +8,7 @@
 #include "player/CharactersController.h"
 #include "player/PlayerController.h"
 #include "player/ServerData.h"
+#include "server/game/TimeUtil.h"
 #include "ui/collection/CharacterItem.h"
 #include "ui/collection/CharactersContent.h"
 

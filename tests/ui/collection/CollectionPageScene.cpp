@@ -1,6 +1,5 @@
 #include "CollectionPageScene.h"
 
-#include "app/TimeUtil.h"
 #include "app/analytics/AnalyticsComposite.h"
 #include "app/analytics/AnalyticsService.h"
 #include "app/analytics/IAnalytics.h"
@@ -16,6 +15,7 @@
 #include "player/PlayerController.h"
 #include "player/ServerData.h"
 #include "server/game/SyncController.h"
+#include "server/game/TimeUtil.h"
 #include "support/GameClientParts.h"
 #include "ui/collection/CharacterAddItem.h"
 #include "ui/collection/CharacterEmptyItem.h"

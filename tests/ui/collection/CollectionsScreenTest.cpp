@@ -1,6 +1,5 @@
 #include "CollectionPageScene.h"
 
-#include "app/TimeUtil.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -12,6 +11,7 @@
 #include "player/ModifiersData.h"
 #include "player/PlayerController.h"
 #include "player/ServerData.h"
+#include "server/game/TimeUtil.h"
 #include "ui/collection/CharacterAddItem.h"
 #include "ui/collection/CharacterBurnItem.h"
 #include "ui/collection/CharacterItem.h"

@@ -1,6 +1,5 @@
 #include "MutationFixture.h"
 
-#include "app/TimeUtil.h"
 #include "content/cache/CacheContainer.h"
 #include "content/cache/CacheFileName.h"
 #include "content/cache/FileCacheConfiguration.h"
@@ -13,6 +12,7 @@
 #include "platform/engine/ui/Text.h"
 #include "player/LocalData.h"
 #include "player/ServerData.h"
+#include "server/game/TimeUtil.h"
 #include "support/GameClientParts.h"
 #include "support/KtxFixture.h"
 

@@ -2,11 +2,9 @@
 // resting card, the paid replay of a lost fight and the won fight cross the client and the
 // server.
 
-#include "../windows/GeneralWindowsScene.h"
 #include "../widgets/WidgetTemplate.h"
+#include "../windows/GeneralWindowsScene.h"
 
-#include "app/TimeUtil.h"
-#include "content/library/controller/GameLibraryController.h"
 #include "content/library/BossLibrary.h"
 #include "content/library/CharacterLibrary.h"
 #include "content/library/ControlLibrary.h"
@@ -14,6 +12,7 @@
 #include "content/library/DungeonLibrary.h"
 #include "content/library/LibrariesData.h"
 #include "content/library/ShopLibrary.h"
+#include "content/library/controller/GameLibraryController.h"
 #include "core/config/Secrets.h"
 #include "core/juggler/Juggler.h"
 #include "core/utils/TimeUtil.h"
@@ -33,6 +32,7 @@
 #include "player/SettingsData.h"
 #include "server/core/RequestController.h"
 #include "server/game/GameRequestController.h"
+#include "server/game/TimeUtil.h"
 #include "support/DevServerData.h"
 #include "support/DevServerProcess.h"
 #include "support/GameClientParts.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/IAppContent.h"
+#include "content/ui/IAppContent.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/UIEvent.h"
 #include "platform/engine/ui/Button.h"

@@ -2,6 +2,7 @@
 
 #include "content/library/CharRarityLibrary.h"
 #include "content/library/CharacterLibrary.h"
+#include "content/library/ITargetingService.h"
 #include "content/library/LibrariesData.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
@@ -11,7 +12,7 @@
 #include "player/EnergyController.h"
 #include "player/ModifiersController.h"
 #include "player/SettingsController.h"
-#include "player/targeting/ITargetingService.h"
+#include "server/responses/ECharState.h"
 #include "support/GameClientParts.h"
 #include "ui/bubbles/DayBubble.h"
 #include "ui/framework/GameContentScreens.h"
@@ -23,7 +24,6 @@
 #include "ui/shop/IQuestsTutorial.h"
 #include "ui/shop/IQuestsWindows.h"
 #include "ui/shop/QuestItem.h"
-#include "server/responses/ECharState.h"
 
 #include <gtest/gtest.h>
 

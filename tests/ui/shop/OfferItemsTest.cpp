@@ -1,6 +1,7 @@
 #include "../ShippedUi.h"
 
 #include "content/library/BankLibItem.h"
+#include "content/library/ITargetingService.h"
 #include "content/library/LibrariesData.h"
 #include "content/library/LocaleLibrary.h"
 #include "content/library/ModifierLibrary.h"
@@ -16,7 +17,6 @@
 #include "player/ServerData.h"
 #include "player/ShopOffersController.h"
 #include "server/game/SyncController.h"
-#include "player/targeting/ITargetingService.h"
 #include "support/GameClientParts.h"
 #include "ui/buttons/BaseBtn.h"
 #include "ui/shop/OfferLook.h"

@@ -1,9 +1,9 @@
 #include "ShopWindowsScene.h"
 
-#include "app/TimeUtil.h"
 #include "content/library/BankLibItem.h"
 #include "content/library/CharRarityLibrary.h"
 #include "content/library/CharacterLibrary.h"
+#include "content/library/ITargetingService.h"
 #include "content/library/LibrariesData.h"
 #include "content/library/ModifierLibrary.h"
 #include "content/library/ShopLibrary.h"
@@ -17,7 +17,7 @@
 #include "player/SaveBurningCardOffersController.h"
 #include "player/ServerData.h"
 #include "player/ShopOffersController.h"
-#include "player/targeting/ITargetingService.h"
+#include "server/game/TimeUtil.h"
 #include "support/UiTestHelpers.h"
 #include "ui/framework/WindowsManager.h"
 

@@ -1,10 +1,10 @@
 #include "ui/shop/QuestsScene.h"
 
-#include "app/TimeUtil.h"
 #include "content/library/LibrariesData.h"
 #include "player/LocalData.h"
 #include "player/ServerData.h"
 #include "server/game/SyncController.h"
+#include "server/game/TimeUtil.h"
 #include "support/GameClientParts.h"
 
 #include <chrono>

@@ -2,6 +2,7 @@
 
 #include "app/analytics/AnalyticsEnums.h"
 #include "content/library/BankTypeLibrary.h"
+#include "content/library/ITargetingService.h"
 #include "content/library/LibrariesData.h"
 #include "content/library/ShopTypeLibrary.h"
 #include "platform/engine/core/GameObject.h"
@@ -11,7 +12,6 @@
 #include "player/PlayerController.h"
 #include "player/ServerData.h"
 #include "player/ShopScreenController.h"
-#include "player/targeting/ITargetingService.h"
 #include "support/UiTestHelpers.h"
 #include "ui/framework/GameContentScreens.h"
 #include "ui/framework/ScreensManager.h"

@@ -2,8 +2,8 @@
 
 #include "../ShippedUi.h"
 
-#include "app/IAppContent.h"
 #include "content/library/LocaleLibrary.h"
+#include "content/ui/IAppContent.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/json/Value.h"
 #include "ui/framework/Hider.h"

@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "content/library/ILibrarySettings.h"
-#include "player/IPlayerLibraryMode.h"
 #include "content/library/LibrariesData.h"
 #include "content/library/LibraryList.h"
+#include "content/library/controller/IPlayerLibraryMode.h"
 #include "content/library/provider/LocalLibraryProvider.h"
 #include "core/logging/Debug.h"
 #include "platform/tasks/CompletionSource.h"

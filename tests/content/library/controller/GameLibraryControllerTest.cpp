@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "content/library/ArenaLibrary.h"
-#include "player/IPlayerLibraryMode.h"
 #include "content/library/LibrariesData.h"
 #include "content/library/LibraryList.h"
+#include "content/library/controller/IPlayerLibraryMode.h"
 #include "content/library/provider/LocalLibraryTestSupport.h"
 #include "core/types/Event.h"
 #include "platform/json/FieldSerializer.h"

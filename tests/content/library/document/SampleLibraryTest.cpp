@@ -30,6 +30,7 @@
 #include "content/library/FixedQuestLibrary.h"
 #include "content/library/HackDropsLibrary.h"
 #include "content/library/IServerTimeSource.h"
+#include "content/library/ITargetingService.h"
 #include "content/library/InGameEventLibrary.h"
 #include "content/library/LibraryList.h"
 #include "content/library/LocaleLibrary.h"
@@ -52,7 +53,6 @@
 #include "platform/engine/core/Log.h"
 #include "platform/json/FieldSerializer.h"
 #include "platform/json/Value.h"
-#include "player/targeting/ITargetingService.h"
 
 namespace kestrune::testing {
 namespace {

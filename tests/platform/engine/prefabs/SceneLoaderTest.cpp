@@ -1,11 +1,11 @@
 #include "platform/engine/prefabs/SceneLoader.h"
 
-#include "app/AppComponents.h"
 #include "platform/engine/core/Binder.h"
 #include "platform/engine/core/ComponentRegistry.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/SceneManager.h"
 #include "platform/engine/core/Script.h"
+#include "scopes/GameComponents.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +38,7 @@ protected:
         EngineTest::SetUp();
         engine::ComponentRegistry::Register<Hub>("Hub");
         // The shipped first scene carries the application's scene components.
-        kestrune::AppComponents::RegisterAll();
+        kestrune::GameComponents::RegisterAll();
     }
 };
 

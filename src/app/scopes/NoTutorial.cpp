@@ -1,7 +1,0 @@
-#include "app/scopes/NoTutorial.h"
-
-namespace kestrune {
-
-tasks::Task<void> NoTutorial::StartStepAsync(std::int32_t) { co_return; }
-
-}  // namespace kestrune

@@ -1,0 +1,3 @@
+#pragma once
+// Runs up: the core may not know the UI.
+#include "ui/Window.h"

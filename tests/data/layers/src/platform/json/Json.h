@@ -1,0 +1,3 @@
+#pragma once
+// Platform code never includes the game's.
+#include "ui/Window.h"
