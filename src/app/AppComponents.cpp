@@ -1,4 +1,4 @@
-#include "scopes/AppComponents.h"
+#include "app/AppComponents.h"
 
 #include "app/UiScaler.h"
 

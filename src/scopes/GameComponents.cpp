@@ -1,6 +1,6 @@
 #include "scopes/GameComponents.h"
 
-#include "scopes/AppComponents.h"
+#include "app/AppComponents.h"
 #include "content/audio/AppAudio.h"
 #include "content/audio/AudioDatabase.h"
 #include "core/timelines/CustomTimelines.h"

@@ -6,7 +6,7 @@
 
 #include "support/UiTestHelpers.h"
 
-#include "scopes/AppComponents.h"
+#include "app/AppComponents.h"
 #include "platform/engine/assets/AssetBundle.h"
 #include "platform/engine/assets/Font.h"
 #include "platform/engine/assets/Prefab.h"
