@@ -97,11 +97,26 @@ protected:
         }
         return paths;
     }
+    // The script line that writes a screenshot of the screen as `name` into the test's folder.
+    std::string Shot(const std::string& name) const {
+        return "screenshot \"" + (folder / (name + ".png")).string() + "\"\n";
+    }
+
+    // Every named screenshot was written and is a picture, not a near-uniform frame.
+    void ExpectPictures(const std::vector<std::string>& names) const {
+        for (const std::string& name : names) {
+            const double share = MostCommonColourShare(folder / (name + ".png"));
+            ASSERT_GE(share, 0.0) << name << " was not written";
+            EXPECT_LT(share, kMostOfOneColour)
+                << name << ": one colour covers " << share * 100 << "%";
+        }
+    }
 };
 
 TEST_F(DungeonMapTest, TheCollectionsCellsLoadTheServersCardPictures) {
-    const auto run = RunClient("pictures", std::string(FirstRun) + "wait 3\n");
+    const auto run = RunClient("pictures", std::string(FirstRun) + "wait 3\n" + Shot("collection"));
     ASSERT_EQ(run.status, 0) << run.err;
+    ExpectPictures({"collection"});
     const std::string cell = Cell;
     EXPECT_TRUE(Shows(run.out, cell + "Image")) << run.out;
     // The spinner went when the picture arrived (a missing one keeps it turning).
@@ -124,9 +139,11 @@ wait 3
 click App/Canvas/GameParent/Game/Collections/DungeonBtn
 wait-active App/Canvas/DungeonLeagues 20
 wait 1
+)" + Shot("leagues") + R"(
 click App/Canvas/DungeonLeagues/Leagues/Viewport/Content/LeagueItem(Clone)/Btn
 wait-active App/Canvas/GameParent/Game/Dungeon/Scroll/Viewport/Map/Boss0/Current 20
 wait 1
+)" + Shot("map") + R"(
 click App/Canvas/GameParent/Game/Dungeon/Scroll/Viewport/Map/Boss0/Btn
 wait-active App/Canvas/GameParent/Game/DungeonBattle/ChooseCards/Scroll/Viewport/Content/CardListItem(Clone)/Btn 20
 wait 1
@@ -135,9 +152,11 @@ wait-active App/Canvas/GameParent/Game/DungeonBattle/ChooseCards/Slots/Slot0/Loa
 click App/Canvas/GameParent/Game/DungeonBattle/ChooseCards/FightBtn
 wait-active App/Canvas/GameParent/Game/DungeonBattle/Cards/Card0/Loaded 10
 wait 1
+)" + Shot("battle") + R"(
 click App/Canvas/GameParent/Game/DungeonBattle/Cards/Card0/Btn
 wait-active App/Canvas/DungeonWin/Tap 30
 wait 1
+)" + Shot("win") + R"(
 click App/Canvas/DungeonWin/Tap
 wait-active App/Canvas/GameParent/Game/Dungeon/Scroll/Viewport/Map/Boss1/Current 20
 wait 1
@@ -153,6 +172,7 @@ wait 1
     EXPECT_TRUE(Shows(run.out, map + "Steps0/Dot0")) << run.out;
     EXPECT_FALSE(Shows(run.out, battle + "ChooseCards")) << run.out;
     EXPECT_FALSE(Shows(run.out, "DungeonWin")) << run.out;
+    ExpectPictures({"leagues", "map", "battle", "win"});
 
     const json::Value player = StoredPlayer();
     ASSERT_TRUE(player.contains("dungeons")) << json::Dump(player);
@@ -167,42 +187,21 @@ wait 1
     EXPECT_EQ(StaticPaths(404), std::vector<std::string>{});
 }
 
-TEST_F(DungeonMapTest, ThePagesAndWindowsOnTheWayArePicturesNotUniformFrames) {
-    const std::vector<std::string> screens = {"collection", "shop", "events",
-                                              "leagues",    "map",  "profile"};
-    std::string script = std::string(FirstRun) + "wait 3\n";
-    const auto shot = [&](const std::string& name) {
-        script += "screenshot \"" + (folder / (name + ".png")).string() + "\"\n";
-    };
-    shot("collection");
-    script += "click App/Canvas/GameParent/Game/BottomPanel/Content/ShopBtn\nwait 2\n";
-    shot("shop");
-    script += "click App/Canvas/GameParent/Game/BottomPanel/Content/EventsBtn\nwait 2\n";
-    shot("events");
-    script += R"(click App/Canvas/GameParent/Game/BottomPanel/Content/CollectionBtn
+// The other pages of the freed HUD and a window over it (the dungeon's pages and windows are
+// pictured on the way of the league above).
+TEST_F(DungeonMapTest, TheShopTheEventsAndAWindowArePicturesNotUniformFrames) {
+    const std::string script = std::string(FirstRun) + R"(wait 3
+click App/Canvas/GameParent/Game/BottomPanel/Content/ShopBtn
 wait 2
-click App/Canvas/GameParent/Game/Collections/DungeonBtn
-wait-active App/Canvas/DungeonLeagues 20
-wait 1
-)";
-    shot("leagues");
-    script += R"(click App/Canvas/DungeonLeagues/Leagues/Viewport/Content/LeagueItem(Clone)/Btn
-wait-active App/Canvas/GameParent/Game/Dungeon/Scroll/Viewport/Map/Boss0/Current 20
-wait 1
-)";
-    shot("map");
-    script += R"(click App/Canvas/GameParent/Game/ProfilePanel/Button
+)" + Shot("shop") + R"(click App/Canvas/GameParent/Game/BottomPanel/Content/EventsBtn
+wait 2
+)" + Shot("events") + R"(click App/Canvas/GameParent/Game/ProfilePanel/Button
 wait-active App/Canvas/Profile 10
 wait 1
-)";
-    shot("profile");
+)" + Shot("profile");
     const auto run = RunClient("screens", script);
     ASSERT_EQ(run.status, 0) << run.err;
-    for (const std::string& name : screens) {
-        const double share = MostCommonColourShare(folder / (name + ".png"));
-        ASSERT_GE(share, 0.0) << name << " was not written";
-        EXPECT_LT(share, kMostOfOneColour) << name << ": one colour covers " << share * 100 << "%";
-    }
+    ExpectPictures({"shop", "events", "profile"});
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 
 #include "support/UiTestHelpers.h"
 
-#include "app/AppComponents.h"
 #include "platform/engine/assets/AssetBundle.h"
 #include "platform/engine/assets/Font.h"
 #include "platform/engine/assets/Prefab.h"
@@ -19,7 +18,7 @@
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
-#include "ui/UiComponents.h"
+#include "scopes/GameComponents.h"
 
 #include <gtest/gtest.h>
 
@@ -85,8 +84,7 @@ class LegibilityTest : public testsupport::UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        kestrune::ui::UiComponents::RegisterAll();
-        kestrune::AppComponents::RegisterAll();
+        kestrune::GameComponents::RegisterAll();
         const fs::path data = KESTRUNE_STAGED_DATA_DIR;
         bundle =
             engine::AssetBundle::LoadFromFile(data / "StreamingAssets" / "bundles_game_ui.bundle");

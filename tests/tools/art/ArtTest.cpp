@@ -277,7 +277,8 @@ TEST_F(ArtToolTest, TheDevelopmentServersPicturesAreWhatTheirDescriptionsDraw) {
         if (!file.is_regular_file()) continue;
         const fs::path relative = fs::relative(file.path(), drawn);
         pictures.insert(relative.generic_string());
-        EXPECT_EQ(ReadFile(file.path()), ReadFile(bundles / relative))
+        // Compared as a whole: a picture's bytes are no message to print.
+        EXPECT_TRUE(ReadFile(file.path()) == ReadFile(bundles / relative))
             << relative.generic_string() << " differs from what its description draws";
     }
     ASSERT_FALSE(pictures.empty());
