@@ -38,8 +38,11 @@ set(KESTRUNE_ART_COMMAND kestrune_art_tool --text-font "${KESTRUNE_ART_TEXT_FONT
 
 # The development server's art bundles (data/devserver/static/bundles/, packed by the server at
 # its start) keep their pictures in the source tree, drawn from the descriptions in
-# data/devserver/art/: scripts/pack-library builds this to draw them again.
+# data/devserver/art/, and so do the news pictures it serves (data/devserver/static/, drawn from
+# data/devserver/news-art/): scripts/pack-library builds this to draw them again.
 add_custom_target(devserver_art
   COMMAND ${KESTRUNE_ART_COMMAND} --into "${PROJECT_SOURCE_DIR}/data/devserver/static/bundles"
           "${PROJECT_SOURCE_DIR}/data/devserver/art"
+  COMMAND ${KESTRUNE_ART_COMMAND} --into "${PROJECT_SOURCE_DIR}/data/devserver/static"
+          "${PROJECT_SOURCE_DIR}/data/devserver/news-art"
   COMMENT "Drawing the development server's art")

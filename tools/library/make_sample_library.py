@@ -596,13 +596,13 @@ def quest_weeks():
 def news():
     return [
         {"id": 1, "text": "Welcome to Ravelmoor! Collect cards, win battles and bets.",
-         "titlePopup": "Welcome", "newsImage": "news_welcome", "popupEnterGame": True,
+         "titlePopup": "Welcome", "newsImage": "news_welcome.png", "popupEnterGame": True,
          "cooldown": 86400, "dateActive": 2145916800, "showLimit": 1},
         {"id": 2, "text": "The Winter Hollow league opens its gates in January.",
-         "titlePopup": "Winter league", "newsImage": "news_winter", "popupEnterGame": False,
+         "titlePopup": "Winter league", "newsImage": "news_winter.png", "popupEnterGame": False,
          "cooldown": 43200, "dateActive": WINTER_END, "showLimit": 3},
         {"id": 3, "text": "Modify your cards to climb the dungeon leagues.",
-         "titlePopup": "Tip", "newsImage": "news_tip", "popupEnterGame": False,
+         "titlePopup": "Tip", "newsImage": "news_tip.png", "popupEnterGame": False,
          "cooldown": 0, "dateActive": 2145916800, "showLimit": 0},
     ]
 

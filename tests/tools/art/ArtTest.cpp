@@ -265,30 +265,46 @@ TEST_F(ArtToolTest, DrawsTheSameBytesFromTheSameSources) {
     }
 }
 
-// The development server's art bundles keep their pictures in the source tree: they are what
-// their descriptions draw (scripts/pack-library draws them again), no more and no less.
+// The development server's art bundles and news pictures keep their pictures in the source tree:
+// they are what their descriptions draw (scripts/pack-library draws them again), no more and no
+// less.
 TEST_F(ArtToolTest, TheDevelopmentServersPicturesAreWhatTheirDescriptionsDraw) {
     const fs::path data = KESTRUNE_SOURCE_DATA_DIR;
-    const fs::path drawn = persistentPath() / "drawn";
-    ASSERT_EQ(Run(data / "devserver" / "art", "--into " + Quoted(drawn.string())), 0) << errors_;
-    const fs::path bundles = data / "devserver" / "static" / "bundles";
-    std::set<std::string> pictures;
-    for (const auto& file : fs::recursive_directory_iterator(drawn)) {
-        if (!file.is_regular_file()) continue;
-        const fs::path relative = fs::relative(file.path(), drawn);
-        pictures.insert(relative.generic_string());
-        // Compared as a whole: a picture's bytes are no message to print.
-        EXPECT_TRUE(ReadFile(file.path()) == ReadFile(bundles / relative))
-            << relative.generic_string() << " differs from what its description draws";
-    }
-    ASSERT_FALSE(pictures.empty());
-    for (const auto& file : fs::recursive_directory_iterator(bundles)) {
-        const std::string name = file.path().filename().string();
-        if (!file.is_regular_file() ||
-            !(name.ends_with(".png") || name.ends_with(".png.meta.json")))
-            continue;
-        EXPECT_TRUE(pictures.contains(fs::relative(file.path(), bundles).generic_string()))
-            << file.path() << " has no description";
+    struct Place {
+        const char* descriptions;
+        fs::path pictures;
+        // Whether pictures in folders below belong here too (the bundles' own folders).
+        bool below;
+    };
+    const Place places[] = {
+        {"art", data / "devserver" / "static" / "bundles", true},
+        {"news-art", data / "devserver" / "static", false},
+    };
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.descriptions);
+        const fs::path drawn = persistentPath() / "drawn" / place.descriptions;
+        ASSERT_EQ(Run(data / "devserver" / place.descriptions, "--into " + Quoted(drawn.string())),
+                  0)
+            << errors_;
+        std::set<std::string> pictures;
+        for (const auto& file : fs::recursive_directory_iterator(drawn)) {
+            if (!file.is_regular_file()) continue;
+            const fs::path relative = fs::relative(file.path(), drawn);
+            pictures.insert(relative.generic_string());
+            // Compared as a whole: a picture's bytes are no message to print.
+            EXPECT_TRUE(ReadFile(file.path()) == ReadFile(place.pictures / relative))
+                << relative.generic_string() << " differs from what its description draws";
+        }
+        ASSERT_FALSE(pictures.empty());
+        for (const auto& file : fs::recursive_directory_iterator(place.pictures)) {
+            const std::string name = file.path().filename().string();
+            const fs::path relative = fs::relative(file.path(), place.pictures);
+            if (!file.is_regular_file() || (!place.below && relative.has_parent_path()) ||
+                !(name.ends_with(".png") || name.ends_with(".png.meta.json")))
+                continue;
+            EXPECT_TRUE(pictures.contains(relative.generic_string()))
+                << file.path() << " has no description";
+        }
     }
 }
 
