@@ -273,8 +273,22 @@ void Rasterizer::DrawAxisAligned(const Rect& area, const Rect& uv, const PixelVi
     const std::size_t stride = static_cast<std::size_t>(width_) * 4;
 
     const std::size_t rowBytes = static_cast<std::size_t>(box.x1 - box.x0) * 4;
+    // A row this draw covers whole with opaque pixels needs no clear first: whether it waits
+    // for one is asked before the draw, and the wait ends once the row came out opaque.
+    const bool wholeRows = box.x0 == 0 && box.x1 == width_;
+    auto waiting = [&](int y) {
+        return wholeRows && pending_ != 0 && pendingRows_[static_cast<std::size_t>(y)] != 0;
+    };
+    auto covered = [&](int y) {
+        pendingRows_[static_cast<std::size_t>(y)] = 0;
+        --pending_;
+    };
     auto rowAt = [&](int y) {
         Touch(y);
+        return pixels_ + static_cast<std::size_t>(y) * stride +
+               static_cast<std::size_t>(box.x0) * 4;
+    };
+    auto rowUntouched = [&](int y) {
         return pixels_ + static_cast<std::size_t>(y) * stride +
                static_cast<std::size_t>(box.x0) * 4;
     };
@@ -284,9 +298,13 @@ void Rasterizer::DrawAxisAligned(const Rect& area, const Rect& uv, const PixelVi
             const std::uint8_t rgba[4] = {static_cast<std::uint8_t>(tint.r),
                                           static_cast<std::uint8_t>(tint.g),
                                           static_cast<std::uint8_t>(tint.b), 255};
+            if (waiting(box.y0)) covered(box.y0);
             std::uint8_t* first = rowAt(box.y0);
             for (std::size_t at = 0; at < rowBytes; at += 4) std::memcpy(first + at, rgba, 4);
-            for (int y = box.y0 + 1; y < box.y1; ++y) std::memcpy(rowAt(y), first, rowBytes);
+            for (int y = box.y0 + 1; y < box.y1; ++y) {
+                if (waiting(y)) covered(y);
+                std::memcpy(rowAt(y), first, rowBytes);
+            }
             return;
         }
         const int count = box.x1 - box.x0;
@@ -325,8 +343,10 @@ void Rasterizer::DrawAxisAligned(const Rect& area, const Rect& uv, const PixelVi
     for (int y = box.y0; y < box.y1; ++y) {
         const float v = uv.yMin() + (static_cast<float>(y) + 0.5f - area.yMin()) * vPerPixel;
         const int texelRow = TexelIndex(v, texture.height);
-        std::uint8_t* to = rowAt(y);
+        const bool unclear = waiting(y);
+        std::uint8_t* to = unclear ? rowUntouched(y) : rowAt(y);
         if (texelRow == copiedTexelRow) {
+            if (unclear) covered(y);
             std::memcpy(to, copiedRow, rowBytes);
             continue;
         }
@@ -347,7 +367,18 @@ void Rasterizer::DrawAxisAligned(const Rect& area, const Rect& uv, const PixelVi
             if (!white) TintSpan(gathered, count, tint);
             gatheredTexelRow = texelRow;
         }
-        const std::uint32_t opaque = BlendSpan(to, texels, count) ? 255 : 0;
+        bool opaqueRow = BlendSpan(to, texels, count);
+        if (unclear) {
+            // Opaque texels were written without reading what was there; any other pixel blended
+            // over the rows' old pixels, so the row is cleared and drawn again.
+            if (opaqueRow) {
+                covered(y);
+            } else {
+                ClearRow(y);
+                opaqueRow = BlendSpan(to, texels, count);
+            }
+        }
+        const std::uint32_t opaque = opaqueRow ? 255 : 0;
         if (opaque == 255) {
             copiedTexelRow = texelRow;
             copiedRow = rowAt(y);
