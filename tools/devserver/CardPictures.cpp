@@ -1,13 +1,15 @@
 #include "CardPictures.h"
 
+#include "ArtFonts.h"
 #include "GameContent.h"
+#include "Portrait.h"
 #include "RecordFields.h"
 
 #include "platform/engine/assets/Texture2D.h"
-#include "platform/engine/math/Color.h"
 
 #include <algorithm>
 #include <charconv>
+#include <mutex>
 #include <set>
 #include <utility>
 #include <vector>
@@ -18,8 +20,80 @@ namespace {
 using fields::Int;
 using fields::Text;
 
+// A card's picture is its portrait (tools/art) at this size, the frame the client's cells show.
+constexpr std::uint32_t kPortraitWidth = 192;
+constexpr std::uint32_t kPortraitHeight = 288;
+
 void PutU32(std::string& out, std::uint64_t value, int bytes = 4) {
     for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+// A KTX 2.0 file of one uncompressed RGBA8 level, rows from the top (the format's default).
+std::string Ktx(std::uint32_t width, std::uint32_t height, const std::string& pixels) {
+    constexpr std::uint32_t kRgba8Srgb = 43;
+    constexpr std::uint32_t kHeaderSize = 80;
+    constexpr std::uint32_t kLevelIndexSize = 24;
+    std::string out("\xABKTX 20\xBB\r\n\x1A\n", 12);
+    // Format, type size, width, height, depth, layers, faces, levels, supercompression.
+    for (const std::uint32_t value : {kRgba8Srgb, 1u, width, height, 0u, 0u, 1u, 1u, 0u})
+        PutU32(out, value);
+    // No data format descriptor, key/value data or supercompression data.
+    for (int i = 0; i < 4; ++i) PutU32(out, 0);
+    PutU32(out, 0, 8);
+    PutU32(out, 0, 8);
+    PutU32(out, kHeaderSize + kLevelIndexSize, 8);
+    PutU32(out, pixels.size(), 8);
+    PutU32(out, pixels.size(), 8);
+    return out + pixels;
+}
+
+// The rarities of the served libraries' characters by id, as the server read them at start
+// (the same libraries for every server of a process); the pictures are drawn in them.
+std::mutex& RaritiesLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+std::map<std::int64_t, int>& Rarities() {
+    static std::map<std::int64_t, int> rarities;
+    return rarities;
+}
+
+int RarityOf(std::int64_t id) {
+    const std::lock_guard<std::mutex> hold(RaritiesLock());
+    const auto found = Rarities().find(id);
+    return found == Rarities().end() ? 1 : found->second;
+}
+
+// The card's portrait as RGBA rows, the top row first.
+std::vector<std::uint8_t> PortraitRgba(std::int64_t id, const std::string& name,
+                                       std::int64_t look) {
+    const art::PortraitCard card{id, RarityOf(id), name, look};
+    return art::DrawPortrait(card, kPortraitWidth, kPortraitHeight, art::ArtFonts::Installed())
+        .Rgba();
+}
+
+std::string PortraitKtx(std::int64_t id, const std::string& name, std::int64_t look) {
+    const std::vector<std::uint8_t> rgba = PortraitRgba(id, name, look);
+    return Ktx(kPortraitWidth, kPortraitHeight, std::string(rgba.begin(), rgba.end()));
+}
+
+// The same portrait as a JPEG, the picture format of the card preview.
+std::string PortraitJpg(std::int64_t id, const std::string& name, std::int64_t look) {
+    const std::vector<std::uint8_t> rgba = PortraitRgba(id, name, look);
+    // A texture's rows run from the bottom.
+    const std::size_t row = static_cast<std::size_t>(kPortraitWidth) * 4;
+    std::vector<std::uint8_t> fromBottom;
+    fromBottom.reserve(rgba.size());
+    for (std::size_t top = rgba.size(); top >= row; top -= row) {
+        fromBottom.insert(fromBottom.end(), rgba.begin() + static_cast<std::ptrdiff_t>(top - row),
+                          rgba.begin() + static_cast<std::ptrdiff_t>(top));
+    }
+    const auto picture = engine::Object::Make<engine::Texture2D>(static_cast<int>(kPortraitWidth),
+                                                                 static_cast<int>(kPortraitHeight));
+    picture->LoadRawTextureData(std::move(fromBottom));
+    const std::vector<std::uint8_t> bytes = picture->EncodeToJPG(90);
+    return std::string(bytes.begin(), bytes.end());
 }
 
 // Reads a whole number off the front of `text`; none when it does not start with a digit.
@@ -70,6 +144,8 @@ CardPictures::CardPictures(const Fixtures& fixtures) {
     for (const auto id : ids) {
         const json::Value* character = content.Item("char", id);
         _cards[id] = {content.CharacterName(id), character ? Text(*character, "prompt") : ""};
+        const std::lock_guard<std::mutex> hold(RaritiesLock());
+        Rarities()[id] = static_cast<int>(content.CharacterRarity(id));
     }
     if (fixtures.localeAvailable.is_array()) {
         for (const auto& locale : fixtures.localeAvailable) {
@@ -96,8 +172,8 @@ std::optional<CardPictures::File> CardPictures::Serve(std::string_view name) con
         if (!number || *number == 0) return std::nullopt;
         look = *number;
     }
-    if (name == ".ktx2") return File{SolidKtx(Width, Height, ColourOf(*id, look)), "image/ktx2"};
-    if (name.empty()) return File{SolidJpg(Width, Height, ColourOf(*id, look)), "image/jpeg"};
+    if (name == ".ktx2") return File{PortraitKtx(*id, card->second.name, look), "image/ktx2"};
+    if (name.empty()) return File{PortraitJpg(*id, card->second.name, look), "image/jpeg"};
     // A flat depth map: the parallax views shift nothing.
     if (name == "_depth.ktx2")
         return File{SolidKtx(Width, Height, {128, 128, 128, 255}), "image/ktx2"};
@@ -122,39 +198,13 @@ std::array<std::uint8_t, 4> CardPictures::ColourOf(std::int64_t libId, std::int6
     return {ramp(hue + 120), ramp(hue), ramp(hue + 240), 255};
 }
 
-std::string CardPictures::SolidJpg(std::uint32_t width, std::uint32_t height,
-                                   const std::array<std::uint8_t, 4>& colour) {
-    const auto picture =
-        engine::Object::Make<engine::Texture2D>(static_cast<int>(width), static_cast<int>(height));
-    const engine::Color pixel{colour[0] / 255.0f, colour[1] / 255.0f, colour[2] / 255.0f,
-                              colour[3] / 255.0f};
-    picture->SetPixels(std::vector<engine::Color>(static_cast<std::size_t>(width) * height, pixel));
-    const std::vector<std::uint8_t> bytes = picture->EncodeToJPG(90);
-    return std::string(bytes.begin(), bytes.end());
-}
-
 std::string CardPictures::SolidKtx(std::uint32_t width, std::uint32_t height,
                                    const std::array<std::uint8_t, 4>& colour) {
-    constexpr std::uint32_t kRgba8Srgb = 43;
-    constexpr std::uint32_t kHeaderSize = 80;
-    constexpr std::uint32_t kLevelIndexSize = 24;
     std::string pixels;
     pixels.reserve(static_cast<std::size_t>(width) * height * 4);
     for (std::uint64_t i = 0; i < static_cast<std::uint64_t>(width) * height; ++i)
         pixels.append(reinterpret_cast<const char*>(colour.data()), colour.size());
-
-    std::string out("\xABKTX 20\xBB\r\n\x1A\n", 12);
-    // Format, type size, width, height, depth, layers, faces, levels, supercompression.
-    for (const std::uint32_t value : {kRgba8Srgb, 1u, width, height, 0u, 0u, 1u, 1u, 0u})
-        PutU32(out, value);
-    // No data format descriptor, key/value data or supercompression data.
-    for (int i = 0; i < 4; ++i) PutU32(out, 0);
-    PutU32(out, 0, 8);
-    PutU32(out, 0, 8);
-    PutU32(out, kHeaderSize + kLevelIndexSize, 8);
-    PutU32(out, pixels.size(), 8);
-    PutU32(out, pixels.size(), 8);
-    return out + pixels;
+    return Ktx(width, height, pixels);
 }
 
 }  // namespace kestrune::devserver

@@ -50,9 +50,6 @@ public:
     // A KTX 2.0 file of one uncompressed RGBA8 level, every pixel `colour`.
     static std::string SolidKtx(std::uint32_t width, std::uint32_t height,
                                 const std::array<std::uint8_t, 4>& colour);
-    // A JPEG of the same solid picture.
-    static std::string SolidJpg(std::uint32_t width, std::uint32_t height,
-                                const std::array<std::uint8_t, 4>& colour);
 
 private:
     std::map<std::int64_t, Card> _cards;

@@ -310,7 +310,7 @@ def bank_item(item_id, title, kind, usd, drop, sequence, **extra):
         "usdPrice": usd, "priceTargeting": usd, "discount": 0, "drop": drop, "randomDrop": [],
         "dailyDrop": [], "countDays": 0, "slotPosition": sequence, "limitShop": 0,
         "limitShow": 0, "duration": 0, "cdShop": 0, "cdTimeout": 0, "textLocales": [],
-        "firstColor": "#FFD966", "secondColor": "#B45F06", "thirdColor": "#7F6000",
+        "firstColor": "#6B430E", "secondColor": "#4A2D08", "thirdColor": "#2E1B05",
         "minCurrency": 0, "maxCurrency": 0, "coef": 1, "sequence": sequence, "type": kind,
         "bundle": 0, "identificator": "ravelmoor.bank." + str(item_id), "showRanges": [],
         "linkBattlePass": 0, "linkBattlePassSecond": 0, "availablePB": False,
@@ -365,7 +365,7 @@ def shop_item(item_id, title, kind, cost, drop, order, **extra):
         "id": item_id, "title": title, "type": kind, "price": cost, "drop": drop,
         "randomDrop": [], "order": order, "cooldown": 0, "artName": 1, "targeting": EVERYONE,
         "slotPosition": order, "sale": 0, "priceFactor": 1.0, "dayLimit": 0, "timer": 0,
-        "firstColor": "#FFFFFF", "secondColor": "#CCCCCC", "thirdColor": "#999999",
+        "firstColor": "#3E3757", "secondColor": "#2E2943", "thirdColor": "#221E33",
         "limitShop": 0, "limitShow": 0,
     }
     item.update(extra)
@@ -596,13 +596,13 @@ def quest_weeks():
 def news():
     return [
         {"id": 1, "text": "Welcome to Ravelmoor! Collect cards, win battles and bets.",
-         "titlePopup": "Welcome", "newsImage": "news_welcome", "popupEnterGame": True,
+         "titlePopup": "Welcome", "newsImage": "news_welcome.png", "popupEnterGame": True,
          "cooldown": 86400, "dateActive": 2145916800, "showLimit": 1},
         {"id": 2, "text": "The Winter Hollow league opens its gates in January.",
-         "titlePopup": "Winter league", "newsImage": "news_winter", "popupEnterGame": False,
+         "titlePopup": "Winter league", "newsImage": "news_winter.png", "popupEnterGame": False,
          "cooldown": 43200, "dateActive": WINTER_END, "showLimit": 3},
         {"id": 3, "text": "Modify your cards to climb the dungeon leagues.",
-         "titlePopup": "Tip", "newsImage": "news_tip", "popupEnterGame": False,
+         "titlePopup": "Tip", "newsImage": "news_tip.png", "popupEnterGame": False,
          "cooldown": 0, "dateActive": 2145916800, "showLimit": 0},
     ]
 

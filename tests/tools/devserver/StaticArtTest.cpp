@@ -16,6 +16,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 
 namespace kestrune::devserver::testing {
 namespace {
@@ -43,20 +44,33 @@ TEST_F(CardPicturesTest, APictureIsASolidKtxTheClientDecodes) {
     }
 }
 
-TEST(CardPicturesNames, TheBareNameIsTheLookAsAJpegOfItsColour) {
+TEST_F(CardPicturesTest, TheBareNameIsTheLooksPortraitAsAJpeg) {
     const CardPictures pictures({{101, {"Squire", ""}}}, {"en"});
-    const auto file = pictures.Serve("char_101_m2");
-    ASSERT_TRUE(file.has_value());
-    EXPECT_EQ(file->contentType, "image/jpeg");
+    const auto jpeg = pictures.Serve("char_101_m2");
+    const auto ktx = pictures.Serve("char_101_m2.ktx2");
+    ASSERT_TRUE(jpeg.has_value());
+    ASSERT_TRUE(ktx.has_value());
+    EXPECT_EQ(jpeg->contentType, "image/jpeg");
     const auto picture = engine::Object::Make<engine::Texture2D>(1, 1);
-    ASSERT_TRUE(picture->LoadImage(file->body));
-    EXPECT_EQ(picture->width(), static_cast<int>(CardPictures::Width));
-    const auto colour = CardPictures::ColourOf(101, 2);
-    const engine::Color pixel = picture->GetPixel(3, 5);
-    // A lossy format: near the colour.
-    EXPECT_NEAR(pixel.r * 255.0f, colour[0], 8.0f);
-    EXPECT_NEAR(pixel.g * 255.0f, colour[1], 8.0f);
-    EXPECT_NEAR(pixel.b * 255.0f, colour[2], 8.0f);
+    ASSERT_TRUE(picture->LoadImage(jpeg->body));
+    auto operation =
+        engine::KtxLoader::LoadFromBytes(std::make_shared<const std::string>(ktx->body));
+    RunFrames(1);
+    ASSERT_NE(operation->texture(), nullptr) << operation->error();
+    const auto& portrait = *operation->texture();
+    ASSERT_EQ(picture->width(), portrait.width());
+    ASSERT_EQ(picture->height(), portrait.height());
+    // A lossy format: near the portrait, the right way up, at a few points across it.
+    for (const auto [x, y] : {std::pair{portrait.width() / 2, portrait.height() / 2},
+                              std::pair{portrait.width() / 2, portrait.height() / 5},
+                              std::pair{portrait.width() / 2, portrait.height() * 4 / 5}}) {
+        SCOPED_TRACE(::testing::Message() << x << "," << y);
+        const engine::Color expected = portrait.GetPixel(x, y);
+        const engine::Color got = picture->GetPixel(x, y);
+        EXPECT_NEAR(got.r, expected.r, 0.1f);
+        EXPECT_NEAR(got.g, expected.g, 0.1f);
+        EXPECT_NEAR(got.b, expected.b, 0.1f);
+    }
 }
 
 TEST(CardPicturesNames, ServesEachLookAndTextOfAKnownCardOnly) {

@@ -172,7 +172,8 @@ TEST_F(OfferItemsTest, AStyleOfferPutsFourLinesOnTheFirstRowAndTheRestOnTheSecon
 }
 
 TEST_F(OfferItemsTest, BackgroundsTakeTheRecordsColoursOrKeepTheirOwn) {
-    const engine::Color top{0.58f, 0.25f, 1.0f, 1.0f};
+    // The template's own top colour (dark enough for its white labels).
+    const engine::Color top{0.3f, 0.16f, 0.52f, 1.0f};
     const auto near = [](engine::Color a, engine::Color b) {
         return std::abs(a.r - b.r) < 0.01f && std::abs(a.g - b.g) < 0.01f &&
                std::abs(a.b - b.b) < 0.01f && std::abs(a.a - b.a) < 0.01f;

@@ -7,6 +7,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -52,6 +56,93 @@ inline void Blend(std::uint8_t* to, std::uint32_t r, std::uint32_t g, std::uint3
     to[1] = static_cast<std::uint8_t>(sum >> 16);
     to[2] = static_cast<std::uint8_t>(sum >> 32);
     to[3] = static_cast<std::uint8_t>(sum >> 48);
+}
+
+#if defined(__SSE2__)
+// Blend of two pixels in the 16-bit lanes of `colour` (straight alpha) over those of `there`,
+// each lane as Blend computes it.
+inline __m128i BlendLanes(__m128i colour, __m128i there) {
+    const __m128i rgb = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+    const __m128i opaqueAlpha = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i half = _mm_set1_epi16(128);
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(colour, 0xFF), 0xFF);
+    const __m128i weighed = _mm_or_si128(_mm_and_si128(colour, rgb), opaqueAlpha);
+    // No lane passes 255 * 255 + 128: the sums stay within 16 bits.
+    const __m128i sum =
+        _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(weighed, alpha),
+                                    _mm_mullo_epi16(there, _mm_sub_epi16(full, alpha))),
+                      half);
+    return _mm_srli_epi16(_mm_add_epi16(sum, _mm_srli_epi16(sum, 8)), 8);
+}
+#endif
+
+// Blends `count` straight-alpha RGBA pixels of `from` over `to`, each as Blend does (the same
+// bytes), four at a time where the processor has the vector unit. Returns whether every pixel
+// of `from` was opaque.
+bool BlendSpan(std::uint8_t* to, const std::uint8_t* from, int count) {
+    bool opaque = true;
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alphaBytes = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    for (; i + 4 <= count; i += 4) {
+        std::uint8_t* at = to + static_cast<std::size_t>(i) * 4;
+        const __m128i colour = _mm_loadu_si128(
+            reinterpret_cast<const __m128i*>(from + static_cast<std::size_t>(i) * 4));
+        const __m128i alpha = _mm_and_si128(colour, alphaBytes);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphaBytes)) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(at), colour);
+            continue;
+        }
+        opaque = false;
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) continue;
+        const __m128i there = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        const __m128i low =
+            BlendLanes(_mm_unpacklo_epi8(colour, zero), _mm_unpacklo_epi8(there, zero));
+        const __m128i high =
+            BlendLanes(_mm_unpackhi_epi8(colour, zero), _mm_unpackhi_epi8(there, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(at), _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; i < count; ++i) {
+        const std::uint8_t* pixel = from + static_cast<std::size_t>(i) * 4;
+        opaque = opaque && pixel[3] == 255;
+        Blend(to + static_cast<std::size_t>(i) * 4, pixel[0], pixel[1], pixel[2], pixel[3]);
+    }
+    return opaque;
+}
+
+// Multiplies `count` RGBA pixels by the tint, each channel rounded as Div255 rounds.
+void TintSpan(std::uint8_t* pixels, int count, const Tint& tint) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const auto r = static_cast<short>(tint.r);
+    const auto g = static_cast<short>(tint.g);
+    const auto b = static_cast<short>(tint.b);
+    const auto a = static_cast<short>(tint.a);
+    const __m128i by = _mm_set_epi16(a, b, g, r, a, b, g, r);
+    const __m128i half = _mm_set1_epi16(128);
+    // ((x + 128) * 257) >> 16 is ((y + (y >> 8)) >> 8) for y = x + 128 below 65536.
+    const auto scale = [&](__m128i lanes) {
+        const __m128i y = _mm_add_epi16(_mm_mullo_epi16(lanes, by), half);
+        return _mm_srli_epi16(_mm_add_epi16(y, _mm_srli_epi16(y, 8)), 8);
+    };
+    for (; i + 4 <= count; i += 4) {
+        auto* at = reinterpret_cast<__m128i*>(pixels + static_cast<std::size_t>(i) * 4);
+        const __m128i texels = _mm_loadu_si128(at);
+        _mm_storeu_si128(at, _mm_packus_epi16(scale(_mm_unpacklo_epi8(texels, zero)),
+                                              scale(_mm_unpackhi_epi8(texels, zero))));
+    }
+#endif
+    for (; i < count; ++i) {
+        std::uint8_t* texel = pixels + static_cast<std::size_t>(i) * 4;
+        texel[0] = static_cast<std::uint8_t>(Div255(texel[0] * tint.r));
+        texel[1] = static_cast<std::uint8_t>(Div255(texel[1] * tint.g));
+        texel[2] = static_cast<std::uint8_t>(Div255(texel[2] * tint.b));
+        texel[3] = static_cast<std::uint8_t>(Div255(texel[3] * tint.a));
+    }
 }
 
 inline void BlendTexel(std::uint8_t* to, const std::uint8_t* texel, const Tint& tint) {
@@ -182,8 +273,22 @@ void Rasterizer::DrawAxisAligned(const Rect& area, const Rect& uv, const PixelVi
     const std::size_t stride = static_cast<std::size_t>(width_) * 4;
 
     const std::size_t rowBytes = static_cast<std::size_t>(box.x1 - box.x0) * 4;
+    // A row this draw covers whole with opaque pixels needs no clear first: whether it waits
+    // for one is asked before the draw, and the wait ends once the row came out opaque.
+    const bool wholeRows = box.x0 == 0 && box.x1 == width_;
+    auto waiting = [&](int y) {
+        return wholeRows && pending_ != 0 && pendingRows_[static_cast<std::size_t>(y)] != 0;
+    };
+    auto covered = [&](int y) {
+        pendingRows_[static_cast<std::size_t>(y)] = 0;
+        --pending_;
+    };
     auto rowAt = [&](int y) {
         Touch(y);
+        return pixels_ + static_cast<std::size_t>(y) * stride +
+               static_cast<std::size_t>(box.x0) * 4;
+    };
+    auto rowUntouched = [&](int y) {
         return pixels_ + static_cast<std::size_t>(y) * stride +
                static_cast<std::size_t>(box.x0) * 4;
     };
@@ -193,16 +298,24 @@ void Rasterizer::DrawAxisAligned(const Rect& area, const Rect& uv, const PixelVi
             const std::uint8_t rgba[4] = {static_cast<std::uint8_t>(tint.r),
                                           static_cast<std::uint8_t>(tint.g),
                                           static_cast<std::uint8_t>(tint.b), 255};
+            if (waiting(box.y0)) covered(box.y0);
             std::uint8_t* first = rowAt(box.y0);
             for (std::size_t at = 0; at < rowBytes; at += 4) std::memcpy(first + at, rgba, 4);
-            for (int y = box.y0 + 1; y < box.y1; ++y) std::memcpy(rowAt(y), first, rowBytes);
+            for (int y = box.y0 + 1; y < box.y1; ++y) {
+                if (waiting(y)) covered(y);
+                std::memcpy(rowAt(y), first, rowBytes);
+            }
             return;
         }
-        for (int y = box.y0; y < box.y1; ++y) {
-            std::uint8_t* to = rowAt(y);
-            for (int x = box.x0; x < box.x1; ++x, to += 4)
-                Blend(to, tint.r, tint.g, tint.b, tint.a);
+        const int count = box.x1 - box.x0;
+        span_.resize(rowBytes);
+        for (std::size_t at = 0; at < rowBytes; at += 4) {
+            span_[at] = static_cast<std::uint8_t>(tint.r);
+            span_[at + 1] = static_cast<std::uint8_t>(tint.g);
+            span_[at + 2] = static_cast<std::uint8_t>(tint.b);
+            span_[at + 3] = static_cast<std::uint8_t>(tint.a);
         }
+        for (int y = box.y0; y < box.y1; ++y) BlendSpan(rowAt(y), span_.data(), count);
         return;
     }
 
@@ -218,37 +331,54 @@ void Rasterizer::DrawAxisAligned(const Rect& area, const Rect& uv, const PixelVi
     }
     const std::size_t textureStride = static_cast<std::size_t>(texture.width) * 4;
     const bool white = tint.white();
+    span_.resize(rowBytes);
+    // A texture shown at its own size across (one texel a pixel): an untinted row blends
+    // straight from the texture.
+    bool oneToOne = white;
+    for (std::size_t i = 1; oneToOne && i < columns_.size(); ++i)
+        oneToOne = columns_[i] == columns_[i - 1] + 4;
     int copiedTexelRow = -1;
+    int gatheredTexelRow = -1;
     const std::uint8_t* copiedRow = nullptr;
     for (int y = box.y0; y < box.y1; ++y) {
         const float v = uv.yMin() + (static_cast<float>(y) + 0.5f - area.yMin()) * vPerPixel;
         const int texelRow = TexelIndex(v, texture.height);
-        std::uint8_t* to = rowAt(y);
+        const bool unclear = waiting(y);
+        std::uint8_t* to = unclear ? rowUntouched(y) : rowAt(y);
         if (texelRow == copiedTexelRow) {
+            if (unclear) covered(y);
             std::memcpy(to, copiedRow, rowBytes);
             continue;
         }
-        const std::uint8_t* row = texture.rgba + static_cast<std::size_t>(texelRow) * textureStride;
-        const int* column = columns_.data();
+        // The row's texels side by side, tinted (kept for the next rows of the same texel row),
+        // then blended over the target in one go.
         const int count = box.x1 - box.x0;
-        std::uint32_t opaque = tint.a == 255 ? 255 : 0;
-        if (white) {
-            for (int i = 0; i < count; ++i, to += 4) {
-                const std::uint8_t* texel = row + column[i];
-                opaque &= texel[3];
-                if (texel[3] == 255) {
-                    std::memcpy(to, texel, 4);
-                } else {
-                    Blend(to, texel[0], texel[1], texel[2], texel[3]);
-                }
-            }
-        } else {
-            for (int i = 0; i < count; ++i, to += 4) {
-                const std::uint8_t* texel = row + column[i];
-                opaque &= texel[3];
-                BlendTexel(to, texel, tint);
+        const std::uint8_t* texels = span_.data();
+        if (oneToOne) {
+            texels = texture.rgba + static_cast<std::size_t>(texelRow) * textureStride +
+                     static_cast<std::size_t>(columns_[0]);
+        } else if (texelRow != gatheredTexelRow) {
+            const std::uint8_t* row =
+                texture.rgba + static_cast<std::size_t>(texelRow) * textureStride;
+            const int* column = columns_.data();
+            std::uint8_t* gathered = span_.data();
+            for (int i = 0; i < count; ++i)
+                std::memcpy(gathered + static_cast<std::size_t>(i) * 4, row + column[i], 4);
+            if (!white) TintSpan(gathered, count, tint);
+            gatheredTexelRow = texelRow;
+        }
+        bool opaqueRow = BlendSpan(to, texels, count);
+        if (unclear) {
+            // Opaque texels were written without reading what was there; any other pixel blended
+            // over the rows' old pixels, so the row is cleared and drawn again.
+            if (opaqueRow) {
+                covered(y);
+            } else {
+                ClearRow(y);
+                opaqueRow = BlendSpan(to, texels, count);
             }
         }
+        const std::uint32_t opaque = opaqueRow ? 255 : 0;
         if (opaque == 255) {
             copiedTexelRow = texelRow;
             copiedRow = rowAt(y);

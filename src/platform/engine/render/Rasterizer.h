@@ -106,6 +106,8 @@ private:
     int pending_ = 0;
     // Texel columns of the quad being drawn, kept between draws to spare allocations.
     std::vector<int> columns_;
+    // The pixels of the row being blended (texels or the colour), kept between draws.
+    std::vector<std::uint8_t> span_;
 };
 
 }  // namespace engine

@@ -16,11 +16,14 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string_view>
 
 namespace engine {
 namespace {
 
 constexpr float kDegrees = std::numbers::pi_v<float> / 180.0f;
+// The shader of a raw image's material that draws the image as an inverted mask.
+constexpr std::string_view kInvertedMaskShader = "UI/InvertedMask";
 
 // Where a ray from `from` at `angle` (radians) leaves `area`; `from` lies inside or on it.
 Vector2 RayToEdge(const Rect& area, Vector2 from, float angle) {
@@ -315,6 +318,17 @@ void GraphicDrawer::DrawRawImage(const RawImage& image, const LocalToTarget& map
         texture = PixelView::Of(*picture);
     } else if (const auto* render = dynamic_cast<const RenderTexture*>(image.texture().get())) {
         texture = PixelView::Of(*render);
+    }
+    const std::shared_ptr<Material>& material = image.material();
+    if (material && material->shaderName() == kInvertedMaskShader && !texture.empty()) {
+        // The colour where the texture is clear, nothing where it is opaque: a dim layer with
+        // the texture's shapes cut out of it (the tutorial's hider over its holes).
+        inverted_.resize(static_cast<std::size_t>(texture.width) * texture.height * 4);
+        for (std::size_t at = 0; at < inverted_.size(); at += 4) {
+            inverted_[at] = inverted_[at + 1] = inverted_[at + 2] = 255;
+            inverted_[at + 3] = static_cast<std::uint8_t>(255 - texture.rgba[at + 3]);
+        }
+        texture.rgba = inverted_.data();
     }
     target_.DrawQuad(map.Corners(rect), image.uvRect(), texture, Shown(image, image.color()), clip);
 }

@@ -6,6 +6,7 @@
 #include "platform/engine/render/Rasterizer.h"
 #include "platform/engine/render/SpriteQuads.h"
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -52,6 +53,8 @@ private:
     Rasterizer& target_;
     WorldToTarget toTarget_;
     std::vector<SpriteQuad> quads_;
+    // The inverted coverage of a raw image drawn as a mask (kept between draws).
+    std::vector<std::uint8_t> inverted_;
 };
 
 }  // namespace engine

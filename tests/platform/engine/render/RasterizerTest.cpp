@@ -125,6 +125,37 @@ TEST_F(RasterizerTest, AClearReachesRowsThatNoDrawTouched) {
     EXPECT_EQ(target.GetPixel(3, 12), Color::green());
 }
 
+// A draw across whole rows that still wait for their clear writes opaque rows without it and
+// blends translucent ones over the clear colour, never over what the rows held before: the
+// same bytes as over a clear already done. Rows 0-1 show the texture at its size, rows 2-5
+// magnified twice upwards; its second row is half translucent.
+TEST_F(RasterizerTest, WholeRowsOverAWaitingClearLookAsOverADoneOne) {
+    engine::Texture2D texture(16, 2);
+    for (int x = 0; x < 16; ++x) {
+        texture.SetPixel(x, 0, Color(0.0f, 0.0f, 1.0f, 1.0f));
+        texture.SetPixel(x, 1, Color(0.0f, 1.0f, 0.0f, x < 8 ? 0.5f : 1.0f));
+    }
+    for (const Color tint : {Color::white(), Color(1.0f, 1.0f, 1.0f, 0.5f)}) {
+        SCOPED_TRACE(tint.a);
+        const auto draw = [&](Rasterizer& into) {
+            into.DrawQuad(Corners(0, 0, 16, 2), whole, PixelView::Of(texture), tint, all);
+            into.DrawQuad(Corners(0, 2, 16, 6), whole, PixelView::Of(texture), tint, all);
+            into.Flush();
+        };
+        RenderTexture done(16, 16, 0);
+        Rasterizer reference(done);
+        reference.Clear(Color::red());
+        reference.Flush();
+        draw(reference);
+        // What the rows held before the clear.
+        pixels.Clear(Color::white());
+        pixels.Flush();
+        pixels.Clear(Color::red());
+        draw(pixels);
+        EXPECT_EQ(target.pixels(), done.pixels());
+    }
+}
+
 TEST_F(RasterizerTest, CoverageBitmapsBlendByTheirCoverage) {
     // Two rows, the top one first: full, then half coverage.
     const std::vector<std::uint8_t> coverage{255, 255, 128, 128};

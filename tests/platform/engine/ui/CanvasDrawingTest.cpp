@@ -434,4 +434,19 @@ TEST_F(CanvasDrawingTest, ARawImageShowsItsUvRect) {
     ExpectColor(At(-25, 0), Color::blue(), "right half only");
 }
 
+// The tutorial's dim layer: a raw image whose material is an inverted mask shows its colour
+// where its texture is clear and lets through what is behind where the texture is opaque.
+TEST_F(CanvasDrawingTest, AnInvertedMaskShowsItsColourWhereItsTextureIsClear) {
+    MakeImage(canvas, {200.0f, 100.0f}, {}, Color::green());
+    auto texture = engine::Object::Make<engine::Texture2D>(2, 1);
+    texture->SetPixel(0, 0, Color(1.0f, 1.0f, 1.0f, 0.0f));
+    texture->SetPixel(1, 0, Color::white());
+    auto* raw = MakeRect(canvas, "Dim", {200.0f, 100.0f})->AddComponent<engine::RawImage>().get();
+    raw->SetTexture(texture);
+    raw->SetColor(Color(0.0f, 0.0f, 0.0f, 0.5f));
+    raw->SetMaterial(engine::Object::Make<engine::Material>("UI/InvertedMask"));
+    ExpectColor(At(-50, 0), Color(0.0f, 0.5f, 0.0f, 1.0f), "dimmed where clear");
+    ExpectColor(At(50, 0), Color::green(), "the hole");
+}
+
 }  // namespace

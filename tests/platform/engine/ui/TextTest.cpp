@@ -89,6 +89,12 @@ TEST_F(TextTest, ColourTagsSplitTheTextIntoRuns) {
     EXPECT_EQ(label->visibleText(), label->text());
 }
 
+// The store's prices carry an inline sprite before the amount: the label shows the amount.
+TEST_F(TextTest, AnInlineSpriteTagDrawsNothing) {
+    label->SetText("<sprite name=\"ostrelle-gold-coin\">4.99");
+    EXPECT_EQ(label->visibleText(), "4.99");
+}
+
 TEST_F(TextTest, BestFitShrinksUntilTheTextFits) {
     label->SetText("one two three four five six");
     ASSERT_TRUE(label->isTextOverflowing());
