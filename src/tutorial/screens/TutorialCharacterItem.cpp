@@ -30,6 +30,8 @@ void TutorialCharacterItem::RegisterComponent() {
     engine::ComponentRegistry::Register<TutorialCharacterItem>("TutorialCharacterItem");
 }
 
+ParallaxImage* TutorialCharacterItem::Image() const { return _image.get(); }
+
 void TutorialCharacterItem::Load(const CharactersData::Character& data, LookAction onLookBtnClick) {
     _data = data;
     _onLookBtnClick = std::move(onLookBtnClick);

@@ -45,7 +45,7 @@ public:
 
     const CharactersData::Character& Data() const { return _data; }
     float Width() const { return _mainItemSize.x; }
-    ParallaxImage* Image() const { return _image.get(); }
+    ParallaxImage* Image() const;
 
     void Bind(engine::Binder& binder);
 
