@@ -1,5 +1,6 @@
 #include "scopes/SessionTutorial.h"
 
+#include "content/audio/AppAudio.h"
 #include "player/GameController.h"
 #include "tutorial/TutorialController.h"
 #include "ui/framework/ScreensManager.h"
@@ -20,25 +21,26 @@ SessionTutorial::SessionTutorial(std::shared_ptr<ui::ScreensManager> screens, Ga
     : _screens(std::move(screens)), _game(game), _windows(std::move(windows)) {}
 
 SessionTutorial::~SessionTutorial() {
-    ui::WindowsManager* manager = _windows.manager.get();
-    if (manager == nullptr || !_controller) return;
+    if (!_windows.manager || !_controller) return;
     // The windows manager outlives the session: it forgets this session's tutorial.
-    manager->SetTutorialHider(nullptr);
-    manager->SetRewardWindowServices(_windows.rewardUiFactory, _windows.appAudio, nullptr);
-    manager->SetBetResultTutorial(nullptr);
-    manager->SetArenaTutorial(nullptr);
-    manager->MutationShowMeHowTutorial = nullptr;
+    HandWindowsTheTutorial(false);
 }
 
 void SessionTutorial::SetController(std::shared_ptr<TutorialController> controller) {
     _controller = std::move(controller);
-    ui::WindowsManager* manager = _windows.manager.get();
-    if (manager == nullptr || !_controller) return;
-    manager->SetTutorialHider(this);
-    manager->SetRewardWindowServices(_windows.rewardUiFactory, _windows.appAudio, &Rewards());
-    manager->SetBetResultTutorial(this);
-    manager->SetArenaTutorial(this);
-    manager->MutationShowMeHowTutorial = this;
+    if (!_windows.manager || !_controller) return;
+    HandWindowsTheTutorial(true);
+}
+
+void SessionTutorial::HandWindowsTheTutorial(bool on) {
+    ui::WindowServices& services = _windows.manager->Services();
+    services.tutorialHider = on ? this : nullptr;
+    services.rewardUiFactory = _windows.rewardUiFactory;
+    services.appAudio = _windows.appAudio;
+    services.rewardTutorial = on ? &Rewards() : nullptr;
+    services.betResultTutorial = on ? this : nullptr;
+    services.arenaTutorial = on ? this : nullptr;
+    services.mutationShowMeHowTutorial = on ? this : nullptr;
 }
 
 bool SessionTutorial::IsPlaying() const { return _controller && _controller->IsPlaying(); }

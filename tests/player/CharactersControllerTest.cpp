@@ -16,6 +16,7 @@
 #include "server/responses/ResponseBattle.h"
 #include "server/responses/ResponseChar.h"
 #include "server/responses/ResponseEvent.h"
+#include "support/CardRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -83,24 +84,17 @@ protected:
 
     static CharactersData::Character Card(const std::string& id, ECharState state,
                                           std::int32_t libId = 10) {
-        CharactersData::Character card;
-        card.Id = id;
-        card.LibId = libId;
-        card.Level = 1;
-        card.State = state;
-        return card;
+        return testsupport::CardRecord(id).LibId(libId).Level(1).State(state).Card();
     }
 
     static ResponseChar ServerCard(const std::string& id, ECharState state,
                                    std::int32_t stamp = 0) {
-        ResponseChar card;
-        card.id = id;
-        card.userId = 1;
-        card.libId = 10;
-        card.level = 1;
-        card.state = static_cast<std::int32_t>(state);
-        card.stateCompleteStamp = stamp;
-        return card;
+        return testsupport::CardRecord(id)
+            .UserId(1)
+            .LibId(10)
+            .Level(1)
+            .State(state, stamp)
+            .Server();
     }
 
     static CharactersLocalData::Character LocalEntry(const std::string& id) {

@@ -34,8 +34,10 @@
 #include "server/game/GameRequestController.h"
 #include "server/game/SyncController.h"
 #include "server/game/TimeUtil.h"
+#include "support/CardRecord.h"
 #include "support/GameClientParts.h"
 #include "support/RecordingErrorWindows.h"
+#include "support/SessionControllers.h"
 
 #include <chrono>
 #include <fstream>
@@ -109,6 +111,7 @@ protected:
 
     void TearDown() override {
         game.reset();
+        session.reset();
         shopOffers.reset();
         shopScreen.reset();
         events.reset();
@@ -132,23 +135,13 @@ protected:
         ServerClientTest::TearDown();
     }
 
-    // The feature controllers over the records as the test set them, and the game controller
-    // over those, activated unless told otherwise.
+    // The feature controllers over the records as the test set them, made by the session's own
+    // registrations, and the game controller over those, activated unless told otherwise. The
+    // events, offer and shop controllers stay out.
     GameController& MakeGame(bool activate = true) {
-        money = std::make_shared<MoneyController>(player);
-        energy = std::make_shared<EnergyController>(player, nullptr);
-        characters = std::make_shared<CharactersController>(player, nullptr, settings);
-        modifiers = std::make_shared<ModifiersController>(player, nullptr, settings);
-        rateUs = std::make_shared<RateUsController>(player, characters,
-                                                    std::make_shared<testsupport::NoTargeting>());
-        dailyQuests = std::make_shared<DailyQuestsController>(player);
-        fixedQuests = std::make_shared<FixedQuestsController>(player);
-        news = std::make_shared<NewsController>(player);
-        betReward = std::make_shared<BetRewardController>(player, chestWindows);
-        bankOffers = std::make_shared<BankOffersController>(
-            player, std::make_shared<testsupport::NoTargeting>());
-        drops =
-            std::make_shared<DropController>(player, money, energy, characters, modifiers, rateUs);
+        session = std::make_unique<testsupport::SessionControllers>(player, settings, chestWindows);
+        session->Get(money, energy, characters, modifiers, rateUs, dailyQuests, fixedQuests, news,
+                     betReward, bankOffers, drops);
         game = std::make_shared<GameController>(
             player, settings, drops, money, energy, characters, modifiers, rateUs, dailyQuests,
             fixedQuests, nullptr, screens, windows, nullptr, bankOffers, hud, betReward, nullptr,
@@ -160,23 +153,16 @@ protected:
 
     static CharactersData::Character Card(const std::string& id, ECharState state,
                                           std::int32_t stamp = 0, std::int32_t libId = 10) {
-        CharactersData::Character card;
-        card.Id = id;
-        card.LibId = libId;
-        card.Level = 1;
-        card.State = state;
-        card.StateCompleteStamp = stamp;
-        return card;
+        return testsupport::CardRecord(id).LibId(libId).Level(1).State(state, stamp).Card();
     }
     static ResponseChar ServerCard(const std::string& id, ECharState state, std::int32_t libId = 10,
                                    std::int32_t userId = 1) {
-        ResponseChar card;
-        card.id = id;
-        card.userId = userId;
-        card.libId = libId;
-        card.level = 1;
-        card.state = static_cast<std::int32_t>(state);
-        return card;
+        return testsupport::CardRecord(id)
+            .UserId(userId)
+            .LibId(libId)
+            .Level(1)
+            .State(state)
+            .Server();
     }
     static ResponseEvent Event(std::string id, EEventType type, std::int32_t stamp = kNow,
                                std::vector<ResponseChar> cards = {}) {
@@ -244,6 +230,7 @@ protected:
     std::shared_ptr<RecordingChestWindows> chestWindows;
     std::shared_ptr<RecordingNotificationPanel> panel;
 
+    std::unique_ptr<testsupport::SessionControllers> session;
     std::shared_ptr<MoneyController> money;
     std::shared_ptr<EnergyController> energy;
     std::shared_ptr<CharactersController> characters;

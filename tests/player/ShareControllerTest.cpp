@@ -20,6 +20,7 @@
 #include "player/SessionControllersFixture.h"
 #include "server/game/TimeUtil.h"
 #include "server/responses/ResponseChar.h"
+#include "support/CardRecord.h"
 
 namespace kestrune {
 namespace {
@@ -127,12 +128,7 @@ protected:
     }
 
     static CharactersData::Character Card(const std::string& id) {
-        CharactersData::Character card;
-        card.Id = id;
-        card.LibId = 7;
-        card.CurrentGeneration =
-            CharactersData::Character::Generation{"g-" + id, id + ".png", {}, 0};
-        return card;
+        return testsupport::CardRecord(id).LibId(7).Look("g-" + id, id + ".png").Card();
     }
 
     // Opens the one-card share of `id` and reports a share to `packageName`.

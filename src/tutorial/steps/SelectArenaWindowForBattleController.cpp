@@ -6,7 +6,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "tutorial/steps/FirstRunHoles.h"
 #include "tutorial/steps/ITutorialStepTools.h"
-#include "tutorial/steps/TutorialFieldReadyView.h"
+#include "tutorial/steps/TopWindow.h"
 #include "tutorial/tools/TutorialHandTool.h"
 #include "ui/bets/ArenaItem.h"
 #include "ui/bets/SelectArenaWindow.h"
@@ -24,11 +24,9 @@ SelectArenaWindowForBattleController::SelectArenaWindowForBattleController(
     : _windowsManager(windowsManager), _screensManager(screensManager) {}
 
 bool SelectArenaWindowForBattleController::PerformLoad(const std::string&) {
-    _selectArenaWindow = dynamic_cast<ui::SelectArenaWindow*>(_windowsManager.CurrentWindow());
-    if (!_selectArenaWindow) return false;
-    TutorialFieldReadyView view(*_selectArenaWindow);
-    _readyWait.Start(view, [this] { OnReady(); });
-    return IsReadyForInteraction();
+    return TopWindow::Wait(_windowsManager, _selectArenaWindow, _readyWait,
+                           [this] { OnReady(); }) &&
+           IsReadyForInteraction();
 }
 
 void SelectArenaWindowForBattleController::OnReady() {

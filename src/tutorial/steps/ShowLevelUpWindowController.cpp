@@ -7,7 +7,7 @@
 #include "tutorial/steps/FirstRunHoles.h"
 #include "tutorial/steps/IFirstRunTutorial.h"
 #include "tutorial/steps/ITutorialStepTools.h"
-#include "tutorial/steps/TutorialFieldReadyView.h"
+#include "tutorial/steps/TopWindow.h"
 #include "tutorial/tools/TutorialHandTool.h"
 #include "ui/buttons/DummyBtn.h"
 #include "ui/buttons/TextBtn.h"
@@ -25,11 +25,8 @@ ShowLevelUpWindowController::ShowLevelUpWindowController(ui::WindowsManager& win
     : _windowsManager(windowsManager), _screensManager(screensManager), _tutorial(tutorial) {}
 
 bool ShowLevelUpWindowController::PerformLoad(const std::string&) {
-    _leveUpWindow = dynamic_cast<ui::LeveUpWindow*>(_windowsManager.CurrentWindow());
-    if (!_leveUpWindow) return false;
-    TutorialFieldReadyView view(*_leveUpWindow);
-    _readyWait.Start(view, [this] { OnReady(); });
-    return IsReadyForInteraction();
+    return TopWindow::Wait(_windowsManager, _leveUpWindow, _readyWait, [this] { OnReady(); }) &&
+           IsReadyForInteraction();
 }
 
 void ShowLevelUpWindowController::OnReady() {

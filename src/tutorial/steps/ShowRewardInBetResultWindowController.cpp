@@ -3,7 +3,7 @@
 #include "core/tweens/DOVirtualDbg.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "tutorial/steps/ITutorialStepTools.h"
-#include "tutorial/steps/TutorialFieldReadyView.h"
+#include "tutorial/steps/TopWindow.h"
 #include "tutorial/tools/TutorialHandTool.h"
 #include "ui/framework/WindowsManager.h"
 #include "ui/rewards/BetResultWindow.h"
@@ -17,11 +17,8 @@ ShowRewardInBetResultWindowController::ShowRewardInBetResultWindowController(
     : _windowsManager(windowsManager) {}
 
 bool ShowRewardInBetResultWindowController::PerformLoad(const std::string&) {
-    _betResultWindow = dynamic_cast<ui::BetResultWindow*>(_windowsManager.CurrentWindow());
-    if (!_betResultWindow) return false;
-    TutorialFieldReadyView view(*_betResultWindow);
-    _readyWait.Start(view, [this] { OnReady(); });
-    return IsReadyForInteraction();
+    return TopWindow::Wait(_windowsManager, _betResultWindow, _readyWait, [this] { OnReady(); }) &&
+           IsReadyForInteraction();
 }
 
 void ShowRewardInBetResultWindowController::OnReady() {

@@ -4,7 +4,7 @@
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "tutorial/steps/ITutorialStepTools.h"
-#include "tutorial/steps/TutorialFieldReadyView.h"
+#include "tutorial/steps/TopWindow.h"
 #include "tutorial/tools/TutorialHandTool.h"
 #include "ui/framework/WindowsManager.h"
 #include "ui/rewards/ChestRewardWindow.h"
@@ -18,11 +18,8 @@ ShowRewardLevelUpWindowController::ShowRewardLevelUpWindowController(
     : _windowsManager(windowsManager) {}
 
 bool ShowRewardLevelUpWindowController::PerformLoad(const std::string&) {
-    _rewardWindow = dynamic_cast<ui::ChestRewardWindow*>(_windowsManager.CurrentWindow());
-    if (!_rewardWindow) return false;
-    TutorialFieldReadyView view(*_rewardWindow);
-    _readyWait.Start(view, [this] { OnReady(); });
-    return IsReadyForInteraction();
+    return TopWindow::Wait(_windowsManager, _rewardWindow, _readyWait, [this] { OnReady(); }) &&
+           IsReadyForInteraction();
 }
 
 void ShowRewardLevelUpWindowController::OnReady() {

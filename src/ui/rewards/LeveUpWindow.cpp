@@ -81,10 +81,8 @@ void LeveUpWindow::Load() {
     try {
         _currentLevelLib = &LevelRewardRows::Level(_responseEvent.level - 1);
         _newLevelLib = &LevelRewardRows::Level(_responseEvent.level);
-        _chestBoxType = LevelRewardRows::Add(
-            _rewardContent.get(), _rewardItemTemplate,
-            {_energyIcon, _timeIcon, _chestSpite.Bronze1, _chestSpite.Silver1, _chestSpite.Gold1},
-            *_currentLevelLib, *_newLevelLib, !_drops->IsEmpty());
+        _chestBoxType = LevelRewardRows::Add(_rewardContent.get(), _rewardRows, *_currentLevelLib,
+                                             *_newLevelLib, !_drops->IsEmpty());
     } catch (const std::exception& error) {
         Debug::LogException(error);
         return;
@@ -157,12 +155,7 @@ void LeveUpWindow::Bind(engine::Binder& binder) {
     binder.Reference("_okBtn", _okBtn);
     binder.Reference("_titleLevelUp", _titleLevelUp);
     binder.Reference("_rewardContent", _rewardContent);
-    binder.Asset("_rewardItemTemplate", _rewardItemTemplate);
-    binder.Asset("_energyIcon", _energyIcon);
-    binder.Asset("_timeIcon", _timeIcon);
-    binder.Asset("_chestSpite.Bronze1", _chestSpite.Bronze1);
-    binder.Asset("_chestSpite.Silver1", _chestSpite.Silver1);
-    binder.Asset("_chestSpite.Gold1", _chestSpite.Gold1);
+    _rewardRows.Bind(binder);
     binder.Reference("_lightAnimation", _lightAnimation);
     binder.References("_tutorialMask", _tutorialMask);
 }

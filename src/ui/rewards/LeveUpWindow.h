@@ -6,6 +6,7 @@
 #include "ui/buttons/BaseBtn.h"
 #include "ui/framework/Window.h"
 #include "ui/rewards/ChestBoxType.h"
+#include "ui/rewards/LevelRewardRows.h"
 
 #include <cstdint>
 #include <memory>
@@ -40,8 +41,7 @@ class TextBtn;
 //
 // Template fields: those of Window; the references "_title", "_description", "_closeBtn",
 // "_okBtn", "_titleLevelUp", "_rewardContent", "_lightAnimation", "_tutorialMask" (a list of
-// images); the template assets "_rewardItemTemplate" (a RewardLevelUpItem), "_energyIcon",
-// "_timeIcon", "_chestSpite.Bronze1", "_chestSpite.Silver1", "_chestSpite.Gold1" (sprites).
+// images); those of LevelRewardRows::Templates.
 class LeveUpWindow : public Window {
 public:
     static constexpr const char* TemplateName = "LevelUp";
@@ -49,11 +49,7 @@ public:
     // The rate-us hook's screen (the collections page).
     static constexpr std::int32_t CollectionsScreen = 20;
 
-    struct Chest {
-        std::shared_ptr<engine::Sprite> Bronze1;
-        std::shared_ptr<engine::Sprite> Silver1;
-        std::shared_ptr<engine::Sprite> Gold1;
-    };
+    using Chest = LevelRewardRows::Chest;
 
     static void RegisterComponent();
 
@@ -95,10 +91,8 @@ private:
     engine::Ref<TextBtn> _okBtn;
     engine::Ref<engine::Text> _titleLevelUp;
     engine::Ref<engine::RectTransform> _rewardContent;
-    std::shared_ptr<engine::Prefab> _rewardItemTemplate;
-    std::shared_ptr<engine::Sprite> _energyIcon;
-    std::shared_ptr<engine::Sprite> _timeIcon;
-    Chest _chestSpite;
+    // The reward rows' template and icons.
+    LevelRewardRows::Templates _rewardRows;
     engine::Ref<LightAnimation> _lightAnimation;
     std::vector<engine::Ref<engine::Image>> _tutorialMask;
 

@@ -43,11 +43,9 @@ void LevelUpInfoWindow::Load() {
     if (_responseEvent.drop) _drops->LoadFromServer(*_responseEvent.drop);
     // A missing level record or an unknown chest is a content error: the view still closes.
     try {
-        LevelRewardRows::Add(
-            _rewardContent.get(), _rewardItemTemplate,
-            {_energyIcon, _timeIcon, _chestSpite.Bronze1, _chestSpite.Silver1, _chestSpite.Gold1},
-            LevelRewardRows::Level(_responseEvent.level - 1),
-            LevelRewardRows::Level(_responseEvent.level), !_drops->IsEmpty());
+        LevelRewardRows::Add(_rewardContent.get(), _rewardRows,
+                             LevelRewardRows::Level(_responseEvent.level - 1),
+                             LevelRewardRows::Level(_responseEvent.level), !_drops->IsEmpty());
     } catch (const std::exception& error) {
         vornhald::debugging::Debug::LogException(error);
     }
@@ -69,12 +67,7 @@ void LevelUpInfoWindow::Bind(engine::Binder& binder) {
     binder.Reference("_titleLevelUp", _titleLevelUp);
     binder.Reference("_rewardContent", _rewardContent);
     binder.Reference("_titleReward", _titleReward);
-    binder.Asset("_rewardItemTemplate", _rewardItemTemplate);
-    binder.Asset("_energyIcon", _energyIcon);
-    binder.Asset("_timeIcon", _timeIcon);
-    binder.Asset("_chestSpite.Bronze1", _chestSpite.Bronze1);
-    binder.Asset("_chestSpite.Silver1", _chestSpite.Silver1);
-    binder.Asset("_chestSpite.Gold1", _chestSpite.Gold1);
+    _rewardRows.Bind(binder);
 }
 
 void LevelUpInfoWindow::AttachListeners() {

@@ -4,6 +4,7 @@
 #include "server/responses/ResponseEvent.h"
 #include "ui/buttons/BaseBtn.h"
 #include "ui/framework/Window.h"
+#include "ui/rewards/LevelRewardRows.h"
 
 #include <memory>
 
@@ -27,18 +28,13 @@ class TextBtn;
 // reward. onClose when it has gone.
 //
 // Template fields: those of Window; the references "_title", "_description", "_closeBtn",
-// "_okBtn", "_titleLevelUp", "_rewardContent", "_titleReward"; the template assets
-// "_rewardItemTemplate", "_energyIcon", "_timeIcon", "_chestSpite.Bronze1",
-// "_chestSpite.Silver1", "_chestSpite.Gold1".
+// "_okBtn", "_titleLevelUp", "_rewardContent", "_titleReward"; those of
+// LevelRewardRows::Templates.
 class LevelUpInfoWindow : public Window {
 public:
     static constexpr const char* TemplateName = "LevelUpInfo";
 
-    struct Chest {
-        std::shared_ptr<engine::Sprite> Bronze1;
-        std::shared_ptr<engine::Sprite> Silver1;
-        std::shared_ptr<engine::Sprite> Gold1;
-    };
+    using Chest = LevelRewardRows::Chest;
 
     static void RegisterComponent();
 
@@ -61,10 +57,8 @@ private:
     engine::Ref<engine::Text> _titleLevelUp;
     engine::Ref<engine::RectTransform> _rewardContent;
     engine::Ref<engine::Text> _titleReward;
-    std::shared_ptr<engine::Prefab> _rewardItemTemplate;
-    std::shared_ptr<engine::Sprite> _energyIcon;
-    std::shared_ptr<engine::Sprite> _timeIcon;
-    Chest _chestSpite;
+    // The reward rows' template and icons.
+    LevelRewardRows::Templates _rewardRows;
 
     ResponseEvent _responseEvent;
     Action _onClose;

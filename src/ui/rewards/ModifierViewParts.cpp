@@ -9,6 +9,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Text.h"
+#include "ui/widgets/FlatRecord.h"
 
 #include <string>
 #include <utility>
@@ -27,12 +28,21 @@ void ModifierViewParts::LoadIcon(UiFactory& uiFactory, ModifierLibItem& modifier
     });
 }
 
-void ModifierViewParts::BindRecord(engine::Binder& binder, const std::string& key,
-                                   RarityContent& record) {
-    binder.Field(key + ".RarityType", record.RarityType);
-    binder.Asset(key + ".Border", record.Border);
-    binder.Asset(key + ".Progressbar", record.Progressbar);
-    binder.Asset(key + ".Icon", record.Icon);
+void ModifierViewParts::RarityContent::Bind(FlatRecord& record) {
+    record.Field("RarityType", RarityType)
+        .Asset("Border", Border)
+        .Asset("Progressbar", Progressbar)
+        .Asset("Icon", Icon);
+}
+
+void ModifierViewParts::RarityBorder::Bind(FlatRecord& record) { record.Asset("Border", Border); }
+
+void ModifierViewParts::ShowLook(const RarityContent* look, engine::Image& border,
+                                 engine::Image& progressbar, engine::Image& rarityIcon) {
+    if (look == nullptr) return;
+    border.SetSprite(look->Border);
+    progressbar.SetSprite(look->Progressbar);
+    rarityIcon.SetSprite(look->Icon);
 }
 
 void ModifierViewParts::SetCount(std::int32_t count, engine::Text& countLabel,

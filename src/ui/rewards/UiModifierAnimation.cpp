@@ -16,20 +16,10 @@
 #include <utility>
 
 namespace kestrune::ui {
-namespace {
-
-void BindRecord(engine::Binder& binder, const std::string& key,
-                UiModifierAnimation::RarityContent& record) {
-    binder.Field(key + ".RarityType", record.RarityType);
-    binder.Asset(key + ".Border", record.Border);
-    binder.Asset(key + ".Progressbar", record.Progressbar);
-    binder.Asset(key + ".Icon", record.Icon);
-    binder.Asset(key + ".Back", record.Back);
-    binder.Reference(key + ".FxStar", record.FxStar);
-    binder.Reference(key + ".Glow", record.Glow);
+void UiModifierAnimation::RarityContent::Bind(FlatRecord& record) {
+    ModifierViewParts::RarityContent::Bind(record);
+    RarityEffects::Bind(record);
 }
-
-}  // namespace
 
 void UiModifierAnimation::RegisterComponent() {
     engine::ComponentRegistry::Register<UiModifierAnimation>("UiModifierAnimation");
@@ -42,20 +32,9 @@ void UiModifierAnimation::Load(UiFactory& uiFactory, std::int32_t modifierId) {
     _modifierLib = item;
     _title->SetText(item->title);
 
-    for (RarityContent* record :
-         {&_commonRarity, &_rareRarity, &_epicRarity, &_legendaryRarity, &_seasonRarity}) {
-        EffectsSwitch(record->Glow, record->FxStar)(false);
-    }
-    if (const RarityContent* chosen =
-            ModifierViewParts::Pick(item->Rarity(), _commonRarity, _rareRarity, _epicRarity,
-                                    _legendaryRarity, _seasonRarity)) {
-        _border->SetSprite(chosen->Border);
-        _progressbar->SetSprite(chosen->Progressbar);
-        _rarityIcon->SetSprite(chosen->Icon);
-        _backColor->SetSprite(chosen->Back);
-        _currentGlow = chosen->Glow;
-        _currentFxStar = chosen->FxStar;
-    }
+    const RarityContent* chosen = _rarityLooks.Pick(item->Rarity());
+    UseRarityEffects(_rarityLooks.All(), chosen);
+    ModifierViewParts::ShowLook(chosen, *_border, *_progressbar, *_rarityIcon);
 
     ModifierViewParts::LoadIcon(uiFactory, *item, _icon);
     SetDescription(item->title);
@@ -91,11 +70,7 @@ void UiModifierAnimation::Bind(engine::Binder& binder) {
     binder.Reference("_border", _border);
     binder.Reference("_progressbar", _progressbar);
     binder.Reference("_rarityIcon", _rarityIcon);
-    BindRecord(binder, "_commonRarity", _commonRarity);
-    BindRecord(binder, "_rareRarity", _rareRarity);
-    BindRecord(binder, "_legendaryRarity", _legendaryRarity);
-    BindRecord(binder, "_epicRarity", _epicRarity);
-    BindRecord(binder, "_seasonRarity", _seasonRarity);
+    _rarityLooks.Bind(binder);
 }
 
 void UiModifierAnimation::ResetDataShowAnim() {
@@ -109,7 +84,7 @@ void UiModifierAnimation::ResetDataHideAnim() {
 }
 
 UiDropBaseAnim::Parts UiModifierAnimation::AnimatedParts() {
-    return {_modifierRect.get(), nullptr, EffectsSwitch(_currentGlow, _currentFxStar)};
+    return {_modifierRect.get(), nullptr, RarityEffectsSwitch()};
 }
 
 }  // namespace kestrune::ui

@@ -23,13 +23,8 @@ void UiModifierSmall::Load(UiFactory& uiFactory, std::int32_t modifierId) {
     _uiFactory = &uiFactory;
     _modifierLib = item;
     _title->SetText(item->title);
-    if (const RarityContent* chosen =
-            ModifierViewParts::Pick(item->Rarity(), _commonRarity, _rareRarity, _epicRarity,
-                                    _legendaryRarity, _seasonRarity)) {
-        _border->SetSprite(chosen->Border);
-        _progressbar->SetSprite(chosen->Progressbar);
-        _rarityIcon->SetSprite(chosen->Icon);
-    }
+    ModifierViewParts::ShowLook(_rarityLooks.Pick(item->Rarity()), *_border, *_progressbar,
+                                *_rarityIcon);
     ModifierViewParts::LoadIcon(uiFactory, *item, _icon);
 }
 
@@ -52,11 +47,7 @@ void UiModifierSmall::Bind(engine::Binder& binder) {
     binder.Reference("_border", _border);
     binder.Reference("_progressbar", _progressbar);
     binder.Reference("_rarityIcon", _rarityIcon);
-    ModifierViewParts::BindRecord(binder, "_commonRarity", _commonRarity);
-    ModifierViewParts::BindRecord(binder, "_rareRarity", _rareRarity);
-    ModifierViewParts::BindRecord(binder, "_legendaryRarity", _legendaryRarity);
-    ModifierViewParts::BindRecord(binder, "_epicRarity", _epicRarity);
-    ModifierViewParts::BindRecord(binder, "_seasonRarity", _seasonRarity);
+    _rarityLooks.Bind(binder);
 }
 
 }  // namespace kestrune::ui

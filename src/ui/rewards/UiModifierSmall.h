@@ -2,6 +2,7 @@
 
 #include "ui/rewards/ModifierViewParts.h"
 #include "ui/rewards/UiDropSmallBaseAnim.h"
+#include "ui/widgets/RarityLooks.h"
 
 #include <cstdint>
 #include <memory>
@@ -48,11 +49,7 @@ private:
     engine::Ref<engine::Image> _border;
     engine::Ref<engine::Image> _progressbar;
     engine::Ref<engine::Image> _rarityIcon;
-    RarityContent _commonRarity;
-    RarityContent _rareRarity;
-    RarityContent _legendaryRarity;
-    RarityContent _epicRarity;
-    RarityContent _seasonRarity;
+    ModifierRarityLooks<RarityContent> _rarityLooks;
     UiFactory* _uiFactory = nullptr;
     std::shared_ptr<const ModifierLibItem> _modifierLib;
 };

@@ -20,20 +20,21 @@
 #include "player/DropController.h"
 #include "player/EnergyController.h"
 #include "player/GameController.h"
+#include "player/IGameHudDropController.h"
 #include "player/IShareRequests.h"
 #include "player/IShareSheet.h"
 #include "player/IShareWindows.h"
 #include "player/LocalData.h"
-#include "player/ShareController.h"
-#include "player/IGameHudDropController.h"
 #include "player/ModifiersController.h"
 #include "player/MoneyController.h"
 #include "player/PlayerController.h"
 #include "player/ServerData.h"
+#include "player/ShareController.h"
 #include "server/game/EDropPlace.h"
 #include "server/game/EEventType.h"
 #include "server/responses/ResponseDrop.h"
 #include "server/responses/ResponseEvent.h"
+#include "support/CardRecord.h"
 #include "support/FakeAndroidSystem.h"
 #include "support/KtxFixture.h"
 #include "ui/rewards/BetResultWindow.h"
@@ -114,12 +115,11 @@ public:
 };
 
 kestrune::ResponseChar Card(const std::string& id, std::int32_t userId, std::int32_t age) {
-    kestrune::ResponseChar card;
-    card.id = id;
-    card.userId = userId;
-    card.age = age;
-    card.currentGeneration.image = "pictures/" + id + ".png";
-    return card;
+    return testsupport::CardRecord(id)
+        .UserId(userId)
+        .Age(age)
+        .Look("", "pictures/" + id + ".png")
+        .Server();
 }
 
 // Card "a" of user 1 beat card "b" of user 2, 30 votes to 12.
@@ -176,8 +176,8 @@ protected:
     void SetUp() override {
         GeneralWindowsTest::SetUp();
         locale.Load(kestrune::LibrariesData::Parse(kLocale));
-        manager->SetRewardWindowServices(uiFactory, nullptr, nullptr);
-        manager->SetBetResultTutorial(&tutorial);
+        manager->Services().rewardUiFactory = uiFactory;
+        manager->Services().betResultTutorial = &tutorial;
         android::Bridge::Install(bridge);
     }
     void TearDown() override {
@@ -396,7 +396,7 @@ TEST_F(RewardWindowsTest, AShareThatUsesUpTheDaysRewardTakesThePreviewOffTheShar
     auto share = std::make_shared<kestrune::ShareController>(
         player, shareWindows, std::make_shared<InertShareSheet>(), requests, nullptr, nullptr);
     share->Load(player->ServerData(), player->LocalData());
-    manager->SetShareController(share.get());
+    manager->Services().shareController = share.get();
 
     BetResultWindow* window = OpenBetResult(Battle(EEventType::BetWinner, 1));
     ASSERT_NE(window, nullptr);
@@ -418,7 +418,7 @@ TEST_F(RewardWindowsTest, AShareThatUsesUpTheDaysRewardTakesThePreviewOffTheShar
     Settle();
     OpenBetResult(Battle(EEventType::BetWinner, 1));
     EXPECT_EQ(ShownWindow<BetResultWindow>(BetResultWindow::TemplateName)->ShareDrops(), nullptr);
-    manager->SetShareController(nullptr);
+    manager->Services().shareController = nullptr;
 }
 
 TEST_F(RewardWindowsTest, TheDimLayerClosesTheResultAndTheWinnerHighlightIsReset) {
@@ -442,10 +442,10 @@ protected:
         dropController = std::make_shared<kestrune::DropController>(player, money, energy,
                                                                     characters, modifiers, nullptr);
         game = std::make_shared<kestrune::GameController>(
-            player, nullptr, dropController, money, energy, characters, modifiers, nullptr,
-            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, hud, nullptr, nullptr,
-            nullptr, nullptr, nullptr, nullptr, nullptr);
-        manager->SetGameController(game.get());
+            player, nullptr, dropController, money, energy, characters, modifiers, nullptr, nullptr,
+            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, hud, nullptr, nullptr, nullptr,
+            nullptr, nullptr, nullptr, nullptr);
+        manager->Services().gameController = game.get();
         purchase = std::make_shared<kestrune::Drops>();
         purchase->LoadFromServer(drops);
         transaction = dropController->CreateTransaction(
@@ -453,7 +453,7 @@ protected:
         bankItem.artName = 2;
     }
     void TearDown() override {
-        manager->SetGameController(nullptr);
+        manager->Services().gameController = nullptr;
         game.reset();
         dropController.reset();
         RewardWindowsTest::TearDown();
