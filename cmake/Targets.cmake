@@ -17,6 +17,7 @@ endfunction()
 function(_add_library_from name sources)
   if(sources)
     add_library(${name} STATIC ${sources})
+    compile_in_batches(${name})
     set(${name}_SCOPE PUBLIC PARENT_SCOPE)
   else()
     add_library(${name} INTERFACE)
@@ -60,29 +61,108 @@ function(add_test_support)
   target_compile_definitions(test_support ${scope}
     KESTRUNE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     KESTRUNE_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
+  if(KESTRUNE_TEST_PCH)
+    target_precompile_headers(test_support PRIVATE "${PROJECT_SOURCE_DIR}/cmake/TestPrecompiled.h")
+  endif()
+endfunction()
+
+# The test executables and helper libraries reuse test_support's precompiled header (a tenth
+# off a test file's compile time), except in files that define or undefine a macro, which must
+# come before the headers they steer.
+option(KESTRUNE_TEST_PCH "Precompile the headers that every test includes" ON)
+function(_reuse_test_pch target)
+  if(NOT KESTRUNE_TEST_PCH)
+    return()
+  endif()
+  target_precompile_headers(${target} REUSE_FROM test_support)
+  get_target_property(sources ${target} SOURCES)
+  foreach(source IN LISTS sources)
+    file(STRINGS "${source}" macros REGEX "^#[ \t]*(define|undef)[ \t]")
+    if(macros)
+      set_source_files_properties("${source}" TARGET_DIRECTORY ${target}
+        PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
+  endforeach()
 endfunction()
 
 # One test executable per top folder of tests/ (core, content, ...), and one per platform library
-# under tests/platform/, as the platform libraries are targets of their own. CTest runs each test
-# in its own process, and each binary once more whole and shuffled (<target>.whole): the main in
-# tests/support resets every class-wide state around each test, so the tests of a binary pass in
-# one process and in any order. The end-to-end cases run one process each only.
+# under tests/platform/, as the platform libraries are targets of their own. A folder of more than
+# KESTRUNE_TEST_SPLIT sources is split further, so that its parts link and run in parallel: each
+# subfolder with at least 4 test sources becomes an executable of its own (ui_bets_tests, ...), the
+# rest stay in the folder's executable, and the folder's helpers (sources whose names do not end
+# in Test.cpp or Tests.cpp: scenes, fixtures, fakes) go into a library that all of them link.
+# CTest runs each test in its own process, and each executable once more whole and shuffled
+# (<target>.whole): the main in tests/support resets every class-wide state around each test, so
+# the tests of an executable pass in one process and in any order. The end-to-end cases run one
+# process each only.
+set(KESTRUNE_TEST_SPLIT 30 CACHE STRING
+  "A test folder with more sources is built as one executable per subfolder")
+
+function(_register_tests target)
+  if(target STREQUAL "e2e_tests")
+    # Each end-to-end case drives client and server processes of its own, so a whole run adds
+    # nothing but minutes; the limit leaves room for a loaded machine's slower frames. They are
+    # the longest tests: CTest starts them first (COST), so that they do not trail at the end.
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 COST 1000)
+    return()
+  endif()
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  # A whole run takes as long as all of the executable's tests: started early too.
+  add_test(NAME ${target}.whole COMMAND ${target} --gtest_shuffle)
+  set_tests_properties(${target}.whole PROPERTIES TIMEOUT 600 COST 500)
+endfunction()
+
+function(_test_executable target helpers)
+  add_executable(${target} ${ARGN})
+  compile_in_batches(${target})
+  _reuse_test_pch(${target})
+  target_link_libraries(${target} PRIVATE test_support ${helpers})
+  # Each test executable links most of the game: its line tables would add about 100 MB to every
+  # one of them, and no test run reads them (a failing test is debugged in a Debug build).
+  target_link_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:LINKER:--strip-debug>)
+  _register_tests(${target})
+endfunction()
+
 function(_add_test_executable target folder)
   _collect_sources(sources "${folder}")
   if(NOT sources)
     return()
   endif()
-  add_executable(${target} ${sources})
-  target_link_libraries(${target} PRIVATE test_support)
-  if(target STREQUAL "e2e_tests")
-    # Each end-to-end case drives client and server processes of its own, so a whole run adds
-    # nothing but minutes; the limit leaves room for a loaded machine's slower frames.
-    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  list(LENGTH sources count)
+  if(count LESS_EQUAL KESTRUNE_TEST_SPLIT)
+    _test_executable(${target} "" ${sources})
     return()
   endif()
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
-  add_test(NAME ${target}.whole COMMAND ${target} --gtest_shuffle)
-  set_tests_properties(${target}.whole PROPERTIES TIMEOUT 600)
+  string(REGEX REPLACE "_tests$" "" stem "${target}")
+  set(helpers ${sources})
+  list(FILTER helpers EXCLUDE REGEX "Tests?\\.cpp$")
+  set(rest ${sources})
+  list(FILTER rest INCLUDE REGEX "Tests?\\.cpp$")
+  set(helper_library "")
+  if(helpers)
+    set(helper_library ${stem}_test_helpers)
+    add_library(${helper_library} STATIC ${helpers})
+    compile_in_batches(${helper_library})
+    _reuse_test_pch(${helper_library})
+    target_link_libraries(${helper_library} PUBLIC test_support)
+  endif()
+  file(GLOB children RELATIVE "${folder}" "${folder}/*")
+  foreach(child IN LISTS children)
+    if(NOT IS_DIRECTORY "${folder}/${child}")
+      continue()
+    endif()
+    set(part ${rest})
+    list(FILTER part INCLUDE REGEX "^${folder}/${child}/")
+    list(LENGTH part part_count)
+    if(part_count LESS 4)
+      continue()
+    endif()
+    list(REMOVE_ITEM rest ${part})
+    _test_executable(${stem}_${child}_tests "${helper_library}" ${part})
+  endforeach()
+  if(rest)
+    _test_executable(${target} "${helper_library}" ${rest})
+  endif()
 endfunction()
 
 function(add_test_suites)

@@ -12,6 +12,7 @@
 #include "platform/engine/ui/InputField.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "scopes/GameComponents.h"
+#include "server/game/GameRequestController.h"
 #include "server/requests/IAPTestModeWidget.h"
 #include "support/UiTestHelpers.h"
 
@@ -47,6 +48,8 @@ protected:
     void SetUp() override {
         GameSessionFixture::SetUp();
         GameComponents::RegisterAll();
+        // As the application scope does: an administrator's start-up opens the overlay.
+        GameRequestController::SetAdministratorHook([] { HUDDelegate::Show(); });
         overlay = engine::Instantiate(*OverlayTemplate("DebugHUD"));
         RunFrames(1);
     }

@@ -25,10 +25,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <condition_variable>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <thread>
@@ -117,6 +119,48 @@ void SetCut(httplib::Response& response, const std::string& body, const char* ty
         });
 }
 
+std::string OverTheLimit() {
+    return "a body over " + std::to_string(DevServer::MaxBodySize) + " bytes";
+}
+
+// Why a request's body is refused before any of it is read: a declared length over the limit,
+// or a body with a method other than POST (only POST bodies are read here, under the limit; the
+// library would read another method's chunked body whole, or not at all and take it for the
+// next request).
+std::optional<std::string> BodyRefusal(const httplib::Request& request) {
+    if (request.has_header("Content-Length")) {
+        const std::string text = request.get_header_value("Content-Length");
+        std::uint64_t length = 0;
+        const auto error = std::from_chars(text.data(), text.data() + text.size(), length).ec;
+        if (error == std::errc::result_out_of_range ||
+            (error == std::errc{} && length > DevServer::MaxBodySize))
+            return OverTheLimit();
+        if (request.method != "POST" && error == std::errc{} && length > 0)
+            return "a body with " + request.method;
+    }
+    if (request.method != "POST" && request.has_header("Transfer-Encoding"))
+        return "a body with " + request.method;
+    return std::nullopt;
+}
+
+// Answers `status` and ends the connection with the answer, so that the rest of the body is
+// never read: a connection kept open would read it as the next request. The library ends a
+// connection whose answer did not go out whole; this answer goes out whole, then says it did
+// not. `withLength` adds the length header for an answer the library writes without one (the
+// one that replaces "100 Continue").
+void RefuseBody(httplib::Response& response, int status, const std::string& why,
+                bool withLength = false) {
+    const std::string text = why + "\n";
+    response.status = status;
+    response.set_header("Connection", "close");
+    if (withLength) response.set_header("Content-Length", std::to_string(text.size()));
+    response.set_content_provider(text.size(), "text/plain",
+                                  [text](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                      sink.write(text.data() + offset, text.size() - offset);
+                                      return false;
+                                  });
+}
+
 }  // namespace
 
 struct DevServer::Impl {
@@ -136,8 +180,28 @@ struct DevServer::Impl {
         if (!server.is_valid()) throw std::runtime_error("the TLS server did not start");
         identity.pid = static_cast<std::int32_t>(::getpid());
         PlatformStore::CreateSchema(store.Db());
+        // Small answers leave at once: the library writes the head and the body apart, and with
+        // Nagle's algorithm the body waited for the client's delayed acknowledgement of the head.
+        server.set_tcp_nodelay(true);
         server.set_payload_max_length(DevServer::MaxBodySize);
         server.set_keep_alive_timeout(1);
+        // One body limit, however the body comes: a declared length is judged before "100
+        // Continue" or, without that expectation, before the body is read; a chunked body as it
+        // is read.
+        server.set_expect_100_continue_handler(
+            [](const httplib::Request& request, httplib::Response& response) {
+                const auto refusal = BodyRefusal(request);
+                if (!refusal) return 100;
+                RefuseBody(response, 413, *refusal, true);
+                return 413;
+            });
+        server.set_pre_routing_handler(
+            [](const httplib::Request& request, httplib::Response& response) {
+                const auto refusal = BodyRefusal(request);
+                if (!refusal) return httplib::Server::HandlerResponse::Unhandled;
+                RefuseBody(response, 413, *refusal);
+                return httplib::Server::HandlerResponse::Handled;
+            });
         const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
             Serve(request, response);
         };
@@ -147,17 +211,25 @@ struct DevServer::Impl {
         server.Post(".*", [this](const httplib::Request& request, httplib::Response& response,
                                  const httplib::ContentReader& content) {
             std::string body;
-            const bool read = content([&body](const char* data, std::size_t length) {
-                body.append(data, length);
-                return true;
+            bool over = false;
+            const bool read = content([&body, &over](const char* data, std::size_t length) {
+                over = length > DevServer::MaxBodySize - body.size();
+                if (!over) body.append(data, length);
+                return !over;
             });
-            // A body over the limit, or a broken transfer: the library has set the status.
-            if (!read) return;
+            if (over) {
+                RefuseBody(response, 413, OverTheLimit());
+                return;
+            }
+            if (!read) {
+                RefuseBody(response, 400, "a body that did not arrive whole");
+                return;
+            }
             httplib::Request whole = request;
             whole.body = std::move(body);
             Serve(whole, response);
         });
-        // Requests refused before a handler ran (a body over the limit) are logged here.
+        // Requests refused before their method ran (a body over the limit) are logged here.
         server.set_logger(
             [this](const httplib::Request& request, const httplib::Response& response) {
                 if (std::exchange(handledHere, false)) return;

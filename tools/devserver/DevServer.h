@@ -14,7 +14,8 @@ namespace kestrune::devserver {
 // and the fault control file faults.json.
 class DevServer {
 public:
-    // Larger request bodies are refused with HTTP 413 before they are read. The client's remote
+    // Larger request bodies are refused with HTTP 413 before they are read to the end, however
+    // they arrive (a declared length, chunks, "Expect: 100-continue"). The client's remote
     // error records carry its application and request logs (up to 1000 lines each, answers
     // included), which can grow to several MiB in a long session; the limit leaves room.
     static constexpr std::size_t MaxBodySize = std::size_t{32} << 20;

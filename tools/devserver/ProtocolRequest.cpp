@@ -68,6 +68,49 @@ ProtocolRequest::Pairs SplitPairs(std::string_view text) {
     return pairs;
 }
 
+// Well-formed UTF-8: no stray continuation byte, no overlong form, no surrogate, nothing past
+// U+10FFFF.
+bool IsUtf8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t length = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (lead < 0x80) {
+            length = 1;
+        } else if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            if (lead == 0xE0) low = 0xA0;
+            if (lead == 0xED) high = 0x9F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            if (lead == 0xF0) low = 0x90;
+            if (lead == 0xF4) high = 0x8F;
+        } else {
+            return false;
+        }
+        if (text.size() - i < length) return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF)) return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+// Names and values are texts: a player's identity or a stored text in bytes that are no UTF-8
+// would print as U+FFFD, the same for different bytes, so they are refused, naming the field.
+void RequireTexts(const ProtocolRequest::Pairs& pairs, const char* where) {
+    for (const auto& [name, value] : pairs) {
+        if (!IsUtf8(name)) Unreadable(std::string("a name ") + where + " that is no UTF-8");
+        if (!IsUtf8(value)) Unreadable(name + " " + where + " is no UTF-8");
+    }
+}
+
 std::vector<std::string_view> Segments(std::string_view path) {
     std::vector<std::string_view> segments;
     std::size_t start = 0;
@@ -85,6 +128,7 @@ std::vector<std::string_view> Segments(std::string_view path) {
 ProtocolRequest ProtocolRequest::Parse(std::string_view path, std::string_view query,
                                        std::string_view contentType, std::string_view body) {
     ProtocolRequest request;
+    if (!IsUtf8(path)) Unreadable("a path that is no UTF-8");
     const auto segments = Segments(path);
     if (segments.size() != 2 && segments.size() != 3) Unreadable("not a method path");
     const std::string_view target = segments.front();
@@ -96,7 +140,9 @@ ProtocolRequest ProtocolRequest::Parse(std::string_view path, std::string_view q
     if (segments.size() == 3) request.pid = std::string(segments[1]);
     request.method = std::string(segments.back());
 
-    for (auto& [name, value] : SplitPairs(query)) {
+    auto pairs = SplitPairs(query);
+    RequireTexts(pairs, "in the query");
+    for (auto& [name, value] : pairs) {
         if (name == "format") {
             request.formatText = "format=" + value;
         } else if (name == "authvars") {
@@ -122,6 +168,7 @@ ProtocolRequest ProtocolRequest::Parse(std::string_view path, std::string_view q
         if (!contentType.starts_with("application/x-www-form-urlencoded"))
             Unreadable("a body that is no url-encoded form");
         request.form = SplitPairs(body);
+        RequireTexts(request.form, "in the form");
     }
     return request;
 }

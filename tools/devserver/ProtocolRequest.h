@@ -13,7 +13,8 @@ namespace kestrune::devserver {
 // One game request as the server reads it: the method path
 // "/{project}-{platform}[/{pid}]/{method}", the fixed query parts (format, origin, authvars,
 // sig), the method's own query arguments and the url-encoded form fields. Parse throws
-// MethodError (required parameter) for anything it cannot read.
+// MethodError (required parameter) for anything it cannot read, a name or value that is no
+// well-formed UTF-8 included.
 struct ProtocolRequest {
     using Pairs = std::vector<std::pair<std::string, std::string>>;
 

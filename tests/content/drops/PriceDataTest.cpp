@@ -20,7 +20,7 @@ TEST(PriceData, KindIsThePositiveOfUnderscoreIdThenId) {
         {0, 2, 2}, {2, 7, 2}, {0, 0, 0}, {-1, -3, 0}, {-1, 5, 5}, {3, -1, 3},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.underscoreId << ", " << c.id);
+        SCOPED_TRACE(::testing::Message() << c.underscoreId << ", " << c.id);
         PriceData entry;
         entry._id = c.underscoreId;
         entry.id = c.id;

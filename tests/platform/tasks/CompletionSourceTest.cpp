@@ -43,7 +43,7 @@ TEST_F(CompletionSourceTest, OnlyTheFirstTrySettlesTheTask) {
     const Outcome outcomes[] = {Outcome::Result, Outcome::Exception, Outcome::Canceled};
     for (const auto first : outcomes) {
         for (const auto second : outcomes) {
-            SCOPED_TRACE(testing::Message() << "first " << static_cast<int>(first) << ", second "
+            SCOPED_TRACE(::testing::Message() << "first " << static_cast<int>(first) << ", second "
                                             << static_cast<int>(second));
             CompletionSource<int> source;
             auto task = source.Task();

@@ -35,7 +35,7 @@ TEST_F(WaitsTest, DelayFollowsTheTimeScaleUnlessIgnored) {
         {0.0f, false, 0}, {0.5f, true, 5},   {0.0f, true, 5},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message()
+        SCOPED_TRACE(::testing::Message()
                      << "scale " << c.timeScale << ", ignore " << c.ignoreTimeScale);
         engine::Time::SetTimeScale(c.timeScale);
         auto delay = tasks::Delay(500, c.ignoreTimeScale);

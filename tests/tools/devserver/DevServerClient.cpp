@@ -47,10 +47,14 @@ std::string DevServerClient::Target(const std::string& method, Pairs args, Pairs
 
 DevServerClient::Answer DevServerClient::Call(const std::string& method, Pairs args,
                                               Pairs form) const {
-    auto request = std::make_shared<CallRequest>(method);
-    for (auto& [name, value] : form) request->AddWWWArgument(name, value);
-    return Send(Target(method, std::move(args), form), request->WwwFormData().data(),
-                request->WwwFormData().contentType());
+    const std::string body = FormBody(form);
+    return Send(Target(method, std::move(args), std::move(form)), body);
+}
+
+std::string DevServerClient::FormBody(const Pairs& form) {
+    CallRequest request("form");
+    for (const auto& [name, value] : form) request.AddWWWArgument(name, value);
+    return request.WwwFormData().data();
 }
 
 DevServerClient::Answer DevServerClient::Send(const std::string& target, const std::string& body,

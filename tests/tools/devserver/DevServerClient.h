@@ -42,6 +42,8 @@ public:
     std::string Target(const std::string& method, Pairs args = {}, Pairs form = {}) const;
     Answer Send(const std::string& target, const std::string& body = {},
                 const std::string& contentType = "application/x-www-form-urlencoded") const;
+    // The url-encoded form body of these fields, as Call sends it.
+    static std::string FormBody(const Pairs& form);
 
     // The start of a new player: "initV3" with "register"; takes over its platform id, process
     // id and user id.

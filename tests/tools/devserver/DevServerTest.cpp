@@ -1,4 +1,3 @@
-#include "DevServer.h"
 #include "DevServerClient.h"
 
 #include "support/DevServerProcess.h"
@@ -258,8 +257,6 @@ TEST_F(DevServerTest, RefusesBadInputAndKeepsServing) {
         {"missing argument", client.Target("user.my"), "", form, 200, 4},
         {"local record no JSON", client.Target("sync.setData", {}, {{"game", "{"}}), "game=%7B",
          form, 200, 4},
-        {"body too large", client.Target("stat.send", {}, {{"message", "m"}}),
-         "message=" + std::string(DevServer::MaxBodySize + 1, 'a'), form, 413, 0},
         {"other project", "/elsewhere-ot/ping?format%3D%7B%7D&authvars%3D%7B%7D", "", form, 404, 0},
     };
     for (const auto& row : cases) {
@@ -273,12 +270,8 @@ TEST_F(DevServerTest, RefusesBadInputAndKeepsServing) {
     }
     EXPECT_EQ(client.Call("ping").ErrorCode(), 0);
     EXPECT_TRUE(server.IsRunning());
-    // Each was logged, the one refused before it was read too.
-    const auto entries = server.LogEntries();
-    EXPECT_EQ(entries.size(), 1 + cases.size() + 1);
-    int refused = 0;
-    for (const auto& entry : entries) refused += entry["status"] == 413 ? 1 : 0;
-    EXPECT_EQ(refused, 1);
+    // Each was logged (a body over the limit: BodyLimitTest).
+    EXPECT_EQ(server.LogEntries().size(), 1 + cases.size() + 1);
 }
 
 TEST_F(DevServerTest, TakesARemoteLogRecordOfSeveralMebibytes) {
@@ -286,7 +279,8 @@ TEST_F(DevServerTest, TakesARemoteLogRecordOfSeveralMebibytes) {
     // included: tens of KiB early in a session, several MiB in a long one.
     client.Register();
     const std::string doc = R"({"syslog":")" + std::string(8 << 20, 'x') + R"("})";
-    const auto answer = client.Call("log", {{"index", "errors"}, {"type", "error"}}, {{"doc", doc}});
+    const auto answer =
+        client.Call("log", {{"index", "errors"}, {"type", "error"}}, {{"doc", doc}});
     EXPECT_EQ(answer.status, 200);
     EXPECT_EQ(answer.ErrorCode(), 0) << answer.body.substr(0, 200);
 }

@@ -50,7 +50,7 @@ TEST(AnimationCalculateHelperTest, PointOnLineLiesAtTheDistanceOnTheChosenSide) 
         {{0, 0, 0}, {10, 0, 0}, 4, true, {4, 0, 0}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.p0.x << "," << c.p0.y << " -> " << c.p1.x << ","
+        SCOPED_TRACE(::testing::Message() << c.p0.x << "," << c.p0.y << " -> " << c.p1.x << ","
                                         << c.p1.y << " R=" << c.r << " " << c.belongsSegment);
         ExpectNear(
             AnimationCalculateHelper::CalculatePointOnLine(c.p0, c.p1, c.r, c.belongsSegment),
@@ -74,7 +74,7 @@ TEST(AnimationCalculateHelperTest, SupportPointStandsOnTheRightOfTheDirection) {
         {{0, 0, 0}, {5, 5, 0}, {2, 2, 0}, {4, 0, 0}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message()
+        SCOPED_TRACE(::testing::Message()
                      << c.p0.x << "," << c.p0.y << " -> " << c.p1.x << "," << c.p1.y);
         ExpectNear(AnimationCalculateHelper::GetBezierSupportPoint(c.p0, c.p1, c.pS), c.expected);
     }

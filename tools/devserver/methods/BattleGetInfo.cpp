@@ -7,12 +7,10 @@ namespace kestrune::devserver::methods {
 
 // One battle as it stands: active until its end, then complete with its winner.
 json::Value BattleGetInfo(MethodContext& context) {
-    Player& player = context.RequirePlayer();
-    GameRules rules(context);
-    rules.Advance(player);
-    json::Value battle = Battles(rules).Info(context.RequireArg("battleId"));
-    context.store.Save(player);
-    return rules.Answer(player, std::move(battle));
+    return WithPlayer(context, [&](Player& player, GameRules& rules) -> json::Value {
+        json::Value battle = Battles(rules).Info(context.RequireArg("battleId"));
+        return rules.Answer(player, std::move(battle));
+    });
 }
 
 }  // namespace kestrune::devserver::methods

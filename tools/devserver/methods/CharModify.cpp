@@ -31,52 +31,51 @@ GameContent::Price ModificationPrice(const GameContent& content, const json::Val
 // player owns, no more than the card's open slots): the price is paid and the modifiers used
 // up now; the new look comes when the rarity's modification time has run out.
 json::Value CharModify(MethodContext& context) {
-    Player& player = context.RequirePlayer();
-    GameRules rules(context);
-    rules.Advance(player);
-    const std::string cardId = context.RequireArg("charId");
-    const auto modifiers = ParseIntList(context.RequireArg("modifiers"), "modifiers");
-    json::Value& card = Cards::Require(player, cardId, ECharState::Collection);
-    if (modifiers.empty()) Refuse("no modifiers");
-    if (static_cast<std::int64_t>(modifiers.size()) > Cards::OpenSlots(rules.Content(), card))
-        Refuse("more modifiers than open slots");
+    return WithPlayer(context, [&](Player& player, GameRules& rules) -> json::Value {
+        const std::string cardId = context.RequireArg("charId");
+        const auto modifiers = ParseIntList(context.RequireArg("modifiers"), "modifiers");
+        json::Value& card = Cards::Require(player, cardId, ECharState::Collection);
+        if (modifiers.empty()) Refuse("no modifiers");
+        if (static_cast<std::int64_t>(modifiers.size()) > Cards::OpenSlots(rules.Content(), card))
+            Refuse("more modifiers than open slots");
 
-    std::map<std::int64_t, std::int64_t> wanted;
-    for (const auto id : modifiers) ++wanted[id];
-    json::Value& owned = player.record["modifiers"];
-    if (!owned.is_array()) owned = json::Value::array();
-    for (const auto& [id, count] : wanted) {
-        if (rules.Content().Item("modifier", id) == nullptr)
-            Refuse("no modifier " + std::to_string(id));
-        std::int64_t have = 0;
-        for (const auto& entry : owned) {
-            if (entry.value("id", 0) == id) have = entry.value("count", std::int64_t{0});
+        std::map<std::int64_t, std::int64_t> wanted;
+        for (const auto id : modifiers) ++wanted[id];
+        json::Value& owned = player.record["modifiers"];
+        if (!owned.is_array()) owned = json::Value::array();
+        for (const auto& [id, count] : wanted) {
+            if (rules.Content().Item("modifier", id) == nullptr)
+                Refuse("no modifier " + std::to_string(id));
+            std::int64_t have = 0;
+            for (const auto& entry : owned) {
+                if (entry.value("id", 0) == id) have = entry.value("count", std::int64_t{0});
+            }
+            if (have < count) Refuse("not enough of modifier " + std::to_string(id));
         }
-        if (have < count) Refuse("not enough of modifier " + std::to_string(id));
-    }
-    rules.Pay(player, ModificationPrice(rules.Content(), card, modifiers.size()));
-    for (std::size_t i = 0; i < owned.size();) {
-        json::Value& entry = owned[i];
-        const auto used = wanted.find(entry.value("id", std::int64_t{0}));
-        if (used != wanted.end())
-            entry["count"] = entry.value("count", std::int64_t{0}) - used->second;
-        // An entry without modifiers or parts goes, as the client removes it.
-        if (entry.value("count", std::int64_t{0}) <= 0 &&
-            entry.value("parts", std::int64_t{0}) == 0) {
-            owned.erase(i);
-        } else {
-            ++i;
+        rules.Pay(player, ModificationPrice(rules.Content(), card, modifiers.size()));
+        for (std::size_t i = 0; i < owned.size();) {
+            json::Value& entry = owned[i];
+            const auto used = wanted.find(entry.value("id", std::int64_t{0}));
+            if (used != wanted.end())
+                entry["count"] = entry.value("count", std::int64_t{0}) - used->second;
+            // An entry without modifiers or parts goes, as the client removes it.
+            if (entry.value("count", std::int64_t{0}) <= 0 &&
+                entry.value("parts", std::int64_t{0}) == 0) {
+                owned.erase(i);
+            } else {
+                ++i;
+            }
         }
-    }
 
-    card["pendingGeneration"] = Cards::NewGeneration(card, modifiers, 0);
-    card["state"] = Cards::StateValue(ECharState::Modification);
-    card["stateCompleteStamp"] = rules.Now() + Cards::ModificationDuration(rules.Content(), card);
-    const json::Value changed = card;
-    rules.Advance(player);
-    context.store.Save(player);
-    const json::Value* now = Cards::Find(player, cardId);
-    return rules.Answer(player, {{"char", now ? *now : changed}});
+        card["pendingGeneration"] = Cards::NewGeneration(card, modifiers, 0);
+        card["state"] = Cards::StateValue(ECharState::Modification);
+        card["stateCompleteStamp"] =
+            rules.Now() + Cards::ModificationDuration(rules.Content(), card);
+        const json::Value changed = card;
+        rules.Advance(player);
+        const json::Value* now = Cards::Find(player, cardId);
+        return rules.Answer(player, {{"char", now ? *now : changed}});
+    });
 }
 
 }  // namespace kestrune::devserver::methods

@@ -21,23 +21,21 @@ std::int64_t OwnerOf(const std::string& cardId) {
 
 // Cards of any player by id (as others see them on the bet screen); unknown ids are left out.
 json::Value CharPublic(MethodContext& context) {
-    Player& player = context.RequirePlayer();
-    GameRules rules(context);
-    rules.Advance(player);
-    json::Value chars = json::Value::array();
-    for (const auto& id : ParseBareList(context.RequireArg("charIds"), "charIds")) {
-        const std::int64_t owner = OwnerOf(id);
-        std::optional<Player> other;
-        Player* holder = &player;
-        if (owner != player.userId) {
-            other = context.store.FindByUserId(owner);
-            holder = other ? &*other : nullptr;
+    return WithPlayer(context, [&](Player& player, GameRules&) -> json::Value {
+        json::Value chars = json::Value::array();
+        for (const auto& id : ParseBareList(context.RequireArg("charIds"), "charIds")) {
+            const std::int64_t owner = OwnerOf(id);
+            std::optional<Player> other;
+            Player* holder = &player;
+            if (owner != player.userId) {
+                other = context.store.FindByUserId(owner);
+                holder = other ? &*other : nullptr;
+            }
+            if (holder == nullptr) continue;
+            if (const json::Value* card = Cards::Find(*holder, id)) chars.push_back(*card);
         }
-        if (holder == nullptr) continue;
-        if (const json::Value* card = Cards::Find(*holder, id)) chars.push_back(*card);
-    }
-    context.store.Save(player);
-    return {{"chars", chars}};
+        return {{"chars", chars}};
+    });
 }
 
 }  // namespace kestrune::devserver::methods

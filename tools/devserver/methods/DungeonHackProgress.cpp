@@ -9,18 +9,18 @@ namespace kestrune::devserver::methods {
 // The progress cheat: the bosses before "bossIndex" count as beaten (without their rewards)
 // in the run of "dungeonId", which starts when it has not, open or not.
 json::Value DungeonHackProgress(MethodContext& context) {
-    Player& player = context.RequirePlayer();
-    const auto dungeonId = ParseInt(context.RequireArg("dungeonId"), "dungeonId");
-    const auto bossIndex = ParseInt(context.RequireArg("bossIndex"), "bossIndex");
-    const GameContent library(context.fixtures);
-    Dungeons dungeons(player, library, context.clock.NowSeconds());
-    dungeons.Item(dungeonId);
-    json::Value* run = dungeons.Run(dungeonId);
-    if (run == nullptr) run = &dungeons.Begin(dungeonId);
-    dungeons.SetProgress(*run, bossIndex);
-    const json::Value changed = *run;
-    context.store.Save(player);
-    return {{"dungeons", json::Value::array({changed})}};
+    return WithPlayer(context, Timers::AsStored, [&](Player& player, GameRules&) -> json::Value {
+        const auto dungeonId = ParseInt(context.RequireArg("dungeonId"), "dungeonId");
+        const auto bossIndex = ParseInt(context.RequireArg("bossIndex"), "bossIndex");
+        const GameContent library(context.fixtures);
+        Dungeons dungeons(player, library, context.clock.NowSeconds());
+        dungeons.Item(dungeonId);
+        json::Value* run = dungeons.Run(dungeonId);
+        if (run == nullptr) run = &dungeons.Begin(dungeonId);
+        dungeons.SetProgress(*run, bossIndex);
+        const json::Value changed = *run;
+        return {{"dungeons", json::Value::array({changed})}};
+    });
 }
 
 }  // namespace kestrune::devserver::methods

@@ -8,17 +8,15 @@ namespace kestrune::devserver::methods {
 // Up to "count" of the player's events of any status stamped before "olderThanStamp", newest
 // first.
 json::Value EventsHistory(MethodContext& context) {
-    Player& player = context.RequirePlayer();
-    GameRules rules(context);
-    rules.Advance(player);
-    const auto olderThan = ParseInt(context.RequireArg("olderThanStamp"), "olderThanStamp");
-    const auto count = ParseInt(context.RequireArg("count"), "count");
-    if (count < 0 || count > 1000) Refuse("count out of range");
-    json::Value events = json::Value::array();
-    for (auto& event : context.store.EventHistory(player.userId, olderThan, count))
-        events.push_back(std::move(event));
-    context.store.Save(player);
-    return {{"events", events}};
+    return WithPlayer(context, [&](Player& player, GameRules&) -> json::Value {
+        const auto olderThan = ParseInt(context.RequireArg("olderThanStamp"), "olderThanStamp");
+        const auto count = ParseInt(context.RequireArg("count"), "count");
+        if (count < 0 || count > 1000) Refuse("count out of range");
+        json::Value events = json::Value::array();
+        for (auto& event : context.store.EventHistory(player.userId, olderThan, count))
+            events.push_back(std::move(event));
+        return {{"events", events}};
+    });
 }
 
 }  // namespace kestrune::devserver::methods

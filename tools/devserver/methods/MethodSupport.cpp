@@ -1,5 +1,6 @@
 #include "methods/MethodSupport.h"
 
+#include "GameRules.h"
 #include "MethodError.h"
 #include "WeekQuests.h"
 
@@ -30,6 +31,19 @@ void AddTo(json::Value& record, const char* block, const char* key, std::int64_t
 }
 
 }  // namespace
+
+json::Value WithPlayer(MethodContext& context, const PlayerChange& change) {
+    return WithPlayer(context, Timers::Advance, change);
+}
+
+json::Value WithPlayer(MethodContext& context, Timers timers, const PlayerChange& change) {
+    Player& player = context.RequirePlayer();
+    GameRules rules(context);
+    if (timers == Timers::Advance) rules.Advance(player);
+    json::Value answer = change(player, rules);
+    context.store.Save(player);
+    return answer;
+}
 
 std::int64_t ParseInt(std::string_view text, const char* what) {
     std::int64_t value = 0;

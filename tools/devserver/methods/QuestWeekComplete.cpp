@@ -8,12 +8,12 @@ namespace kestrune::devserver::methods {
 // Closes a week that has ended and starts the next one. Rewards not claimed before are not
 // granted; a week still running is refused.
 json::Value QuestWeekComplete(MethodContext& context) {
-    Player& player = context.RequirePlayer();
-    WeekQuests week = RequireWeek(player, context.clock.NowSeconds());
-    if (!week.IsOver()) Refuse("the week is still running");
-    week.Start(context.fixtures.weekQuest);
-    context.store.Save(player);
-    return WeekAnswer(context, player);
+    return WithPlayer(context, Timers::AsStored, [&](Player& player, GameRules&) -> json::Value {
+        WeekQuests week = RequireWeek(player, context.clock.NowSeconds());
+        if (!week.IsOver()) Refuse("the week is still running");
+        week.Start(context.fixtures.weekQuest);
+        return WeekAnswer(context, player);
+    });
 }
 
 }  // namespace kestrune::devserver::methods

@@ -7,12 +7,12 @@ namespace kestrune::devserver::methods {
 
 // The day cheat: the days up to "index" are open.
 json::Value QuestWeekHackUnlockDay(MethodContext& context) {
-    Player& player = context.RequirePlayer();
-    const auto day = RequireIntArg(context, "index", 0, WeekQuests::kDays - 1);
-    WeekQuests week = RequireWeek(player, context.clock.NowSeconds());
-    week.OpenDay(static_cast<int>(day));
-    context.store.Save(player);
-    return json::Value::object();
+    return WithPlayer(context, Timers::AsStored, [&](Player& player, GameRules&) -> json::Value {
+        const auto day = RequireIntArg(context, "index", 0, WeekQuests::kDays - 1);
+        WeekQuests week = RequireWeek(player, context.clock.NowSeconds());
+        week.OpenDay(static_cast<int>(day));
+        return json::Value::object();
+    });
 }
 
 }  // namespace kestrune::devserver::methods

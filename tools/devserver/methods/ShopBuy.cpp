@@ -61,30 +61,32 @@ void CheckSlots(const Player& player, const GameContent& library, const json::Va
 // Buys "count" of the shop item "shopId" with the stored record's currencies and credits its
 // drops (and one of its random drops) as many times.
 json::Value ShopBuy(MethodContext& context) {
-    Player& player = context.RequirePlayer();
-    const auto shopId = ParseInt(context.RequireArg("shopId"), "shopId");
-    const auto count = RequireIntArg(context, "count", 1, kMostAtOnce);
-    GameRules rules(context);
-    const GameContent& library = rules.Content();
-    const json::Value* item = library.Item("shop", shopId);
-    if (item == nullptr) Refuse("no such shop item");
-    const auto now = context.clock.NowSeconds();
+    return WithPlayer(
+        context, Timers::AsStored, [&](Player& player, GameRules& rules) -> json::Value {
+            const auto shopId = ParseInt(context.RequireArg("shopId"), "shopId");
+            const auto count = RequireIntArg(context, "count", 1, kMostAtOnce);
+            const GameContent& library = rules.Content();
+            const json::Value* item = library.Item("shop", shopId);
+            if (item == nullptr) Refuse("no such shop item");
+            const auto now = context.clock.NowSeconds();
 
-    CheckSlots(player, library, *item, count);
-    // Adverts (a price without currency) cost the server nothing.
-    rules.Pay(player, GameContent::PriceOf(item->value("price", json::Value::array())), count);
-    CountPurchase(player, *item, count, now);
-    json::Value drops = json::Value::array();
-    for (std::int64_t i = 0; i < count; ++i) {
-        for (auto& drop : rules.GrantAll(player, item->value("drop", json::Value::array())))
-            drops.push_back(std::move(drop));
-        for (auto& drop :
-             rules.GrantRandom(player, item->value("randomDrop", json::Value::array())))
-            drops.push_back(std::move(drop));
-    }
-    context.store.Save(player);
-    return {
-        {"user", UserBlock(context, player)}, {"events", json::Value::array()}, {"drop", drops}};
+            CheckSlots(player, library, *item, count);
+            // Adverts (a price without currency) cost the server nothing.
+            rules.Pay(player, GameContent::PriceOf(item->value("price", json::Value::array())),
+                      count);
+            CountPurchase(player, *item, count, now);
+            json::Value drops = json::Value::array();
+            for (std::int64_t i = 0; i < count; ++i) {
+                for (auto& drop : rules.GrantAll(player, item->value("drop", json::Value::array())))
+                    drops.push_back(std::move(drop));
+                for (auto& drop :
+                     rules.GrantRandom(player, item->value("randomDrop", json::Value::array())))
+                    drops.push_back(std::move(drop));
+            }
+            return {{"user", UserBlock(context, player)},
+                    {"events", json::Value::array()},
+                    {"drop", drops}};
+        });
 }
 
 }  // namespace kestrune::devserver::methods

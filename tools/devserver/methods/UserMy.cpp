@@ -20,15 +20,12 @@ bool Names(MethodContext& context, const Player& player, const std::string& pid)
 
 // The whole player and its new events. "pid" must name the session's own player.
 json::Value UserMy(MethodContext& context) {
-    Player& player = context.RequirePlayer();
     const std::string pid = context.RequireArg("pid");
-    if (!Names(context, player, pid))
+    if (!Names(context, context.RequirePlayer(), pid))
         throw MethodError(ErrorCode::USER_NOT_FOUND, "no such player");
-    GameRules(context).Advance(player);
-    context.store.Save(player);
-    json::Value events = json::Value::array();
-    for (auto& event : context.store.Events(player.userId, true)) events.push_back(event);
-    return {{"user", UserBlock(context, player)}, {"events", events}};
+    return WithPlayer(context, [&](Player& player, GameRules& rules) -> json::Value {
+        return {{"user", UserBlock(context, player)}, {"events", rules.NewEvents(player)}};
+    });
 }
 
 }  // namespace kestrune::devserver::methods

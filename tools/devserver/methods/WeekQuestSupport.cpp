@@ -34,34 +34,35 @@ json::Value WeekAnswer(MethodContext& context, const Player& player) {
 }
 
 json::Value AdvanceQuestsOfType(MethodContext& context, std::int64_t questType) {
-    Player& player = context.RequirePlayer();
-    WeekQuests week(player.record, context.clock.NowSeconds());
-    const GameContent library(context.fixtures);
-    json::Value changes = week.Advance(library, questType, 1);
-    context.store.Save(player);
-    return {{"weekQuestChanges", changes}};
+    return WithPlayer(context, Timers::AsStored, [&](Player& player, GameRules&) -> json::Value {
+        WeekQuests week(player.record, context.clock.NowSeconds());
+        const GameContent library(context.fixtures);
+        json::Value changes = week.Advance(library, questType, 1);
+        return {{"weekQuestChanges", changes}};
+    });
 }
 
 json::Value ClaimQuests(MethodContext& context, const std::vector<std::int64_t>& ids,
                         bool refuseNotReady) {
-    Player& player = context.RequirePlayer();
-    const auto now = context.clock.NowSeconds();
-    WeekQuests week = RequireWeek(player, now);
-    GameRules rules(context);
-    json::Value drops = json::Value::array();
-    for (const auto questId : ids) {
-        int day = -1;
-        json::Value* quest = week.Find(questId, &day);
-        const bool ready = quest != nullptr && week.IsOpen(day) && week.Claim(*quest);
-        if (!ready) {
-            if (refuseNotReady) Refuse("the quest is not ready to claim");
-            continue;
-        }
-        for (auto& drop : rules.GrantAll(player, quest->value("drop", json::Value::array())))
-            drops.push_back(std::move(drop));
-    }
-    context.store.Save(player);
-    return {{"events", json::Value::array()}, {"drop", drops}};
+    return WithPlayer(
+        context, Timers::AsStored, [&](Player& player, GameRules& rules) -> json::Value {
+            const auto now = context.clock.NowSeconds();
+            WeekQuests week = RequireWeek(player, now);
+            json::Value drops = json::Value::array();
+            for (const auto questId : ids) {
+                int day = -1;
+                json::Value* quest = week.Find(questId, &day);
+                const bool ready = quest != nullptr && week.IsOpen(day) && week.Claim(*quest);
+                if (!ready) {
+                    if (refuseNotReady) Refuse("the quest is not ready to claim");
+                    continue;
+                }
+                for (auto& drop :
+                     rules.GrantAll(player, quest->value("drop", json::Value::array())))
+                    drops.push_back(std::move(drop));
+            }
+            return {{"events", json::Value::array()}, {"drop", drops}};
+        });
 }
 
 }  // namespace kestrune::devserver::methods
