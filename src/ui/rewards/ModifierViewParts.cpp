@@ -68,4 +68,38 @@ void ModifierViewParts::SetPartsCount(std::int32_t count, const ModifierLibItem*
     rarityIcon.gameObject()->SetActive(true);
 }
 
+void ModifierViewParts::CountedView::Bind(engine::Binder& binder) {
+    binder.Reference("_icon", _icon);
+    binder.Reference("_title", _title);
+    binder.Reference("_count", _count);
+    binder.Reference("_partsCount", _partsCount);
+    binder.Reference("_partsProgressbar", _partsProgressbar);
+    binder.Reference("_border", _border);
+    binder.Reference("_progressbar", _progressbar);
+    binder.Reference("_rarityIcon", _rarityIcon);
+}
+
+const ModifierLibItem* ModifierViewParts::CountedView::Load(UiFactory& uiFactory,
+                                                            std::int32_t modifierId) {
+    std::shared_ptr<ModifierLibItem> item = Find(modifierId);
+    if (item == nullptr) return nullptr;
+    _modifierLib = item;
+    _title->SetText(item->title);
+    LoadIcon(uiFactory, *item, _icon);
+    return item.get();
+}
+
+void ModifierViewParts::CountedView::ShowLook(const RarityContent* look) {
+    ModifierViewParts::ShowLook(look, *_border, *_progressbar, *_rarityIcon);
+}
+
+void ModifierViewParts::CountedView::SetCount(std::int32_t count) {
+    ModifierViewParts::SetCount(count, *_count, *_partsCount, *_partsProgressbar, *_rarityIcon);
+}
+
+void ModifierViewParts::CountedView::SetPartsCount(std::int32_t count) {
+    ModifierViewParts::SetPartsCount(count, _modifierLib.get(), *_count, *_partsCount,
+                                     *_partsProgressbar, *_rarityIcon);
+}
+
 }  // namespace kestrune::ui

@@ -22,7 +22,7 @@ class ModifierLibItem;
 namespace kestrune::ui {
 class FlatRecord;
 class UiFactory;
-}
+}  // namespace kestrune::ui
 
 namespace kestrune::ui {
 
@@ -46,6 +46,34 @@ public:
         std::shared_ptr<engine::Sprite> Border;
 
         void Bind(FlatRecord& record);
+    };
+
+    // The objects of a view that shows one modifier with its whole or parts count (the large
+    // reward view and the small one), and the record shown.
+    //
+    // Template fields: "_icon", "_title", "_count", "_partsCount", "_partsProgressbar",
+    // "_border", "_progressbar", "_rarityIcon".
+    class CountedView {
+    public:
+        void Bind(engine::Binder& binder);
+        // The record's title and icon (when its bundle hands it over), and the record kept for
+        // the parts count; a missing record leaves the view as it was and gives null.
+        const ModifierLibItem* Load(UiFactory& uiFactory, std::int32_t modifierId);
+        // The rarity's look (see ModifierViewParts::ShowLook).
+        void ShowLook(const RarityContent* look);
+        void SetCount(std::int32_t count);
+        void SetPartsCount(std::int32_t count);
+
+    private:
+        engine::Ref<engine::Image> _icon;
+        engine::Ref<engine::Text> _title;
+        engine::Ref<engine::Text> _count;
+        engine::Ref<engine::Text> _partsCount;
+        engine::Ref<engine::Slider> _partsProgressbar;
+        engine::Ref<engine::Image> _border;
+        engine::Ref<engine::Image> _progressbar;
+        engine::Ref<engine::Image> _rarityIcon;
+        std::shared_ptr<const ModifierLibItem> _modifierLib;
     };
 
     // The modifier record, sharing its document, or null (also without a modifier library).

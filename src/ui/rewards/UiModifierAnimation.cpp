@@ -26,28 +26,17 @@ void UiModifierAnimation::RegisterComponent() {
 }
 
 void UiModifierAnimation::Load(UiFactory& uiFactory, std::int32_t modifierId) {
-    std::shared_ptr<ModifierLibItem> item = ModifierViewParts::Find(modifierId);
+    const ModifierLibItem* item = _view.Load(uiFactory, modifierId);
     if (item == nullptr) return;
-    _uiFactory = &uiFactory;
-    _modifierLib = item;
-    _title->SetText(item->title);
-
     const RarityContent* chosen = _rarityLooks.Pick(item->Rarity());
     UseRarityEffects(_rarityLooks.All(), chosen);
-    ModifierViewParts::ShowLook(chosen, *_border, *_progressbar, *_rarityIcon);
-
-    ModifierViewParts::LoadIcon(uiFactory, *item, _icon);
+    _view.ShowLook(chosen);
     SetDescription(item->title);
 }
 
-void UiModifierAnimation::SetCount(std::int32_t count) {
-    ModifierViewParts::SetCount(count, *_count, *_partsCount, *_partsProgressbar, *_rarityIcon);
-}
+void UiModifierAnimation::SetCount(std::int32_t count) { _view.SetCount(count); }
 
-void UiModifierAnimation::SetPartsCount(std::int32_t count) {
-    ModifierViewParts::SetPartsCount(count, _modifierLib.get(), *_count, *_partsCount,
-                                     *_partsProgressbar, *_rarityIcon);
-}
+void UiModifierAnimation::SetPartsCount(std::int32_t count) { _view.SetPartsCount(count); }
 
 void UiModifierAnimation::Show(Action onDone) {
     UiDropBaseAnim::Show(nullptr);
@@ -62,14 +51,7 @@ void UiModifierAnimation::Hide(Action onDone) {
 void UiModifierAnimation::Bind(engine::Binder& binder) {
     UiDropBaseAnim::Bind(binder);
     binder.Reference("_modifierRect", _modifierRect);
-    binder.Reference("_icon", _icon);
-    binder.Reference("_title", _title);
-    binder.Reference("_count", _count);
-    binder.Reference("_partsCount", _partsCount);
-    binder.Reference("_partsProgressbar", _partsProgressbar);
-    binder.Reference("_border", _border);
-    binder.Reference("_progressbar", _progressbar);
-    binder.Reference("_rarityIcon", _rarityIcon);
+    _view.Bind(binder);
     _rarityLooks.Bind(binder);
 }
 

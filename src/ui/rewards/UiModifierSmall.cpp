@@ -18,35 +18,18 @@ void UiModifierSmall::RegisterComponent() {
 }
 
 void UiModifierSmall::Load(UiFactory& uiFactory, std::int32_t modifierId) {
-    std::shared_ptr<ModifierLibItem> item = ModifierViewParts::Find(modifierId);
-    if (item == nullptr) return;
-    _uiFactory = &uiFactory;
-    _modifierLib = item;
-    _title->SetText(item->title);
-    ModifierViewParts::ShowLook(_rarityLooks.Pick(item->Rarity()), *_border, *_progressbar,
-                                *_rarityIcon);
-    ModifierViewParts::LoadIcon(uiFactory, *item, _icon);
+    if (const ModifierLibItem* item = _view.Load(uiFactory, modifierId)) {
+        _view.ShowLook(_rarityLooks.Pick(item->Rarity()));
+    }
 }
 
-void UiModifierSmall::SetCount(std::int32_t count) {
-    ModifierViewParts::SetCount(count, *_count, *_partsCount, *_partsProgressbar, *_rarityIcon);
-}
+void UiModifierSmall::SetCount(std::int32_t count) { _view.SetCount(count); }
 
-void UiModifierSmall::SetPartsCount(std::int32_t count) {
-    ModifierViewParts::SetPartsCount(count, _modifierLib.get(), *_count, *_partsCount,
-                                     *_partsProgressbar, *_rarityIcon);
-}
+void UiModifierSmall::SetPartsCount(std::int32_t count) { _view.SetPartsCount(count); }
 
 void UiModifierSmall::Bind(engine::Binder& binder) {
     UiDropSmallBaseAnim::Bind(binder);
-    binder.Reference("_icon", _icon);
-    binder.Reference("_title", _title);
-    binder.Reference("_count", _count);
-    binder.Reference("_partsCount", _partsCount);
-    binder.Reference("_partsProgressbar", _partsProgressbar);
-    binder.Reference("_border", _border);
-    binder.Reference("_progressbar", _progressbar);
-    binder.Reference("_rarityIcon", _rarityIcon);
+    _view.Bind(binder);
     _rarityLooks.Bind(binder);
 }
 

@@ -41,17 +41,8 @@ public:
     void Bind(engine::Binder& binder) override;
 
 private:
-    engine::Ref<engine::Image> _icon;
-    engine::Ref<engine::Text> _title;
-    engine::Ref<engine::Text> _count;
-    engine::Ref<engine::Text> _partsCount;
-    engine::Ref<engine::Slider> _partsProgressbar;
-    engine::Ref<engine::Image> _border;
-    engine::Ref<engine::Image> _progressbar;
-    engine::Ref<engine::Image> _rarityIcon;
+    ModifierViewParts::CountedView _view;
     ModifierRarityLooks<RarityContent> _rarityLooks;
-    UiFactory* _uiFactory = nullptr;
-    std::shared_ptr<const ModifierLibItem> _modifierLib;
 };
 
 }  // namespace kestrune::ui
