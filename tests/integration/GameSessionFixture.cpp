@@ -44,8 +44,7 @@ bool GameSessionFixture::StartSession() {
 
     // The session scope's controllers, made by its own registrations over the merged player
     // records, with the fakes as their seams.
-    session = std::make_unique<testsupport::SessionControllers>(player, settings, chestWindows);
-    di::ContainerBuilder& seams = session->seams;
+    di::ContainerBuilder& seams = NewSession(player, settings, chestWindows).seams;
     seams.RegisterInstance<IOfferWindows>(offerWindows);
     seams.RegisterInstance<IOfferRequests>(std::make_shared<GameServerRequests>());
     seams.RegisterInstance<IScreensManager>(screens);
@@ -54,9 +53,7 @@ bool GameSessionFixture::StartSession() {
         std::make_shared<testing::FakeNotificationScreens>(screens));
     seams.RegisterInstance<INotificationWindows>(
         std::make_shared<testing::InertNotificationWindows>());
-    session->Get(money, energy, characters, modifiers, rateUs, dailyQuests, fixedQuests, news,
-                 betReward, bankOffers, drops, saveBurningOffers, readyCharOffers, events,
-                 shopScreen, shopOffers);
+    TakeAll();
     game = std::make_shared<GameController>(
         player, settings, drops, money, energy, characters, modifiers, rateUs, dailyQuests,
         fixedQuests, events, screens, gameWindows, nullptr, bankOffers, hud, betReward, shopScreen,
@@ -75,23 +72,7 @@ bool GameSessionFixture::StartSession() {
 void GameSessionFixture::EndSession() {
     if (game) game->Deactivate();
     game.reset();
-    session.reset();
-    shopOffers.reset();
-    shopScreen.reset();
-    events.reset();
-    readyCharOffers.reset();
-    saveBurningOffers.reset();
-    drops.reset();
-    bankOffers.reset();
-    betReward.reset();
-    news.reset();
-    fixedQuests.reset();
-    dailyQuests.reset();
-    rateUs.reset();
-    modifiers.reset();
-    characters.reset();
-    energy.reset();
-    money.reset();
+    ResetControllers();
 }
 
 bool GameSessionFixture::SyncNow() {

@@ -53,7 +53,7 @@
 
 namespace kestrune::integration {
 
-class GameSessionFixture : public GameServerFixture {
+class GameSessionFixture : public GameServerFixture, protected testsupport::FeatureControllers {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -85,24 +85,8 @@ protected:
     std::shared_ptr<testing::RecordingOfferWindows> offerWindows;
     std::shared_ptr<testing::RecordingNotificationPanel> panel;
 
-    // The session's feature controllers, made by its own registrations.
-    std::unique_ptr<testsupport::SessionControllers> session;
-    std::shared_ptr<MoneyController> money;
-    std::shared_ptr<EnergyController> energy;
-    std::shared_ptr<CharactersController> characters;
-    std::shared_ptr<ModifiersController> modifiers;
-    std::shared_ptr<RateUsController> rateUs;
-    std::shared_ptr<DailyQuestsController> dailyQuests;
-    std::shared_ptr<FixedQuestsController> fixedQuests;
-    std::shared_ptr<NewsController> news;
-    std::shared_ptr<BetRewardController> betReward;
-    std::shared_ptr<BankOffersController> bankOffers;
-    std::shared_ptr<DropController> drops;
-    std::shared_ptr<EventsController> events;
-    std::shared_ptr<ShopScreenController> shopScreen;
-    std::shared_ptr<ShopOffersController> shopOffers;
-    std::shared_ptr<SaveBurningCardOffersController> saveBurningOffers;
-    std::shared_ptr<ReadyCharOffersController> readyCharOffers;
+    // The session's feature controllers (testsupport::FeatureControllers), made by its own
+    // registrations.
     std::shared_ptr<GameController> game;
 };
 

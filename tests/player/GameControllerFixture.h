@@ -52,7 +52,8 @@ namespace kestrune::testing {
 // (the session start's own requests are answered empty). The wall clock is fixed, so the
 // server clock reads kNow. The seams are the recording fakes; the HUD flight lands at once,
 // closing its transaction, unless a test holds it (`holdFlights`).
-class GameControllerTest : public vornhald::server::testing::ServerClientTest {
+class GameControllerTest : public vornhald::server::testing::ServerClientTest,
+                           protected testsupport::FeatureControllers {
 protected:
     static constexpr std::int32_t kNow = 1'800'000'000;
 
@@ -111,21 +112,7 @@ protected:
 
     void TearDown() override {
         game.reset();
-        session.reset();
-        shopOffers.reset();
-        shopScreen.reset();
-        events.reset();
-        drops.reset();
-        bankOffers.reset();
-        betReward.reset();
-        news.reset();
-        fixedQuests.reset();
-        dailyQuests.reset();
-        rateUs.reset();
-        modifiers.reset();
-        characters.reset();
-        energy.reset();
-        money.reset();
+        ResetControllers();
         requests.reset();
         player->Dispose();
         ::net::ConnectivityMonitor::Stop();
@@ -139,9 +126,8 @@ protected:
     // registrations, and the game controller over those, activated unless told otherwise. The
     // events, offer and shop controllers stay out.
     GameController& MakeGame(bool activate = true) {
-        session = std::make_unique<testsupport::SessionControllers>(player, settings, chestWindows);
-        session->Get(money, energy, characters, modifiers, rateUs, dailyQuests, fixedQuests, news,
-                     betReward, bankOffers, drops);
+        NewSession(player, settings, chestWindows);
+        TakeGameControllers();
         game = std::make_shared<GameController>(
             player, settings, drops, money, energy, characters, modifiers, rateUs, dailyQuests,
             fixedQuests, nullptr, screens, windows, nullptr, bankOffers, hud, betReward, nullptr,
@@ -230,21 +216,6 @@ protected:
     std::shared_ptr<RecordingChestWindows> chestWindows;
     std::shared_ptr<RecordingNotificationPanel> panel;
 
-    std::unique_ptr<testsupport::SessionControllers> session;
-    std::shared_ptr<MoneyController> money;
-    std::shared_ptr<EnergyController> energy;
-    std::shared_ptr<CharactersController> characters;
-    std::shared_ptr<ModifiersController> modifiers;
-    std::shared_ptr<RateUsController> rateUs;
-    std::shared_ptr<DailyQuestsController> dailyQuests;
-    std::shared_ptr<FixedQuestsController> fixedQuests;
-    std::shared_ptr<NewsController> news;
-    std::shared_ptr<BetRewardController> betReward;
-    std::shared_ptr<BankOffersController> bankOffers;
-    std::shared_ptr<DropController> drops;
-    std::shared_ptr<EventsController> events;
-    std::shared_ptr<ShopScreenController> shopScreen;
-    std::shared_ptr<ShopOffersController> shopOffers;
     std::shared_ptr<GameController> game;
 };
 
