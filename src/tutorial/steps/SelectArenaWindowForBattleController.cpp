@@ -1,6 +1,5 @@
 #include "tutorial/steps/SelectArenaWindowForBattleController.h"
 
-#include "core/tweens/DOVirtualDbg.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -16,8 +15,6 @@
 #include "ui/framework/WindowsManager.h"
 
 namespace kestrune {
-
-using vornhald::debugging::tweens::DOVirtualDbg;
 
 SelectArenaWindowForBattleController::SelectArenaWindowForBattleController(
     ui::WindowsManager& windowsManager, ui::ScreensManager& screensManager)
@@ -46,13 +43,8 @@ void SelectArenaWindowForBattleController::OnReady() {
 }
 
 void SelectArenaWindowForBattleController::PerformShowHand(Done onDone) {
-    CancelDelayedHand();
-    _stepTimeoutTween = DOVirtualDbg::DelayedCall(
-        "SelectArenaWindowForBattleController.PerformShowHand", HandDelay, [this] {
-            if (Tools() != nullptr && _areaTapRect) {
-                Tools()->HandTool().ShowHand(_areaTapRect.get(), TutorialHand::ActionType::Tap);
-            }
-        });
+    _delayedHand.Show(Tools(), _areaTapRect, HandDelay,
+                      "SelectArenaWindowForBattleController.PerformShowHand");
     if (onDone) onDone();
 }
 
@@ -77,11 +69,6 @@ void SelectArenaWindowForBattleController::OnSelectArena() {
     _screensManager.SwitchToBetTutorial(ui::SlideDirection::None);
 }
 
-void SelectArenaWindowForBattleController::CancelDelayedHand() {
-    if (_stepTimeoutTween) _stepTimeoutTween->Kill();
-    _stepTimeoutTween = nullptr;
-}
-
 void SelectArenaWindowForBattleController::HideHand() {
     if (Tools() != nullptr) Tools()->HandTool().HideHand();
 }
@@ -90,7 +77,7 @@ void SelectArenaWindowForBattleController::Dispose() {
     TutorialActionObjectController::Dispose();
     _readyWait.Stop();
     _selectArenaSubscription.Dispose();
-    CancelDelayedHand();
+    _delayedHand.Cancel();
     _selectArenaWindow = nullptr;
     _imagesTutorialMask.clear();
     _closeBtn = nullptr;

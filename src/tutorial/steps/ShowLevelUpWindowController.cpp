@@ -1,6 +1,5 @@
 #include "tutorial/steps/ShowLevelUpWindowController.h"
 
-#include "core/tweens/DOVirtualDbg.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -16,8 +15,6 @@
 #include "ui/rewards/LeveUpWindow.h"
 
 namespace kestrune {
-
-using vornhald::debugging::tweens::DOVirtualDbg;
 
 ShowLevelUpWindowController::ShowLevelUpWindowController(ui::WindowsManager& windowsManager,
                                                          ui::ScreensManager& screensManager,
@@ -39,13 +36,8 @@ void ShowLevelUpWindowController::OnReady() {
 }
 
 void ShowLevelUpWindowController::PerformShowHand(Done onDone) {
-    CancelDelayedHand();
-    _stepTimeoutTween =
-        DOVirtualDbg::DelayedCall("ShowLevelUpWindowController.PerformShowHand", HandDelay, [this] {
-            if (Tools() != nullptr && _areaTapRect) {
-                Tools()->HandTool().ShowHand(_areaTapRect.get(), TutorialHand::ActionType::Tap);
-            }
-        });
+    _delayedHand.Show(Tools(), _areaTapRect, HandDelay,
+                      "ShowLevelUpWindowController.PerformShowHand");
     if (onDone) onDone();
 }
 
@@ -89,15 +81,10 @@ void ShowLevelUpWindowController::OnClick() {
     DispatchActionDone();
 }
 
-void ShowLevelUpWindowController::CancelDelayedHand() {
-    if (_stepTimeoutTween) _stepTimeoutTween->Kill();
-    _stepTimeoutTween = nullptr;
-}
-
 void ShowLevelUpWindowController::Dispose() {
     TutorialActionObjectController::Dispose();
     _readyWait.Stop();
-    CancelDelayedHand();
+    _delayedHand.Cancel();
     _leveUpWindow = nullptr;
     _closeBtnWindow = nullptr;
     _textBtn = nullptr;

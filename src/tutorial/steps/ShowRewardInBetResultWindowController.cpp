@@ -1,6 +1,5 @@
 #include "tutorial/steps/ShowRewardInBetResultWindowController.h"
 
-#include "core/tweens/DOVirtualDbg.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "tutorial/steps/ITutorialStepTools.h"
 #include "tutorial/steps/TopWindow.h"
@@ -9,8 +8,6 @@
 #include "ui/rewards/BetResultWindow.h"
 
 namespace kestrune {
-
-using vornhald::debugging::tweens::DOVirtualDbg;
 
 ShowRewardInBetResultWindowController::ShowRewardInBetResultWindowController(
     ui::WindowsManager& windowsManager)
@@ -27,26 +24,18 @@ void ShowRewardInBetResultWindowController::OnReady() {
 }
 
 void ShowRewardInBetResultWindowController::PerformShowHand(Done onDone) {
-    CancelDelayedHand();
-    _stepTimeoutTween = DOVirtualDbg::DelayedCall(
-        "ShowRewardInBetResultWindowController.PerformShowHand", HandDelay, [this] {
-            if (Tools() == nullptr || !_areaTapRect) return;
-            TutorialHandTool& hand = Tools()->HandTool();
-            hand.ShowHand(_areaTapRect.get(), TutorialHand::ActionType::Tap);
-            hand.SetRotateHand({1.0f, -1.0f, 1.0f}, {0.0f, 0.0f, 90.0f});
-        });
+    _delayedHand.Show(Tools(), _areaTapRect, HandDelay,
+                      "ShowRewardInBetResultWindowController.PerformShowHand",
+                      [](TutorialHandTool& hand) {
+                          hand.SetRotateHand({1.0f, -1.0f, 1.0f}, {0.0f, 0.0f, 90.0f});
+                      });
     if (onDone) onDone();
-}
-
-void ShowRewardInBetResultWindowController::CancelDelayedHand() {
-    if (_stepTimeoutTween) _stepTimeoutTween->Kill();
-    _stepTimeoutTween = nullptr;
 }
 
 void ShowRewardInBetResultWindowController::Dispose() {
     TutorialObjectController::Dispose();
     _readyWait.Stop();
-    CancelDelayedHand();
+    _delayedHand.Cancel();
     _betResultWindow = nullptr;
     _areaTapRect = nullptr;
     if (Tools() != nullptr) Tools()->HandTool().HideHand();
