@@ -39,9 +39,8 @@ class TextBtn;
 // drops and chest, whose completion lets the level-up drop fly into the HUD; without drops the
 // drop flies at once. The close step runs when the hide starts, while the window fades out.
 //
-// Template fields: those of Window; the references "_title", "_description", "_closeBtn",
-// "_okBtn", "_titleLevelUp", "_rewardContent", "_lightAnimation", "_tutorialMask" (a list of
-// images); those of LevelRewardRows::Templates.
+// Template fields: those of Window and of LevelRewardRows::Page; the references
+// "_lightAnimation", "_tutorialMask" (a list of images).
 class LeveUpWindow : public Window {
 public:
     static constexpr const char* TemplateName = "LevelUp";
@@ -85,14 +84,7 @@ private:
     void ShowChestReward();
     void AfterReward();
 
-    engine::Ref<engine::Text> _title;
-    engine::Ref<engine::Text> _description;
-    engine::Ref<DummyBtn> _closeBtn;
-    engine::Ref<TextBtn> _okBtn;
-    engine::Ref<engine::Text> _titleLevelUp;
-    engine::Ref<engine::RectTransform> _rewardContent;
-    // The reward rows' template and icons.
-    LevelRewardRows::Templates _rewardRows;
+    LevelRewardRows::Page _page;
     engine::Ref<LightAnimation> _lightAnimation;
     std::vector<engine::Ref<engine::Image>> _tutorialMask;
 
@@ -106,8 +98,6 @@ private:
     const UserLevelLibItem* _newLevelLib = nullptr;
     ChestBoxType _chestBoxType = ChestBoxType::None;
 
-    BaseBtn::ListenerHandle _closeBtnHandle = 0;
-    BaseBtn::ListenerHandle _okBtnHandle = 0;
     bool _rewardShown = false;
 };
 

@@ -6,6 +6,11 @@
 #include "platform/engine/core/Binder.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/prefabs/Instantiate.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
+#include "ui/buttons/DummyBtn.h"
+#include "ui/buttons/TextBtn.h"
+#include "ui/framework/Window.h"
 #include "ui/rewards/RewardLevelUpItem.h"
 
 #include <stdexcept>
@@ -33,6 +38,26 @@ void LevelRewardRows::Templates::Bind(engine::Binder& binder) {
     binder.Asset("_chestSpite.Bronze1", chestSpite.Bronze1);
     binder.Asset("_chestSpite.Silver1", chestSpite.Silver1);
     binder.Asset("_chestSpite.Gold1", chestSpite.Gold1);
+}
+
+void LevelRewardRows::Page::Bind(engine::Binder& binder) {
+    binder.Reference("_title", title);
+    binder.Reference("_description", description);
+    binder.Reference("_closeBtn", closeBtn);
+    binder.Reference("_okBtn", okBtn);
+    binder.Reference("_titleLevelUp", titleLevelUp);
+    binder.Reference("_rewardContent", rewardContent);
+    rows.Bind(binder);
+}
+
+void LevelRewardRows::Page::AttachHide(Window& window) {
+    closeBtnHandle = closeBtn->AddListener([&window] { window.Hide(nullptr); });
+    okBtnHandle = okBtn->AddListener([&window] { window.Hide(nullptr); });
+}
+
+void LevelRewardRows::Page::DetachHide() {
+    closeBtn->RemoveListener(closeBtnHandle);
+    okBtn->RemoveListener(okBtnHandle);
 }
 
 const UserLevelLibItem& LevelRewardRows::Level(std::int32_t id) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/engine/core/Ref.h"
+#include "ui/buttons/BaseBtn.h"
 #include "ui/rewards/ChestBoxType.h"
 
 #include <cstdint>
@@ -8,7 +10,9 @@
 namespace engine {
 class Binder;
 class Prefab;
+class RectTransform;
 class Sprite;
+class Text;
 class Transform;
 }  // namespace engine
 
@@ -17,6 +21,10 @@ class UserLevelLibItem;
 }
 
 namespace kestrune::ui {
+
+class DummyBtn;
+class TextBtn;
+class Window;
 
 // The rows of what a new level brings, the same in the level-up window and its read-only view:
 // a higher energy cap, the energy gain, faster regeneration and, when the level grants drops,
@@ -41,6 +49,28 @@ public:
         std::shared_ptr<engine::Sprite> energyIcon;
         std::shared_ptr<engine::Sprite> timeIcon;
         Chest chestSpite;
+    };
+
+    // What both level-up windows show a level on: its texts, the two buttons that both hide the
+    // window, the rows' parent and the rows' template and icons.
+    //
+    // Template fields (of that window): the references "_title", "_description", "_closeBtn",
+    // "_okBtn", "_titleLevelUp", "_rewardContent"; those of Templates.
+    struct Page {
+        void Bind(engine::Binder& binder);
+        // Either button hides `window` until DetachHide.
+        void AttachHide(Window& window);
+        void DetachHide();
+
+        engine::Ref<engine::Text> title;
+        engine::Ref<engine::Text> description;
+        engine::Ref<DummyBtn> closeBtn;
+        engine::Ref<TextBtn> okBtn;
+        engine::Ref<engine::Text> titleLevelUp;
+        engine::Ref<engine::RectTransform> rewardContent;
+        Templates rows;
+        BaseBtn::ListenerHandle closeBtnHandle = 0;
+        BaseBtn::ListenerHandle okBtnHandle = 0;
     };
 
     // The two level records of `level` (the previous one and the new one). A missing record

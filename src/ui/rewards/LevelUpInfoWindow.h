@@ -27,9 +27,7 @@ class TextBtn;
 // A read-only view of a past user level-up: the level and the rows of what it brought; no
 // reward. onClose when it has gone.
 //
-// Template fields: those of Window; the references "_title", "_description", "_closeBtn",
-// "_okBtn", "_titleLevelUp", "_rewardContent", "_titleReward"; those of
-// LevelRewardRows::Templates.
+// Template fields: those of Window and of LevelRewardRows::Page; the reference "_titleReward".
 class LevelUpInfoWindow : public Window {
 public:
     static constexpr const char* TemplateName = "LevelUpInfo";
@@ -50,22 +48,12 @@ protected:
     void HideAnimationComplete() override;
 
 private:
-    engine::Ref<engine::Text> _title;
-    engine::Ref<engine::Text> _description;
-    engine::Ref<DummyBtn> _closeBtn;
-    engine::Ref<TextBtn> _okBtn;
-    engine::Ref<engine::Text> _titleLevelUp;
-    engine::Ref<engine::RectTransform> _rewardContent;
+    LevelRewardRows::Page _page;
     engine::Ref<engine::Text> _titleReward;
-    // The reward rows' template and icons.
-    LevelRewardRows::Templates _rewardRows;
 
     ResponseEvent _responseEvent;
     Action _onClose;
     std::shared_ptr<kestrune::Drops> _drops;
-
-    BaseBtn::ListenerHandle _closeBtnHandle = 0;
-    BaseBtn::ListenerHandle _okBtnHandle = 0;
 };
 
 }  // namespace kestrune::ui
