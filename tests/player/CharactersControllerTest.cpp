@@ -32,20 +32,6 @@ namespace {
 
 constexpr std::int32_t kNow = 1'700'000'000;
 
-class RecordingSink : public IAnalytics {
-public:
-    explicit RecordingSink(std::vector<json::Value>& events) : _events(events) {}
-    void Configure() override {}
-    void LogEvent(const std::string& name, const json::Value& context) override {
-        json::Value entry = context;
-        entry["event"] = name;
-        _events.push_back(entry);
-    }
-
-private:
-    std::vector<json::Value>& _events;
-};
-
 // A session with cards 1 (Common, lib 10) and 2 (Rare, lib 20) in the library, the battle
 // settings 600 / 60 / 3600 s, the arenas 1 Power and 2 Beauty, and the server clock fixed.
 class CharactersControllerTest : public testing::FeatureControllerTest {
@@ -69,8 +55,7 @@ protected:
         arenas.Load(testing::ParseContentDocument(
             R"({"arena":[{"id":1,"type":"power","enabled":true},
                          {"id":2,"type":"Beauty","enabled":true}]})"));
-        analytics = std::make_shared<AnalyticsService>(std::make_shared<AnalyticsComposite>(
-            std::vector<std::shared_ptr<IAnalytics>>{std::make_shared<RecordingSink>(logged)}));
+        analytics = AnalyticsInto(logged);
         settings = std::make_shared<SettingsController>(testsupport::MakeTestGameStorage());
     }
 

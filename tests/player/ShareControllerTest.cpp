@@ -80,20 +80,6 @@ public:
     std::function<void(const std::string&)> finish;
 };
 
-class RecordingSink : public IAnalytics {
-public:
-    explicit RecordingSink(std::vector<json::Value>& events) : _events(events) {}
-    void Configure() override {}
-    void LogEvent(const std::string& name, const json::Value& context) override {
-        json::Value entry = context;
-        entry["event"] = name;
-        _events.push_back(entry);
-    }
-
-private:
-    std::vector<json::Value>& _events;
-};
-
 // Two rewarded shares a day.
 class ShareControllerTest : public testing::SessionControllersTest {
 protected:
@@ -105,8 +91,7 @@ protected:
         windows = std::make_shared<PendingShareWindows>();
         sheet = std::make_shared<RecordingShareSheet>();
         requests = std::make_shared<testing::RecordingShareRequests>();
-        analytics = std::make_shared<AnalyticsService>(std::make_shared<AnalyticsComposite>(
-            std::vector<std::shared_ptr<IAnalytics>>{std::make_shared<RecordingSink>(logged)}));
+        analytics = AnalyticsInto(logged);
         Make();
     }
 
