@@ -19,7 +19,9 @@ public:
     // the player and settings controllers, the analytics service, the targeting service, the
     // chest reward windows, the offer windows, requests and screens, the HUD's banner
     // (INotificationPanel, may be null), the notification screens and windows, the share
-    // windows, sheet and requests. The tests build their controllers through this too.
+    // windows, sheet and requests; the tutorial controller and the dungeon model among them
+    // resolve the session's views and windows as well. The tests build their controllers
+    // through this too, resolving only those whose seams they give.
     static void RegisterPlayerControllers(di::ContainerBuilder& builder);
 
 protected:

@@ -41,6 +41,7 @@ void SessionTutorial::HandWindowsTheTutorial(bool on) {
     services.betResultTutorial = on ? this : nullptr;
     services.arenaTutorial = on ? this : nullptr;
     services.mutationShowMeHowTutorial = on ? this : nullptr;
+    services.dungeonTutorial = on ? this : nullptr;
 }
 
 bool SessionTutorial::IsPlaying() const { return _controller && _controller->IsPlaying(); }

@@ -3,7 +3,7 @@
 #include "platform/engine/core/Ref.h"
 #include "tutorial/steps/TutorialActionObjectController.h"
 #include "tutorial/steps/TutorialButtonListener.h"
-#include "tutorial/tools/TutorialHand.h"
+#include "ui/framework/TutorialHand.h"
 
 #include <vector>
 

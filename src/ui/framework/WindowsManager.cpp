@@ -575,14 +575,6 @@ void WindowsManager::ShowOfflineReward(std::shared_ptr<kestrune::Drops> drops,
                        });
 }
 
-// The openers below load their templates as plain windows: the window classes that take their
-// arguments come with their subsystems.
-void WindowsManager::ShowSpecialOfferSaveBurningCardWindow(
-    const kestrune::CharactersData::Character&, std::shared_ptr<kestrune::BankLibItem>,
-    kestrune::SaveBurningCardOffersController&) {
-    Open<Window>("SpecialOfferSaveBurningCard");
-}
-
 void WindowsManager::ShowShareOneCharacter(const std::string& image,
                                            std::shared_ptr<kestrune::Drops> drops,
                                            engine::Transform* parent,
@@ -714,8 +706,7 @@ void WindowsManager::ShowUserLevelUpInfo(const kestrune::ResponseEvent& response
         });
 }
 
-void WindowsManager::ShowAdminRewardWindow(const std::string& title,
-                                           const std::string& description,
+void WindowsManager::ShowAdminRewardWindow(const std::string& title, const std::string& description,
                                            Window::Action openNowClickCallback) {
     Open<AdminRewardWindow>(
         AdminRewardWindow::TemplateName,
