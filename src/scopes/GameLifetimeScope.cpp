@@ -133,7 +133,7 @@ void GameLifetimeScope::Configure(di::ContainerBuilder& builder) {
         return std::make_shared<SettingsController>(scope.Resolve<GameStorageController>());
     });
     builder.Register<SyncController>(Lifetime::Singleton);
-    builder.Register<ui::WindowsManager>(Lifetime::Singleton);
+    builder.Register<ui::WindowsManager>(Lifetime::Singleton).As<IChestRewardWindows>().AsSelf();
     builder.Register<TargetingService>(Lifetime::Singleton).As<ITargetingService>();
     builder.RegisterFactory<InternetStatusHelper>(Lifetime::Scoped, [](Container& scope) {
         return std::make_shared<InternetStatusHelper>(scope.Resolve<ui::WindowsManager>().get());

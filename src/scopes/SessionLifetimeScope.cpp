@@ -417,9 +417,11 @@ void SessionLifetimeScope::Configure(di::ContainerBuilder& builder) {
         auto manager = scope.Resolve<ui::WindowsManager>();
         auto windows =
             std::make_shared<SessionPageWindows>(manager, scope.Resolve<AnalyticsService>());
-        manager->SetModificationServices(scope.Resolve<SessionTutorial>().get(), windows.get());
-        manager->SetNotEnoughWindows(windows.get());
-        manager->SetPurchasesService(scope.Resolve<PurchasesService>());
+        ui::WindowServices& services = manager->Services();
+        services.modificationTutorial = scope.Resolve<SessionTutorial>().get();
+        services.modificationWindows = windows.get();
+        services.notEnoughWindows = windows.get();
+        services.purchasesService = scope.Resolve<PurchasesService>();
         return windows;
     });
     builder
@@ -472,12 +474,6 @@ void SessionLifetimeScope::Configure(di::ContainerBuilder& builder) {
             scope.Resolve<NewsController>());
         return game;
     });
-    builder.RegisterFactory<DropController>(Lifetime::Scoped, [](Container& scope) {
-        return std::make_shared<DropController>(
-            scope.Resolve<PlayerController>(), scope.Resolve<MoneyController>(),
-            scope.Resolve<EnergyController>(), scope.Resolve<CharactersController>(),
-            scope.Resolve<ModifiersController>(), scope.Resolve<RateUsController>());
-    });
     builder.Register<TimeUtil>(Lifetime::Singleton);
     builder.Register<CachedServerTimeSource>(Lifetime::Singleton).As<IServerTimeSource>();
     builder
@@ -507,6 +503,13 @@ void SessionLifetimeScope::Configure(di::ContainerBuilder& builder) {
     });
 
     RegisterPlayerControllers(builder);
+    // The HUD's banner strip, which lives with the game asset.
+    builder.RegisterFactory<INotificationPanel>(Lifetime::Singleton, [](Container& scope) {
+        auto panels = scope.Resolve<GameContent::Panels>();
+        if (!panels->NotificationPanel) return std::shared_ptr<INotificationPanel>();
+        return std::shared_ptr<INotificationPanel>(
+            panels, panels->NotificationPanel->GetComponent<ui::NotificationPanel>());
+    });
 
     RegisterTutorial(builder);
     builder.Register<ui::DungeonServerRequests>(Lifetime::Singleton).As<ui::IDungeonRequests>();
@@ -546,7 +549,7 @@ void SessionLifetimeScope::RegisterPlayerControllers(di::ContainerBuilder& build
     });
     RegisterPlayerController<BetRewardController>(builder, [](Container& scope) {
         return std::make_shared<BetRewardController>(scope.Resolve<PlayerController>(),
-                                                     scope.Resolve<ui::WindowsManager>());
+                                                     scope.Resolve<IChestRewardWindows>());
     });
     RegisterPlayerController<DailyQuestsController>(builder, [](Container& scope) {
         return std::make_shared<DailyQuestsController>(scope.Resolve<PlayerController>());
@@ -574,18 +577,11 @@ void SessionLifetimeScope::RegisterPlayerControllers(di::ContainerBuilder& build
                                                       scope.Resolve<ITargetingService>());
     });
     RegisterPlayerController<EventsController>(builder, [](Container& scope) {
-        // The HUD's banner strip, which lives with the game asset.
-        auto panels = scope.Resolve<GameContent::Panels>();
-        std::shared_ptr<INotificationPanel> banner;
-        if (panels->NotificationPanel) {
-            banner = std::shared_ptr<INotificationPanel>(
-                panels, panels->NotificationPanel->GetComponent<ui::NotificationPanel>());
-        }
         return std::make_shared<EventsController>(
-            banner, scope.Resolve<PlayerController>(), scope.Resolve<INotificationScreens>(),
-            scope.Resolve<INotificationWindows>(), scope.Resolve<CharactersController>(),
-            scope.Resolve<EnergyController>(), scope.Resolve<MoneyController>(),
-            scope.Resolve<RateUsController>());
+            scope.Resolve<INotificationPanel>(), scope.Resolve<PlayerController>(),
+            scope.Resolve<INotificationScreens>(), scope.Resolve<INotificationWindows>(),
+            scope.Resolve<CharactersController>(), scope.Resolve<EnergyController>(),
+            scope.Resolve<MoneyController>(), scope.Resolve<RateUsController>());
     });
     RegisterPlayerController<ShareController>(builder, [](Container& scope) {
         return std::make_shared<ShareController>(
@@ -614,6 +610,12 @@ void SessionLifetimeScope::RegisterPlayerControllers(di::ContainerBuilder& build
     });
     RegisterPlayerController<FixedQuestsController>(builder, [](Container& scope) {
         return std::make_shared<FixedQuestsController>(scope.Resolve<PlayerController>());
+    });
+    builder.RegisterFactory<DropController>(Lifetime::Scoped, [](Container& scope) {
+        return std::make_shared<DropController>(
+            scope.Resolve<PlayerController>(), scope.Resolve<MoneyController>(),
+            scope.Resolve<EnergyController>(), scope.Resolve<CharactersController>(),
+            scope.Resolve<ModifiersController>(), scope.Resolve<RateUsController>());
     });
 }
 

@@ -1,5 +1,6 @@
 #include "scopes/SessionTutorial.h"
 
+#include "content/audio/AppAudio.h"
 #include "player/GameController.h"
 #include "tutorial/TutorialController.h"
 #include "ui/framework/ScreensManager.h"
@@ -25,29 +26,27 @@ void SessionTutorial::Dispose() {
     const std::shared_ptr<TutorialController> controller = std::move(_controller);
     _controller.reset();
     if (!controller) return;
-    ui::WindowsManager* manager = _windows.manager.get();
-    if (manager != nullptr) {
-        // The windows manager outlives the session: it forgets this session's tutorial.
-        manager->SetTutorialHider(nullptr);
-        manager->SetRewardWindowServices(_windows.rewardUiFactory, _windows.appAudio, nullptr);
-        manager->SetBetResultTutorial(nullptr);
-        manager->SetArenaTutorial(nullptr);
-        manager->MutationShowMeHowTutorial = nullptr;
-        manager->SetDungeonTutorial(nullptr);
-    }
+    // The windows manager outlives the session: it forgets this session's tutorial.
+    if (_windows.manager) HandWindowsTheTutorial(false);
     controller->Dispose();
 }
 
 void SessionTutorial::SetController(std::shared_ptr<TutorialController> controller) {
     _controller = std::move(controller);
-    ui::WindowsManager* manager = _windows.manager.get();
-    if (manager == nullptr || !_controller) return;
-    manager->SetTutorialHider(this);
-    manager->SetRewardWindowServices(_windows.rewardUiFactory, _windows.appAudio, &Rewards());
-    manager->SetBetResultTutorial(this);
-    manager->SetArenaTutorial(this);
-    manager->MutationShowMeHowTutorial = this;
-    manager->SetDungeonTutorial(this);
+    if (!_windows.manager || !_controller) return;
+    HandWindowsTheTutorial(true);
+}
+
+void SessionTutorial::HandWindowsTheTutorial(bool on) {
+    ui::WindowServices& services = _windows.manager->Services();
+    services.tutorialHider = on ? this : nullptr;
+    services.rewardUiFactory = _windows.rewardUiFactory;
+    services.appAudio = _windows.appAudio;
+    services.rewardTutorial = on ? &Rewards() : nullptr;
+    services.betResultTutorial = on ? this : nullptr;
+    services.arenaTutorial = on ? this : nullptr;
+    services.mutationShowMeHowTutorial = on ? this : nullptr;
+    services.dungeonTutorial = on ? this : nullptr;
 }
 
 bool SessionTutorial::IsPlaying() const { return _controller && _controller->IsPlaying(); }

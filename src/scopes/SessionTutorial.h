@@ -134,6 +134,9 @@ public:
     void SwitchToFirstModificationChoice() override;
 
 private:
+    // This adapter as the windows' tutorial, or no tutorial.
+    void HandWindowsTheTutorial(bool on);
+
     class BetScreenSeam final : public ui::IBetScreenTutorial {
     public:
         explicit BetScreenSeam(SessionTutorial& owner) : _owner(owner) {}

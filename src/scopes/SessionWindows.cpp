@@ -30,8 +30,10 @@ void SessionWindows::NotBuilt(const std::string& window) {
 void SessionWindows::Init() {
     _s.manager->Init(_s.templates, _s.appContent, _s.playerController, _s.settingsController,
                      _s.analyticsService, _s.reloadPublisher, _s.uiScaler);
-    _s.manager->SetRewardWindowServices(_s.uiFactory,
-                                        _s.appContent ? _s.appContent->Audio() : nullptr, nullptr);
+    ui::WindowServices& services = _s.manager->Services();
+    services.rewardUiFactory = _s.uiFactory;
+    services.appAudio = _s.appContent ? _s.appContent->Audio() : nullptr;
+    services.rewardTutorial = nullptr;
 }
 
 void SessionWindows::ShowDisconnection(std::function<void()> continueCallback) {
@@ -109,7 +111,7 @@ void SessionWindows::ShowChestReward(const std::vector<ResponseDrop>& drops, int
 vornhald::Event<>& SessionWindows::OnAllWindowsHided() { return _s.manager->OnAllWindowsHided; }
 
 void SessionWindows::SetGameController(GameController* gameController) {
-    _s.manager->SetGameController(gameController);
+    _s.manager->Services().gameController = gameController;
 }
 
 void SessionWindows::ShowUserLevelUp(const ResponseEvent& e, std::function<void()> onDone) {
@@ -164,12 +166,12 @@ void SessionWindows::ShowCharacterPreview(const std::string& imageUrl,
 void SessionWindows::ShowSpecialOfferSaveBurningCardWindow(
     const CharactersData::Character& character, std::shared_ptr<BankLibItem> bankItem,
     SaveBurningCardOffersController& controller) {
-    _s.manager->ShowSpecialOfferSaveBurningCardWindow(character, std::move(bankItem),
-                                                      _s.manager->PurchasesService(), controller);
+    _s.manager->ShowSpecialOfferSaveBurningCardWindow(
+        character, std::move(bankItem), _s.manager->Services().purchasesService, controller);
 }
 
 void SessionWindows::SetShareController(ShareController* shareController) {
-    _s.manager->SetShareController(shareController);
+    _s.manager->Services().shareController = shareController;
 }
 
 void SessionWindows::ShowShareOneCharacter(const std::string& image, std::shared_ptr<Drops> drops,

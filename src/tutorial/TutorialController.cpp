@@ -51,7 +51,7 @@ TutorialController::TutorialController(Services services,
                                        Tools tools)
     : Controller(services.player), _s(std::move(services)) {
     LoadFromPlayer();
-    if (_s.windowsManager != nullptr) _s.windowsManager->SetTutorialController(this);
+    if (_s.windowsManager != nullptr) _s.windowsManager->Services().tutorialController = this;
     Init(std::move(objectControllers), std::move(tools));
 }
 
@@ -489,7 +489,7 @@ void TutorialController::Dispose() {
         ReleasePlayingStep();
     }
     _disposed = true;
-    if (_s.windowsManager != nullptr) _s.windowsManager->SetTutorialController(nullptr);
+    if (_s.windowsManager != nullptr) _s.windowsManager->Services().tutorialController = nullptr;
     _releasedStepController.reset();
     _step3.reset();
     _stepWaits.clear();

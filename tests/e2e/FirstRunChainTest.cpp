@@ -24,33 +24,12 @@ constexpr const char* Grid =
     "App/Canvas/GameParent/Game/Collections/CharactersContent/ScrollView/Viewport/Content/Grid/";
 constexpr const char* Bubble = "App/TutorialCanvas/Layer/Content/TutorialBubble";
 
-// The consent windows, the first card, its first modification and the first mutation.
-const std::string ToTheChain = std::string(R"(
-wait-active App/Canvas/PrivacyPolicy 60
+// The consent windows, the first card, its first modification and the first mutation, then the
+// card in the collection and its arena button.
+const std::string ToTheChain = std::string(SessionTest::Consent) + SessionTest::FirstMutation +
+                               R"(wait-active App/TutorialCanvas/Layer/Content/TutorialHand 30
 wait 1
-click App/Canvas/PrivacyPolicy/ConfirmBtn
-wait-active App/Canvas/Welcome 30
-wait 1
-drag App/Canvas/Welcome/Slider/HandleArea/Handle 800 0
-click App/Canvas/Welcome/ConfirmBtn 30
-wait-active App/Canvas/GameParent/Game/Tutorial1 30
-wait 4
-click App/Canvas/GameParent/Game/Tutorial1/SelectBtn
-wait-active App/Canvas/GameParent/Game/Tutorial2 30
-wait 4
-click App/Canvas/GameParent/Game/Tutorial2/SelectBtn
-wait-active App/Canvas/CharacterMutationProgress 30
-wait 2
-click App/Canvas/CharacterMutationProgress/Progress/SpeedupBtn
-wait-active App/Canvas/CharacterMutationProgress/AnimationContent/TapArea 30
-wait 1
-click App/Canvas/CharacterMutationProgress/AnimationContent/TapArea
-wait-active App/Canvas/CharacterMutationProgress/Complete/OkBtn 20
-wait 1
-click App/Canvas/CharacterMutationProgress/Complete/OkBtn
-wait-active App/TutorialCanvas/Layer/Content/TutorialHand 30
-wait 1
-click )") + Grid + R"(CharacterItemBig/Button 20
+click )" + Grid + R"(CharacterItemBig/Button 20
 wait 2
 click )" + Grid + R"(CharacterItemBig/AdditionalContent/ArenaBtn 20
 wait-active App/Canvas/Arena 20

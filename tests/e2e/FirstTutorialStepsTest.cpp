@@ -11,16 +11,6 @@
 namespace kestrune::e2e {
 namespace {
 
-constexpr const char* Consent = R"(
-wait-active App/Canvas/PrivacyPolicy 60
-wait 1
-click App/Canvas/PrivacyPolicy/ConfirmBtn
-wait-active App/Canvas/Welcome 30
-wait 1
-drag App/Canvas/Welcome/Slider/HandleArea/Handle 800 0
-click App/Canvas/Welcome/ConfirmBtn 30
-)";
-
 class FirstTutorialStepsTest : public SessionTest {
 protected:
     void SetUp() override {
@@ -34,24 +24,7 @@ protected:
 };
 
 TEST_F(FirstTutorialStepsTest, ANewPlayerChoosesTheFirstCardAndItsFirstModification) {
-    const auto run = RunClient("steps", std::string(Consent) + R"(
-wait-active App/Canvas/GameParent/Game/Tutorial1 30
-wait 4
-click App/Canvas/GameParent/Game/Tutorial1/SelectBtn
-wait-active App/Canvas/GameParent/Game/Tutorial2 30
-wait 4
-click App/Canvas/GameParent/Game/Tutorial2/SelectBtn
-wait-active App/Canvas/CharacterMutationProgress 30
-wait 2
-click App/Canvas/CharacterMutationProgress/Progress/SpeedupBtn
-wait-active App/Canvas/CharacterMutationProgress/AnimationContent/TapArea 30
-wait 1
-click App/Canvas/CharacterMutationProgress/AnimationContent/TapArea
-wait-active App/Canvas/CharacterMutationProgress/Complete/OkBtn 20
-wait 1
-click App/Canvas/CharacterMutationProgress/Complete/OkBtn
-wait 3
-)");
+    const auto run = RunClient("steps", std::string(Consent) + FirstMutation + "wait 3\n");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(Count("char.select"), 1u);
     ASSERT_EQ(Count("tutorial.selectModification"), 1u);

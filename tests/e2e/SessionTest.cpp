@@ -5,7 +5,9 @@
 #include "support/DevServerData.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <cstddef>
 #include <fstream>
 #include <utility>
 
@@ -16,7 +18,9 @@ namespace kestrune::e2e {
 namespace fs = std::filesystem;
 using testsupport::DevServerProcess;
 
-const char* const SessionTest::FirstRun = R"(
+namespace {
+
+constexpr char ConsentScript[] = R"(
 wait-active App/Canvas/PrivacyPolicy 60
 # past the window's show animation
 wait 1
@@ -26,7 +30,40 @@ wait-active App/Canvas/Welcome 30
 wait 1
 drag App/Canvas/Welcome/Slider/HandleArea/Handle 800 0
 click App/Canvas/Welcome/ConfirmBtn 30
-wait-active App/Canvas/GameParent/Game/Collections 30
+)";
+
+// Two scripts as one, made at compile time so that other files' constants may start from it.
+template <std::size_t A, std::size_t B>
+constexpr std::array<char, A + B - 1> Joined(const char (&first)[A], const char (&second)[B]) {
+    std::array<char, A + B - 1> joined{};
+    for (std::size_t i = 0; i + 1 < A; ++i) joined[i] = first[i];
+    for (std::size_t i = 0; i < B; ++i) joined[A - 1 + i] = second[i];
+    return joined;
+}
+
+constexpr auto FirstRunScript =
+    Joined(ConsentScript, "wait-active App/Canvas/GameParent/Game/Collections 30\n");
+
+}  // namespace
+
+const char* const SessionTest::Consent = ConsentScript;
+const char* const SessionTest::FirstRun = FirstRunScript.data();
+const char* const SessionTest::FirstMutation =
+    R"(wait-active App/Canvas/GameParent/Game/Tutorial1 30
+wait 4
+click App/Canvas/GameParent/Game/Tutorial1/SelectBtn
+wait-active App/Canvas/GameParent/Game/Tutorial2 30
+wait 4
+click App/Canvas/GameParent/Game/Tutorial2/SelectBtn
+wait-active App/Canvas/CharacterMutationProgress 30
+wait 2
+click App/Canvas/CharacterMutationProgress/Progress/SpeedupBtn
+wait-active App/Canvas/CharacterMutationProgress/AnimationContent/TapArea 30
+wait 1
+click App/Canvas/CharacterMutationProgress/AnimationContent/TapArea
+wait-active App/Canvas/CharacterMutationProgress/Complete/OkBtn 20
+wait 1
+click App/Canvas/CharacterMutationProgress/Complete/OkBtn
 )";
 
 namespace {

@@ -23,8 +23,13 @@ namespace kestrune::e2e {
 // and its request log.
 class SessionTest : public ::testing::Test {
 public:
+    // The input scripts' prologues. The two consent windows of a first start.
+    static const char* const Consent;
     // The first start of a new player, through the two consent windows into the game.
     static const char* const FirstRun;
+    // After the consent windows of a player without a tutorial record: the tutorial's first card
+    // and its first modification chosen, the first mutation sped up, revealed and applied.
+    static const char* const FirstMutation;
 
     // The dump's line of the object at `path` below "App/Canvas/", or none.
     static std::string LineOf(const std::string& dump, const std::string& path);

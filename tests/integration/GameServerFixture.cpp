@@ -8,37 +8,16 @@ namespace kestrune::integration {
 
 void GameServerFixture::SetUp() {
     NetworkTest::SetUp();
-    vornhald::server::RequestController::SetIsExistsFatalError(false);
-    TimeUtil::Reset();
     server = std::make_unique<testsupport::DevServerProcess>();
-    vornhald::config::Secrets::Load(server->secretsFile());
-    engine::WebRequest::SetExtraCaFile(server->caFile());
-    hub = engine::GameObject::Create("Juggler");
-    hub->AddComponent<vornhald::Juggler>();
-    vornhald::Juggler::Execute();
-    // The device is online; the connectivity probe itself is not what these tests are about.
-    ::net::ConnectivityMonitor::Start(
-        {"127.0.0.1", static_cast<std::uint16_t>(server->port()), 3600.0, 3.0})
-        .ForceState(true);
-    // The shipped game library, where the client finds it at its first start.
-    for (const char* name : {"LibraryList.txt", "Library_en.txt", "Library_en.bin"}) {
-        std::filesystem::copy_file(
-            std::filesystem::path(KESTRUNE_SOURCE_DATA_DIR) / "StreamingAssets" / name,
-            streamingPath() / name, std::filesystem::copy_options::overwrite_existing);
-    }
+    devServerSession = std::make_unique<testsupport::DevServerSession>(*server, streamingPath());
     windows = std::make_shared<testsupport::RecordingErrorWindows>();
     MakeClient();
 }
 
 void GameServerFixture::TearDown() {
     DropClient();
-    ::net::ConnectivityMonitor::Stop();
-    engine::WebRequest::SetExtraCaFile({});
-    vornhald::config::Secrets::Unload();
-    vornhald::server::RequestController::SetIsExistsFatalError(false);
-    TimeUtil::Reset();
+    devServerSession.reset();
     server.reset();
-    hub.reset();
     NetworkTest::TearDown();
 }
 

@@ -22,6 +22,7 @@
 #include "server/game/TimeUtil.h"
 #include "server/responses/SyncGetDataResponse.h"
 #include "support/DevServerProcess.h"
+#include "support/DevServerSession.h"
 #include "support/GameClientParts.h"
 #include "support/NetworkTest.h"
 #include "support/RecordingErrorWindows.h"
@@ -67,7 +68,7 @@ protected:
     std::size_t Count(const std::string& method) const;
 
     std::unique_ptr<testsupport::DevServerProcess> server;
-    std::shared_ptr<engine::GameObject> hub;
+    std::unique_ptr<testsupport::DevServerSession> devServerSession;
     std::shared_ptr<SettingsController> settings;
     std::shared_ptr<GameStorageController> storage;
     std::shared_ptr<SyncController> sync;

@@ -42,30 +42,18 @@ void GameSessionFixture::UseServerFixtures(const std::function<void(json::Value&
 bool GameSessionFixture::StartSession() {
     if (!RunStartUp()) return false;
 
-    // The session scope's controllers, made over the merged player records.
-    money = std::make_shared<MoneyController>(player);
-    energy = std::make_shared<EnergyController>(player, nullptr);
-    characters = std::make_shared<CharactersController>(player, nullptr, settings);
-    modifiers = std::make_shared<ModifiersController>(player, nullptr, settings);
-    rateUs = std::make_shared<RateUsController>(player, characters,
-                                                std::make_shared<testsupport::NoTargeting>());
-    dailyQuests = std::make_shared<DailyQuestsController>(player);
-    fixedQuests = std::make_shared<FixedQuestsController>(player);
-    news = std::make_shared<NewsController>(player);
-    betReward = std::make_shared<BetRewardController>(player, chestWindows);
-    bankOffers = std::make_shared<BankOffersController>(
-        player, std::make_shared<testsupport::NoTargeting>());
-    drops = std::make_shared<DropController>(player, money, energy, characters, modifiers, rateUs);
-    auto targeting = std::make_shared<testsupport::NoTargeting>();
-    saveBurningOffers = std::make_shared<SaveBurningCardOffersController>(
-        player, characters, targeting, offerWindows, screens);
-    readyCharOffers = std::make_shared<ReadyCharOffersController>(
-        player, targeting, std::make_shared<GameServerRequests>(), offerWindows);
-    events = std::make_shared<EventsController>(
-        panel, player, std::make_shared<testing::FakeNotificationScreens>(screens),
-        std::make_shared<testing::InertNotificationWindows>(), characters, energy, money, rateUs);
-    shopScreen = std::make_shared<ShopScreenController>(player, targeting);
-    shopOffers = std::make_shared<ShopOffersController>(player, targeting);
+    // The session scope's controllers, made by its own registrations over the merged player
+    // records, with the fakes as their seams.
+    di::ContainerBuilder& seams = NewSession(player, settings, chestWindows).seams;
+    seams.RegisterInstance<IOfferWindows>(offerWindows);
+    seams.RegisterInstance<IOfferRequests>(std::make_shared<GameServerRequests>());
+    seams.RegisterInstance<IScreensManager>(screens);
+    seams.RegisterInstance<INotificationPanel>(panel);
+    seams.RegisterInstance<INotificationScreens>(
+        std::make_shared<testing::FakeNotificationScreens>(screens));
+    seams.RegisterInstance<INotificationWindows>(
+        std::make_shared<testing::InertNotificationWindows>());
+    TakeAll();
     game = std::make_shared<GameController>(
         player, settings, drops, money, energy, characters, modifiers, rateUs, dailyQuests,
         fixedQuests, events, screens, gameWindows, nullptr, bankOffers, hud, betReward, shopScreen,
@@ -84,22 +72,7 @@ bool GameSessionFixture::StartSession() {
 void GameSessionFixture::EndSession() {
     if (game) game->Deactivate();
     game.reset();
-    shopOffers.reset();
-    shopScreen.reset();
-    events.reset();
-    readyCharOffers.reset();
-    saveBurningOffers.reset();
-    drops.reset();
-    bankOffers.reset();
-    betReward.reset();
-    news.reset();
-    fixedQuests.reset();
-    dailyQuests.reset();
-    rateUs.reset();
-    modifiers.reset();
-    characters.reset();
-    energy.reset();
-    money.reset();
+    ResetControllers();
 }
 
 bool GameSessionFixture::SyncNow() {

@@ -4,7 +4,8 @@
 //
 // StartSession() signs a new player in through the real start-up chain (GameServerFixture's
 // RunStartUp: init, authorize, stored local record, version check, library switch, user.my),
-// then makes the session's feature controllers over the merged player records and the
+// then makes the session's feature controllers over the merged player records through the
+// session scope's own registrations (SessionLifetimeScope::RegisterPlayerControllers) and the
 // GameController over them, and opens the session as the game presenter does (collections
 // screen, Activate, HUD drops, offline events, user sync). A test then drives game actions
 // through `game` and runs frames until they answer with RunUntil (NetworkTest).
@@ -41,6 +42,7 @@
 #include "player/ShopOffersController.h"
 #include "player/ShopScreenController.h"
 #include "server/responses/ResponseUser.h"
+#include "support/SessionControllers.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +53,7 @@
 
 namespace kestrune::integration {
 
-class GameSessionFixture : public GameServerFixture {
+class GameSessionFixture : public GameServerFixture, protected testsupport::FeatureControllers {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -83,22 +85,8 @@ protected:
     std::shared_ptr<testing::RecordingOfferWindows> offerWindows;
     std::shared_ptr<testing::RecordingNotificationPanel> panel;
 
-    std::shared_ptr<MoneyController> money;
-    std::shared_ptr<EnergyController> energy;
-    std::shared_ptr<CharactersController> characters;
-    std::shared_ptr<ModifiersController> modifiers;
-    std::shared_ptr<RateUsController> rateUs;
-    std::shared_ptr<DailyQuestsController> dailyQuests;
-    std::shared_ptr<FixedQuestsController> fixedQuests;
-    std::shared_ptr<NewsController> news;
-    std::shared_ptr<BetRewardController> betReward;
-    std::shared_ptr<BankOffersController> bankOffers;
-    std::shared_ptr<DropController> drops;
-    std::shared_ptr<EventsController> events;
-    std::shared_ptr<ShopScreenController> shopScreen;
-    std::shared_ptr<ShopOffersController> shopOffers;
-    std::shared_ptr<SaveBurningCardOffersController> saveBurningOffers;
-    std::shared_ptr<ReadyCharOffersController> readyCharOffers;
+    // The session's feature controllers (testsupport::FeatureControllers), made by its own
+    // registrations.
     std::shared_ptr<GameController> game;
 };
 

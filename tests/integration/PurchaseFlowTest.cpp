@@ -315,7 +315,8 @@ TEST_F(PurchaseFlowTest, PaymentThePlatformSettlesLaterIsCreditedOnContinueOnce)
     // The platform settles the payment; the player continues.
     bool settled = false;
     ostrelle::OstrelleSdk::PostPaymentAction(
-        PaymentView::opened().at(0), "pay", *hub->GetComponent<vornhald::Juggler>(),
+        PaymentView::opened().at(0), "pay",
+        *devServerSession->Hub().GetComponent<vornhald::Juggler>(),
         [&](long status, const std::string&) { settled = status == 200; });
     ASSERT_TRUE(RunUntil([&] { return settled; }));
     pendingBilling->lastContinue();

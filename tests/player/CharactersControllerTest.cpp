@@ -16,6 +16,7 @@
 #include "server/responses/ResponseBattle.h"
 #include "server/responses/ResponseChar.h"
 #include "server/responses/ResponseEvent.h"
+#include "support/CardRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -30,20 +31,6 @@ namespace kestrune {
 namespace {
 
 constexpr std::int32_t kNow = 1'700'000'000;
-
-class RecordingSink : public IAnalytics {
-public:
-    explicit RecordingSink(std::vector<json::Value>& events) : _events(events) {}
-    void Configure() override {}
-    void LogEvent(const std::string& name, const json::Value& context) override {
-        json::Value entry = context;
-        entry["event"] = name;
-        _events.push_back(entry);
-    }
-
-private:
-    std::vector<json::Value>& _events;
-};
 
 // A session with cards 1 (Common, lib 10) and 2 (Rare, lib 20) in the library, the battle
 // settings 600 / 60 / 3600 s, the arenas 1 Power and 2 Beauty, and the server clock fixed.
@@ -68,8 +55,7 @@ protected:
         arenas.Load(testing::ParseContentDocument(
             R"({"arena":[{"id":1,"type":"power","enabled":true},
                          {"id":2,"type":"Beauty","enabled":true}]})"));
-        analytics = std::make_shared<AnalyticsService>(std::make_shared<AnalyticsComposite>(
-            std::vector<std::shared_ptr<IAnalytics>>{std::make_shared<RecordingSink>(logged)}));
+        analytics = AnalyticsInto(logged);
         settings = std::make_shared<SettingsController>(testsupport::MakeTestGameStorage());
     }
 
@@ -83,24 +69,17 @@ protected:
 
     static CharactersData::Character Card(const std::string& id, ECharState state,
                                           std::int32_t libId = 10) {
-        CharactersData::Character card;
-        card.Id = id;
-        card.LibId = libId;
-        card.Level = 1;
-        card.State = state;
-        return card;
+        return testsupport::CardRecord(id).LibId(libId).Level(1).State(state).Card();
     }
 
     static ResponseChar ServerCard(const std::string& id, ECharState state,
                                    std::int32_t stamp = 0) {
-        ResponseChar card;
-        card.id = id;
-        card.userId = 1;
-        card.libId = 10;
-        card.level = 1;
-        card.state = static_cast<std::int32_t>(state);
-        card.stateCompleteStamp = stamp;
-        return card;
+        return testsupport::CardRecord(id)
+            .UserId(1)
+            .LibId(10)
+            .Level(1)
+            .State(state, stamp)
+            .Server();
     }
 
     static CharactersLocalData::Character LocalEntry(const std::string& id) {

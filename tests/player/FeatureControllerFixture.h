@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/analytics/AnalyticsComposite.h"
+#include "app/analytics/AnalyticsService.h"
+#include "app/analytics/IAnalytics.h"
 #include "core/juggler/Juggler.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/PlayerPrefs.h"
@@ -11,6 +14,8 @@
 #include "support/GameClientParts.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace kestrune::testing {
 
@@ -35,6 +40,26 @@ protected:
         engine::PlayerPrefs::DeleteAll();
         hub.reset();
         EngineTest::TearDown();
+    }
+
+    // An analytics service whose one sink adds each event to `logged`: its context with the
+    // event's name under "event".
+    static std::shared_ptr<AnalyticsService> AnalyticsInto(std::vector<json::Value>& logged) {
+        class Sink : public IAnalytics {
+        public:
+            explicit Sink(std::vector<json::Value>& events) : _events(events) {}
+            void Configure() override {}
+            void LogEvent(const std::string& name, const json::Value& context) override {
+                json::Value entry = context;
+                entry["event"] = name;
+                _events.push_back(entry);
+            }
+
+        private:
+            std::vector<json::Value>& _events;
+        };
+        return std::make_shared<AnalyticsService>(std::make_shared<AnalyticsComposite>(
+            std::vector<std::shared_ptr<IAnalytics>>{std::make_shared<Sink>(logged)}));
     }
 
     std::shared_ptr<engine::GameObject> hub;

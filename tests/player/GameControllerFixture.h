@@ -34,8 +34,10 @@
 #include "server/game/GameRequestController.h"
 #include "server/game/SyncController.h"
 #include "server/game/TimeUtil.h"
+#include "support/CardRecord.h"
 #include "support/GameClientParts.h"
 #include "support/RecordingErrorWindows.h"
+#include "support/SessionControllers.h"
 
 #include <chrono>
 #include <fstream>
@@ -50,7 +52,8 @@ namespace kestrune::testing {
 // (the session start's own requests are answered empty). The wall clock is fixed, so the
 // server clock reads kNow. The seams are the recording fakes; the HUD flight lands at once,
 // closing its transaction, unless a test holds it (`holdFlights`).
-class GameControllerTest : public vornhald::server::testing::ServerClientTest {
+class GameControllerTest : public vornhald::server::testing::ServerClientTest,
+                           protected testsupport::FeatureControllers {
 protected:
     static constexpr std::int32_t kNow = 1'800'000'000;
 
@@ -109,20 +112,7 @@ protected:
 
     void TearDown() override {
         game.reset();
-        shopOffers.reset();
-        shopScreen.reset();
-        events.reset();
-        drops.reset();
-        bankOffers.reset();
-        betReward.reset();
-        news.reset();
-        fixedQuests.reset();
-        dailyQuests.reset();
-        rateUs.reset();
-        modifiers.reset();
-        characters.reset();
-        energy.reset();
-        money.reset();
+        ResetControllers();
         requests.reset();
         player->Dispose();
         ::net::ConnectivityMonitor::Stop();
@@ -132,23 +122,12 @@ protected:
         ServerClientTest::TearDown();
     }
 
-    // The feature controllers over the records as the test set them, and the game controller
-    // over those, activated unless told otherwise.
+    // The feature controllers over the records as the test set them, made by the session's own
+    // registrations, and the game controller over those, activated unless told otherwise. The
+    // events, offer and shop controllers stay out.
     GameController& MakeGame(bool activate = true) {
-        money = std::make_shared<MoneyController>(player);
-        energy = std::make_shared<EnergyController>(player, nullptr);
-        characters = std::make_shared<CharactersController>(player, nullptr, settings);
-        modifiers = std::make_shared<ModifiersController>(player, nullptr, settings);
-        rateUs = std::make_shared<RateUsController>(player, characters,
-                                                    std::make_shared<testsupport::NoTargeting>());
-        dailyQuests = std::make_shared<DailyQuestsController>(player);
-        fixedQuests = std::make_shared<FixedQuestsController>(player);
-        news = std::make_shared<NewsController>(player);
-        betReward = std::make_shared<BetRewardController>(player, chestWindows);
-        bankOffers = std::make_shared<BankOffersController>(
-            player, std::make_shared<testsupport::NoTargeting>());
-        drops =
-            std::make_shared<DropController>(player, money, energy, characters, modifiers, rateUs);
+        NewSession(player, settings, chestWindows);
+        TakeGameControllers();
         game = std::make_shared<GameController>(
             player, settings, drops, money, energy, characters, modifiers, rateUs, dailyQuests,
             fixedQuests, nullptr, screens, windows, nullptr, bankOffers, hud, betReward, nullptr,
@@ -160,23 +139,16 @@ protected:
 
     static CharactersData::Character Card(const std::string& id, ECharState state,
                                           std::int32_t stamp = 0, std::int32_t libId = 10) {
-        CharactersData::Character card;
-        card.Id = id;
-        card.LibId = libId;
-        card.Level = 1;
-        card.State = state;
-        card.StateCompleteStamp = stamp;
-        return card;
+        return testsupport::CardRecord(id).LibId(libId).Level(1).State(state, stamp).Card();
     }
     static ResponseChar ServerCard(const std::string& id, ECharState state, std::int32_t libId = 10,
                                    std::int32_t userId = 1) {
-        ResponseChar card;
-        card.id = id;
-        card.userId = userId;
-        card.libId = libId;
-        card.level = 1;
-        card.state = static_cast<std::int32_t>(state);
-        return card;
+        return testsupport::CardRecord(id)
+            .UserId(userId)
+            .LibId(libId)
+            .Level(1)
+            .State(state)
+            .Server();
     }
     static ResponseEvent Event(std::string id, EEventType type, std::int32_t stamp = kNow,
                                std::vector<ResponseChar> cards = {}) {
@@ -244,20 +216,6 @@ protected:
     std::shared_ptr<RecordingChestWindows> chestWindows;
     std::shared_ptr<RecordingNotificationPanel> panel;
 
-    std::shared_ptr<MoneyController> money;
-    std::shared_ptr<EnergyController> energy;
-    std::shared_ptr<CharactersController> characters;
-    std::shared_ptr<ModifiersController> modifiers;
-    std::shared_ptr<RateUsController> rateUs;
-    std::shared_ptr<DailyQuestsController> dailyQuests;
-    std::shared_ptr<FixedQuestsController> fixedQuests;
-    std::shared_ptr<NewsController> news;
-    std::shared_ptr<BetRewardController> betReward;
-    std::shared_ptr<BankOffersController> bankOffers;
-    std::shared_ptr<DropController> drops;
-    std::shared_ptr<EventsController> events;
-    std::shared_ptr<ShopScreenController> shopScreen;
-    std::shared_ptr<ShopOffersController> shopOffers;
     std::shared_ptr<GameController> game;
 };
 

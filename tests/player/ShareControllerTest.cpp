@@ -20,6 +20,7 @@
 #include "player/SessionControllersFixture.h"
 #include "server/game/TimeUtil.h"
 #include "server/responses/ResponseChar.h"
+#include "support/CardRecord.h"
 
 namespace kestrune {
 namespace {
@@ -79,20 +80,6 @@ public:
     std::function<void(const std::string&)> finish;
 };
 
-class RecordingSink : public IAnalytics {
-public:
-    explicit RecordingSink(std::vector<json::Value>& events) : _events(events) {}
-    void Configure() override {}
-    void LogEvent(const std::string& name, const json::Value& context) override {
-        json::Value entry = context;
-        entry["event"] = name;
-        _events.push_back(entry);
-    }
-
-private:
-    std::vector<json::Value>& _events;
-};
-
 // Two rewarded shares a day.
 class ShareControllerTest : public testing::SessionControllersTest {
 protected:
@@ -104,8 +91,7 @@ protected:
         windows = std::make_shared<PendingShareWindows>();
         sheet = std::make_shared<RecordingShareSheet>();
         requests = std::make_shared<testing::RecordingShareRequests>();
-        analytics = std::make_shared<AnalyticsService>(std::make_shared<AnalyticsComposite>(
-            std::vector<std::shared_ptr<IAnalytics>>{std::make_shared<RecordingSink>(logged)}));
+        analytics = AnalyticsInto(logged);
         Make();
     }
 
@@ -127,12 +113,7 @@ protected:
     }
 
     static CharactersData::Character Card(const std::string& id) {
-        CharactersData::Character card;
-        card.Id = id;
-        card.LibId = 7;
-        card.CurrentGeneration =
-            CharactersData::Character::Generation{"g-" + id, id + ".png", {}, 0};
-        return card;
+        return testsupport::CardRecord(id).LibId(7).Look("g-" + id, id + ".png").Card();
     }
 
     // Opens the one-card share of `id` and reports a share to `packageName`.

@@ -3,6 +3,7 @@
 #include "platform/engine/core/Binder.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/InputField.h"
+#include "server/game/GameRequestController.h"
 
 namespace kestrune::debugging {
 
@@ -16,6 +17,16 @@ void SingleFieldCheatWidget::Initialize() {
     if (_cancelBtn) _cancelBtn->onClick().AddListener([this] { CloseWidget(); });
     if (_closeBtn) _closeBtn->onClick().AddListener([this] { CloseWidget(); });
     OnInputChanged(_currentId);
+}
+
+GameRequestController* SingleFieldCheatWidget::RequestController() {
+    return GameRequestController::Instance();
+}
+
+void SingleFieldCheatWidget::ReloadPlayer() {
+    if (GameRequestController* controller = GameRequestController::Instance()) {
+        controller->TrySendUserMyRequest(nullptr);
+    }
 }
 
 void SingleFieldCheatWidget::OnInputChanged(const std::string& text) {

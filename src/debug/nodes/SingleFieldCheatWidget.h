@@ -3,6 +3,8 @@
 #include "debug/nodes/CheatWidget.h"
 #include "platform/engine/core/Ref.h"
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -10,6 +12,10 @@ class Binder;
 class Button;
 class InputField;
 }  // namespace engine
+
+namespace kestrune {
+class GameRequestController;
+}
 
 namespace kestrune::debugging {
 
@@ -27,7 +33,22 @@ public:
 protected:
     virtual void Send(int value) = 0;
 
+    // A request of the game server client that takes the number.
+    template <class Response>
+    using Request = void (GameRequestController::*)(std::int32_t,
+                                                    std::function<void(const Response&)>);
+    // Sends the number with `request` (nothing without a game server client); a success answer
+    // reloads the player record.
+    template <class Response>
+    static void SendThenReloadPlayer(Request<Response> request, int value) {
+        GameRequestController* controller = RequestController();
+        if (controller == nullptr) return;
+        (controller->*request)(value, [](const Response&) { ReloadPlayer(); });
+    }
+
 private:
+    static GameRequestController* RequestController();
+    static void ReloadPlayer();
     void OnInputChanged(const std::string& text);
 
     engine::Ref<engine::InputField> _inputField;

@@ -1,13 +1,9 @@
 #include "tutorial/steps/FirstBetWinController.h"
 
-#include "platform/engine/core/GameObject.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "player/EventsController.h"
-#include "tutorial/steps/FirstRunHoles.h"
-#include "tutorial/steps/ITutorialStepTools.h"
-#include "tutorial/tools/TutorialHandTool.h"
 #include "ui/hud/NotificationPanel.h"
 
 #include <utility>
@@ -16,7 +12,9 @@ namespace kestrune {
 
 FirstBetWinController::FirstBetWinController(EventsController& eventsController,
                                              std::function<void()> forceSync)
-    : _eventsController(eventsController), _forceSync(std::move(forceSync)) {}
+    : FirstRunTapController(TutorialHand::ActionType::Tap),
+      _eventsController(eventsController),
+      _forceSync(std::move(forceSync)) {}
 
 bool FirstBetWinController::PerformLoad(const std::string&) {
     _notificationPanel =
@@ -28,45 +26,14 @@ bool FirstBetWinController::PerformLoad(const std::string&) {
 }
 
 void FirstBetWinController::OnReady() {
-    _button = _notificationPanel->NotificationPanelButton();
-    _imageTutorialMask = _notificationPanel->TutorialPanelMask();
-    _areaTapRect = _notificationPanel->TutorialAreaTap();
-    DispatchReadyForInteraction();
-}
-
-void FirstBetWinController::PerformShowHand(Done onDone) {
-    Tools()->HandTool().ShowHand(_areaTapRect.get(), TutorialHand::ActionType::Tap);
-    if (onDone) onDone();
-}
-
-void FirstBetWinController::PerformHideHand() {
-    if (Tools() != nullptr) Tools()->HandTool().HideHand();
-}
-
-std::vector<TutorialHiderHole> FirstBetWinController::EnumerateHolesForHider() {
-    return FirstRunHoles::FromImages({_imageTutorialMask});
-}
-
-std::vector<engine::GameObject*> FirstBetWinController::EnumerateNeededGuiObjectsForAction() {
-    return FirstRunHoles::ObjectsOf({_button.get()});
-}
-
-void FirstBetWinController::PerformStartActionTracking() {
-    if (_button) _clickHandle = _button->onClick().AddListener([this] { DispatchActionDone(); });
-}
-
-void FirstBetWinController::PerformStopActionTracking() {
-    if (_button) _button->onClick().RemoveListener(_clickHandle);
-    _clickHandle = 0;
+    SetTarget(_notificationPanel->NotificationPanelButton(), _notificationPanel->TutorialAreaTap(),
+              {_notificationPanel->TutorialPanelMask()});
 }
 
 void FirstBetWinController::Dispose() {
-    TutorialActionObjectController::Dispose();
+    FirstRunTapController::Dispose();
     _readyWait.Stop();
     _notificationPanel = nullptr;
-    _button = nullptr;
-    _imageTutorialMask = nullptr;
-    _areaTapRect = nullptr;
 }
 
 }  // namespace kestrune

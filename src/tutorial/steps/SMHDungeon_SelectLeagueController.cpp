@@ -11,7 +11,7 @@ SMHDungeon_SelectLeagueController::SMHDungeon_SelectLeagueController(
     : ShowMeHowSingleButtonController(), _windowsManager(windowsManager) {}
 
 bool SMHDungeon_SelectLeagueController::PerformLoad(const std::string&) {
-    ui::Window* window = _windowsManager != nullptr ? _windowsManager->CurrentWindow() : nullptr;
+    ui::Window* window = TopWindow::Of(_windowsManager);
     auto* leagues = dynamic_cast<IShowMeHowLeaguesWindow*>(window);
     if (leagues == nullptr) return false;
     _window = window;

@@ -30,14 +30,8 @@ SMHModifyCard_CloseCharacterMutationProgressWindowController::
       _screensManager(screensManager) {}
 
 bool SMHModifyCard_CloseCharacterMutationProgressWindowController::PerformLoad(const std::string&) {
-    auto* window =
-        _windowsManager != nullptr
-            ? dynamic_cast<ui::CharacterMutationProgressWindow*>(_windowsManager->CurrentWindow())
-            : nullptr;
-    if (window == nullptr) return false;
-    _characterMutationProgressWindow = window;
-    return CollectWhenReady(window->IsReadyForInteraction(), window->ReadyForInteractionEvent,
-                            [this] { return Collect(); });
+    return LoadTopWindow(_windowsManager, _characterMutationProgressWindow,
+                         [this] { return Collect(); });
 }
 
 bool SMHModifyCard_CloseCharacterMutationProgressWindowController::Collect() {

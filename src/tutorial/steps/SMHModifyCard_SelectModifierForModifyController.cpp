@@ -21,13 +21,7 @@ SMHModifyCard_SelectModifierForModifyController::SMHModifyCard_SelectModifierFor
     : ShowMeHowObjectController(), _windowsManager(windowsManager) {}
 
 bool SMHModifyCard_SelectModifierForModifyController::PerformLoad(const std::string&) {
-    auto* window = _windowsManager != nullptr
-                       ? dynamic_cast<ui::ModificationWindow*>(_windowsManager->CurrentWindow())
-                       : nullptr;
-    if (window == nullptr) return false;
-    _modificationWindow = window;
-    return CollectWhenReady(window->IsReadyForInteraction(), window->ReadyForInteractionEvent,
-                            [this] { return Collect(); });
+    return LoadTopWindow(_windowsManager, _modificationWindow, [this] { return Collect(); });
 }
 
 bool SMHModifyCard_SelectModifierForModifyController::Collect() {

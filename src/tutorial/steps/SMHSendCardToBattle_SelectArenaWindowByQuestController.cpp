@@ -28,13 +28,7 @@ SMHSendCardToBattle_SelectArenaWindowByQuestController::
       _screensManager(screensManager) {}
 
 bool SMHSendCardToBattle_SelectArenaWindowByQuestController::PerformLoad(const std::string&) {
-    auto* window = _windowsManager != nullptr
-                       ? dynamic_cast<ui::SelectArenaWindow*>(_windowsManager->CurrentWindow())
-                       : nullptr;
-    if (window == nullptr) return false;
-    _selectArenaWindow = window;
-    return CollectWhenReady(window->IsReadyForInteraction, window->ReadyForInteractionEvent,
-                            [this] { return Collect(); });
+    return LoadTopWindow(_windowsManager, _selectArenaWindow, [this] { return Collect(); });
 }
 
 bool SMHSendCardToBattle_SelectArenaWindowByQuestController::Collect() {

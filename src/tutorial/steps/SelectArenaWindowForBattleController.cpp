@@ -1,12 +1,11 @@
 #include "tutorial/steps/SelectArenaWindowForBattleController.h"
 
-#include "core/tweens/DOVirtualDbg.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "tutorial/steps/FirstRunHoles.h"
 #include "tutorial/steps/ITutorialStepTools.h"
-#include "tutorial/steps/TutorialFieldReadyView.h"
+#include "tutorial/steps/TopWindow.h"
 #include "tutorial/tools/TutorialHandTool.h"
 #include "ui/bets/ArenaItem.h"
 #include "ui/bets/SelectArenaWindow.h"
@@ -17,18 +16,14 @@
 
 namespace kestrune {
 
-using vornhald::debugging::tweens::DOVirtualDbg;
-
 SelectArenaWindowForBattleController::SelectArenaWindowForBattleController(
     ui::WindowsManager& windowsManager, ui::ScreensManager& screensManager)
     : _windowsManager(windowsManager), _screensManager(screensManager) {}
 
 bool SelectArenaWindowForBattleController::PerformLoad(const std::string&) {
-    _selectArenaWindow = dynamic_cast<ui::SelectArenaWindow*>(_windowsManager.CurrentWindow());
-    if (!_selectArenaWindow) return false;
-    TutorialFieldReadyView view(*_selectArenaWindow);
-    _readyWait.Start(view, [this] { OnReady(); });
-    return IsReadyForInteraction();
+    return TopWindow::Wait(_windowsManager, _selectArenaWindow, _readyWait,
+                           [this] { OnReady(); }) &&
+           IsReadyForInteraction();
 }
 
 void SelectArenaWindowForBattleController::OnReady() {
@@ -48,13 +43,8 @@ void SelectArenaWindowForBattleController::OnReady() {
 }
 
 void SelectArenaWindowForBattleController::PerformShowHand(Done onDone) {
-    CancelDelayedHand();
-    _stepTimeoutTween = DOVirtualDbg::DelayedCall(
-        "SelectArenaWindowForBattleController.PerformShowHand", HandDelay, [this] {
-            if (Tools() != nullptr && _areaTapRect) {
-                Tools()->HandTool().ShowHand(_areaTapRect.get(), TutorialHand::ActionType::Tap);
-            }
-        });
+    _delayedHand.Show(Tools(), _areaTapRect, HandDelay,
+                      "SelectArenaWindowForBattleController.PerformShowHand");
     if (onDone) onDone();
 }
 
@@ -79,11 +69,6 @@ void SelectArenaWindowForBattleController::OnSelectArena() {
     _screensManager.SwitchToBetTutorial(ui::SlideDirection::None);
 }
 
-void SelectArenaWindowForBattleController::CancelDelayedHand() {
-    if (_stepTimeoutTween) _stepTimeoutTween->Kill();
-    _stepTimeoutTween = nullptr;
-}
-
 void SelectArenaWindowForBattleController::HideHand() {
     if (Tools() != nullptr) Tools()->HandTool().HideHand();
 }
@@ -92,7 +77,7 @@ void SelectArenaWindowForBattleController::Dispose() {
     TutorialActionObjectController::Dispose();
     _readyWait.Stop();
     _selectArenaSubscription.Dispose();
-    CancelDelayedHand();
+    _delayedHand.Cancel();
     _selectArenaWindow = nullptr;
     _imagesTutorialMask.clear();
     _closeBtn = nullptr;

@@ -3,6 +3,7 @@
 #include "core/types/Event.h"
 #include "platform/engine/core/Ref.h"
 #include "tutorial/TutorialReadyWait.h"
+#include "tutorial/steps/DelayedHand.h"
 #include "tutorial/steps/TutorialActionObjectController.h"
 
 #include <memory>
@@ -12,10 +13,6 @@ namespace engine {
 class Image;
 class RectTransform;
 }  // namespace engine
-
-namespace tween {
-class Sequence;
-}
 
 namespace kestrune::ui {
 class ArenaItem;
@@ -54,7 +51,6 @@ protected:
 private:
     void OnReady();
     void OnSelectArena();
-    void CancelDelayedHand();
     void HideHand();
 
     ui::WindowsManager& _windowsManager;
@@ -65,7 +61,7 @@ private:
     engine::Ref<ui::DummyBtn> _infoBtn;
     std::vector<engine::Ref<ui::ArenaItem>> _neededGuiObjectsForAction;
     engine::Ref<engine::RectTransform> _areaTapRect;
-    std::shared_ptr<tween::Sequence> _stepTimeoutTween;
+    DelayedHand _delayedHand;
     TutorialReadyWait _readyWait;
     vornhald::Subscription _selectArenaSubscription;
 };

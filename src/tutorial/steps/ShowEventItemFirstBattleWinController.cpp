@@ -8,7 +8,6 @@
 #include "tutorial/steps/FirstRunHoles.h"
 #include "tutorial/steps/IFirstRunTutorial.h"
 #include "tutorial/steps/ITutorialStepTools.h"
-#include "tutorial/steps/TutorialFieldReadyView.h"
 #include "tutorial/tools/TutorialBubbleTool.h"
 #include "tutorial/tools/TutorialHandTool.h"
 #include "ui/bets/EventItem.h"
@@ -33,8 +32,7 @@ bool ShowEventItemFirstBattleWinController::PerformLoad(const std::string&) {
     if (!_eventsScreen) return false;
     _myCardsContent = _eventsScreen->GetMyCardsContent();
     if (!_myCardsContent) return false;
-    TutorialFieldReadyView view(*_myCardsContent);
-    _readyWait.Start(view, [this] { OnReady(); });
+    _readyWait.Start(*_myCardsContent, [this] { OnReady(); });
     return IsReadyForInteraction();
 }
 

@@ -1,13 +1,12 @@
 #include "tutorial/steps/ShowLevelUpWindowController.h"
 
-#include "core/tweens/DOVirtualDbg.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "tutorial/steps/FirstRunHoles.h"
 #include "tutorial/steps/IFirstRunTutorial.h"
 #include "tutorial/steps/ITutorialStepTools.h"
-#include "tutorial/steps/TutorialFieldReadyView.h"
+#include "tutorial/steps/TopWindow.h"
 #include "tutorial/tools/TutorialHandTool.h"
 #include "ui/buttons/DummyBtn.h"
 #include "ui/buttons/TextBtn.h"
@@ -17,19 +16,14 @@
 
 namespace kestrune {
 
-using vornhald::debugging::tweens::DOVirtualDbg;
-
 ShowLevelUpWindowController::ShowLevelUpWindowController(ui::WindowsManager& windowsManager,
                                                          ui::ScreensManager& screensManager,
                                                          IFirstRunTutorial& tutorial)
     : _windowsManager(windowsManager), _screensManager(screensManager), _tutorial(tutorial) {}
 
 bool ShowLevelUpWindowController::PerformLoad(const std::string&) {
-    _leveUpWindow = dynamic_cast<ui::LeveUpWindow*>(_windowsManager.CurrentWindow());
-    if (!_leveUpWindow) return false;
-    TutorialFieldReadyView view(*_leveUpWindow);
-    _readyWait.Start(view, [this] { OnReady(); });
-    return IsReadyForInteraction();
+    return TopWindow::Wait(_windowsManager, _leveUpWindow, _readyWait, [this] { OnReady(); }) &&
+           IsReadyForInteraction();
 }
 
 void ShowLevelUpWindowController::OnReady() {
@@ -42,13 +36,8 @@ void ShowLevelUpWindowController::OnReady() {
 }
 
 void ShowLevelUpWindowController::PerformShowHand(Done onDone) {
-    CancelDelayedHand();
-    _stepTimeoutTween =
-        DOVirtualDbg::DelayedCall("ShowLevelUpWindowController.PerformShowHand", HandDelay, [this] {
-            if (Tools() != nullptr && _areaTapRect) {
-                Tools()->HandTool().ShowHand(_areaTapRect.get(), TutorialHand::ActionType::Tap);
-            }
-        });
+    _delayedHand.Show(Tools(), _areaTapRect, HandDelay,
+                      "ShowLevelUpWindowController.PerformShowHand");
     if (onDone) onDone();
 }
 
@@ -92,15 +81,10 @@ void ShowLevelUpWindowController::OnClick() {
     DispatchActionDone();
 }
 
-void ShowLevelUpWindowController::CancelDelayedHand() {
-    if (_stepTimeoutTween) _stepTimeoutTween->Kill();
-    _stepTimeoutTween = nullptr;
-}
-
 void ShowLevelUpWindowController::Dispose() {
     TutorialActionObjectController::Dispose();
     _readyWait.Stop();
-    CancelDelayedHand();
+    _delayedHand.Cancel();
     _leveUpWindow = nullptr;
     _closeBtnWindow = nullptr;
     _textBtn = nullptr;

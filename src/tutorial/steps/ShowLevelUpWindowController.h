@@ -2,6 +2,7 @@
 
 #include "platform/engine/core/Ref.h"
 #include "tutorial/TutorialReadyWait.h"
+#include "tutorial/steps/DelayedHand.h"
 #include "tutorial/steps/TutorialActionObjectController.h"
 #include "ui/buttons/BaseBtn.h"
 
@@ -12,10 +13,6 @@ namespace engine {
 class Image;
 class RectTransform;
 }  // namespace engine
-
-namespace tween {
-class Sequence;
-}
 
 namespace kestrune::ui {
 class DummyBtn;
@@ -54,7 +51,6 @@ protected:
 private:
     void OnReady();
     void OnClick();
-    void CancelDelayedHand();
 
     ui::WindowsManager& _windowsManager;
     ui::ScreensManager& _screensManager;
@@ -65,7 +61,7 @@ private:
     std::vector<engine::Ref<engine::Image>> _imagesTutorialMask;
     std::vector<engine::Ref<ui::BaseBtn>> _neededGuiObjectsForAction;
     engine::Ref<engine::RectTransform> _areaTapRect;
-    std::shared_ptr<tween::Sequence> _stepTimeoutTween;
+    DelayedHand _delayedHand;
     TutorialReadyWait _readyWait;
     std::vector<ui::BaseBtn::ListenerHandle> _clickHandles;
 };

@@ -23,32 +23,6 @@ constexpr float kTargetSeconds = 2.0f;
 
 }  // namespace
 
-void ShowMeHowObjectController::ButtonListener::Attach(ui::BaseBtn* button,
-                                                       std::function<void()> onClick) {
-    Detach();
-    if (button == nullptr) return;
-    _baseBtn = button;
-    _handle = button->AddListener(std::move(onClick));
-}
-
-void ShowMeHowObjectController::ButtonListener::Attach(engine::Button* button,
-                                                       std::function<void()> onClick) {
-    Detach();
-    if (button == nullptr) return;
-    _button = button;
-    _handle = button->onClick().AddListener(std::move(onClick));
-}
-
-void ShowMeHowObjectController::ButtonListener::Detach() {
-    if (_handle != 0) {
-        if (ui::BaseBtn* baseBtn = _baseBtn.get()) baseBtn->RemoveListener(_handle);
-        if (engine::Button* button = _button.get()) button->onClick().RemoveListener(_handle);
-    }
-    _handle = 0;
-    _baseBtn = nullptr;
-    _button = nullptr;
-}
-
 IShowMeHowTutorial* ShowMeHowObjectController::Tutorial() const {
     return dynamic_cast<IShowMeHowTutorial*>(Tools());
 }

@@ -4,7 +4,10 @@
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/UIEvent.h"
 #include "platform/engine/math/Vector2.h"
+#include "tutorial/TutorialReadyWait.h"
+#include "tutorial/steps/TopWindow.h"
 #include "tutorial/steps/TutorialActionObjectController.h"
+#include "tutorial/steps/TutorialButtonListener.h"
 #include "ui/buttons/BaseBtn.h"
 
 #include <functional>
@@ -42,19 +45,7 @@ public:
     void Dispose() override;
 
 protected:
-    // One click listener on a button; detaching is safe after the button was destroyed.
-    class ButtonListener {
-    public:
-        void Attach(ui::BaseBtn* button, std::function<void()> onClick);
-        void Attach(engine::Button* button, std::function<void()> onClick);
-        void Detach();
-        bool IsAttached() const { return _handle != 0; }
-
-    private:
-        engine::Ref<ui::BaseBtn> _baseBtn;
-        engine::Ref<engine::Button> _button;
-        engine::UIEvent<>::Handle _handle = 0;
-    };
+    using ButtonListener = TutorialButtonListener;
 
     // What a pass of the pointing sequence does for one target.
     using PointAt = std::function<void()>;
@@ -69,6 +60,17 @@ protected:
     // the host's ready event comes, reporting ready when the collection succeeds.
     bool CollectWhenReady(bool isReady, vornhald::Event<>& readyEvent,
                           std::function<bool()> collect);
+    // The load of a step whose host is the top window: false (not ready) when the top window is
+    // not a W; else the window is kept in `host` and collected when ready.
+    template <class W>
+    bool LoadTopWindow(const ui::WindowsManager* windowsManager, engine::Ref<W>& host,
+                       std::function<bool()> collect) {
+        W* window = TopWindow::As<W>(windowsManager);
+        if (window == nullptr) return false;
+        host = window;
+        return CollectWhenReady(TutorialReadyWait::IsReady(*window),
+                                window->ReadyForInteractionEvent, std::move(collect));
+    }
     void StopReadyWait() { _readyWait.Dispose(); }
 
     // The hand on the rectangle with a tap; `turned` mirrors it and turns it by 45 degrees.

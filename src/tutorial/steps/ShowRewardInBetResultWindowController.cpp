@@ -1,27 +1,21 @@
 #include "tutorial/steps/ShowRewardInBetResultWindowController.h"
 
-#include "core/tweens/DOVirtualDbg.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "tutorial/steps/ITutorialStepTools.h"
-#include "tutorial/steps/TutorialFieldReadyView.h"
+#include "tutorial/steps/TopWindow.h"
 #include "tutorial/tools/TutorialHandTool.h"
 #include "ui/framework/WindowsManager.h"
 #include "ui/rewards/BetResultWindow.h"
 
 namespace kestrune {
 
-using vornhald::debugging::tweens::DOVirtualDbg;
-
 ShowRewardInBetResultWindowController::ShowRewardInBetResultWindowController(
     ui::WindowsManager& windowsManager)
     : _windowsManager(windowsManager) {}
 
 bool ShowRewardInBetResultWindowController::PerformLoad(const std::string&) {
-    _betResultWindow = dynamic_cast<ui::BetResultWindow*>(_windowsManager.CurrentWindow());
-    if (!_betResultWindow) return false;
-    TutorialFieldReadyView view(*_betResultWindow);
-    _readyWait.Start(view, [this] { OnReady(); });
-    return IsReadyForInteraction();
+    return TopWindow::Wait(_windowsManager, _betResultWindow, _readyWait, [this] { OnReady(); }) &&
+           IsReadyForInteraction();
 }
 
 void ShowRewardInBetResultWindowController::OnReady() {
@@ -30,26 +24,18 @@ void ShowRewardInBetResultWindowController::OnReady() {
 }
 
 void ShowRewardInBetResultWindowController::PerformShowHand(Done onDone) {
-    CancelDelayedHand();
-    _stepTimeoutTween = DOVirtualDbg::DelayedCall(
-        "ShowRewardInBetResultWindowController.PerformShowHand", HandDelay, [this] {
-            if (Tools() == nullptr || !_areaTapRect) return;
-            TutorialHandTool& hand = Tools()->HandTool();
-            hand.ShowHand(_areaTapRect.get(), TutorialHand::ActionType::Tap);
-            hand.SetRotateHand({1.0f, -1.0f, 1.0f}, {0.0f, 0.0f, 90.0f});
-        });
+    _delayedHand.Show(Tools(), _areaTapRect, HandDelay,
+                      "ShowRewardInBetResultWindowController.PerformShowHand",
+                      [](TutorialHandTool& hand) {
+                          hand.SetRotateHand({1.0f, -1.0f, 1.0f}, {0.0f, 0.0f, 90.0f});
+                      });
     if (onDone) onDone();
-}
-
-void ShowRewardInBetResultWindowController::CancelDelayedHand() {
-    if (_stepTimeoutTween) _stepTimeoutTween->Kill();
-    _stepTimeoutTween = nullptr;
 }
 
 void ShowRewardInBetResultWindowController::Dispose() {
     TutorialObjectController::Dispose();
     _readyWait.Stop();
-    CancelDelayedHand();
+    _delayedHand.Cancel();
     _betResultWindow = nullptr;
     _areaTapRect = nullptr;
     if (Tools() != nullptr) Tools()->HandTool().HideHand();

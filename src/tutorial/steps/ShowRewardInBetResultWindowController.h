@@ -2,16 +2,13 @@
 
 #include "platform/engine/core/Ref.h"
 #include "tutorial/TutorialReadyWait.h"
+#include "tutorial/steps/DelayedHand.h"
 #include "tutorial/steps/TutorialObjectController.h"
 
 #include <memory>
 
 namespace engine {
 class RectTransform;
-}
-
-namespace tween {
-class Sequence;
 }
 
 namespace kestrune::ui {
@@ -41,12 +38,11 @@ protected:
 
 private:
     void OnReady();
-    void CancelDelayedHand();
 
     ui::WindowsManager& _windowsManager;
     engine::Ref<ui::BetResultWindow> _betResultWindow;
     engine::Ref<engine::RectTransform> _areaTapRect;
-    std::shared_ptr<tween::Sequence> _stepTimeoutTween;
+    DelayedHand _delayedHand;
     TutorialReadyWait _readyWait;
 };
 

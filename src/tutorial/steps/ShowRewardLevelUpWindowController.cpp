@@ -1,28 +1,22 @@
 #include "tutorial/steps/ShowRewardLevelUpWindowController.h"
 
-#include "core/tweens/DOVirtualDbg.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "tutorial/steps/ITutorialStepTools.h"
-#include "tutorial/steps/TutorialFieldReadyView.h"
+#include "tutorial/steps/TopWindow.h"
 #include "tutorial/tools/TutorialHandTool.h"
 #include "ui/framework/WindowsManager.h"
 #include "ui/rewards/ChestRewardWindow.h"
 
 namespace kestrune {
 
-using vornhald::debugging::tweens::DOVirtualDbg;
-
 ShowRewardLevelUpWindowController::ShowRewardLevelUpWindowController(
     ui::WindowsManager& windowsManager)
     : _windowsManager(windowsManager) {}
 
 bool ShowRewardLevelUpWindowController::PerformLoad(const std::string&) {
-    _rewardWindow = dynamic_cast<ui::ChestRewardWindow*>(_windowsManager.CurrentWindow());
-    if (!_rewardWindow) return false;
-    TutorialFieldReadyView view(*_rewardWindow);
-    _readyWait.Start(view, [this] { OnReady(); });
-    return IsReadyForInteraction();
+    return TopWindow::Wait(_windowsManager, _rewardWindow, _readyWait, [this] { OnReady(); }) &&
+           IsReadyForInteraction();
 }
 
 void ShowRewardLevelUpWindowController::OnReady() {
@@ -32,13 +26,8 @@ void ShowRewardLevelUpWindowController::OnReady() {
 }
 
 void ShowRewardLevelUpWindowController::PerformShowHand(Done onDone) {
-    CancelDelayedHand();
-    _stepTimeoutTween = DOVirtualDbg::DelayedCall(
-        "ShowRewardLevelUpWindowController.PerformShowHand", HandDelay, [this] {
-            if (Tools() != nullptr && _areaTapRect) {
-                Tools()->HandTool().ShowHand(_areaTapRect.get(), TutorialHand::ActionType::Tap);
-            }
-        });
+    _delayedHand.Show(Tools(), _areaTapRect, HandDelay,
+                      "ShowRewardLevelUpWindowController.PerformShowHand");
     if (onDone) onDone();
 }
 
@@ -55,21 +44,16 @@ ShowRewardLevelUpWindowController::EnumerateNeededGuiObjectsForAction() {
 
 void ShowRewardLevelUpWindowController::OnClose() {
     _closeSubscription.Dispose();
-    CancelDelayedHand();
+    _delayedHand.Cancel();
     TryHideHand();
     DispatchActionDone();
-}
-
-void ShowRewardLevelUpWindowController::CancelDelayedHand() {
-    if (_stepTimeoutTween) _stepTimeoutTween->Kill();
-    _stepTimeoutTween = nullptr;
 }
 
 void ShowRewardLevelUpWindowController::Dispose() {
     TutorialActionObjectController::Dispose();
     _readyWait.Stop();
     _closeSubscription.Dispose();
-    CancelDelayedHand();
+    _delayedHand.Cancel();
     _rewardWindow = nullptr;
     _areaTapRect = nullptr;
 }

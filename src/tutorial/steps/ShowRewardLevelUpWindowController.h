@@ -3,6 +3,7 @@
 #include "core/types/Event.h"
 #include "platform/engine/core/Ref.h"
 #include "tutorial/TutorialReadyWait.h"
+#include "tutorial/steps/DelayedHand.h"
 #include "tutorial/steps/TutorialActionObjectController.h"
 
 #include <memory>
@@ -10,10 +11,6 @@
 
 namespace engine {
 class RectTransform;
-}
-
-namespace tween {
-class Sequence;
 }
 
 namespace kestrune::ui {
@@ -48,12 +45,11 @@ protected:
 private:
     void OnReady();
     void OnClose();
-    void CancelDelayedHand();
 
     ui::WindowsManager& _windowsManager;
     engine::Ref<ui::ChestRewardWindow> _rewardWindow;
     engine::Ref<engine::RectTransform> _areaTapRect;
-    std::shared_ptr<tween::Sequence> _stepTimeoutTween;
+    DelayedHand _delayedHand;
     TutorialReadyWait _readyWait;
     vornhald::Subscription _closeSubscription;
 };

@@ -68,13 +68,10 @@ void MysticItem::LoadCharTierId(int charTierId) {
 void MysticItem::SetRarity(ECharacterRarityType rarity) {
     HideFx();
     _otherIcons->SetActive(false);
-    switch (rarity) {
-        case ECharacterRarityType::Common:
-        case ECharacterRarityType::CommonOnboarding: SetDesign(_dataCommon, false); break;
-        case ECharacterRarityType::Rare: SetDesign(_dataRare, true); break;
-        case ECharacterRarityType::Epic: SetDesign(_dataEpic, true); break;
-        case ECharacterRarityType::Legendary: SetDesign(_dataLegendary, true); break;
-        default: break;
+    const DataRaritySettings* design = _rarityLooks.Pick(rarity);
+    // A common card shows no other icons.
+    if (design != nullptr) {
+        SetDesign(*design, _rarityLooks.LookOf(rarity) != ECharacterRarityType::Common);
     }
 }
 
@@ -105,10 +102,9 @@ void MysticItem::SetKnownState() {
 }
 
 void MysticItem::HideFx() {
-    for (const DataRaritySettings* record :
-         {&_dataCommon, &_dataRare, &_dataEpic, &_dataLegendary}) {
-        if (record->Glow) record->Glow->gameObject()->SetActive(false);
-        if (record->FX) record->FX->SetActive(false);
+    for (const DataRaritySettings& record : _rarityLooks.All()) {
+        if (record.Glow) record.Glow->gameObject()->SetActive(false);
+        if (record.FX) record.FX->SetActive(false);
     }
 }
 
@@ -221,23 +217,21 @@ void MysticItem::SetUnderlayColor(engine::Color color) {
     _titleMaterial->SetColor("_UnderlayColor", color);
 }
 
-void MysticItem::BindDesign(engine::Binder& binder, const std::string& key,
-                            DataRaritySettings& record) {
-    binder.Field(key + ".RarityType", record.RarityType);
-    binder.Asset(key + ".Back", record.Back);
-    binder.Asset(key + ".IconUp", record.IconUp);
-    binder.Asset(key + ".IconDown", record.IconDown);
-    binder.Asset(key + ".Icon", record.Icon);
-    binder.Reference(key + ".FX", record.FX);
-    binder.Reference(key + ".Glow", record.Glow);
-    binder.Field(key + ".Color", record.Color);
+void MysticItem::DataRaritySettings::Bind(FlatRecord& record) {
+    record.Field("RarityType", RarityType)
+        .Asset("Back", Back)
+        .Asset("IconUp", IconUp)
+        .Asset("IconDown", IconDown)
+        .Asset("Icon", Icon)
+        .Reference("FX", FX)
+        .Reference("Glow", Glow)
+        .Field("Color", Color);
 }
 
-void MysticItem::BindRotation(engine::Binder& binder, const std::string& key,
-                              DataRotationAnimationSettings& record) {
-    binder.Field(key + ".RotationState", record.RotationState);
-    binder.Field(key + ".StartPos", record.PositionLight.StartPos);
-    binder.Field(key + ".EndPos", record.PositionLight.EndPos);
+void MysticItem::DataRotationAnimationSettings::Bind(FlatRecord& record) {
+    record.Field("RotationState", RotationState)
+        .Field("StartPos", PositionLight.StartPos)
+        .Field("EndPos", PositionLight.EndPos);
 }
 
 void MysticItem::Bind(engine::Binder& binder) {
@@ -253,12 +247,9 @@ void MysticItem::Bind(engine::Binder& binder) {
     binder.Reference("_imageIconUp", _imageIconUp);
     binder.Reference("_imageIconDown", _imageIconDown);
     binder.Reference("_title", _title);
-    BindRotation(binder, "_animationSettingsUnknown", _animationSettingsUnknown);
-    BindRotation(binder, "_animationSettingsKnown", _animationSettingsKnown);
-    BindDesign(binder, "_dataCommon", _dataCommon);
-    BindDesign(binder, "_dataRare", _dataRare);
-    BindDesign(binder, "_dataEpic", _dataEpic);
-    BindDesign(binder, "_dataLegendary", _dataLegendary);
+    FlatRecord::Bind(binder, "_animationSettingsUnknown", _animationSettingsUnknown);
+    FlatRecord::Bind(binder, "_animationSettingsKnown", _animationSettingsKnown);
+    _rarityLooks.Bind(binder);
 }
 
 }  // namespace kestrune::ui

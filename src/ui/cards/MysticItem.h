@@ -6,6 +6,7 @@
 #include "platform/engine/core/UIEvent.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector2.h"
+#include "ui/widgets/RarityLooks.h"
 
 #include <cstdint>
 #include <functional>
@@ -46,6 +47,8 @@ public:
         engine::Ref<engine::GameObject> FX;
         engine::Ref<engine::RectTransform> Glow;
         engine::Color Color = engine::Color::white();
+
+        void Bind(FlatRecord& record);
     };
 
     struct LightPositions {
@@ -57,6 +60,8 @@ public:
     struct DataRotationAnimationSettings {
         MysticItem::RotationState RotationState = MysticItem::RotationState::Unknown;
         LightPositions PositionLight;
+
+        void Bind(FlatRecord& record);
     };
 
     static void RegisterComponent();
@@ -89,10 +94,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    static void BindDesign(engine::Binder& binder, const std::string& key,
-                           DataRaritySettings& record);
-    static void BindRotation(engine::Binder& binder, const std::string& key,
-                             DataRotationAnimationSettings& record);
     void KillIdle();
     void KillRotation();
     void SetUnderlayColor(engine::Color color);
@@ -111,10 +112,7 @@ private:
     engine::Ref<engine::Text> _title;
     DataRotationAnimationSettings _animationSettingsUnknown;
     DataRotationAnimationSettings _animationSettingsKnown;
-    DataRaritySettings _dataCommon;
-    DataRaritySettings _dataRare;
-    DataRaritySettings _dataEpic;
-    DataRaritySettings _dataLegendary;
+    CardRarityLooks<DataRaritySettings> _rarityLooks;
     std::shared_ptr<tween::Sequence> _idleSequence;
     std::shared_ptr<tween::Sequence> _rotationSequence;
     RotationState _rotationState = RotationState::Unknown;

@@ -94,14 +94,11 @@ const ScaleKey kFlyScales[] = {
     {2.329f, 0.17f, 1.65f, 40}, {2.499f, 0.221f, 1.93f, 42},
 };
 
-void BindRecord(engine::Binder& binder, const std::string& key,
-                AnimationEvolve::DataRarity& record) {
-    binder.Field(key + ".RarityType", record.RarityType);
-    binder.Asset(key + ".Back", record.Back);
-    binder.Asset(key + ".Icon", record.Icon);
-}
-
 }  // namespace
+
+void AnimationEvolve::DataRarity::Bind(FlatRecord& record) {
+    record.Field("RarityType", RarityType).Asset("Back", Back).Asset("Icon", Icon);
+}
 
 void AnimationEvolve::RegisterComponent() {
     engine::ComponentRegistry::Register<AnimationEvolve>("AnimationEvolve");
@@ -213,19 +210,14 @@ engine::Color AnimationEvolve::GetColorRarity(EModifierRarityType rarity) const 
 
 void AnimationEvolve::SetRarity(ECharacterRarityType rarity) {
     SetActive(_iconRarityChar, true);
-    const DataRarity* data = nullptr;
-    switch (rarity) {
-        case ECharacterRarityType::Common:
-        case ECharacterRarityType::CommonOnboarding:
-            if (_imageBackChar) _imageBackChar->SetSprite(_dataCommon.Back);
-            SetActive(_iconRarityChar, false);
-            return;
-        case ECharacterRarityType::Rare: data = &_dataRare; break;
-        case ECharacterRarityType::Epic: data = &_dataEpic; break;
-        case ECharacterRarityType::Legendary: data = &_dataLegendary; break;
-    }
+    const DataRarity* data = _rarityLooks.Pick(rarity);
     if (data == nullptr) throw std::out_of_range("rarity");
     if (_imageBackChar) _imageBackChar->SetSprite(data->Back);
+    // A common card shows no rarity icon.
+    if (_rarityLooks.LookOf(rarity) == ECharacterRarityType::Common) {
+        SetActive(_iconRarityChar, false);
+        return;
+    }
     if (_iconRarityChar) _iconRarityChar->SetSprite(data->Icon);
 }
 
@@ -635,10 +627,7 @@ void AnimationEvolve::Bind(engine::Binder& binder) {
     binder.Field("_colorEpic", _colorEpic);
     binder.Field("_colorLegendary", _colorLegendary);
     binder.Field("_colorSeason", _colorSeason);
-    BindRecord(binder, "_dataCommon", _dataCommon);
-    BindRecord(binder, "_dataRare", _dataRare);
-    BindRecord(binder, "_dataEpic", _dataEpic);
-    BindRecord(binder, "_dataLegendary", _dataLegendary);
+    _rarityLooks.Bind(binder);
 }
 
 }  // namespace kestrune::ui

@@ -9,6 +9,7 @@
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
 #include "player/CharactersData.h"
+#include "ui/widgets/RarityLooks.h"
 
 #include <array>
 #include <cstdint>
@@ -65,6 +66,8 @@ public:
         ECharacterRarityType RarityType = ECharacterRarityType::Common;
         std::shared_ptr<engine::Sprite> Back;
         std::shared_ptr<engine::Sprite> Icon;
+
+        void Bind(FlatRecord& record);
     };
 
     // One flying icon.
@@ -169,10 +172,7 @@ private:
     engine::Color _colorEpic;
     engine::Color _colorLegendary;
     engine::Color _colorSeason;
-    DataRarity _dataCommon;
-    DataRarity _dataRare;
-    DataRarity _dataEpic;
-    DataRarity _dataLegendary;
+    CardRarityLooks<DataRarity> _rarityLooks;
 
     Action _onAnimationEvolveComplete;
     Action _onAnimationHideCharComplete;

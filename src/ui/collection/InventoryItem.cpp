@@ -129,13 +129,8 @@ void InventoryItem::UpdateTextCount() {
 }
 
 void InventoryItem::SetRarity(std::int32_t rarity) {
-    const RarityContent* record =
-        ModifierViewParts::Pick(static_cast<EModifierRarityType>(rarity), _commonRarity,
-                                _rareRarity, _epicRarity, _legendaryRarity, _seasonRarity);
-    if (record == nullptr) return;
-    _border->SetSprite(record->Border);
-    _progressbar->SetSprite(record->Progressbar);
-    _rarityIcon->SetSprite(record->Icon);
+    ModifierViewParts::ShowLook(_rarityLooks.Pick(static_cast<EModifierRarityType>(rarity)),
+                                *_border, *_progressbar, *_rarityIcon);
 }
 
 void InventoryItem::SetShaded(bool shaded) {
@@ -317,11 +312,7 @@ void InventoryItem::Bind(engine::Binder& binder) {
     engine::BindFields::OptionalReference(binder, "_shine", _shine);
     binder.Reference("_star", _star);
     binder.Reference("_ghost", _ghost);
-    ModifierViewParts::BindRecord(binder, "_commonRarity", _commonRarity);
-    ModifierViewParts::BindRecord(binder, "_rareRarity", _rareRarity);
-    ModifierViewParts::BindRecord(binder, "_legendaryRarity", _legendaryRarity);
-    ModifierViewParts::BindRecord(binder, "_epicRarity", _epicRarity);
-    ModifierViewParts::BindRecord(binder, "_seasonRarity", _seasonRarity);
+    _rarityLooks.Bind(binder);
 }
 
 }  // namespace kestrune::ui

@@ -5,6 +5,7 @@
 #include "player/ModifiersData.h"
 #include "ui/buttons/BaseBtn.h"
 #include "ui/rewards/ModifierViewParts.h"
+#include "ui/widgets/RarityLooks.h"
 
 #include <cstdint>
 #include <functional>
@@ -119,11 +120,7 @@ private:
     engine::Ref<engine::GameObject> _shine;
     engine::Ref<engine::GameObject> _star;
     engine::Ref<engine::GameObject> _ghost;
-    RarityContent _commonRarity;
-    RarityContent _rareRarity;
-    RarityContent _legendaryRarity;
-    RarityContent _epicRarity;
-    RarityContent _seasonRarity;
+    ModifierRarityLooks<RarityContent> _rarityLooks;
 
     UiFactory* _uiFactory = nullptr;
     std::int32_t _modifierId = 0;

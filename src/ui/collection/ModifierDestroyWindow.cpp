@@ -95,9 +95,7 @@ void ModifierDestroyWindow::SetText() {
 void ModifierDestroyWindow::SetIcons() {
     if (!_modifierLib) return;
     if (_uiFactory) ModifierViewParts::LoadIcon(*_uiFactory, *_modifierLib, _imageModifier);
-    if (const RarityContent* record =
-            ModifierViewParts::Pick(_modifierLib->Rarity(), _commonRarity, _rareRarity,
-                                    _epicRarity, _legendaryRarity, _seasonRarity)) {
+    if (const RarityContent* record = _rarityLooks.Pick(_modifierLib->Rarity())) {
         _borderModifier->SetSprite(record->Border);
     }
 }
@@ -262,11 +260,7 @@ void ModifierDestroyWindow::Bind(engine::Binder& binder) {
     binder.Reference("_countDestroyModifier", _countDestroyModifier);
     binder.Reference("_dropLayoutRect", _dropLayoutRect);
     binder.Asset("_dropTemplate", _dropTemplate);
-    binder.Asset("_commonRarity.Border", _commonRarity.Border);
-    binder.Asset("_rareRarity.Border", _rareRarity.Border);
-    binder.Asset("_legendaryRarity.Border", _legendaryRarity.Border);
-    binder.Asset("_epicRarity.Border", _epicRarity.Border);
-    binder.Asset("_seasonRarity.Border", _seasonRarity.Border);
+    _rarityLooks.Bind(binder);
 }
 
 }  // namespace kestrune::ui

@@ -5,6 +5,8 @@
 #include "player/ModifiersData.h"
 #include "ui/buttons/BaseBtn.h"
 #include "ui/framework/Window.h"
+#include "ui/rewards/ModifierViewParts.h"
+#include "ui/widgets/RarityLooks.h"
 
 #include <cstdint>
 #include <functional>
@@ -49,9 +51,7 @@ class ModifierDestroyWindow : public Window {
 public:
     static constexpr const char* TemplateName = "ModifierDestroy";
 
-    struct RarityContent {
-        std::shared_ptr<engine::Sprite> Border;
-    };
+    using RarityContent = ModifierViewParts::RarityBorder;
     struct RewardData {
         std::shared_ptr<DropItem> Item;
         engine::Ref<UiDrop> Line;
@@ -101,11 +101,7 @@ private:
     engine::Ref<engine::Text> _countDestroyModifier;
     engine::Ref<engine::RectTransform> _dropLayoutRect;
     std::shared_ptr<engine::Prefab> _dropTemplate;
-    RarityContent _commonRarity;
-    RarityContent _rareRarity;
-    RarityContent _legendaryRarity;
-    RarityContent _epicRarity;
-    RarityContent _seasonRarity;
+    ModifierRarityLooks<RarityContent> _rarityLooks;
 
     std::shared_ptr<UiFactory> _uiFactory;
     kestrune::GameController* _gameController = nullptr;

@@ -29,16 +29,12 @@
 #include <utility>
 
 namespace kestrune::ui {
-namespace {
 
-void BindRarity(engine::Binder& binder, const std::string& key,
-                ModifierInfoWindow::RarityContent& record) {
-    binder.Asset(key + ".Border", record.Border);
-    binder.Asset(key + ".IconRarity", record.IconRarity);
-    binder.Asset(key + ".Progressbar", record.Progressbar);
+void ModifierInfoWindow::RarityContent::Bind(FlatRecord& record) {
+    record.Asset("Border", Border)
+        .Asset("IconRarity", IconRarity)
+        .Asset("Progressbar", Progressbar);
 }
-
-}  // namespace
 
 void ModifierInfoWindow::RegisterComponent() {
     engine::ComponentRegistry::Register<ModifierInfoWindow>("ModifierInfoWindow");
@@ -101,9 +97,7 @@ void ModifierInfoWindow::Load() {
             }
         }
         if (_uiFactory) ModifierViewParts::LoadIcon(*_uiFactory, *_modifierLib, _image);
-        if (const RarityContent* record =
-                ModifierViewParts::Pick(_modifierLib->Rarity(), _commonRarity, _rareRarity,
-                                        _epicRarity, _legendaryRarity, _seasonRarity)) {
+        if (const RarityContent* record = _rarityLooks.Pick(_modifierLib->Rarity())) {
             _borderModifier->SetSprite(record->Border);
             _progressCountModifier->SetSprite(record->Progressbar);
             _iconRarityModifier->SetSprite(record->IconRarity);
@@ -175,11 +169,7 @@ void ModifierInfoWindow::Bind(engine::Binder& binder) {
     binder.Reference("_countModifier", _countModifier);
     binder.Reference("_partsModifier", _partsModifier);
     binder.Reference("_horizontalLayoutGroupRect", _horizontalLayoutGroupRect);
-    BindRarity(binder, "_commonRarity", _commonRarity);
-    BindRarity(binder, "_rareRarity", _rareRarity);
-    BindRarity(binder, "_legendaryRarity", _legendaryRarity);
-    BindRarity(binder, "_epicRarity", _epicRarity);
-    BindRarity(binder, "_seasonRarity", _seasonRarity);
+    _rarityLooks.Bind(binder);
 }
 
 }  // namespace kestrune::ui

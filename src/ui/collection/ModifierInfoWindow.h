@@ -4,6 +4,7 @@
 #include "player/ModifiersData.h"
 #include "ui/buttons/BaseBtn.h"
 #include "ui/framework/Window.h"
+#include "ui/widgets/RarityLooks.h"
 
 #include <cstdint>
 #include <functional>
@@ -52,6 +53,8 @@ public:
         std::shared_ptr<engine::Sprite> Border;
         std::shared_ptr<engine::Sprite> IconRarity;
         std::shared_ptr<engine::Sprite> Progressbar;
+
+        void Bind(FlatRecord& record);
     };
     using DestroyClick = std::function<void(std::int32_t modifierId, std::int32_t count)>;
 
@@ -92,11 +95,7 @@ private:
     engine::Ref<engine::Text> _countModifier;
     engine::Ref<engine::Text> _partsModifier;
     engine::Ref<engine::RectTransform> _horizontalLayoutGroupRect;
-    RarityContent _commonRarity;
-    RarityContent _rareRarity;
-    RarityContent _legendaryRarity;
-    RarityContent _epicRarity;
-    RarityContent _seasonRarity;
+    ModifierRarityLooks<RarityContent> _rarityLooks;
 
     std::shared_ptr<UiFactory> _uiFactory;
     kestrune::GameController* _gameController = nullptr;

@@ -4,9 +4,9 @@
 #include "content/drops/Price.h"
 #include "platform/engine/core/Ref.h"
 #include "ui/buttons/BaseBtn.h"
-#include "ui/dungeons/DungeonRewardRows.h"
 #include "ui/framework/Window.h"
 #include "ui/rewards/RewardSummary.h"
+#include "ui/rewards/SmallRewardRows.h"
 
 #include <cstdint>
 #include <memory>
@@ -37,7 +37,7 @@ class UiFactory;
 // then runs (when set) and the window hides. The replay asks for confirmation first; bought, it
 // runs onReplay and hides the window.
 //
-// Template fields: those of Window and DungeonRewardRows; the references "_title",
+// Template fields: those of Window and SmallRewardRows; the references "_title",
 // "_titleRect", "_description", "_tapText", "_button" (the full-window tap area), "_replayBtn"
 // (a PriceBtn).
 class DungeonLoseWindow : public Window {
@@ -78,7 +78,7 @@ private:
     engine::Ref<engine::Text> _tapText;
     engine::Ref<DummyBtn> _button;
     engine::Ref<PriceBtn> _replayBtn;
-    DungeonRewardRows _rows;
+    SmallRewardRows _rows;
     RewardSummary _summary{"DungeonLoseWindow"};
     std::shared_ptr<UiFactory> _uiFactory;
     ScreensManager* _screensManager = nullptr;

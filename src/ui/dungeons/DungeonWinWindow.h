@@ -3,9 +3,9 @@
 #include "content/drops/Drops.h"
 #include "platform/engine/core/Ref.h"
 #include "ui/buttons/BaseBtn.h"
-#include "ui/dungeons/DungeonRewardRows.h"
 #include "ui/framework/Window.h"
 #include "ui/rewards/RewardSummary.h"
+#include "ui/rewards/SmallRewardRows.h"
 
 #include <memory>
 #include <optional>
@@ -25,7 +25,7 @@ class UiFactory;
 // title and the rewards together; when the title has gone onClose runs (when set), then the
 // window hides.
 //
-// Template fields: those of Window and DungeonRewardRows; the references "_title",
+// Template fields: those of Window and SmallRewardRows; the references "_title",
 // "_titleRect", "_tapText", "_button" (the full-window tap area).
 class DungeonWinWindow : public Window {
 public:
@@ -50,7 +50,7 @@ private:
     engine::Ref<engine::RectTransform> _titleRect;
     engine::Ref<engine::Text> _tapText;
     engine::Ref<DummyBtn> _button;
-    DungeonRewardRows _rows;
+    SmallRewardRows _rows;
     RewardSummary _summary{"DungeonWinWindow"};
     std::shared_ptr<UiFactory> _uiFactory;
     Drops _drops;

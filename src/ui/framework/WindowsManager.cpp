@@ -122,6 +122,67 @@ void Kill(std::shared_ptr<tween::Tween>& tween) {
     tween = nullptr;
 }
 
+// The fills that two openers share; a fill that reads the manager's services reads them when the
+// template has loaded.
+
+// Both rate-us windows take the controller and the completion.
+template <class T>
+std::function<void(T&)> RateUsFill(std::shared_ptr<kestrune::RateUsController> rateUsController,
+                                   Window::Action onDone) {
+    return [rateUsController = std::move(rateUsController), onDone = std::move(onDone)](
+               T& window) mutable { window.Load(std::move(rateUsController), std::move(onDone)); };
+}
+
+// The alert's texts, on either of its templates.
+std::function<void(AlertWindow&)> AlertFill(std::string title, std::string description,
+                                            std::string btnText, Window::Action onClose,
+                                            PopUpPlace place) {
+    return [title = std::move(title), description = std::move(description),
+            btnText = std::move(btnText), onClose = std::move(onClose),
+            place](AlertWindow& window) mutable {
+        window.Preload(title, description, btnText, std::move(onClose), place);
+    };
+}
+
+// The server-death window, with the texts of one of its two uses.
+template <class Texts>
+std::function<void(ServerDeathWindow&)> ServerDeathFill(Texts LocaleLibData::Windows::*texts) {
+    return [texts](ServerDeathWindow& window) {
+        window.Preload();
+        if (const LocaleLibData* locale = CurrentLocale()) {
+            const Texts& shown = locale->windows.*texts;
+            window.SetText(shown.title, shown.description, shown.exitBtn);
+        }
+    };
+}
+
+// The not-enough-coins and not-enough-diamonds windows.
+template <class T>
+std::function<void(T&)> NotEnoughFill(ScreensManager* screensManager, Window::Action onShopClick) {
+    return [screensManager, onShopClick = std::move(onShopClick)](T& window) mutable {
+        window.Preload(screensManager, std::move(onShopClick));
+    };
+}
+
+// The card's details, of a card of the player's or a server's card record.
+template <class Card>
+std::function<void(CharacterInfoWindow&)> CharacterInfoFill(const WindowsManager& manager,
+                                                            Card character, std::string openFrom) {
+    return [&manager, character = std::move(character),
+            openFrom = std::move(openFrom)](CharacterInfoWindow& window) {
+        const WindowServices& services = manager.Services();
+        window.Preload(services.rewardUiFactory, services.shareController, character, openFrom);
+    };
+}
+
+// What the destroy reward window takes before it is told what was destroyed.
+void PreloadDestroyReward(DestroyRewardWindow& window, const WindowServices& services,
+                          Window::Action onClose) {
+    window.Preload(services.rewardUiFactory,
+                   std::make_shared<RewardGameController>(services.gameController),
+                   std::move(onClose));
+}
+
 }  // namespace
 
 WindowsManager::WindowsManager() : _lifetime(std::make_shared<WindowsManager*>(this)) {}
@@ -146,27 +207,6 @@ void WindowsManager::Init(std::shared_ptr<IWindowTemplateSource> uiFactory,
     _parent = _appContent->WindowsParent();
     _hider = _appContent->WindowsHider();
     _hiderClickSubscription = _hider->OnHiderClick.Subscribe([this] { OnHiderClick(); });
-}
-
-void WindowsManager::SetGameController(kestrune::GameController* gameController) {
-    _gameController = gameController;
-}
-
-void WindowsManager::SetTutorialController(kestrune::TutorialController* tutorialController) {
-    _tutorialController = tutorialController;
-}
-
-void WindowsManager::SetGameHudDropController(
-    kestrune::GameHudDropController* gameHudDropController) {
-    _gameHudDropController = gameHudDropController;
-}
-
-void WindowsManager::SetShareController(kestrune::ShareController* shareController) {
-    _shareController = shareController;
-}
-
-void WindowsManager::SetTutorialHider(ITutorialHider* tutorialHider) {
-    _tutorialHider = tutorialHider;
 }
 
 void WindowsManager::ShowWindow(Window* window) {
@@ -207,25 +247,16 @@ void WindowsManager::AfterRemoval() {
     if (!_currentWindow) OnAllWindowsHided.Raise();
 }
 
-void WindowsManager::SetRewardWindowServices(std::shared_ptr<UiFactory> uiFactory,
-                                             kestrune::audio::AppAudio* appAudio,
-                                             IChestRewardTutorial* tutorial) {
-    _rewardUiFactory = std::move(uiFactory);
-    _appAudio = appAudio;
-    _rewardTutorial = tutorial;
-}
-
 void WindowsManager::ShowChestReward(std::shared_ptr<kestrune::Drops> drops, int boxType,
                                      std::function<void()> onDone, bool needLogChestOpening) {
-    LoadWindowAsset<ChestRewardWindow>(
-        ChestRewardWindow::TemplateName,
-        [this, drops = std::move(drops), boxType, onDone = std::move(onDone),
-         needLogChestOpening](ChestRewardWindow* window) {
-            if (window == nullptr) return;
-            window->Preload(_rewardUiFactory, _rewardTutorial, _appAudio.get(), drops, onDone,
-                            static_cast<ChestBoxType>(boxType), needLogChestOpening);
-            ShowWindow(window);
-        });
+    Open<ChestRewardWindow>(ChestRewardWindow::TemplateName,
+                            [this, drops = std::move(drops), boxType, onDone = std::move(onDone),
+                             needLogChestOpening](ChestRewardWindow& window) {
+                                window.Preload(_services.rewardUiFactory, _services.rewardTutorial,
+                                               _services.appAudio.get(), drops, onDone,
+                                               static_cast<ChestBoxType>(boxType),
+                                               needLogChestOpening);
+                            });
 }
 
 void WindowsManager::Dispose() {
@@ -314,74 +345,48 @@ void WindowsManager::OnHiderClick() {
 
 void WindowsManager::ShowRateUs4(std::shared_ptr<kestrune::RateUsController> rateUsController,
                                  Window::Action onDone) {
-    LoadWindowAsset<RateUs4Window>(
-        "RateUs4", [this, rateUsController = std::move(rateUsController),
-                    onDone = std::move(onDone)](RateUs4Window* window) mutable {
-            if (window == nullptr) return;
-            window->Load(std::move(rateUsController), std::move(onDone));
-            ShowWindow(window);
-        });
+    Open<RateUs4Window>("RateUs4",
+                        RateUsFill<RateUs4Window>(std::move(rateUsController), std::move(onDone)));
 }
 
 void WindowsManager::ShowRateUs3(std::shared_ptr<kestrune::RateUsController> rateUsController,
                                  Window::Action onDone) {
-    LoadWindowAsset<RateUs3Window>(
-        "RateUs3", [this, rateUsController = std::move(rateUsController),
-                    onDone = std::move(onDone)](RateUs3Window* window) mutable {
-            if (window == nullptr) return;
-            window->Load(std::move(rateUsController), std::move(onDone));
-            ShowWindow(window);
-        });
+    Open<RateUs3Window>("RateUs3",
+                        RateUsFill<RateUs3Window>(std::move(rateUsController), std::move(onDone)));
 }
 
 void WindowsManager::ShowAlert(const std::string& title, const std::string& description,
                                const std::string& btnText, Window::Action onClose,
                                PopUpPlace place) {
-    LoadWindowAsset<AlertWindow>(
-        "Alert", [this, title, description, btnText, onClose = std::move(onClose),
-                  place](AlertWindow* window) mutable {
-            if (window == nullptr) return;
-            window->Preload(title, description, btnText, std::move(onClose), place);
-            ShowWindow(window);
-        });
+    Open<AlertWindow>("Alert", AlertFill(title, description, btnText, std::move(onClose), place));
 }
 
 void WindowsManager::ShowAdsAlert(const std::string& title, const std::string& description,
                                   const std::string& btnText, Window::Action onClose,
                                   PopUpPlace place) {
-    LoadWindowAsset<AlertWindow>(
-        "NoAdsAlert", [this, title, description, btnText, onClose = std::move(onClose),
-                       place](AlertWindow* window) mutable {
-            if (window == nullptr) return;
-            window->Preload(title, description, btnText, std::move(onClose), place);
-            ShowWindow(window);
-        });
+    Open<AlertWindow>("NoAdsAlert",
+                      AlertFill(title, description, btnText, std::move(onClose), place));
 }
 
 void WindowsManager::ShowAppVersionError(const std::string& title, const std::string& description,
                                          const std::string& okBtn, std::function<void()> okClick) {
-    LoadWindowAsset<AlertWindow>(
-        "Alert", [this, title, description, okBtn,
-                  okClick = std::move(okClick)](AlertWindow* window) mutable {
-            if (window == nullptr) return;
-            window->Preload(title, description, okBtn, std::move(okClick), PopUpPlace::None);
-            window->SetActiveCloseBtn(false);
-            window->SetCloseByHider(false);
-            ShowWindow(window);
-        });
+    Open<AlertWindow>("Alert", [title, description, okBtn,
+                                okClick = std::move(okClick)](AlertWindow& window) mutable {
+        window.Preload(title, description, okBtn, std::move(okClick), PopUpPlace::None);
+        window.SetActiveCloseBtn(false);
+        window.SetCloseByHider(false);
+    });
 }
 
 void WindowsManager::ShowConfirm(const std::string& title, const std::string& description,
                                  const std::string& okBtnText, const std::string& cancelBtnText,
                                  Window::Action okCallback, Window::Action cancelCallback) {
-    LoadWindowAsset<ConfirmWindow>(
+    Open<ConfirmWindow>(
         "Confirm",
-        [this, title, description, okBtnText, cancelBtnText, okCallback = std::move(okCallback),
-         cancelCallback = std::move(cancelCallback)](ConfirmWindow* window) mutable {
-            if (window == nullptr) return;
-            window->Preload(title, description, okBtnText, cancelBtnText, std::move(okCallback),
-                            std::move(cancelCallback), false);
-            ShowWindow(window);
+        [title, description, okBtnText, cancelBtnText, okCallback = std::move(okCallback),
+         cancelCallback = std::move(cancelCallback)](ConfirmWindow& window) mutable {
+            window.Preload(title, description, okBtnText, cancelBtnText, std::move(okCallback),
+                           std::move(cancelCallback), false);
         });
 }
 
@@ -389,96 +394,65 @@ void WindowsManager::ShowLibraryUpdate(const std::string& title, const std::stri
                                        const std::string& okBtn, const std::string& cancelBtn,
                                        std::function<void()> cancelClick,
                                        std::function<void()> confirmClick) {
-    LoadWindowAsset<ConfirmWindow>(
-        "Confirm",
-        [this, title, description, okBtn, cancelBtn, cancelClick = std::move(cancelClick),
-         confirmClick = std::move(confirmClick)](ConfirmWindow* window) mutable {
-            if (window == nullptr) return;
-            window->Preload(title, description, okBtn, cancelBtn, std::move(confirmClick),
-                            std::move(cancelClick), false);
-            window->SetCloseByHider(false);
-            ShowWindow(window);
-        });
+    Open<ConfirmWindow>("Confirm",
+                        [title, description, okBtn, cancelBtn, cancelClick = std::move(cancelClick),
+                         confirmClick = std::move(confirmClick)](ConfirmWindow& window) mutable {
+                            window.Preload(title, description, okBtn, cancelBtn,
+                                           std::move(confirmClick), std::move(cancelClick), false);
+                            window.SetCloseByHider(false);
+                        });
 }
 
 void WindowsManager::ShowGameExit(Window::Action onExitClick, Window::Action onContinueClick) {
-    LoadWindowAsset<ConfirmWindow>(
-        "GameExit", [this, onExitClick = std::move(onExitClick),
-                     onContinueClick = std::move(onContinueClick)](ConfirmWindow* window) mutable {
-            if (window == nullptr) return;
+    Open<ConfirmWindow>(
+        "GameExit", [onExitClick = std::move(onExitClick),
+                     onContinueClick = std::move(onContinueClick)](ConfirmWindow& window) mutable {
             const LocaleLibData* locale = CurrentLocale();
             const LocaleLibData::Windows::GameExit texts =
                 locale != nullptr ? locale->windows.gameExit : LocaleLibData::Windows::GameExit{};
-            window->Preload(texts.title, texts.description, texts.continueBtn, texts.exitBtn,
-                            std::move(onContinueClick), std::move(onExitClick), true);
-            ShowWindow(window);
+            window.Preload(texts.title, texts.description, texts.continueBtn, texts.exitBtn,
+                           std::move(onContinueClick), std::move(onExitClick), true);
         });
 }
 
 void WindowsManager::ShowBuyCancelAlertWindow(Window::Action onClose) {
-    LoadWindowAsset<BuyCancelAlertWindow>(
-        "BuyCancelAlert",
-        [this, onClose = std::move(onClose)](BuyCancelAlertWindow* window) mutable {
-            if (window == nullptr) return;
-            window->Preload(std::move(onClose));
-            ShowWindow(window);
+    Open<BuyCancelAlertWindow>(
+        "BuyCancelAlert", [onClose = std::move(onClose)](BuyCancelAlertWindow& window) mutable {
+            window.Preload(std::move(onClose));
         });
 }
 
 void WindowsManager::ShowPrivacyPolicyWindow(Window::Action onClose) {
-    LoadWindowAsset<PrivacyPolicyWindow>(
-        "PrivacyPolicy", [this, onClose = std::move(onClose)](PrivacyPolicyWindow* window) mutable {
-            if (window == nullptr) return;
-            window->Preload(std::move(onClose));
-            ShowWindow(window);
-        });
+    Open<PrivacyPolicyWindow>("PrivacyPolicy",
+                              [onClose = std::move(onClose)](PrivacyPolicyWindow& window) mutable {
+                                  window.Preload(std::move(onClose));
+                              });
 }
 
 void WindowsManager::ShowTermOfUseWindow(Window::Action onClose, bool isPrivacyPolicy) {
-    LoadWindowAsset<TermOfUseWindow>(
-        "TermOfUse",
-        [this, onClose = std::move(onClose), isPrivacyPolicy](TermOfUseWindow* window) mutable {
-            if (window == nullptr) return;
-            window->Preload(std::move(onClose), isPrivacyPolicy);
-            ShowWindow(window);
-        });
+    Open<TermOfUseWindow>("TermOfUse", [onClose = std::move(onClose),
+                                        isPrivacyPolicy](TermOfUseWindow& window) mutable {
+        window.Preload(std::move(onClose), isPrivacyPolicy);
+    });
 }
 
 void WindowsManager::ShowWelcome(Window::Action onClose) {
-    LoadWindowAsset<WelcomeWindow>(
-        "Welcome", [this, onClose = std::move(onClose)](WelcomeWindow* window) mutable {
-            if (window == nullptr) return;
-            window->Preload(std::move(onClose));
-            ShowWindow(window);
-        });
+    Open<WelcomeWindow>("Welcome", [onClose = std::move(onClose)](WelcomeWindow& window) mutable {
+        window.Preload(std::move(onClose));
+    });
 }
 
 void WindowsManager::ShowServerDeathWindow() {
     if (IsShowed<ServerDeathWindow>()) return;
-    LoadWindowAssetFromAppContent<ServerDeathWindow>(
-        _appContent->ServerDeathWindowTemplate(), [this](ServerDeathWindow* window) {
-            if (window == nullptr) return;
-            window->Preload();
-            if (const LocaleLibData* locale = CurrentLocale()) {
-                const auto& texts = locale->windows.deadServerAlert;
-                window->SetText(texts.title, texts.description, texts.exitBtn);
-            }
-            ShowWindow(window);
-        });
+    OpenFromAppContent<ServerDeathWindow>(
+        _appContent->ServerDeathWindowTemplate(),
+        ServerDeathFill(&LocaleLibData::Windows::deadServerAlert));
 }
 
 void WindowsManager::ShowSessionErrorWindow() {
     if (IsShowed<ServerDeathWindow>()) return;
-    LoadWindowAssetFromResources<ServerDeathWindow>(
-        "ServerDeath", [this](ServerDeathWindow* window) {
-            if (window == nullptr) return;
-            window->Preload();
-            if (const LocaleLibData* locale = CurrentLocale()) {
-                const auto& texts = locale->windows.sessionErrorAlert;
-                window->SetText(texts.title, texts.description, texts.exitBtn);
-            }
-            ShowWindow(window);
-        });
+    OpenFromResources<ServerDeathWindow>(
+        "ServerDeath", ServerDeathFill(&LocaleLibData::Windows::sessionErrorAlert));
 }
 
 void WindowsManager::ShowDisconnection(std::function<void()> continueCallback) {
@@ -492,13 +466,12 @@ void WindowsManager::ShowDisconnection(std::function<void()> continueCallback) {
     if (CurrentLocale() == nullptr) {
         throw std::logic_error("ShowDisconnection, Locale context is null");
     }
-    LoadWindowAssetFromAppContent<DisconnectionWindow>(
+    OpenFromAppContent<DisconnectionWindow>(
         _appContent->DisconnectionWindowTemplate(),
         [this,
-         continueCallback = std::move(continueCallback)](DisconnectionWindow* window) mutable {
-            if (window == nullptr) return;
-            window->Preload(
-                _tutorialHider,
+         continueCallback = std::move(continueCallback)](DisconnectionWindow& window) mutable {
+            window.Preload(
+                _services.tutorialHider,
                 [] {
                     if (engine::Application* application = engine::Application::Current()) {
                         application->Quit();
@@ -507,8 +480,7 @@ void WindowsManager::ShowDisconnection(std::function<void()> continueCallback) {
                 std::move(continueCallback));
             // Checked before the route started; the scene route runs within this call.
             const auto& texts = CurrentLocale()->windows.disconnection;
-            window->SetText(texts.title, texts.description, texts.exitBtn, texts.refreshBtn);
-            ShowWindow(window);
+            window.SetText(texts.title, texts.description, texts.exitBtn, texts.refreshBtn);
         });
 }
 
@@ -517,74 +489,55 @@ void WindowsManager::ShowPendingBilling(Window::Action onExitCallback,
     if (CurrentLocale() == nullptr) {
         throw std::logic_error("ShowDisconnection, Locale context is null");
     }
-    LoadWindowAssetFromResources<DisconnectionWindow>(
+    OpenFromResources<DisconnectionWindow>(
         "Disconnection",
         [this, onExitCallback = std::move(onExitCallback),
-         onContinueCallback = std::move(onContinueCallback)](DisconnectionWindow* window) mutable {
-            if (window == nullptr) return;
-            window->Preload(_tutorialHider, std::move(onExitCallback),
-                            std::move(onContinueCallback));
+         onContinueCallback = std::move(onContinueCallback)](DisconnectionWindow& window) mutable {
+            window.Preload(_services.tutorialHider, std::move(onExitCallback),
+                           std::move(onContinueCallback));
             // The texts may have been unloaded while the resource loaded.
             if (const LocaleLibData* locale = CurrentLocale()) {
                 const auto& texts = locale->windows.pendingBilling;
-                window->SetText(texts.title, texts.description, texts.cancelBtn, texts.refreshBtn);
+                window.SetText(texts.title, texts.description, texts.cancelBtn, texts.refreshBtn);
             }
-            ShowWindow(window);
         });
 }
 
 void WindowsManager::ShowTechnicalWorkUndergoing() {
-    LoadWindowAsset<TechnicalWorkUndergoingWindow>("TechnicalWorkUndergoing",
-                                                   [this](TechnicalWorkUndergoingWindow* window) {
-                                                       if (window == nullptr) return;
-                                                       window->Preload();
-                                                       window->SetText();
-                                                       ShowWindow(window);
-                                                   });
+    Open<TechnicalWorkUndergoingWindow>("TechnicalWorkUndergoing",
+                                        [](TechnicalWorkUndergoingWindow& window) {
+                                            window.Preload();
+                                            window.SetText();
+                                        });
 }
 
 void WindowsManager::ShowTechnicalWorkBegin() {
-    LoadWindowAsset<TechnicalWorkBeginWindow>("TechnicalWorkBegin",
-                                              [this](TechnicalWorkBeginWindow* window) {
-                                                  if (window == nullptr) return;
-                                                  window->Preload();
-                                                  window->SetText();
-                                                  ShowWindow(window);
-                                              });
+    Open<TechnicalWorkBeginWindow>("TechnicalWorkBegin", [](TechnicalWorkBeginWindow& window) {
+        window.Preload();
+        window.SetText();
+    });
 }
 
 void WindowsManager::ShowProfile(std::shared_ptr<kestrune::RateUsController> rateUsController) {
-    LoadWindowAsset<ProfileWindow>(
-        "Profile", [this, rateUsController = std::move(rateUsController)](
-                       ProfileWindow* window) mutable {
-            if (window == nullptr) return;
-            window->Preload(std::move(rateUsController), _reloadPublisher);
-            ShowWindow(window);
-        });
+    Open<ProfileWindow>("Profile", [this, rateUsController = std::move(rateUsController)](
+                                       ProfileWindow& window) mutable {
+        window.Preload(std::move(rateUsController), _reloadPublisher);
+    });
 }
 
 void WindowsManager::ShowLanguage(std::function<void(const std::string&)> changeLangCallback) {
-    LoadWindowAsset<LanguageWindow>(
-        "Language", [this, changeLangCallback = std::move(changeLangCallback)](
-                        LanguageWindow* window) mutable {
-            if (window == nullptr) return;
-            window->Preload(std::move(changeLangCallback));
-            ShowWindow(window);
-        });
-}
-
-void WindowsManager::SetBetResultTutorial(IBetResultTutorial* tutorial) {
-    _betResultTutorial = tutorial;
+    Open<LanguageWindow>("Language", [changeLangCallback = std::move(changeLangCallback)](
+                                         LanguageWindow& window) mutable {
+        window.Preload(std::move(changeLangCallback));
+    });
 }
 
 void WindowsManager::ShowBetResult(const kestrune::ResponseEvent& data,
                                    const std::string& openFrom) {
-    LoadWindowAsset<BetResultWindow>(
-        BetResultWindow::TemplateName, [this, data, openFrom](BetResultWindow* window) {
-            if (window == nullptr) return;
-            window->Preload(_rewardUiFactory, _uiScaler, _betResultTutorial, data,
-                            _shareController, openFrom);
-            ShowWindow(window);
+    Open<BetResultWindow>(
+        BetResultWindow::TemplateName, [this, data, openFrom](BetResultWindow& window) {
+            window.Preload(_services.rewardUiFactory, _uiScaler, _services.betResultTutorial, data,
+                           _services.shareController, openFrom);
         });
 }
 
@@ -592,12 +545,11 @@ void WindowsManager::ShowRestorePurchaseWindow(
     const kestrune::BankLibItem& bankLibItem,
     const std::vector<kestrune::ResponseDrop>& responseDrops, Window::Action onClose) {
     const int boxType = bankLibItem.artName;
-    LoadWindowAsset<RestorePurchaseWindow>(
+    Open<RestorePurchaseWindow>(
         RestorePurchaseWindow::TemplateName,
-        [this, boxType, responseDrops, onClose](RestorePurchaseWindow* window) {
-            if (window == nullptr) return;
+        [this, boxType, responseDrops, onClose](RestorePurchaseWindow& window) {
             const std::weak_ptr<WindowsManager*> lifetime = _lifetime;
-            window->Preload([this, lifetime, boxType, responseDrops, onClose] {
+            window.Preload([this, lifetime, boxType, responseDrops, onClose] {
                 if (onClose) onClose();
                 if (lifetime.expired()) return;
                 auto drops = std::make_shared<kestrune::Drops>();
@@ -606,24 +558,21 @@ void WindowsManager::ShowRestorePurchaseWindow(
                     std::move(drops), boxType,
                     [this, lifetime, onClose] {
                         if (onClose) onClose();
-                        if (lifetime.expired() || _gameController == nullptr) return;
-                        _gameController->ShowFakeDrop(kestrune::EDropPlace::RequestBillingCallback);
+                        if (lifetime.expired() || _services.gameController == nullptr) return;
+                        _services.gameController->ShowFakeDrop(
+                            kestrune::EDropPlace::RequestBillingCallback);
                     },
                     false);
             });
-            ShowWindow(window);
         });
 }
 
 void WindowsManager::ShowOfflineReward(std::shared_ptr<kestrune::Drops> drops,
                                        const std::string& place) {
-    LoadWindowAsset<RewardWindow>(
-        RewardWindow::TemplateName,
-        [this, drops = std::move(drops), place](RewardWindow* window) {
-            if (window == nullptr) return;
-            window->Preload(_rewardUiFactory, drops, place);
-            ShowWindow(window);
-        });
+    Open<RewardWindow>(RewardWindow::TemplateName,
+                       [this, drops = std::move(drops), place](RewardWindow& window) {
+                           window.Preload(_services.rewardUiFactory, drops, place);
+                       });
 }
 
 void WindowsManager::ShowShareOneCharacter(const std::string& image,
@@ -631,28 +580,24 @@ void WindowsManager::ShowShareOneCharacter(const std::string& image,
                                            engine::Transform* parent,
                                            kestrune::ShareController& controller,
                                            std::function<void(const std::string&)> onShared) {
-    LoadWindowAsset<ShareOneCharacter>(
-        "ShareOne", parent,
-        [this, image, drops = std::move(drops), controller = &controller,
-         onShared = std::move(onShared)](ShareOneCharacter* window) mutable {
-            if (window == nullptr) return;
-            window->Preload(image, std::move(drops), controller, std::move(onShared));
-            ShowWindow(window);
-        });
+    Open<ShareOneCharacter>("ShareOne", parent,
+                            [image, drops = std::move(drops), controller = &controller,
+                             onShared = std::move(onShared)](ShareOneCharacter& window) mutable {
+                                window.Preload(image, std::move(drops), controller,
+                                               std::move(onShared));
+                            });
 }
 
 void WindowsManager::ShowShareConfrontationCharacters(
     const std::string& leftImage, const std::string& rightImage,
     std::shared_ptr<kestrune::Drops> drops, engine::Transform* parent,
     kestrune::ShareController& controller, std::function<void(const std::string&)> onShared) {
-    LoadWindowAsset<ShareConfrontationCharacters>(
+    Open<ShareConfrontationCharacters>(
         "ShareConfrontation", parent,
-        [this, leftImage, rightImage, drops = std::move(drops), controller = &controller,
-         onShared = std::move(onShared)](ShareConfrontationCharacters* window) mutable {
-            if (window == nullptr) return;
-            window->Preload(leftImage, rightImage, std::move(drops), controller,
-                            std::move(onShared));
-            ShowWindow(window);
+        [leftImage, rightImage, drops = std::move(drops), controller = &controller,
+         onShared = std::move(onShared)](ShareConfrontationCharacters& window) mutable {
+            window.Preload(leftImage, rightImage, std::move(drops), controller,
+                           std::move(onShared));
         });
 }
 
@@ -664,7 +609,7 @@ void WindowsManager::ShowShareLoader(std::shared_ptr<kestrune::Drops> drops,
                         picture = std::move(picture)](ShareLoader* window) mutable {
             if (_shareLoadersLoading > 0) --_shareLoadersLoading;
             if (window == nullptr) return;
-            window->Preload(_rewardUiFactory, std::move(drops), std::move(picture));
+            window->Preload(_services.rewardUiFactory, std::move(drops), std::move(picture));
             ShowWindow(window);
             if (_shareLoaderHidesOwed == 0) return;
             --_shareLoaderHidesOwed;
@@ -685,128 +630,98 @@ void WindowsManager::HideShareLoader() {
 
 void WindowsManager::ShowNewsWindow(std::shared_ptr<const kestrune::NewsLibItem> news,
                                     bool isNeedRequestComplete, std::function<void()> callback) {
-    LoadWindowAsset<NewsWindow>(
-        "NewsWindow", [this, news = std::move(news), isNeedRequestComplete,
-                       callback = std::move(callback)](NewsWindow* window) mutable {
-            if (window == nullptr) return;
-            window->Preload(_gameController, std::move(news), isNeedRequestComplete,
-                            std::move(callback));
-            ShowWindow(window);
-        });
+    Open<NewsWindow>("NewsWindow", [this, news = std::move(news), isNeedRequestComplete,
+                                    callback = std::move(callback)](NewsWindow& window) mutable {
+        window.Preload(_services.gameController, std::move(news), isNeedRequestComplete,
+                       std::move(callback));
+    });
 }
 
 void WindowsManager::ShowEnergyBuy(std::shared_ptr<kestrune::EnergyController> energyController,
                                    ScreensManager* screensManager,
                                    std::function<void(bool, bool)> onClose) {
-    LoadWindowAsset<EnergyBuyWindow>(
+    Open<EnergyBuyWindow>(
         "EnergyBuy", [this, energyController = std::move(energyController), screensManager,
-                      onClose = std::move(onClose)](EnergyBuyWindow* window) mutable {
-            if (window == nullptr) return;
-            window->Preload(std::move(energyController), _gameController, _rewardUiFactory,
-                            screensManager, std::move(onClose));
-            window->SetNotEnoughWindows(_notEnoughWindows);
-            ShowWindow(window);
+                      onClose = std::move(onClose)](EnergyBuyWindow& window) mutable {
+            window.Preload(std::move(energyController), _services.gameController,
+                           _services.rewardUiFactory, screensManager, std::move(onClose));
+            window.SetNotEnoughWindows(_services.notEnoughWindows);
         });
 }
 
-void WindowsManager::ShowEnergyRestore(
-    std::shared_ptr<kestrune::EnergyController> energyController, Window::Action onClose) {
-    LoadWindowAsset<EnergyRestoreWindow>(
-        "EnergyRestore", [this, energyController = std::move(energyController),
-                          onClose = std::move(onClose)](EnergyRestoreWindow* window) mutable {
-            if (window == nullptr) return;
-            window->Preload(std::move(energyController), std::move(onClose));
-            ShowWindow(window);
-        });
+void WindowsManager::ShowEnergyRestore(std::shared_ptr<kestrune::EnergyController> energyController,
+                                       Window::Action onClose) {
+    Open<EnergyRestoreWindow>("EnergyRestore",
+                              [energyController = std::move(energyController),
+                               onClose = std::move(onClose)](EnergyRestoreWindow& window) mutable {
+                                  window.Preload(std::move(energyController), std::move(onClose));
+                              });
 }
 
 void WindowsManager::ShowChestBuy(ScreensManager* screensManager, Window::Action onShopClick) {
-    LoadWindowAsset<ChestBuyWindow>(
-        "ChestBuy", [this, screensManager,
-                     onShopClick = std::move(onShopClick)](ChestBuyWindow* window) mutable {
-            if (window == nullptr) return;
-            window->Preload(screensManager, std::move(onShopClick));
-            ShowWindow(window);
-        });
+    Open<ChestBuyWindow>("ChestBuy", [screensManager, onShopClick = std::move(onShopClick)](
+                                         ChestBuyWindow& window) mutable {
+        window.Preload(screensManager, std::move(onShopClick));
+    });
 }
 
 void WindowsManager::ShowCharacterDestroyReward(
     const kestrune::CharactersData::Character& character, bool isCharacterBurn,
     Window::Action onClose) {
-    LoadWindowAsset<DestroyRewardWindow>(
-        DestroyRewardWindow::TemplateName,
-        [this, character, isCharacterBurn,
-         onClose = std::move(onClose)](DestroyRewardWindow* window) mutable {
-            if (window == nullptr) return;
-            window->Preload(_rewardUiFactory,
-                            std::make_shared<RewardGameController>(_gameController),
-                            std::move(onClose));
-            window->SetDestroyItem(character, isCharacterBurn ? ItemDestroyType::CharacterBurn
-                                                              : ItemDestroyType::Character);
-            ShowWindow(window);
-        });
+    Open<DestroyRewardWindow>(DestroyRewardWindow::TemplateName,
+                              [this, character, isCharacterBurn,
+                               onClose = std::move(onClose)](DestroyRewardWindow& window) mutable {
+                                  PreloadDestroyReward(window, _services, std::move(onClose));
+                                  window.SetDestroyItem(
+                                      character, isCharacterBurn ? ItemDestroyType::CharacterBurn
+                                                                 : ItemDestroyType::Character);
+                              });
 }
 
 void WindowsManager::ShowModifierDestroyReward(std::int32_t modifierId, std::int32_t destroyCount,
                                                Window::Action onClose) {
-    LoadWindowAsset<DestroyRewardWindow>(
-        DestroyRewardWindow::TemplateName,
-        [this, modifierId, destroyCount,
-         onClose = std::move(onClose)](DestroyRewardWindow* window) mutable {
-            if (window == nullptr) return;
-            window->Preload(_rewardUiFactory,
-                            std::make_shared<RewardGameController>(_gameController),
-                            std::move(onClose));
-            window->SetDestroyItem(modifierId, destroyCount);
-            ShowWindow(window);
-        });
+    Open<DestroyRewardWindow>(DestroyRewardWindow::TemplateName,
+                              [this, modifierId, destroyCount,
+                               onClose = std::move(onClose)](DestroyRewardWindow& window) mutable {
+                                  PreloadDestroyReward(window, _services, std::move(onClose));
+                                  window.SetDestroyItem(modifierId, destroyCount);
+                              });
 }
 
 void WindowsManager::ShowUserLevelUp(const kestrune::ResponseEvent& e,
                                      std::function<void()> onDone) {
-    LoadWindowAsset<LeveUpWindow>(
-        LeveUpWindow::TemplateName,
-        [this, e, onDone = std::move(onDone)](LeveUpWindow* window) mutable {
-            if (window == nullptr) return;
-            window->Preload(e, std::make_shared<RewardGameController>(_gameController),
-                            _rewardTutorial, std::move(onDone));
-            ShowWindow(window);
-        });
+    Open<LeveUpWindow>(LeveUpWindow::TemplateName, [this, e, onDone = std::move(onDone)](
+                                                       LeveUpWindow& window) mutable {
+        window.Preload(e, std::make_shared<RewardGameController>(_services.gameController),
+                       _services.rewardTutorial, std::move(onDone));
+    });
 }
 
 void WindowsManager::ShowUserLevelUpInfo(const kestrune::ResponseEvent& responseEvent,
                                          Window::Action onClose) {
-    LoadWindowAsset<LevelUpInfoWindow>(
+    Open<LevelUpInfoWindow>(
         LevelUpInfoWindow::TemplateName,
-        [this, responseEvent, onClose = std::move(onClose)](LevelUpInfoWindow* window) mutable {
-            if (window == nullptr) return;
-            window->Preload(responseEvent, std::move(onClose));
-            ShowWindow(window);
+        [responseEvent, onClose = std::move(onClose)](LevelUpInfoWindow& window) mutable {
+            window.Preload(responseEvent, std::move(onClose));
         });
 }
 
-void WindowsManager::ShowAdminRewardWindow(const std::string& title,
-                                           const std::string& description,
+void WindowsManager::ShowAdminRewardWindow(const std::string& title, const std::string& description,
                                            Window::Action openNowClickCallback) {
-    LoadWindowAsset<AdminRewardWindow>(
+    Open<AdminRewardWindow>(
         AdminRewardWindow::TemplateName,
-        [this, title, description,
-         openNowClickCallback = std::move(openNowClickCallback)](AdminRewardWindow* window) mutable {
-            if (window == nullptr) return;
-            window->Preload(title, description, std::move(openNowClickCallback));
-            ShowWindow(window);
+        [title, description, openNowClickCallback = std::move(openNowClickCallback)](
+            AdminRewardWindow& window) mutable {
+            window.Preload(title, description, std::move(openNowClickCallback));
         });
 }
 
 void WindowsManager::ShowCharacterLevelUpInfo(const kestrune::ResponseChar& responseChar,
                                               Window::Action onClose) {
-    LoadWindowAsset<CharacterLevelUpInfoWindow>(
+    Open<CharacterLevelUpInfoWindow>(
         CharacterLevelUpInfoWindow::TemplateName,
-        [this, responseChar,
-         onClose = std::move(onClose)](CharacterLevelUpInfoWindow* window) mutable {
-            if (window == nullptr) return;
-            window->Preload(responseChar, std::move(onClose));
-            ShowWindow(window);
+        [responseChar, onClose = std::move(onClose)](CharacterLevelUpInfoWindow& window) mutable {
+            window.Preload(responseChar, std::move(onClose));
         });
 }
 
@@ -814,19 +729,15 @@ void WindowsManager::ShowModifierInfo(
     ScreensManager* screensManager, kestrune::ModifiersController* modifiersController,
     const kestrune::ModifiersData::Modifier& modifier, Window::Action onUseClick,
     std::function<void(std::int32_t, std::int32_t)> onDestroyClick) {
-    LoadWindowAsset<ModifierInfoWindow>(
+    Open<ModifierInfoWindow>(
         ModifierInfoWindow::TemplateName,
         [this, screensManager, modifiersController, modifier, onUseClick = std::move(onUseClick),
-         onDestroyClick = std::move(onDestroyClick)](ModifierInfoWindow* window) mutable {
-            if (window == nullptr) return;
-            window->Preload(_rewardUiFactory, _gameController, screensManager,
-                            modifiersController, modifier, std::move(onUseClick),
-                            std::move(onDestroyClick));
-            ShowWindow(window);
+         onDestroyClick = std::move(onDestroyClick)](ModifierInfoWindow& window) mutable {
+            window.Preload(_services.rewardUiFactory, _services.gameController, screensManager,
+                           modifiersController, modifier, std::move(onUseClick),
+                           std::move(onDestroyClick));
         });
 }
-
-void WindowsManager::SetArenaTutorial(IArenaTutorial* tutorial) { _arenaTutorial = tutorial; }
 
 engine::RectTransform* WindowsManager::MainCanvasRect() const {
     return dynamic_cast<engine::RectTransform*>(WindowsParent());
@@ -853,88 +764,63 @@ void WindowsManager::ShowSelectArenaTutorialShowMeHow(
 void WindowsManager::LoadSelectArena(const kestrune::CharactersData::Character& character,
                                      kestrune::CharactersController* charactersController,
                                      Window::Action onArenaItemClick, bool withTutorial) {
-    LoadWindowAsset<SelectArenaWindow>(
+    Open<SelectArenaWindow>(
         SelectArenaWindow::TemplateName,
         [this, character, charactersController, withTutorial,
-         onArenaItemClick = std::move(onArenaItemClick)](SelectArenaWindow* window) mutable {
-            if (window == nullptr) return;
-            window->Preload(character, charactersController,
-                            std::make_shared<BattleGameController>(_gameController),
-                            _rewardUiFactory, MainCanvasRect(), nullptr,
-                            std::move(onArenaItemClick));
-            if (withTutorial) window->SetTutorialController(_arenaTutorial);
-            ShowWindow(window);
+         onArenaItemClick = std::move(onArenaItemClick)](SelectArenaWindow& window) mutable {
+            window.Preload(character, charactersController,
+                           std::make_shared<BattleGameController>(_services.gameController),
+                           _services.rewardUiFactory, MainCanvasRect(), nullptr,
+                           std::move(onArenaItemClick));
+            if (withTutorial) window.SetTutorialController(_services.arenaTutorial);
         });
 }
 
 void WindowsManager::ShowModifierDestroy(
     std::int32_t modifierId, kestrune::ModifiersController* modifiersController,
     std::function<void(std::int32_t, std::int32_t)> onDestroyClick) {
-    LoadWindowAsset<ModifierDestroyWindow>(
+    Open<ModifierDestroyWindow>(
         ModifierDestroyWindow::TemplateName,
         [this, modifierId, modifiersController,
-         onDestroyClick = std::move(onDestroyClick)](ModifierDestroyWindow* window) mutable {
-            if (window == nullptr) return;
-            window->Preload(_rewardUiFactory, _gameController, modifiersController, modifierId,
-                            std::move(onDestroyClick));
-            ShowWindow(window);
+         onDestroyClick = std::move(onDestroyClick)](ModifierDestroyWindow& window) mutable {
+            window.Preload(_services.rewardUiFactory, _services.gameController, modifiersController,
+                           modifierId, std::move(onDestroyClick));
         });
-}
-
-void WindowsManager::SetModificationServices(IModificationTutorial* tutorial,
-                                             IModificationWindows* windows) {
-    _modificationTutorial = tutorial;
-    _modificationWindows = windows;
 }
 
 void WindowsManager::ShowNotEnoughCoins(ScreensManager* screensManager,
                                         Window::Action onShopClick) {
-    LoadWindowAsset<NotEnoughCoinsWindow>(
+    Open<NotEnoughCoinsWindow>(
         NotEnoughCoinsWindow::TemplateName,
-        [this, screensManager,
-         onShopClick = std::move(onShopClick)](NotEnoughCoinsWindow* window) mutable {
-            if (window == nullptr) return;
-            window->Preload(screensManager, std::move(onShopClick));
-            ShowWindow(window);
-        });
+        NotEnoughFill<NotEnoughCoinsWindow>(screensManager, std::move(onShopClick)));
 }
 
 void WindowsManager::ShowNotEnoughDiamonds(ScreensManager* screensManager,
                                            Window::Action onShopClick) {
-    LoadWindowAsset<NotEnoughDiamondsWindow>(
+    Open<NotEnoughDiamondsWindow>(
         NotEnoughDiamondsWindow::TemplateName,
-        [this, screensManager,
-         onShopClick = std::move(onShopClick)](NotEnoughDiamondsWindow* window) mutable {
-            if (window == nullptr) return;
-            window->Preload(screensManager, std::move(onShopClick));
-            ShowWindow(window);
-        });
+        NotEnoughFill<NotEnoughDiamondsWindow>(screensManager, std::move(onShopClick)));
 }
 
 void WindowsManager::ShowShowMeHowNotEnoughSmth(ScreensManager* screensManager,
                                                 ShowMeHowNotEnoughType type,
                                                 Window::Action onShopClick) {
-    LoadWindowAsset<ShowMeHowNotEnoughWindow>(
-        ShowMeHowNotEnoughWindow::TemplateName,
-        [this, screensManager, type,
-         onShopClick = std::move(onShopClick)](ShowMeHowNotEnoughWindow* window) mutable {
-            if (window == nullptr) return;
-            window->Preload(screensManager, type, std::move(onShopClick));
-            ShowWindow(window);
-        });
+    Open<ShowMeHowNotEnoughWindow>(ShowMeHowNotEnoughWindow::TemplateName,
+                                   [screensManager, type, onShopClick = std::move(onShopClick)](
+                                       ShowMeHowNotEnoughWindow& window) mutable {
+                                       window.Preload(screensManager, type, std::move(onShopClick));
+                                   });
 }
 
 void WindowsManager::ShowTempOfferInfoWindow(
     kestrune::ShopOffersController* shopOffersController,
     std::function<void(const kestrune::ShopLibItem&)> tryPayCallback, bool isTrobberPlay) {
-    LoadWindowAsset<TempOfferInfoWindow>(
+    Open<TempOfferInfoWindow>(
         TempOfferInfoWindow::TemplateName,
         [this, shopOffersController, tryPayCallback = std::move(tryPayCallback),
-         isTrobberPlay](TempOfferInfoWindow* window) mutable {
-            if (window == nullptr) return;
-            window->Preload(shopOffersController, _rewardUiFactory, std::move(tryPayCallback),
-                            isTrobberPlay);
-            ShowWindow(window);
+         isTrobberPlay](TempOfferInfoWindow& window) mutable {
+            window.Preload(shopOffersController, _services.rewardUiFactory,
+                           std::move(tryPayCallback), isTrobberPlay);
         });
 }
 
@@ -943,15 +829,13 @@ void WindowsManager::ShowSpecialOfferSaveBurningCardWindow(
     std::shared_ptr<kestrune::BankLibItem> bankLibItem,
     std::shared_ptr<kestrune::PurchasesService> purchasesService,
     kestrune::SaveBurningCardOffersController& controller) {
-    LoadWindowAsset<SpecialOfferSaveBurningCardWindow>(
+    Open<SpecialOfferSaveBurningCardWindow>(
         SpecialOfferSaveBurningCardWindow::TemplateName,
         [this, character, bankLibItem = std::move(bankLibItem),
          purchasesService = std::move(purchasesService),
-         controller = &controller](SpecialOfferSaveBurningCardWindow* window) mutable {
-            if (window == nullptr) return;
-            window->Preload(&character, std::move(bankLibItem), _rewardUiFactory,
-                            std::move(purchasesService), controller, _gameController);
-            ShowWindow(window);
+         controller = &controller](SpecialOfferSaveBurningCardWindow& window) mutable {
+            window.Preload(&character, std::move(bankLibItem), _services.rewardUiFactory,
+                           std::move(purchasesService), controller, _services.gameController);
         });
 }
 
@@ -960,16 +844,14 @@ void WindowsManager::ShowSlotBuy(ScreensManager* screensManager,
                                  std::shared_ptr<kestrune::ShopLibItem> shopLibItem,
                                  std::function<void(std::int32_t)> onShopBuy,
                                  Window::Action onOkCanBuyClick) {
-    LoadWindowAsset<SlotBuyWindow>(
+    Open<SlotBuyWindow>(
         SlotBuyWindow::TemplateName,
         [this, screensManager, analyticsService = std::move(analyticsService),
          shopLibItem = std::move(shopLibItem), onShopBuy = std::move(onShopBuy),
-         onOkCanBuyClick = std::move(onOkCanBuyClick)](SlotBuyWindow* window) mutable {
-            if (window == nullptr) return;
-            window->Preload(_gameController, _rewardUiFactory, screensManager,
-                            std::move(analyticsService), std::move(shopLibItem), std::move(onShopBuy),
-                            std::move(onOkCanBuyClick));
-            ShowWindow(window);
+         onOkCanBuyClick = std::move(onOkCanBuyClick)](SlotBuyWindow& window) mutable {
+            window.Preload(_services.gameController, _services.rewardUiFactory, screensManager,
+                           std::move(analyticsService), std::move(shopLibItem),
+                           std::move(onShopBuy), std::move(onOkCanBuyClick));
         });
 }
 
@@ -977,23 +859,17 @@ void WindowsManager::ShowModification(const std::string& characterId,
                                       kestrune::CharactersController* charactersController,
                                       kestrune::ModifiersController* modifiersController,
                                       ScreensManager* screensManager) {
-    LoadWindowAsset<ModificationWindow>(
+    Open<ModificationWindow>(
         ModificationWindow::TemplateName,
         [this, characterId, charactersController, modifiersController,
-         screensManager](ModificationWindow* window) {
-            if (window == nullptr) return;
-            window->Preload(characterId, charactersController, modifiersController,
-                            _gameController, _rewardUiFactory, screensManager,
-                            _modificationTutorial, _modificationWindows);
-            ShowWindow(window);
+         screensManager](ModificationWindow& window) {
+            window.Preload(characterId, charactersController, modifiersController,
+                           _services.gameController, _services.rewardUiFactory, screensManager,
+                           _services.modificationTutorial, _services.modificationWindows);
         });
 }
 
-void WindowsManager::ShowArenaInfo() {
-    LoadWindowAsset<ArenaInfoWindow>(ArenaInfoWindow::TemplateName, [this](ArenaInfoWindow* window) {
-        if (window != nullptr) ShowWindow(window);
-    });
-}
+void WindowsManager::ShowArenaInfo() { Open<ArenaInfoWindow>(ArenaInfoWindow::TemplateName); }
 
 void WindowsManager::ShowBattle(const std::string& characterId,
                                 kestrune::CharactersController* charactersController) {
@@ -1008,15 +884,13 @@ void WindowsManager::ShowBattleTutorial(const std::string& characterId,
 void WindowsManager::LoadBattle(const std::string& characterId,
                                 kestrune::CharactersController* charactersController,
                                 bool withTutorial) {
-    LoadWindowAsset<BattleWindow>(
-        BattleWindow::TemplateName,
-        [this, characterId, charactersController, withTutorial](BattleWindow* window) {
-            if (window == nullptr) return;
-            window->Preload(characterId, std::make_shared<BattleGameController>(_gameController),
-                            charactersController, _rewardUiFactory, _uiScaler);
-            if (withTutorial) window->PreloadTutorial(_arenaTutorial);
-            ShowWindow(window);
-        });
+    Open<BattleWindow>(BattleWindow::TemplateName, [this, characterId, charactersController,
+                                                    withTutorial](BattleWindow& window) {
+        window.Preload(characterId,
+                       std::make_shared<BattleGameController>(_services.gameController),
+                       charactersController, _services.rewardUiFactory, _uiScaler);
+        if (withTutorial) window.PreloadTutorial(_services.arenaTutorial);
+    });
 }
 
 void WindowsManager::ShowCharacterMutationProgress(
@@ -1032,71 +906,57 @@ void WindowsManager::ShowCharacterMutationProgressTutorialShowMeHow(
 }
 
 void WindowsManager::ShowDungeonBossInfo(std::int32_t bossId, Window::Action onClose) {
-    LoadWindowAsset<DungeonBossInfoWindow>(
+    Open<DungeonBossInfoWindow>(
         DungeonBossInfoWindow::TemplateName,
-        [this, bossId, onClose = std::move(onClose)](DungeonBossInfoWindow* window) mutable {
-            if (window == nullptr) return;
-            window->Preload(bossId, _rewardUiFactory, std::move(onClose));
-            ShowWindow(window);
+        [this, bossId, onClose = std::move(onClose)](DungeonBossInfoWindow& window) mutable {
+            window.Preload(bossId, _services.rewardUiFactory, std::move(onClose));
         });
 }
 
 void WindowsManager::ShowDungeonInfo(Window::Action onClose) {
-    LoadWindowAsset<DungeonInfoWindow>(
-        DungeonInfoWindow::TemplateName,
-        [this, onClose = std::move(onClose)](DungeonInfoWindow* window) mutable {
-            if (window == nullptr) return;
-            window->Preload(std::move(onClose));
-            ShowWindow(window);
-        });
+    Open<DungeonInfoWindow>(DungeonInfoWindow::TemplateName,
+                            [onClose = std::move(onClose)](DungeonInfoWindow& window) mutable {
+                                window.Preload(std::move(onClose));
+                            });
 }
 
 void WindowsManager::ShowDungeonCancelAlert(Window::Action onOk, Window::Action onClose) {
-    LoadWindowAsset<DungeonCancelAlertWindow>(
-        DungeonCancelAlertWindow::TemplateName,
-        [this, onOk = std::move(onOk),
-         onClose = std::move(onClose)](DungeonCancelAlertWindow* window) mutable {
-            if (window == nullptr) return;
-            window->Preload(std::move(onOk), std::move(onClose));
-            ShowWindow(window);
-        });
+    Open<DungeonCancelAlertWindow>(DungeonCancelAlertWindow::TemplateName,
+                                   [onOk = std::move(onOk), onClose = std::move(onClose)](
+                                       DungeonCancelAlertWindow& window) mutable {
+                                       window.Preload(std::move(onOk), std::move(onClose));
+                                   });
 }
 
 void WindowsManager::ShowDungeonWin(Window::Action onClose, const kestrune::Drops& drops) {
-    LoadWindowAsset<DungeonWinWindow>(
+    Open<DungeonWinWindow>(
         DungeonWinWindow::TemplateName,
-        [this, onClose = std::move(onClose), drops](DungeonWinWindow* window) mutable {
-            if (window == nullptr) return;
-            window->Preload(_rewardUiFactory, std::move(onClose), drops, "");
-            ShowWindow(window);
+        [this, onClose = std::move(onClose), drops](DungeonWinWindow& window) mutable {
+            window.Preload(_services.rewardUiFactory, std::move(onClose), drops, "");
         });
 }
 
 void WindowsManager::ShowDungeonLose(ScreensManager* screensManager, std::int32_t dungeonId,
                                      std::int32_t bossId, Window::Action onClose,
                                      Window::Action onReplay, const kestrune::Drops& drops) {
-    LoadWindowAsset<DungeonLoseWindow>(
+    Open<DungeonLoseWindow>(
         DungeonLoseWindow::TemplateName,
         [this, screensManager, dungeonId, bossId, onClose = std::move(onClose),
-         onReplay = std::move(onReplay), drops](DungeonLoseWindow* window) mutable {
-            if (window == nullptr) return;
-            window->Preload(_rewardUiFactory, screensManager, _gameController, dungeonId, bossId,
-                            std::move(onClose), std::move(onReplay), drops, "");
-            window->SetNotEnoughWindows(_notEnoughWindows);
-            ShowWindow(window);
+         onReplay = std::move(onReplay), drops](DungeonLoseWindow& window) mutable {
+            window.Preload(_services.rewardUiFactory, screensManager, _services.gameController,
+                           dungeonId, bossId, std::move(onClose), std::move(onReplay), drops, "");
+            window.SetNotEnoughWindows(_services.notEnoughWindows);
         });
 }
 
 void WindowsManager::ShowDungeonReplayConfirm(std::int32_t dungeonId, std::int32_t bossId,
                                               Window::Action onOk, Window::Action onClose) {
-    LoadWindowAsset<DungeonReplayConfirmWindow>(
+    Open<DungeonReplayConfirmWindow>(
         DungeonReplayConfirmWindow::TemplateName,
         [this, dungeonId, bossId, onOk = std::move(onOk),
-         onClose = std::move(onClose)](DungeonReplayConfirmWindow* window) mutable {
-            if (window == nullptr) return;
-            window->Preload(_rewardUiFactory, dungeonId, bossId, std::move(onOk),
-                            std::move(onClose), false);
-            ShowWindow(window);
+         onClose = std::move(onClose)](DungeonReplayConfirmWindow& window) mutable {
+            window.Preload(_services.rewardUiFactory, dungeonId, bossId, std::move(onOk),
+                           std::move(onClose), false);
         });
 }
 
@@ -1104,15 +964,13 @@ void WindowsManager::ShowDungeonRecovery(ScreensManager* screensManager,
                                          DungeonController* dungeonController,
                                          const kestrune::CharactersData::Character& character,
                                          std::int32_t dungeonId, Window::Action onApply) {
-    LoadWindowAsset<DungeonRecoveryWindow>(
+    Open<DungeonRecoveryWindow>(
         DungeonRecoveryWindow::TemplateName,
         [this, screensManager, dungeonController, character, dungeonId,
-         onApply = std::move(onApply)](DungeonRecoveryWindow* window) mutable {
-            if (window == nullptr) return;
-            window->Preload(_rewardUiFactory, _gameController, screensManager, dungeonController,
-                            character, dungeonId, std::move(onApply));
-            window->SetNotEnoughWindows(_notEnoughWindows);
-            ShowWindow(window);
+         onApply = std::move(onApply)](DungeonRecoveryWindow& window) mutable {
+            window.Preload(_services.rewardUiFactory, _services.gameController, screensManager,
+                           dungeonController, character, dungeonId, std::move(onApply));
+            window.SetNotEnoughWindows(_services.notEnoughWindows);
         });
 }
 
@@ -1120,18 +978,23 @@ void WindowsManager::LoadMutationProgress(ScreensManager* screensManager,
                                           kestrune::CharactersController* charactersController,
                                           const kestrune::CharactersData::Character& card,
                                           bool showMeHow) {
-    LoadWindowAsset<CharacterMutationProgressWindow>(
+    Open<CharacterMutationProgressWindow>(
         CharacterMutationProgressWindow::TemplateName,
         [this, screensManager, charactersController, card,
-         showMeHow](CharacterMutationProgressWindow* window) {
-            if (window == nullptr) return;
-            window->Preload(_rewardUiFactory, charactersController,
-                            std::make_shared<MutationGameController>(_gameController),
-                            std::make_shared<MutationWindows>(this, _notEnoughWindows),
-                            screensManager, card);
-            if (showMeHow) window->PreloadTutorialShowMeHow(MutationShowMeHowTutorial);
-            ShowWindow(window);
+         showMeHow](CharacterMutationProgressWindow& window) {
+            PreloadMutationProgress(window, charactersController, screensManager, card);
+            if (showMeHow) window.PreloadTutorialShowMeHow(_services.mutationShowMeHowTutorial);
         });
+}
+
+void WindowsManager::PreloadMutationProgress(CharacterMutationProgressWindow& window,
+                                             kestrune::CharactersController* charactersController,
+                                             ScreensManager* screensManager,
+                                             const kestrune::CharactersData::Character& card) {
+    window.Preload(_services.rewardUiFactory, charactersController,
+                   std::make_shared<MutationGameController>(_services.gameController),
+                   std::make_shared<MutationWindows>(this, _services.notEnoughWindows),
+                   screensManager, card);
 }
 
 void WindowsManager::ShowCharacterMutationProgressTutorial(
@@ -1139,17 +1002,12 @@ void WindowsManager::ShowCharacterMutationProgressTutorial(
     kestrune::CharactersController* charactersController, ScreensManager* screensManager,
     const kestrune::CharactersData::Character& card, const std::vector<std::int32_t>& modifiers,
     std::function<void(const std::string&)> onApply) {
-    LoadWindowAsset<CharacterMutationProgressWindow>(
+    Open<CharacterMutationProgressWindow>(
         CharacterMutationProgressWindow::TemplateName,
         [this, tutorialStep3Controller, charactersController, screensManager, card, modifiers,
-         onApply = std::move(onApply)](CharacterMutationProgressWindow* window) mutable {
-            if (window == nullptr) return;
-            window->Preload(_rewardUiFactory, charactersController,
-                            std::make_shared<MutationGameController>(_gameController),
-                            std::make_shared<MutationWindows>(this, _notEnoughWindows),
-                            screensManager, card);
-            window->PreloadTutorial(tutorialStep3Controller, modifiers, std::move(onApply));
-            ShowWindow(window);
+         onApply = std::move(onApply)](CharacterMutationProgressWindow& window) mutable {
+            PreloadMutationProgress(window, charactersController, screensManager, card);
+            window.PreloadTutorial(tutorialStep3Controller, modifiers, std::move(onApply));
         });
 }
 
@@ -1157,153 +1015,123 @@ void WindowsManager::ShowCharacterRollbackConfirm(
     kestrune::CharactersController* charactersController,
     const kestrune::CharactersData::Character& card, ScreensManager* screensManager,
     Window::Action onApply, Window::Action onClose) {
-    LoadWindowAsset<CharacterRollbackConfirmWindow>(
+    Open<CharacterRollbackConfirmWindow>(
         CharacterRollbackConfirmWindow::TemplateName,
         [this, charactersController, card, screensManager, onApply = std::move(onApply),
-         onClose = std::move(onClose)](CharacterRollbackConfirmWindow* window) mutable {
-            if (window == nullptr) return;
-            window->Preload(_rewardUiFactory, charactersController, card, std::move(onApply),
-                            std::make_shared<MutationGameController>(_gameController),
-                            std::make_shared<MutationWindows>(this, _notEnoughWindows),
-                            screensManager, std::move(onClose));
-            ShowWindow(window);
+         onClose = std::move(onClose)](CharacterRollbackConfirmWindow& window) mutable {
+            window.Preload(_services.rewardUiFactory, charactersController, card,
+                           std::move(onApply),
+                           std::make_shared<MutationGameController>(_services.gameController),
+                           std::make_shared<MutationWindows>(this, _services.notEnoughWindows),
+                           screensManager, std::move(onClose));
         });
 }
 
 void WindowsManager::ShowCharacterMutationCancel(
     kestrune::CharactersController* charactersController,
     const kestrune::CharactersData::Character& card, Window::Action onApply) {
-    LoadWindowAsset<CharacterMutationCancelWindow>(
+    Open<CharacterMutationCancelWindow>(
         CharacterMutationCancelWindow::TemplateName,
         [this, charactersController, card,
-         onApply = std::move(onApply)](CharacterMutationCancelWindow* window) mutable {
-            if (window == nullptr) return;
-            window->Preload(charactersController, &card, std::move(onApply),
-                            std::make_shared<MutationWindows>(this, _notEnoughWindows));
-            ShowWindow(window);
+         onApply = std::move(onApply)](CharacterMutationCancelWindow& window) mutable {
+            window.Preload(charactersController, &card, std::move(onApply),
+                           std::make_shared<MutationWindows>(this, _services.notEnoughWindows));
         });
 }
 
 void WindowsManager::ShowCharacterMutationInfo(const kestrune::ResponseChar& from,
                                                const kestrune::ResponseChar& to,
                                                Window::Action onClose) {
-    LoadWindowAsset<CharacterMutationInfoWindow>(
+    Open<CharacterMutationInfoWindow>(
         CharacterMutationInfoWindow::TemplateName,
-        [this, from, to, onClose = std::move(onClose)](CharacterMutationInfoWindow* window) mutable {
-            if (window == nullptr) return;
-            window->Preload(_rewardUiFactory, from, to, std::move(onClose),
-                            std::make_shared<MutationWindows>(this, _notEnoughWindows));
-            ShowWindow(window);
+        [this, from, to,
+         onClose = std::move(onClose)](CharacterMutationInfoWindow& window) mutable {
+            window.Preload(_services.rewardUiFactory, from, to, std::move(onClose),
+                           std::make_shared<MutationWindows>(this, _services.notEnoughWindows));
         });
 }
 
 void WindowsManager::ShowCharacterDestroy(const kestrune::CharactersData::Character& character,
                                           ScreensManager* screensManager, bool isCharacterBurn,
                                           Window::Action onDestroyClick) {
-    LoadWindowAsset<CharacterDestroyWindow>(
+    Open<CharacterDestroyWindow>(
         CharacterDestroyWindow::TemplateName,
         [this, character, screensManager, isCharacterBurn,
-         onDestroyClick = std::move(onDestroyClick)](CharacterDestroyWindow* window) mutable {
-            if (window == nullptr) return;
-            window->Preload(character, std::make_shared<RewardGameController>(_gameController),
-                            screensManager, _rewardUiFactory, isCharacterBurn,
-                            std::move(onDestroyClick));
-            ShowWindow(window);
+         onDestroyClick = std::move(onDestroyClick)](CharacterDestroyWindow& window) mutable {
+            window.Preload(character,
+                           std::make_shared<RewardGameController>(_services.gameController),
+                           screensManager, _services.rewardUiFactory, isCharacterBurn,
+                           std::move(onDestroyClick));
         });
 }
 
 void WindowsManager::ShowCharacterBurn(ScreensManager* screensManager,
                                        const kestrune::CharactersData::Character& character) {
-    LoadWindowAsset<CharacterBurnWindow>(
-        CharacterBurnWindow::TemplateName,
-        [this, screensManager, character](CharacterBurnWindow* window) {
-            if (window == nullptr) return;
-            window->Preload(screensManager, character);
-            ShowWindow(window);
-        });
+    Open<CharacterBurnWindow>(CharacterBurnWindow::TemplateName,
+                              [screensManager, character](CharacterBurnWindow& window) {
+                                  window.Preload(screensManager, character);
+                              });
 }
 
 void WindowsManager::ShowCharacterBurnInfo(ScreensManager* screensManager,
                                            const kestrune::CharactersData::Character& character,
                                            const std::string& timeToBurn) {
-    LoadWindowAsset<CharacterBurnInfoWindow>(
+    Open<CharacterBurnInfoWindow>(
         CharacterBurnInfoWindow::TemplateName,
-        [this, screensManager, character, timeToBurn](CharacterBurnInfoWindow* window) {
-            if (window == nullptr) return;
-            window->Preload(screensManager, &character, timeToBurn);
-            ShowWindow(window);
+        [screensManager, character, timeToBurn](CharacterBurnInfoWindow& window) {
+            window.Preload(screensManager, &character, timeToBurn);
         });
 }
 
 void WindowsManager::ShowCharacterAdd(ScreensManager* screensManager) {
-    LoadWindowAsset<CharacterAddWindow>(CharacterAddWindow::TemplateName,
-                                        [this, screensManager](CharacterAddWindow* window) {
-                                            if (window == nullptr) return;
-                                            window->Preload(screensManager);
-                                            ShowWindow(window);
-                                        });
+    Open<CharacterAddWindow>(
+        CharacterAddWindow::TemplateName,
+        [screensManager](CharacterAddWindow& window) { window.Preload(screensManager); });
 }
 
 void WindowsManager::ShowCharacterLogConfirm(const kestrune::CharactersData::Character& character,
                                              const kestrune::ResponseGeneration& generation,
                                              ScreensManager* screensManager) {
-    LoadWindowAsset<CharacterLogConfirmWindow>(
+    Open<CharacterLogConfirmWindow>(
         CharacterLogConfirmWindow::TemplateName,
-        [this, character, generation, screensManager](CharacterLogConfirmWindow* window) {
-            if (window == nullptr) return;
-            window->Preload(&character, generation,
-                            std::make_shared<CardGameController>(_gameController), screensManager,
-                            _rewardUiFactory, _notEnoughWindows);
-            ShowWindow(window);
+        [this, character, generation, screensManager](CharacterLogConfirmWindow& window) {
+            window.Preload(&character, generation,
+                           std::make_shared<CardGameController>(_services.gameController),
+                           screensManager, _services.rewardUiFactory, _services.notEnoughWindows);
         });
 }
 
 void WindowsManager::ShowCharacterRevertInfo(const kestrune::ResponseChar& from,
                                              const kestrune::ResponseChar& to,
                                              Window::Action onClose) {
-    LoadWindowAsset<CharacterRevertInfoWindow>(
+    Open<CharacterRevertInfoWindow>(
         CharacterRevertInfoWindow::TemplateName,
-        [this, from, to, onClose = std::move(onClose)](CharacterRevertInfoWindow* window) mutable {
-            if (window == nullptr) return;
-            window->Preload(from, to, std::move(onClose));
-            ShowWindow(window);
+        [from, to, onClose = std::move(onClose)](CharacterRevertInfoWindow& window) mutable {
+            window.Preload(from, to, std::move(onClose));
         });
 }
 
 void WindowsManager::ShowCharacterInfo(const kestrune::ResponseChar& character,
                                        const std::string& openFrom) {
-    LoadWindowAsset<CharacterInfoWindow>(
-        CharacterInfoWindow::TemplateName,
-        [this, character, openFrom](CharacterInfoWindow* window) {
-            if (window == nullptr) return;
-            window->Preload(_rewardUiFactory, _shareController, character, openFrom);
-            ShowWindow(window);
-        });
+    Open<CharacterInfoWindow>(CharacterInfoWindow::TemplateName,
+                              CharacterInfoFill(*this, character, openFrom));
 }
 
 void WindowsManager::ShowCharacterInfo(const kestrune::CharactersData::Character& character,
                                        const std::string& openFrom) {
-    LoadWindowAsset<CharacterInfoWindow>(
-        CharacterInfoWindow::TemplateName,
-        [this, character, openFrom](CharacterInfoWindow* window) {
-            if (window == nullptr) return;
-            window->Preload(_rewardUiFactory, _shareController, character, openFrom);
-            ShowWindow(window);
-        });
+    Open<CharacterInfoWindow>(CharacterInfoWindow::TemplateName,
+                              CharacterInfoFill(*this, character, openFrom));
 }
 
 void WindowsManager::ShowCharacterPreview(const std::string& imageUrl,
                                           const kestrune::CharactersData::Character& character,
                                           Window::Action onClose) {
-    LoadWindowAsset<CharacterPreviewWindow>(
-        CharacterPreviewWindow::TemplateName,
-        [this, imageUrl, character,
-         onClose = std::move(onClose)](CharacterPreviewWindow* window) mutable {
-            if (window == nullptr) return;
-            window->Preload(imageUrl, character, _rewardUiFactory, _shareController,
-                            std::move(onClose));
-            ShowWindow(window);
-        });
+    Open<CharacterPreviewWindow>(CharacterPreviewWindow::TemplateName,
+                                 [this, imageUrl, character, onClose = std::move(onClose)](
+                                     CharacterPreviewWindow& window) mutable {
+                                     window.Preload(imageUrl, character, _services.rewardUiFactory,
+                                                    _services.shareController, std::move(onClose));
+                                 });
 }
 
 void WindowsManager::ShowCharacterPreview(const std::string& imageUrl,
@@ -1315,49 +1143,32 @@ void WindowsManager::ShowCharacterPreview(const std::string& imageUrl,
 }
 
 void WindowsManager::ShowBetInfoMiniTutorial() {
-    LoadWindowAsset<BetInfoMiniTutorialWindow>(BetInfoMiniTutorialWindow::TemplateName,
-                                               [this](BetInfoMiniTutorialWindow* window) {
-                                                   if (window == nullptr) return;
-                                                   ShowWindow(window);
-                                               });
+    Open<BetInfoMiniTutorialWindow>(BetInfoMiniTutorialWindow::TemplateName);
 }
 
 void WindowsManager::ShowCharacterInfoMiniTutorial() {
-    LoadWindowAsset<CharacterInfoMiniTutorialWindow>(
-        CharacterInfoMiniTutorialWindow::TemplateName,
-        [this](CharacterInfoMiniTutorialWindow* window) {
-            if (window == nullptr) return;
-            ShowWindow(window);
-        });
+    Open<CharacterInfoMiniTutorialWindow>(CharacterInfoMiniTutorialWindow::TemplateName);
 }
 
 void WindowsManager::ShowDailyQuestInfoMiniTutorial() {
-    LoadWindowAsset<DailyQuestInfoMiniTutorialWindow>(
-        DailyQuestInfoMiniTutorialWindow::TemplateName,
-        [this](DailyQuestInfoMiniTutorialWindow* window) {
-            if (window == nullptr) return;
-            ShowWindow(window);
-        });
+    Open<DailyQuestInfoMiniTutorialWindow>(DailyQuestInfoMiniTutorialWindow::TemplateName);
 }
 
 void WindowsManager::ShowDungeonTutorInfo(Window::Action onClose) {
-    LoadWindowAsset<DungeonTutorInfoWindow>(
+    Open<DungeonTutorInfoWindow>(
         DungeonTutorInfoWindow::TemplateName,
-        [this, onClose = std::move(onClose)](DungeonTutorInfoWindow* window) mutable {
-            if (window == nullptr) return;
-            window->Preload(std::move(onClose));
-            ShowWindow(window);
+        [onClose = std::move(onClose)](DungeonTutorInfoWindow& window) mutable {
+            window.Preload(std::move(onClose));
         });
 }
 
 void WindowsManager::ShowDungeonLeagues(DungeonController* dungeonController,
                                         ScreensManager* screensManager) {
-    LoadWindowAsset<DungeonLeaguesWindow>(
+    Open<DungeonLeaguesWindow>(
         DungeonLeaguesWindow::TemplateName,
-        [this, dungeonController, screensManager](DungeonLeaguesWindow* window) {
-            if (window == nullptr) return;
-            window->Preload(dungeonController, _rewardUiFactory, screensManager, _dungeonTutorial);
-            ShowWindow(window);
+        [this, dungeonController, screensManager](DungeonLeaguesWindow& window) {
+            window.Preload(dungeonController, _services.rewardUiFactory, screensManager,
+                           _services.dungeonTutorial);
         });
 }
 

@@ -68,6 +68,7 @@ class IBetResultTutorial;
 class IMutationShowMeHowTutorial;
 class IMutationTutorialStep;
 class IChestRewardTutorial;
+class CharacterMutationProgressWindow;
 class DungeonController;
 class IDungeonTutorial;
 class INotEnoughWindows;
@@ -79,6 +80,37 @@ class IWindowTemplateSource;
 class UiFactory;
 enum class ShowMeHowNotEnoughType : std::int32_t;
 
+// What the windows reach beyond their openers' arguments. Each part is filled in by whoever
+// provides it and may be empty; a window then goes without. The game, tutorial, HUD drop and
+// share controllers register themselves from their constructors and clear their field as they
+// go; the session's composition fills in the rest and clears the tutorial's parts when the
+// tutorial goes.
+struct WindowServices {
+    kestrune::GameController* gameController = nullptr;
+    kestrune::TutorialController* tutorialController = nullptr;
+    kestrune::GameHudDropController* gameHudDropController = nullptr;
+    kestrune::ShareController* shareController = nullptr;
+    // What the disconnection window turns off in a playing tutorial step, and on again.
+    ITutorialHider* tutorialHider = nullptr;
+    // The reward windows' UI factory (of the reward views), the app audio whose music they
+    // lower, and the tutorial they report to.
+    std::shared_ptr<UiFactory> rewardUiFactory;
+    engine::Ref<kestrune::audio::AppAudio> appAudio;
+    IChestRewardTutorial* rewardTutorial = nullptr;
+    IBetResultTutorial* betResultTutorial = nullptr;
+    // Where the energy purchase and the dungeon and mutation windows open the not-enough-money
+    // windows.
+    INotEnoughWindows* notEnoughWindows = nullptr;
+    // What the session's offer windows buy through.
+    std::shared_ptr<kestrune::PurchasesService> purchasesService;
+    IModificationTutorial* modificationTutorial = nullptr;
+    // The windows the modification window opens (not enough coins, the mutation progress).
+    IModificationWindows* modificationWindows = nullptr;
+    IArenaTutorial* arenaTutorial = nullptr;
+    IMutationShowMeHowTutorial* mutationShowMeHowTutorial = nullptr;
+    IDungeonTutorial* dungeonTutorial = nullptr;
+};
+
 // The one popup stack of the client. Windows come from named templates by three routes (the
 // game UI bundle, the built-in resources, templates kept in the scene), are initialised, shown
 // on top of whatever is shown when their load completes (there is no queue), and removed in any
@@ -88,7 +120,8 @@ enum class ShowMeHowNotEnoughType : std::int32_t;
 //
 // Every window is opened through one opener method of this class, named Show followed by the
 // window's purpose: it starts a route with the template name, and its load callback calls the
-// window's Preload with the opener's arguments, then ShowWindow.
+// window's Preload with the opener's arguments, then ShowWindow. Open and its route variants
+// hold those steps; an opener names the template and says how to fill the window.
 //
 // A single object of the application scope; Init comes before any window is opened. It is the
 // game server client's way to its error windows, and the player model's to the chest reward
@@ -122,19 +155,11 @@ public:
               std::shared_ptr<ReloadPublisher> reloadPublisher,
               std::shared_ptr<kestrune::UiScaler> uiScaler);
 
-    // Each controller registers itself from its own constructor.
-    void SetGameController(kestrune::GameController* gameController);
-    void SetTutorialController(kestrune::TutorialController* tutorialController);
-    void SetGameHudDropController(kestrune::GameHudDropController* gameHudDropController);
-    void SetShareController(kestrune::ShareController* shareController);
-    // What the disconnection window turns off in a playing tutorial step, and on again.
-    void SetTutorialHider(ITutorialHider* tutorialHider);
+    // What the openers hand their windows beyond their own arguments, filled in by whoever
+    // provides each part (see WindowServices).
+    WindowServices& Services() { return _services; }
+    const WindowServices& Services() const { return _services; }
 
-    // What the reward windows pass on: the UI factory of the reward views, the app audio whose
-    // music they lower and the tutorial (both may be null).
-    void SetRewardWindowServices(std::shared_ptr<UiFactory> uiFactory,
-                                 kestrune::audio::AppAudio* appAudio,
-                                 IChestRewardTutorial* tutorial);
     // The chest reward window ("ChestReward"); boxType is a ChestBoxType value.
     void ShowChestReward(std::shared_ptr<kestrune::Drops> drops, int boxType,
                          std::function<void()> onDone, bool needLogChestOpening) override;
@@ -223,8 +248,7 @@ public:
     // Reward windows, the bet result and the player-side windows of later subsystems. Until a
     // window's class exists its template is not in the bundle, and its opener opens nothing.
     // The result of a battle or bet ("BetWResult"); openFrom is "battle_result", "bet_result"
-    // or empty. The window reaches the tutorial through `tutorial` (may be null).
-    void SetBetResultTutorial(IBetResultTutorial* tutorial);
+    // or empty. The window reaches the tutorial through the services' betResultTutorial.
     void ShowBetResult(const kestrune::ResponseEvent& data, const std::string& openFrom);
     // The purchase paid earlier and now credited ("RestorePurchase"). When it closes: onClose,
     // then the chest reward window with the answer's drops and the bank item's chest art; when
@@ -268,10 +292,6 @@ public:
     void ShowEnergyRestore(std::shared_ptr<kestrune::EnergyController> energyController,
                            Window::Action onClose);
     void ShowChestBuy(ScreensManager* screensManager, Window::Action onShopClick);
-    // Where the energy purchase opens the not-enough-money windows (may be null).
-    void SetNotEnoughWindows(INotEnoughWindows* notEnoughWindows) {
-        _notEnoughWindows = notEnoughWindows;
-    }
 
     // Reward windows of destroying and levelling up. The destroy reward window ("DestroyReward")
     // sends the destroy request and shows what it gives back; onClose on every way out.
@@ -304,8 +324,7 @@ public:
                              std::function<void(std::int32_t, std::int32_t)> onDestroyClick);
     // The modification of a card ("Modification"): modifiers go into its open slots and the
     // paid mutation starts. It reaches the tutorial and the windows it opens beyond these
-    // (not enough coins, the mutation progress) through the two seams (both may be null).
-    void SetModificationServices(IModificationTutorial* tutorial, IModificationWindows* windows);
+    // (not enough coins, the mutation progress) through the services' two modification seams.
     void ShowModification(const std::string& characterId,
                           kestrune::CharactersController* charactersController,
                           kestrune::ModifiersController* modifiersController,
@@ -330,13 +349,6 @@ public:
         std::shared_ptr<kestrune::BankLibItem> bankLibItem,
         std::shared_ptr<kestrune::PurchasesService> purchasesService,
         kestrune::SaveBurningCardOffersController& controller);
-    // What the session's offer windows buy through.
-    void SetPurchasesService(std::shared_ptr<kestrune::PurchasesService> purchasesService) {
-        _purchasesService = std::move(purchasesService);
-    }
-    const std::shared_ptr<kestrune::PurchasesService>& PurchasesService() const {
-        return _purchasesService;
-    }
     // The sale of one more collection slot ("SlotBuy"): onOkCanBuyClick when the purchase starts,
     // onShopBuy with the shop id when the server has confirmed it.
     void ShowSlotBuy(ScreensManager* screensManager,
@@ -344,22 +356,11 @@ public:
                      std::shared_ptr<kestrune::ShopLibItem> shopLibItem,
                      std::function<void(std::int32_t)> onShopBuy, Window::Action onOkCanBuyClick);
 
-private:
-    std::shared_ptr<kestrune::PurchasesService> _purchasesService;
-
-public:
-
-private:
-    IModificationTutorial* _modificationTutorial = nullptr;
-    IModificationWindows* _modificationWindows = nullptr;
-
-public:
     // The arena chooser ("Arena") of a card: a chosen arena sends the card to battle and closes
     // the chooser, then onArenaItemClick runs (may be null). The first-run and show-me-how
-    // variants reach the tutorial through SetArenaTutorial (may be null). The arena explanation
+    // variants reach the tutorial through the services' arenaTutorial. The arena explanation
     // ("ArenaInfo"). The window that follows a card through its battle ("Battle"), and its
     // tutorial form.
-    void SetArenaTutorial(IArenaTutorial* tutorial);
     void ShowSelectArena(const kestrune::CharactersData::Character& character,
                          kestrune::CharactersController* charactersController,
                          Window::Action onArenaItemClick);
@@ -381,18 +382,17 @@ private:
                          Window::Action onArenaItemClick, bool withTutorial);
     void LoadBattle(const std::string& characterId,
                     kestrune::CharactersController* charactersController, bool withTutorial);
-    IArenaTutorial* _arenaTutorial = nullptr;
 
 public:
     // The mutation windows. The progress window ("CharacterMutationProgress") follows a card's
     // mutation to its result and its accept, retry or revert; its show-me-how variant also
-    // activates the guided scenario's next trigger through MutationShowMeHowTutorial (nothing
-    // when null), its tutorial variant runs the first-run mutation on the step's own countdown
-    // and calls onApply with the card id when the result is applied. The rollback confirm
+    // activates the guided scenario's next trigger through the services'
+    // mutationShowMeHowTutorial (nothing when null), its tutorial variant runs the first-run
+    // mutation on the step's own countdown and calls onApply with the card id when the result is
+    // applied. The rollback confirm
     // ("CharacterRollbackConfirm") and the mutation cancel ("CharacterMutationCancel") windows
     // take a revert to its end; the mutation info ("CharacterMutationInfo") shows a finished one
     // from the events list, onClose (may be null) once it has gone.
-    IMutationShowMeHowTutorial* MutationShowMeHowTutorial = nullptr;
     void ShowCharacterMutationProgress(ScreensManager* screensManager,
                                        kestrune::CharactersController* charactersController,
                                        const kestrune::CharactersData::Character& card);
@@ -418,6 +418,10 @@ private:
     void LoadMutationProgress(ScreensManager* screensManager,
                               kestrune::CharactersController* charactersController,
                               const kestrune::CharactersData::Character& card, bool showMeHow);
+    void PreloadMutationProgress(CharacterMutationProgressWindow& window,
+                                 kestrune::CharactersController* charactersController,
+                                 ScreensManager* screensManager,
+                                 const kestrune::CharactersData::Character& card);
 
 public:
 
@@ -478,8 +482,7 @@ public:
                              std::int32_t dungeonId, Window::Action onApply);
     // The dungeon leagues ("DungeonLeagues"): a tapped league opens its map through the screens
     // manager (nothing switches when it is null). The guided dungeon scenario reaches the window
-    // through SetDungeonTutorial (may be null).
-    void SetDungeonTutorial(IDungeonTutorial* tutorial) { _dungeonTutorial = tutorial; }
+    // through the services' dungeonTutorial.
     void ShowDungeonLeagues(DungeonController* dungeonController, ScreensManager* screensManager);
 
     // The mini-tutorials: one animated page each that explains the bet screen
@@ -515,7 +518,22 @@ protected:
     template <class T>
     void LoadWindowAssetFromAppContent(T* windowTemplate, std::function<void(T*)> callback);
 
+    // The openers' one shape: the route loads the template, a component that is not a T ends
+    // there, fill hands the window the opener's arguments (may be null), then ShowWindow.
+    template <class T>
+    using Fill = std::function<void(T& window)>;
+    template <class T>
+    void Open(std::string name, Fill<T> fill = nullptr);
+    template <class T>
+    void Open(std::string name, engine::Transform* parent, Fill<T> fill);
+    template <class T>
+    void OpenFromResources(std::string name, Fill<T> fill);
+    template <class T>
+    void OpenFromAppContent(T* windowTemplate, Fill<T> fill);
+
 private:
+    template <class T>
+    std::function<void(T*)> ThenShow(Fill<T> fill);
     // Init for every new component that is a window, with the manager's services.
     template <class T>
     void InitIfWindow(T* component);
@@ -539,17 +557,8 @@ private:
     std::shared_ptr<kestrune::UiScaler> _uiScaler;
     std::shared_ptr<kestrune::PlayerController> _playerController;
     std::shared_ptr<kestrune::SettingsController> _settingsController;
-    kestrune::GameController* _gameController = nullptr;
-    kestrune::TutorialController* _tutorialController = nullptr;
-    kestrune::GameHudDropController* _gameHudDropController = nullptr;
-    kestrune::ShareController* _shareController = nullptr;
-    ITutorialHider* _tutorialHider = nullptr;
     std::shared_ptr<IAppContent> _appContent;
-    std::shared_ptr<UiFactory> _rewardUiFactory;
-    engine::Ref<kestrune::audio::AppAudio> _appAudio;
-    IChestRewardTutorial* _rewardTutorial = nullptr;
-    IBetResultTutorial* _betResultTutorial = nullptr;
-    INotEnoughWindows* _notEnoughWindows = nullptr;
+    WindowServices _services;
     // Share loaders asked for whose templates are still loading, and the hides asked for
     // meanwhile, which each such loader takes as it is shown.
     int _shareLoadersLoading = 0;
@@ -567,9 +576,6 @@ private:
     vornhald::Subscription _hiderClickSubscription;
     // Loads that finish after the manager is gone stop there.
     std::shared_ptr<WindowsManager*> _lifetime;
-
-private:
-    IDungeonTutorial* _dungeonTutorial = nullptr;
 };
 
 template <class T>
@@ -617,6 +623,35 @@ void WindowsManager::LoadWindowAssetFromAppContent(T* windowTemplate,
     T* component = engine::Instantiate(*windowTemplate, WindowsParent());
     InitIfWindow(component);
     if (callback) callback(component);
+}
+
+template <class T>
+void WindowsManager::Open(std::string name, Fill<T> fill) {
+    LoadWindowAsset<T>(std::move(name), ThenShow<T>(std::move(fill)));
+}
+
+template <class T>
+void WindowsManager::Open(std::string name, engine::Transform* parent, Fill<T> fill) {
+    LoadWindowAsset<T>(std::move(name), parent, ThenShow<T>(std::move(fill)));
+}
+
+template <class T>
+void WindowsManager::OpenFromResources(std::string name, Fill<T> fill) {
+    LoadWindowAssetFromResources<T>(std::move(name), ThenShow<T>(std::move(fill)));
+}
+
+template <class T>
+void WindowsManager::OpenFromAppContent(T* windowTemplate, Fill<T> fill) {
+    LoadWindowAssetFromAppContent<T>(windowTemplate, ThenShow<T>(std::move(fill)));
+}
+
+template <class T>
+std::function<void(T*)> WindowsManager::ThenShow(Fill<T> fill) {
+    return [this, fill = std::move(fill)](T* window) {
+        if (window == nullptr) return;
+        if (fill) fill(*window);
+        ShowWindow(window);
+    };
 }
 
 template <class T>

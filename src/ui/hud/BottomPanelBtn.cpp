@@ -14,6 +14,7 @@
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TransformShortcuts.h"
 #include "platform/tween/UiShortcuts.h"
+#include "ui/widgets/FlatRecord.h"
 
 #include <algorithm>
 #include <string>
@@ -31,18 +32,6 @@ constexpr float kSettle = 0.08f;
 constexpr float kHopUp = 10.0f;
 constexpr float kHopScale = 0.15f;
 
-void BindSettings(engine::Binder& binder, const std::string& prefix,
-                  BottomPanelBtn::Settings& settings) {
-    binder.Asset(prefix + ".Bg", settings.Bg);
-    binder.Field(prefix + ".Width", settings.Width);
-    binder.Field(prefix + ".IconY", settings.IconY);
-    binder.Field(prefix + ".IconScale", settings.IconScale);
-    binder.Field(prefix + ".ShowLeftArrow", settings.ShowLeftArrow);
-    binder.Field(prefix + ".ShowRightArrow", settings.ShowRightArrow);
-    binder.Field(prefix + ".ShowTitle", settings.ShowTitle);
-    binder.Field(prefix + ".TitleY", settings.TitleY);
-}
-
 void SetAlpha(engine::Graphic& graphic, float alpha) {
     engine::Color color = graphic.color();
     color.a = alpha;
@@ -50,6 +39,17 @@ void SetAlpha(engine::Graphic& graphic, float alpha) {
 }
 
 }  // namespace
+
+void BottomPanelBtn::Settings::Bind(FlatRecord& record) {
+    record.Asset("Bg", Bg)
+        .Field("Width", Width)
+        .Field("IconY", IconY)
+        .Field("IconScale", IconScale)
+        .Field("ShowLeftArrow", ShowLeftArrow)
+        .Field("ShowRightArrow", ShowRightArrow)
+        .Field("ShowTitle", ShowTitle)
+        .Field("TitleY", TitleY);
+}
 
 void BottomPanelBtn::RegisterComponent() {
     engine::ComponentRegistry::Register<BottomPanelBtn>("BottomPanelBtn");
@@ -141,8 +141,8 @@ void BottomPanelBtn::Bind(engine::Binder& binder) {
     binder.Reference("_title", _title);
     binder.Reference("_leftArrow", _leftArrow);
     binder.Reference("_rightArrow", _rightArrow);
-    BindSettings(binder, "_availableSettings", _availableSettings);
-    BindSettings(binder, "_selectedSettings", _selectedSettings);
+    FlatRecord::Bind(binder, "_availableSettings", _availableSettings);
+    FlatRecord::Bind(binder, "_selectedSettings", _selectedSettings);
     engine::BindFields::OptionalReference(binder, "_notifyLabel", _notifyLabel);
     engine::BindFields::OptionalReference(binder, "_effects", _effects);
     binder.Reference("tutorialAreaTapRect", tutorialAreaTapRect);

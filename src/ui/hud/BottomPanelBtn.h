@@ -27,6 +27,8 @@ class Sequence;
 
 namespace kestrune::ui {
 
+class FlatRecord;
+
 // One button of the bottom bar. It is not a BaseBtn: it wraps the standard button itself, makes
 // no click sound (only the selection haptic) and animates its own layout between two looks, the
 // narrow "available" one and the wide "selected" one with title and arrows. It is also the
@@ -50,6 +52,8 @@ public:
         bool ShowRightArrow = false;
         bool ShowTitle = false;
         float TitleY = 0.0f;
+
+        void Bind(FlatRecord& record);
     };
 
     static void RegisterComponent();

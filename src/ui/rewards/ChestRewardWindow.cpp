@@ -208,9 +208,6 @@ void ChestRewardWindow::Bind(engine::Binder& binder) {
     binder.Reference("_titleRect", _titleRect);
     binder.Reference("_titleAllReward", _titleAllReward);
     binder.Reference("_allRewardsContent", _allRewardsContent);
-    binder.Reference("_cardsLayoutGroup", _cardsLayoutGroup);
-    binder.Reference("_currencyLayoutGroup", _currencyLayoutGroup);
-    binder.Reference("_ModifiersLayoutGroup", _ModifiersLayoutGroup);
     binder.Reference("_allRewardsTapText", _allRewardsTapText);
     binder.Asset("_chestBoxBrown", _chestBoxBrown);
     binder.Asset("_chestBoxSilver", _chestBoxSilver);
@@ -221,12 +218,7 @@ void ChestRewardWindow::Bind(engine::Binder& binder) {
     binder.Asset("_dropAnimUserXP", _dropAnimUserXP);
     binder.Asset("_uiCardAnimation", _uiCardAnimation);
     binder.Asset("_uiModifierAnimation", _uiModifierAnimation);
-    binder.Asset("_dropSmallCurrency1", _dropSmallCurrency1);
-    binder.Asset("_dropSmallCurrency2", _dropSmallCurrency2);
-    binder.Asset("_dropSmallEnergy", _dropSmallEnergy);
-    binder.Asset("_dropSmallUserXP", _dropSmallUserXP);
-    binder.Asset("_dropSmallCard", _dropSmallCard);
-    binder.Asset("_dropSmallModifier", _dropSmallModifier);
+    _smallRewardRows.Bind(binder, "_ModifiersLayoutGroup");
     binder.Reference("_tutorialTapArea", _tutorialTapArea);
 }
 
@@ -512,38 +504,8 @@ tasks::Task<void> ChestRewardWindow::ShowAllRewards() {
 
 void ChestRewardWindow::LoadAllDrops() {
     if (!_drops) return;
-    _summary.Clear();
     audio::GameAudioController::PlaySound(*this, "chest_open_final");
-    for (const std::shared_ptr<DropItem>& item : _drops->GetAllDropItems()) {
-        switch (static_cast<EDropType>(item->type)) {
-            case EDropType::CURRENCY1:
-                _summary.LoadSmall(_dropSmallCurrency1, _currencyLayoutGroup.get(), *item,
-                                   _uiFactory.get());
-                break;
-            case EDropType::CURRENCY2:
-                _summary.LoadSmall(_dropSmallCurrency2, _currencyLayoutGroup.get(), *item,
-                                   _uiFactory.get());
-                break;
-            case EDropType::ENERGY:
-                _summary.LoadSmall(_dropSmallEnergy, _currencyLayoutGroup.get(), *item,
-                                   _uiFactory.get());
-                break;
-            case EDropType::USER_XP:
-                _summary.LoadSmall(_dropSmallUserXP, _currencyLayoutGroup.get(), *item,
-                                   _uiFactory.get());
-                break;
-            case EDropType::CARDS:
-                _summary.LoadSmall(_dropSmallCard, _cardsLayoutGroup.get(), *item,
-                                   _uiFactory.get());
-                break;
-            case EDropType::MODIFIERS:
-            case EDropType::PARTS:
-                _summary.LoadSmall(_dropSmallModifier, _ModifiersLayoutGroup.get(), *item,
-                                   _uiFactory.get());
-                break;
-            default: break;
-        }
-    }
+    _smallRewardRows.Load(*_drops, _summary, _uiFactory.get());
 }
 
 void ChestRewardWindow::OnSkipBtnClick() {

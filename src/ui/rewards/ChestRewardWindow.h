@@ -9,6 +9,7 @@
 #include "ui/framework/Window.h"
 #include "ui/rewards/ChestBoxType.h"
 #include "ui/rewards/RewardSummary.h"
+#include "ui/rewards/SmallRewardRows.h"
 
 #include <cstdint>
 #include <functional>
@@ -57,11 +58,10 @@ class UiFactory;
 // Template fields: those of Window; the references "_skipBtn", "_contentHider",
 // "_chestContent", "_chestTitle", "_chestTapBtn", "_rewardContent", "_rewardContentPlace",
 // "_rewardTapBtn", "_rewardTapText", "_titleRect", "_titleAllReward", "_allRewardsContent",
-// "_cardsLayoutGroup", "_currencyLayoutGroup", "_ModifiersLayoutGroup", "_allRewardsTapText",
-// "_tutorialTapArea"; the template assets "_chestBoxBrown", "_chestBoxSilver", "_chestBoxGold",
-// "_dropAnimCurrency1", "_dropAnimCurrency2", "_dropAnimEnergy", "_dropAnimUserXP",
-// "_uiCardAnimation", "_uiModifierAnimation", "_dropSmallCurrency1", "_dropSmallCurrency2",
-// "_dropSmallEnergy", "_dropSmallUserXP", "_dropSmallCard", "_dropSmallModifier".
+// "_allRewardsTapText", "_tutorialTapArea"; the template assets "_chestBoxBrown",
+// "_chestBoxSilver", "_chestBoxGold", "_dropAnimCurrency1", "_dropAnimCurrency2",
+// "_dropAnimEnergy", "_dropAnimUserXP", "_uiCardAnimation", "_uiModifierAnimation"; those of
+// SmallRewardRows, its modifier row named "_ModifiersLayoutGroup".
 class ChestRewardWindow : public Window {
 public:
     static constexpr const char* TemplateName = "ChestReward";
@@ -137,9 +137,6 @@ private:
     engine::Ref<engine::RectTransform> _titleRect;
     engine::Ref<engine::Text> _titleAllReward;
     engine::Ref<engine::GameObject> _allRewardsContent;
-    engine::Ref<engine::LayoutGroup> _cardsLayoutGroup;
-    engine::Ref<engine::LayoutGroup> _currencyLayoutGroup;
-    engine::Ref<engine::LayoutGroup> _ModifiersLayoutGroup;
     engine::Ref<engine::Text> _allRewardsTapText;
     std::shared_ptr<engine::Prefab> _chestBoxBrown;
     std::shared_ptr<engine::Prefab> _chestBoxSilver;
@@ -150,12 +147,9 @@ private:
     std::shared_ptr<engine::Prefab> _dropAnimUserXP;
     std::shared_ptr<engine::Prefab> _uiCardAnimation;
     std::shared_ptr<engine::Prefab> _uiModifierAnimation;
-    std::shared_ptr<engine::Prefab> _dropSmallCurrency1;
-    std::shared_ptr<engine::Prefab> _dropSmallCurrency2;
-    std::shared_ptr<engine::Prefab> _dropSmallEnergy;
-    std::shared_ptr<engine::Prefab> _dropSmallUserXP;
-    std::shared_ptr<engine::Prefab> _dropSmallCard;
-    std::shared_ptr<engine::Prefab> _dropSmallModifier;
+    // The summary's rows ("_cardsLayoutGroup", "_currencyLayoutGroup", "_ModifiersLayoutGroup")
+    // and small item templates.
+    SmallRewardRows _smallRewardRows;
     engine::Ref<engine::RectTransform> _tutorialTapArea;
 
     std::shared_ptr<UiFactory> _uiFactory;

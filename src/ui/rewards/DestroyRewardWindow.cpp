@@ -197,11 +197,11 @@ void DestroyRewardWindow::Bind(engine::Binder& binder) {
     binder.Reference("_allRewardsContentHider", _allRewardsContentHider);
     binder.Reference("_titleRect", _titleRect);
     binder.Reference("_allRewardsContent", _allRewardsContent);
-    binder.Reference("_currencyLayoutGroup", _currencyLayoutGroup);
-    binder.Reference("_modifiersLayoutGroup", _modifiersLayoutGroup);
-    binder.Asset("_dropSmallCurrency2", _dropSmallCurrency2);
-    binder.Asset("_dropSmallUserXP", _dropSmallUserXP);
-    binder.Asset("_dropSmallModifier", _dropSmallModifier);
+    binder.Reference("_currencyLayoutGroup", _smallRewardRows.currencyLayoutGroup);
+    binder.Reference("_modifiersLayoutGroup", _smallRewardRows.modifiersLayoutGroup);
+    binder.Asset("_dropSmallCurrency2", _smallRewardRows.dropSmallCurrency2);
+    binder.Asset("_dropSmallUserXP", _smallRewardRows.dropSmallUserXP);
+    binder.Asset("_dropSmallModifier", _smallRewardRows.dropSmallModifier);
 }
 
 void DestroyRewardWindow::AttachListeners() {
@@ -294,24 +294,9 @@ tasks::Task<void> DestroyRewardWindow::ShowAllRewards() {
 
 void DestroyRewardWindow::LoadAllDrops() {
     if (!_drops) throw std::logic_error("LoadAllDrops drops not exists");
-    _summary.Clear();
-    for (const std::shared_ptr<DropItem>& item : _drops->GetAllDropItems()) {
-        switch (static_cast<EDropType>(item->type)) {
-            case EDropType::CURRENCY2:
-                _summary.LoadSmall(_dropSmallCurrency2, _currencyLayoutGroup.get(), *item,
-                                   _uiFactory.get());
-                break;
-            case EDropType::USER_XP:
-                _summary.LoadSmall(_dropSmallUserXP, _currencyLayoutGroup.get(), *item,
-                                   _uiFactory.get());
-                break;
-            case EDropType::PARTS:
-                _summary.LoadSmall(_dropSmallModifier, _modifiersLayoutGroup.get(), *item,
-                                   _uiFactory.get());
-                break;
-            default: break;
-        }
-    }
+    // Destroying gives coins, user experience and modifier parts; nothing else is summarised.
+    _smallRewardRows.Load(*_drops, _summary, _uiFactory.get(),
+                          {EDropType::CURRENCY2, EDropType::USER_XP, EDropType::PARTS});
 }
 
 bool DestroyRewardWindow::BeginStep(const tasks::CompletionSource<void>& done) {

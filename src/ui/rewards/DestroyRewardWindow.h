@@ -10,6 +10,7 @@
 #include "ui/framework/Window.h"
 #include "ui/rewards/ItemDestroyType.h"
 #include "ui/rewards/RewardSummary.h"
+#include "ui/rewards/SmallRewardRows.h"
 
 #include <cstdint>
 #include <functional>
@@ -106,11 +107,8 @@ private:
     engine::Ref<Hider> _allRewardsContentHider;
     engine::Ref<engine::RectTransform> _titleRect;
     engine::Ref<engine::GameObject> _allRewardsContent;
-    engine::Ref<engine::LayoutGroup> _currencyLayoutGroup;
-    engine::Ref<engine::LayoutGroup> _modifiersLayoutGroup;
-    std::shared_ptr<engine::Prefab> _dropSmallCurrency2;
-    std::shared_ptr<engine::Prefab> _dropSmallUserXP;
-    std::shared_ptr<engine::Prefab> _dropSmallModifier;
+    // The summary's two rows and three small item templates (the fields named above).
+    SmallRewardRows _smallRewardRows;
 
     // Raised when the drops of the answer are known.
     vornhald::Event<> OnDestroyResponse;

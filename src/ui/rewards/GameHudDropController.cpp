@@ -50,7 +50,7 @@ GameHudDropController::GameHudDropController(engine::Transform* hudDropLayer,
       _moneyController(std::move(moneyController)),
       _energyController(std::move(energyController)),
       _hudDropLayer(hudDropLayer) {
-    if (windowsManager != nullptr) windowsManager->SetGameHudDropController(this);
+    if (windowsManager != nullptr) windowsManager->Services().gameHudDropController = this;
 }
 
 GameHudDropController::~GameHudDropController() { Dispose(); }

@@ -45,9 +45,9 @@ void LeveUpWindow::RegisterComponent() {
     engine::ComponentRegistry::Register<LeveUpWindow>("LeveUpWindow");
 }
 
-DummyBtn* LeveUpWindow::CloseBtn() const { return _closeBtn.get(); }
+DummyBtn* LeveUpWindow::CloseBtn() const { return _page.closeBtn.get(); }
 
-TextBtn* LeveUpWindow::OkBtn() const { return _okBtn.get(); }
+TextBtn* LeveUpWindow::OkBtn() const { return _page.okBtn.get(); }
 
 void LeveUpWindow::Preload(const ResponseEvent& e,
                            std::shared_ptr<IRewardGameController> gameController,
@@ -63,15 +63,15 @@ void LeveUpWindow::Preload(const ResponseEvent& e,
 void LeveUpWindow::Load() {
     Window::Load();
     const LocaleLibData* texts = Texts();
-    _title->SetText(texts != nullptr ? texts->windows.userLevelup.title : "");
-    _description->SetText(texts != nullptr ? texts->windows.userLevelup.description : "");
-    _titleLevelUp->SetText(std::to_string(_responseEvent.level));
+    _page.title->SetText(texts != nullptr ? texts->windows.userLevelup.title : "");
+    _page.description->SetText(texts != nullptr ? texts->windows.userLevelup.description : "");
+    _page.titleLevelUp->SetText(std::to_string(_responseEvent.level));
 
     _drops = std::make_shared<kestrune::Drops>();
     if (_responseEvent.drop) _drops->LoadFromServer(*_responseEvent.drop);
     if (texts != nullptr) {
-        _okBtn->SetText(_drops->IsEmpty() ? texts->shared.buttons.ok
-                                          : texts->windows.userLevelup.btn);
+        _page.okBtn->SetText(_drops->IsEmpty() ? texts->shared.buttons.ok
+                                               : texts->windows.userLevelup.btn);
     }
     _lightAnimation->Init();
     _lightAnimation->Show();
@@ -81,10 +81,8 @@ void LeveUpWindow::Load() {
     try {
         _currentLevelLib = &LevelRewardRows::Level(_responseEvent.level - 1);
         _newLevelLib = &LevelRewardRows::Level(_responseEvent.level);
-        _chestBoxType = LevelRewardRows::Add(
-            _rewardContent.get(), _rewardItemTemplate,
-            {_energyIcon, _timeIcon, _chestSpite.Bronze1, _chestSpite.Silver1, _chestSpite.Gold1},
-            *_currentLevelLib, *_newLevelLib, !_drops->IsEmpty());
+        _chestBoxType = LevelRewardRows::Add(_page.rewardContent.get(), _page.rows,
+                                             *_currentLevelLib, *_newLevelLib, !_drops->IsEmpty());
     } catch (const std::exception& error) {
         Debug::LogException(error);
         return;
@@ -151,31 +149,14 @@ void LeveUpWindow::Dispose() {
 
 void LeveUpWindow::Bind(engine::Binder& binder) {
     Window::Bind(binder);
-    binder.Reference("_title", _title);
-    binder.Reference("_description", _description);
-    binder.Reference("_closeBtn", _closeBtn);
-    binder.Reference("_okBtn", _okBtn);
-    binder.Reference("_titleLevelUp", _titleLevelUp);
-    binder.Reference("_rewardContent", _rewardContent);
-    binder.Asset("_rewardItemTemplate", _rewardItemTemplate);
-    binder.Asset("_energyIcon", _energyIcon);
-    binder.Asset("_timeIcon", _timeIcon);
-    binder.Asset("_chestSpite.Bronze1", _chestSpite.Bronze1);
-    binder.Asset("_chestSpite.Silver1", _chestSpite.Silver1);
-    binder.Asset("_chestSpite.Gold1", _chestSpite.Gold1);
+    _page.Bind(binder);
     binder.Reference("_lightAnimation", _lightAnimation);
     binder.References("_tutorialMask", _tutorialMask);
 }
 
-void LeveUpWindow::AttachListeners() {
-    _closeBtnHandle = _closeBtn->AddListener([this] { Hide(nullptr); });
-    _okBtnHandle = _okBtn->AddListener([this] { Hide(nullptr); });
-}
+void LeveUpWindow::AttachListeners() { _page.AttachHide(*this); }
 
-void LeveUpWindow::DetachListeners() {
-    _closeBtn->RemoveListener(_closeBtnHandle);
-    _okBtn->RemoveListener(_okBtnHandle);
-}
+void LeveUpWindow::DetachListeners() { _page.DetachHide(); }
 
 void LeveUpWindow::ShowAnimationComplete() {
     Window::ShowAnimationComplete();

@@ -6,6 +6,7 @@
 #include "ui/buttons/BaseBtn.h"
 #include "ui/framework/Window.h"
 #include "ui/rewards/ChestBoxType.h"
+#include "ui/rewards/LevelRewardRows.h"
 
 #include <cstdint>
 #include <memory>
@@ -38,10 +39,8 @@ class TextBtn;
 // drops and chest, whose completion lets the level-up drop fly into the HUD; without drops the
 // drop flies at once. The close step runs when the hide starts, while the window fades out.
 //
-// Template fields: those of Window; the references "_title", "_description", "_closeBtn",
-// "_okBtn", "_titleLevelUp", "_rewardContent", "_lightAnimation", "_tutorialMask" (a list of
-// images); the template assets "_rewardItemTemplate" (a RewardLevelUpItem), "_energyIcon",
-// "_timeIcon", "_chestSpite.Bronze1", "_chestSpite.Silver1", "_chestSpite.Gold1" (sprites).
+// Template fields: those of Window and of LevelRewardRows::Page; the references
+// "_lightAnimation", "_tutorialMask" (a list of images).
 class LeveUpWindow : public Window {
 public:
     static constexpr const char* TemplateName = "LevelUp";
@@ -49,11 +48,7 @@ public:
     // The rate-us hook's screen (the collections page).
     static constexpr std::int32_t CollectionsScreen = 20;
 
-    struct Chest {
-        std::shared_ptr<engine::Sprite> Bronze1;
-        std::shared_ptr<engine::Sprite> Silver1;
-        std::shared_ptr<engine::Sprite> Gold1;
-    };
+    using Chest = LevelRewardRows::Chest;
 
     static void RegisterComponent();
 
@@ -89,16 +84,7 @@ private:
     void ShowChestReward();
     void AfterReward();
 
-    engine::Ref<engine::Text> _title;
-    engine::Ref<engine::Text> _description;
-    engine::Ref<DummyBtn> _closeBtn;
-    engine::Ref<TextBtn> _okBtn;
-    engine::Ref<engine::Text> _titleLevelUp;
-    engine::Ref<engine::RectTransform> _rewardContent;
-    std::shared_ptr<engine::Prefab> _rewardItemTemplate;
-    std::shared_ptr<engine::Sprite> _energyIcon;
-    std::shared_ptr<engine::Sprite> _timeIcon;
-    Chest _chestSpite;
+    LevelRewardRows::Page _page;
     engine::Ref<LightAnimation> _lightAnimation;
     std::vector<engine::Ref<engine::Image>> _tutorialMask;
 
@@ -112,8 +98,6 @@ private:
     const UserLevelLibItem* _newLevelLib = nullptr;
     ChestBoxType _chestBoxType = ChestBoxType::None;
 
-    BaseBtn::ListenerHandle _closeBtnHandle = 0;
-    BaseBtn::ListenerHandle _okBtnHandle = 0;
     bool _rewardShown = false;
 };
 

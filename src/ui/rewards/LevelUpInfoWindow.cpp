@@ -33,21 +33,19 @@ void LevelUpInfoWindow::Load() {
     const LocaleLibrary* library = LocaleLibrary::Instance();
     if (const LocaleLibData* texts = library != nullptr ? library->Locale() : nullptr) {
         const auto& info = texts->windows.userLevelupInfo;
-        _title->SetText(info.title);
-        _description->SetText(info.description);
+        _page.title->SetText(info.title);
+        _page.description->SetText(info.description);
         _titleReward->SetText(info.titleReward);
-        _okBtn->SetText(info.okBtn);
+        _page.okBtn->SetText(info.okBtn);
     }
-    _titleLevelUp->SetText(std::to_string(_responseEvent.level));
+    _page.titleLevelUp->SetText(std::to_string(_responseEvent.level));
     _drops = std::make_shared<kestrune::Drops>();
     if (_responseEvent.drop) _drops->LoadFromServer(*_responseEvent.drop);
     // A missing level record or an unknown chest is a content error: the view still closes.
     try {
-        LevelRewardRows::Add(
-            _rewardContent.get(), _rewardItemTemplate,
-            {_energyIcon, _timeIcon, _chestSpite.Bronze1, _chestSpite.Silver1, _chestSpite.Gold1},
-            LevelRewardRows::Level(_responseEvent.level - 1),
-            LevelRewardRows::Level(_responseEvent.level), !_drops->IsEmpty());
+        LevelRewardRows::Add(_page.rewardContent.get(), _page.rows,
+                             LevelRewardRows::Level(_responseEvent.level - 1),
+                             LevelRewardRows::Level(_responseEvent.level), !_drops->IsEmpty());
     } catch (const std::exception& error) {
         vornhald::debugging::Debug::LogException(error);
     }
@@ -62,30 +60,13 @@ void LevelUpInfoWindow::Dispose() {
 
 void LevelUpInfoWindow::Bind(engine::Binder& binder) {
     Window::Bind(binder);
-    binder.Reference("_title", _title);
-    binder.Reference("_description", _description);
-    binder.Reference("_closeBtn", _closeBtn);
-    binder.Reference("_okBtn", _okBtn);
-    binder.Reference("_titleLevelUp", _titleLevelUp);
-    binder.Reference("_rewardContent", _rewardContent);
+    _page.Bind(binder);
     binder.Reference("_titleReward", _titleReward);
-    binder.Asset("_rewardItemTemplate", _rewardItemTemplate);
-    binder.Asset("_energyIcon", _energyIcon);
-    binder.Asset("_timeIcon", _timeIcon);
-    binder.Asset("_chestSpite.Bronze1", _chestSpite.Bronze1);
-    binder.Asset("_chestSpite.Silver1", _chestSpite.Silver1);
-    binder.Asset("_chestSpite.Gold1", _chestSpite.Gold1);
 }
 
-void LevelUpInfoWindow::AttachListeners() {
-    _closeBtnHandle = _closeBtn->AddListener([this] { Hide(nullptr); });
-    _okBtnHandle = _okBtn->AddListener([this] { Hide(nullptr); });
-}
+void LevelUpInfoWindow::AttachListeners() { _page.AttachHide(*this); }
 
-void LevelUpInfoWindow::DetachListeners() {
-    _closeBtn->RemoveListener(_closeBtnHandle);
-    _okBtn->RemoveListener(_okBtnHandle);
-}
+void LevelUpInfoWindow::DetachListeners() { _page.DetachHide(); }
 
 void LevelUpInfoWindow::HideAnimationComplete() {
     Window::HideAnimationComplete();

@@ -4,6 +4,7 @@
 #include "server/responses/ResponseEvent.h"
 #include "ui/buttons/BaseBtn.h"
 #include "ui/framework/Window.h"
+#include "ui/rewards/LevelRewardRows.h"
 
 #include <memory>
 
@@ -26,19 +27,12 @@ class TextBtn;
 // A read-only view of a past user level-up: the level and the rows of what it brought; no
 // reward. onClose when it has gone.
 //
-// Template fields: those of Window; the references "_title", "_description", "_closeBtn",
-// "_okBtn", "_titleLevelUp", "_rewardContent", "_titleReward"; the template assets
-// "_rewardItemTemplate", "_energyIcon", "_timeIcon", "_chestSpite.Bronze1",
-// "_chestSpite.Silver1", "_chestSpite.Gold1".
+// Template fields: those of Window and of LevelRewardRows::Page; the reference "_titleReward".
 class LevelUpInfoWindow : public Window {
 public:
     static constexpr const char* TemplateName = "LevelUpInfo";
 
-    struct Chest {
-        std::shared_ptr<engine::Sprite> Bronze1;
-        std::shared_ptr<engine::Sprite> Silver1;
-        std::shared_ptr<engine::Sprite> Gold1;
-    };
+    using Chest = LevelRewardRows::Chest;
 
     static void RegisterComponent();
 
@@ -54,24 +48,12 @@ protected:
     void HideAnimationComplete() override;
 
 private:
-    engine::Ref<engine::Text> _title;
-    engine::Ref<engine::Text> _description;
-    engine::Ref<DummyBtn> _closeBtn;
-    engine::Ref<TextBtn> _okBtn;
-    engine::Ref<engine::Text> _titleLevelUp;
-    engine::Ref<engine::RectTransform> _rewardContent;
+    LevelRewardRows::Page _page;
     engine::Ref<engine::Text> _titleReward;
-    std::shared_ptr<engine::Prefab> _rewardItemTemplate;
-    std::shared_ptr<engine::Sprite> _energyIcon;
-    std::shared_ptr<engine::Sprite> _timeIcon;
-    Chest _chestSpite;
 
     ResponseEvent _responseEvent;
     Action _onClose;
     std::shared_ptr<kestrune::Drops> _drops;
-
-    BaseBtn::ListenerHandle _closeBtnHandle = 0;
-    BaseBtn::ListenerHandle _okBtnHandle = 0;
 };
 
 }  // namespace kestrune::ui

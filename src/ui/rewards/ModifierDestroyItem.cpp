@@ -26,9 +26,7 @@ void ModifierDestroyItem::Load(UiFactory& uiFactory, std::int32_t modifierId) {
     if (!_modifierLib) return;
     _nameModifier->SetText(_modifierLib->title);
     ModifierViewParts::LoadIcon(*_uiFactory, *_modifierLib, _imageModifier);
-    const RarityContent* record =
-        ModifierViewParts::Pick(_modifierLib->Rarity(), _commonRarity, _rareRarity, _epicRarity,
-                                _legendaryRarity, _seasonRarity);
+    const RarityContent* record = _rarityLooks.Pick(_modifierLib->Rarity());
     if (record != nullptr) _borderModifier->SetSprite(record->Border);
 }
 
@@ -47,11 +45,7 @@ void ModifierDestroyItem::Bind(engine::Binder& binder) {
     binder.Reference("_nameModifier", _nameModifier);
     binder.Reference("_imageModifier", _imageModifier);
     binder.Reference("_borderModifier", _borderModifier);
-    binder.Asset("_commonRarity.Border", _commonRarity.Border);
-    binder.Asset("_rareRarity.Border", _rareRarity.Border);
-    binder.Asset("_legendaryRarity.Border", _legendaryRarity.Border);
-    binder.Asset("_epicRarity.Border", _epicRarity.Border);
-    binder.Asset("_seasonRarity.Border", _seasonRarity.Border);
+    _rarityLooks.Bind(binder);
     binder.Reference("_fxIdle", _fxIdle);
     binder.Reference("_smoke", _smoke);
     binder.Reference("_hitGlow", _hitGlow);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "ui/rewards/DestroyItem.h"
+#include "ui/rewards/ModifierViewParts.h"
+#include "ui/widgets/RarityLooks.h"
 
 #include <cstdint>
 #include <memory>
@@ -28,9 +30,7 @@ class UiFactory;
 // ".Border", a sprite), "_fxIdle", "_smoke", "_hitGlow", "_edge", "_point" (effect objects).
 class ModifierDestroyItem : public DestroyItem {
 public:
-    struct RarityContent {
-        std::shared_ptr<engine::Sprite> Border;
-    };
+    using RarityContent = ModifierViewParts::RarityBorder;
 
     static void RegisterComponent();
 
@@ -56,11 +56,7 @@ private:
     engine::Ref<engine::Text> _nameModifier;
     engine::Ref<engine::Image> _imageModifier;
     engine::Ref<engine::Image> _borderModifier;
-    RarityContent _commonRarity;
-    RarityContent _rareRarity;
-    RarityContent _legendaryRarity;
-    RarityContent _epicRarity;
-    RarityContent _seasonRarity;
+    ModifierRarityLooks<RarityContent> _rarityLooks;
     engine::Ref<engine::GameObject> _fxIdle;
     engine::Ref<engine::GameObject> _smoke;
     engine::Ref<engine::GameObject> _hitGlow;

@@ -9,6 +9,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Text.h"
+#include "ui/widgets/FlatRecord.h"
 
 #include <string>
 #include <utility>
@@ -27,12 +28,21 @@ void ModifierViewParts::LoadIcon(UiFactory& uiFactory, ModifierLibItem& modifier
     });
 }
 
-void ModifierViewParts::BindRecord(engine::Binder& binder, const std::string& key,
-                                   RarityContent& record) {
-    binder.Field(key + ".RarityType", record.RarityType);
-    binder.Asset(key + ".Border", record.Border);
-    binder.Asset(key + ".Progressbar", record.Progressbar);
-    binder.Asset(key + ".Icon", record.Icon);
+void ModifierViewParts::RarityContent::Bind(FlatRecord& record) {
+    record.Field("RarityType", RarityType)
+        .Asset("Border", Border)
+        .Asset("Progressbar", Progressbar)
+        .Asset("Icon", Icon);
+}
+
+void ModifierViewParts::RarityBorder::Bind(FlatRecord& record) { record.Asset("Border", Border); }
+
+void ModifierViewParts::ShowLook(const RarityContent* look, engine::Image& border,
+                                 engine::Image& progressbar, engine::Image& rarityIcon) {
+    if (look == nullptr) return;
+    border.SetSprite(look->Border);
+    progressbar.SetSprite(look->Progressbar);
+    rarityIcon.SetSprite(look->Icon);
 }
 
 void ModifierViewParts::SetCount(std::int32_t count, engine::Text& countLabel,
@@ -56,6 +66,40 @@ void ModifierViewParts::SetPartsCount(std::int32_t count, const ModifierLibItem*
     }
     progressbar.gameObject()->SetActive(true);
     rarityIcon.gameObject()->SetActive(true);
+}
+
+void ModifierViewParts::CountedView::Bind(engine::Binder& binder) {
+    binder.Reference("_icon", _icon);
+    binder.Reference("_title", _title);
+    binder.Reference("_count", _count);
+    binder.Reference("_partsCount", _partsCount);
+    binder.Reference("_partsProgressbar", _partsProgressbar);
+    binder.Reference("_border", _border);
+    binder.Reference("_progressbar", _progressbar);
+    binder.Reference("_rarityIcon", _rarityIcon);
+}
+
+const ModifierLibItem* ModifierViewParts::CountedView::Load(UiFactory& uiFactory,
+                                                            std::int32_t modifierId) {
+    std::shared_ptr<ModifierLibItem> item = Find(modifierId);
+    if (item == nullptr) return nullptr;
+    _modifierLib = item;
+    _title->SetText(item->title);
+    LoadIcon(uiFactory, *item, _icon);
+    return item.get();
+}
+
+void ModifierViewParts::CountedView::ShowLook(const RarityContent* look) {
+    ModifierViewParts::ShowLook(look, *_border, *_progressbar, *_rarityIcon);
+}
+
+void ModifierViewParts::CountedView::SetCount(std::int32_t count) {
+    ModifierViewParts::SetCount(count, *_count, *_partsCount, *_partsProgressbar, *_rarityIcon);
+}
+
+void ModifierViewParts::CountedView::SetPartsCount(std::int32_t count) {
+    ModifierViewParts::SetPartsCount(count, _modifierLib.get(), *_count, *_partsCount,
+                                     *_partsProgressbar, *_rarityIcon);
 }
 
 }  // namespace kestrune::ui

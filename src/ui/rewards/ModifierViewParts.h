@@ -20,13 +20,15 @@ class ModifierLibItem;
 }
 
 namespace kestrune::ui {
+class FlatRecord;
 class UiFactory;
-}
+}  // namespace kestrune::ui
 
 namespace kestrune::ui {
 
-// What the modifier views (the large one, the small one and the offer item) share: the rarity
-// record of a modifier and the whole-or-parts count.
+// What the modifier views (the large one, the small one, the offer item, the inventory's item
+// and the destroy views) share: the looks of a modifier's rarity and the whole-or-parts count.
+// The views keep one look a rarity as ModifierRarityLooks.
 class ModifierViewParts {
 public:
     // The look of one rarity in the small views: ".RarityType" (a tag for the template; nothing
@@ -36,6 +38,42 @@ public:
         std::shared_ptr<engine::Sprite> Border;
         std::shared_ptr<engine::Sprite> Progressbar;
         std::shared_ptr<engine::Sprite> Icon;
+
+        void Bind(FlatRecord& record);
+    };
+    // The look of one rarity in the destroy views: ".Border" (a sprite).
+    struct RarityBorder {
+        std::shared_ptr<engine::Sprite> Border;
+
+        void Bind(FlatRecord& record);
+    };
+
+    // The objects of a view that shows one modifier with its whole or parts count (the large
+    // reward view and the small one), and the record shown.
+    //
+    // Template fields: "_icon", "_title", "_count", "_partsCount", "_partsProgressbar",
+    // "_border", "_progressbar", "_rarityIcon".
+    class CountedView {
+    public:
+        void Bind(engine::Binder& binder);
+        // The record's title and icon (when its bundle hands it over), and the record kept for
+        // the parts count; a missing record leaves the view as it was and gives null.
+        const ModifierLibItem* Load(UiFactory& uiFactory, std::int32_t modifierId);
+        // The rarity's look (see ModifierViewParts::ShowLook).
+        void ShowLook(const RarityContent* look);
+        void SetCount(std::int32_t count);
+        void SetPartsCount(std::int32_t count);
+
+    private:
+        engine::Ref<engine::Image> _icon;
+        engine::Ref<engine::Text> _title;
+        engine::Ref<engine::Text> _count;
+        engine::Ref<engine::Text> _partsCount;
+        engine::Ref<engine::Slider> _partsProgressbar;
+        engine::Ref<engine::Image> _border;
+        engine::Ref<engine::Image> _progressbar;
+        engine::Ref<engine::Image> _rarityIcon;
+        std::shared_ptr<const ModifierLibItem> _modifierLib;
     };
 
     // The modifier record, sharing its document, or null (also without a modifier library).
@@ -45,22 +83,9 @@ public:
     static void LoadIcon(UiFactory& uiFactory, ModifierLibItem& modifier,
                          const engine::Ref<engine::Image>& icon);
 
-    static void BindRecord(engine::Binder& binder, const std::string& key, RarityContent& record);
-
-    // The record of that rarity among the five, or null for a value outside them.
-    template <class Record>
-    static Record* Pick(EModifierRarityType rarity, Record& common, Record& rare, Record& epic,
-                        Record& legendary, Record& season) {
-        switch (rarity) {
-            case EModifierRarityType::Common: return &common;
-            case EModifierRarityType::Rare: return &rare;
-            case EModifierRarityType::Epic: return &epic;
-            case EModifierRarityType::Legendary: return &legendary;
-            case EModifierRarityType::Season: return &season;
-        }
-        return nullptr;
-    }
-
+    // The look on the frame, the bar and the rarity icon; nothing without one.
+    static void ShowLook(const RarityContent* look, engine::Image& border,
+                         engine::Image& progressbar, engine::Image& rarityIcon);
     // "+<count>" on the count label alone; the parts text, slider and rarity icon hidden.
     static void SetCount(std::int32_t count, engine::Text& countLabel, engine::Text& partsCount,
                          engine::Slider& progressbar, engine::Image& rarityIcon);

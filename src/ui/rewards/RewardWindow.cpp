@@ -50,33 +50,8 @@ void RewardWindow::Load() {
 
 void RewardWindow::LoadDrops() {
     if (!_drops) return;
-    _summary.Clear();
     audio::GameAudioController::PlaySound(*this, "chest_open_final");
-    // The row and the template of each kind of reward; the other kinds get no item.
-    struct Kind {
-        EDropType type;
-        std::shared_ptr<engine::Prefab> RewardWindow::*item;
-        engine::Ref<engine::LayoutGroup> RewardWindow::*row;
-    };
-    static constexpr Kind kinds[] = {
-        {EDropType::CURRENCY1, &RewardWindow::_dropSmallCurrency1,
-         &RewardWindow::_currencyLayoutGroup},
-        {EDropType::CURRENCY2, &RewardWindow::_dropSmallCurrency2,
-         &RewardWindow::_currencyLayoutGroup},
-        {EDropType::ENERGY, &RewardWindow::_dropSmallEnergy, &RewardWindow::_currencyLayoutGroup},
-        {EDropType::USER_XP, &RewardWindow::_dropSmallUserXP, &RewardWindow::_currencyLayoutGroup},
-        {EDropType::MODIFIERS, &RewardWindow::_dropSmallModifier,
-         &RewardWindow::_modifiersLayoutGroup},
-        {EDropType::PARTS, &RewardWindow::_dropSmallModifier, &RewardWindow::_modifiersLayoutGroup},
-        {EDropType::CARDS, &RewardWindow::_dropSmallCard, &RewardWindow::_cardsLayoutGroup},
-    };
-    for (const std::shared_ptr<DropItem>& drop : _drops->GetAllDropItems()) {
-        for (const Kind& kind : kinds) {
-            if (static_cast<EDropType>(drop->type) != kind.type) continue;
-            _summary.LoadSmall(this->*kind.item, (this->*kind.row).get(), *drop, _uiFactory.get());
-            break;
-        }
-    }
+    _rows.Load(*_drops, _summary, _uiFactory.get());
 }
 
 void RewardWindow::OnClick() {
@@ -102,15 +77,7 @@ void RewardWindow::Bind(engine::Binder& binder) {
     binder.Reference("_tapText", _tapText);
     binder.Reference("_titleRect", _titleRect);
     binder.Reference("_button", _button);
-    binder.Reference("_cardsLayoutGroup", _cardsLayoutGroup);
-    binder.Reference("_currencyLayoutGroup", _currencyLayoutGroup);
-    binder.Reference("_modifiersLayoutGroup", _modifiersLayoutGroup);
-    binder.Asset("_dropSmallCurrency1", _dropSmallCurrency1);
-    binder.Asset("_dropSmallCurrency2", _dropSmallCurrency2);
-    binder.Asset("_dropSmallEnergy", _dropSmallEnergy);
-    binder.Asset("_dropSmallUserXP", _dropSmallUserXP);
-    binder.Asset("_dropSmallCard", _dropSmallCard);
-    binder.Asset("_dropSmallModifier", _dropSmallModifier);
+    _rows.Bind(binder);
 }
 
 void RewardWindow::AttachListeners() {

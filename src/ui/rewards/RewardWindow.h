@@ -3,6 +3,7 @@
 #include "platform/engine/core/Ref.h"
 #include "ui/framework/Window.h"
 #include "ui/rewards/RewardSummary.h"
+#include "ui/rewards/SmallRewardRows.h"
 
 #include <cstdint>
 #include <memory>
@@ -33,10 +34,8 @@ class UiFactory;
 // "offline") with the place; the back key and the dim layer close it too.
 //
 // Template fields: those of Window; the references "_title", "_description", "_tapText",
-// "_titleRect", "_button" (the full-window tap area, an engine Button), "_cardsLayoutGroup",
-// "_currencyLayoutGroup", "_modifiersLayoutGroup"; the small item templates
-// "_dropSmallCurrency1", "_dropSmallCurrency2", "_dropSmallEnergy", "_dropSmallUserXP",
-// "_dropSmallCard", "_dropSmallModifier".
+// "_titleRect", "_button" (the full-window tap area, an engine Button); those of
+// SmallRewardRows.
 class RewardWindow : public Window {
 public:
     static constexpr const char* TemplateName = "OfflineReward";
@@ -68,15 +67,8 @@ private:
     engine::Ref<engine::Text> _tapText;
     engine::Ref<engine::RectTransform> _titleRect;
     engine::Ref<engine::Button> _button;
-    engine::Ref<engine::LayoutGroup> _cardsLayoutGroup;
-    engine::Ref<engine::LayoutGroup> _currencyLayoutGroup;
-    engine::Ref<engine::LayoutGroup> _modifiersLayoutGroup;
-    std::shared_ptr<engine::Prefab> _dropSmallCurrency1;
-    std::shared_ptr<engine::Prefab> _dropSmallCurrency2;
-    std::shared_ptr<engine::Prefab> _dropSmallEnergy;
-    std::shared_ptr<engine::Prefab> _dropSmallUserXP;
-    std::shared_ptr<engine::Prefab> _dropSmallCard;
-    std::shared_ptr<engine::Prefab> _dropSmallModifier;
+    // The rows of the rewards and their small item templates.
+    SmallRewardRows _rows;
 
     std::shared_ptr<UiFactory> _uiFactory;
     std::shared_ptr<kestrune::Drops> _drops;

@@ -15,17 +15,10 @@
 #include <utility>
 
 namespace kestrune::ui {
-namespace {
-
-void BindRecord(engine::Binder& binder, const std::string& key,
-                UiCardAnimation::DataRaritySettings& record) {
-    binder.Field(key + ".RarityType", record.RarityType);
-    binder.Asset(key + ".Back", record.Back);
-    binder.Reference(key + ".FxStar", record.FxStar);
-    binder.Reference(key + ".Glow", record.Glow);
+void UiCardAnimation::DataRaritySettings::Bind(FlatRecord& record) {
+    record.Field("RarityType", RarityType);
+    RarityEffects::Bind(record);
 }
-
-}  // namespace
 
 void UiCardAnimation::RegisterComponent() {
     engine::ComponentRegistry::Register<UiCardAnimation>("UiCardAnimation");
@@ -61,10 +54,7 @@ void UiCardAnimation::Bind(engine::Binder& binder) {
     binder.Reference("_age", _age);
     binder.Reference("_characterRect", _characterRect);
     binder.Reference("_loader", _loader);
-    BindRecord(binder, "_dataCommon", _dataCommon);
-    BindRecord(binder, "_dataRare", _dataRare);
-    BindRecord(binder, "_dataEpic", _dataEpic);
-    BindRecord(binder, "_dataLegendary", _dataLegendary);
+    _rarityLooks.Bind(binder);
 }
 
 void UiCardAnimation::ResetDataShowAnim() {
@@ -78,25 +68,11 @@ void UiCardAnimation::ResetDataHideAnim() {
 }
 
 void UiCardAnimation::SetRarity(ECharacterRarityType rarity) {
-    for (DataRaritySettings* record : {&_dataCommon, &_dataRare, &_dataEpic, &_dataLegendary}) {
-        EffectsSwitch(record->Glow, record->FxStar)(false);
-    }
-    const DataRaritySettings* chosen = nullptr;
-    switch (rarity) {
-        case ECharacterRarityType::Common:
-        case ECharacterRarityType::CommonOnboarding: chosen = &_dataCommon; break;
-        case ECharacterRarityType::Rare: chosen = &_dataRare; break;
-        case ECharacterRarityType::Epic: chosen = &_dataEpic; break;
-        case ECharacterRarityType::Legendary: chosen = &_dataLegendary; break;
-    }
-    if (chosen == nullptr) return;
-    _backColor->SetSprite(chosen->Back);
-    _currentGlow = chosen->Glow;
-    _currentFxStar = chosen->FxStar;
+    UseRarityEffects(_rarityLooks.All(), _rarityLooks.Pick(rarity));
 }
 
 UiDropBaseAnim::Parts UiCardAnimation::AnimatedParts() {
-    return {_characterRect.get(), nullptr, EffectsSwitch(_currentGlow, _currentFxStar)};
+    return {_characterRect.get(), nullptr, RarityEffectsSwitch()};
 }
 
 }  // namespace kestrune::ui

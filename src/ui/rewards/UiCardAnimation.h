@@ -2,6 +2,7 @@
 
 #include "content/library/ECharacterRarityType.h"
 #include "ui/rewards/UiDropBaseAnim.h"
+#include "ui/widgets/RarityLooks.h"
 
 #include <cstdint>
 #include <memory>
@@ -23,12 +24,11 @@ class CharacterLoader;
 // ".RarityType", ".Back" (a sprite), ".FxStar" and ".Glow" (effect objects).
 class UiCardAnimation : public UiDropBaseAnim {
 public:
-    struct DataRaritySettings {
+    struct DataRaritySettings : RarityEffects {
         // A tag for the template; nothing reads it.
         ECharacterRarityType RarityType = ECharacterRarityType::Common;
-        std::shared_ptr<engine::Sprite> Back;
-        engine::Ref<engine::GameObject> FxStar;
-        engine::Ref<engine::GameObject> Glow;
+
+        void Bind(FlatRecord& record);
     };
 
     static void RegisterComponent();
@@ -54,12 +54,7 @@ private:
     engine::Ref<engine::Text> _age;
     engine::Ref<engine::RectTransform> _characterRect;
     engine::Ref<CharacterLoader> _loader;
-    DataRaritySettings _dataCommon;
-    DataRaritySettings _dataRare;
-    DataRaritySettings _dataEpic;
-    DataRaritySettings _dataLegendary;
-    engine::Ref<engine::GameObject> _currentFxStar;
-    engine::Ref<engine::GameObject> _currentGlow;
+    CardRarityLooks<DataRaritySettings> _rarityLooks;
 };
 
 }  // namespace kestrune::ui

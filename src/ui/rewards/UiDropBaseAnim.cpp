@@ -1,6 +1,7 @@
 #include "ui/rewards/UiDropBaseAnim.h"
 
 #include "core/tweens/DebugTweenShortcutExtensions.h"
+#include "platform/engine/assets/Sprite.h"
 #include "platform/engine/core/Binder.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/ui/Image.h"
@@ -8,6 +9,7 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/tween/Sequence.h"
 #include "ui/rewards/RewardAnimLabels.h"
+#include "ui/widgets/FlatRecord.h"
 
 #include <utility>
 
@@ -74,6 +76,21 @@ std::function<void(bool)> UiDropBaseAnim::EffectsSwitch(engine::Ref<engine::Game
         if (glow) glow->SetActive(on);
         if (fxStar) fxStar->SetActive(on);
     };
+}
+
+void UiDropBaseAnim::RarityEffects::Bind(FlatRecord& record) {
+    record.Asset("Back", Back).Reference("FxStar", FxStar).Reference("Glow", Glow);
+}
+
+void UiDropBaseAnim::UseRarityEffects(const RarityEffects* chosen) {
+    if (chosen == nullptr) return;
+    _backColor->SetSprite(chosen->Back);
+    _currentGlow = chosen->Glow;
+    _currentFxStar = chosen->FxStar;
+}
+
+std::function<void(bool)> UiDropBaseAnim::RarityEffectsSwitch() const {
+    return EffectsSwitch(_currentGlow, _currentFxStar);
 }
 
 void UiDropBaseAnim::SetAlpha(engine::Image* image, float alpha) {

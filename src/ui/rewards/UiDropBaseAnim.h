@@ -13,6 +13,7 @@ class Binder;
 class GameObject;
 class Image;
 class RectTransform;
+class Sprite;
 class Text;
 }  // namespace engine
 
@@ -21,6 +22,8 @@ class Sequence;
 }
 
 namespace kestrune::ui {
+
+class FlatRecord;
 
 // Base of the large reward views that a reveal shows one at a time. Show and Hide first kill
 // their own running sequence and reset what they animate to its start; the views build the
@@ -32,6 +35,16 @@ namespace kestrune::ui {
 class UiDropBaseAnim : public engine::Script {
 public:
     using Action = std::function<void()>;
+
+    // The back and the two effects of one rarity in a view's look: ".Back" (a sprite), ".FxStar"
+    // and ".Glow" (effect objects).
+    struct RarityEffects {
+        std::shared_ptr<engine::Sprite> Back;
+        engine::Ref<engine::GameObject> FxStar;
+        engine::Ref<engine::GameObject> Glow;
+
+        void Bind(FlatRecord& record);
+    };
 
     kestrune::EDropType EDropType() const { return _eDropType; }
 
@@ -60,6 +73,16 @@ protected:
     // Turns both effect objects on or off; either may be missing.
     static std::function<void(bool)> EffectsSwitch(engine::Ref<engine::GameObject> glow,
                                                    engine::Ref<engine::GameObject> fxStar);
+    // Turns the effects of every look off, then takes the back and effects of `chosen` (one of
+    // them) as the view's own; nothing more without one.
+    template <class Looks>
+    void UseRarityEffects(const Looks& all, const RarityEffects* chosen) {
+        for (const RarityEffects& look : all) EffectsSwitch(look.Glow, look.FxStar)(false);
+        UseRarityEffects(chosen);
+    }
+    void UseRarityEffects(const RarityEffects* chosen);
+    // The show's and hide's effects switch: the chosen rarity's effects.
+    std::function<void(bool)> RarityEffectsSwitch() const;
     // The image colour's alpha; red, green and blue stay.
     static void SetAlpha(engine::Image* image, float alpha);
 
@@ -78,6 +101,8 @@ protected:
     engine::Ref<engine::Text> _description;
     engine::Ref<engine::RectTransform> _descriptionRect;
     engine::Ref<engine::RectTransform> _fxStarShow;
+    engine::Ref<engine::GameObject> _currentFxStar;
+    engine::Ref<engine::GameObject> _currentGlow;
     std::shared_ptr<tween::Sequence> _sequenceShow;
     std::shared_ptr<tween::Sequence> _sequenceHide;
 };

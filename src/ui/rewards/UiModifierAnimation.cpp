@@ -16,59 +16,27 @@
 #include <utility>
 
 namespace kestrune::ui {
-namespace {
-
-void BindRecord(engine::Binder& binder, const std::string& key,
-                UiModifierAnimation::RarityContent& record) {
-    binder.Field(key + ".RarityType", record.RarityType);
-    binder.Asset(key + ".Border", record.Border);
-    binder.Asset(key + ".Progressbar", record.Progressbar);
-    binder.Asset(key + ".Icon", record.Icon);
-    binder.Asset(key + ".Back", record.Back);
-    binder.Reference(key + ".FxStar", record.FxStar);
-    binder.Reference(key + ".Glow", record.Glow);
+void UiModifierAnimation::RarityContent::Bind(FlatRecord& record) {
+    ModifierViewParts::RarityContent::Bind(record);
+    RarityEffects::Bind(record);
 }
-
-}  // namespace
 
 void UiModifierAnimation::RegisterComponent() {
     engine::ComponentRegistry::Register<UiModifierAnimation>("UiModifierAnimation");
 }
 
 void UiModifierAnimation::Load(UiFactory& uiFactory, std::int32_t modifierId) {
-    std::shared_ptr<ModifierLibItem> item = ModifierViewParts::Find(modifierId);
+    const ModifierLibItem* item = _view.Load(uiFactory, modifierId);
     if (item == nullptr) return;
-    _uiFactory = &uiFactory;
-    _modifierLib = item;
-    _title->SetText(item->title);
-
-    for (RarityContent* record :
-         {&_commonRarity, &_rareRarity, &_epicRarity, &_legendaryRarity, &_seasonRarity}) {
-        EffectsSwitch(record->Glow, record->FxStar)(false);
-    }
-    if (const RarityContent* chosen =
-            ModifierViewParts::Pick(item->Rarity(), _commonRarity, _rareRarity, _epicRarity,
-                                    _legendaryRarity, _seasonRarity)) {
-        _border->SetSprite(chosen->Border);
-        _progressbar->SetSprite(chosen->Progressbar);
-        _rarityIcon->SetSprite(chosen->Icon);
-        _backColor->SetSprite(chosen->Back);
-        _currentGlow = chosen->Glow;
-        _currentFxStar = chosen->FxStar;
-    }
-
-    ModifierViewParts::LoadIcon(uiFactory, *item, _icon);
+    const RarityContent* chosen = _rarityLooks.Pick(item->Rarity());
+    UseRarityEffects(_rarityLooks.All(), chosen);
+    _view.ShowLook(chosen);
     SetDescription(item->title);
 }
 
-void UiModifierAnimation::SetCount(std::int32_t count) {
-    ModifierViewParts::SetCount(count, *_count, *_partsCount, *_partsProgressbar, *_rarityIcon);
-}
+void UiModifierAnimation::SetCount(std::int32_t count) { _view.SetCount(count); }
 
-void UiModifierAnimation::SetPartsCount(std::int32_t count) {
-    ModifierViewParts::SetPartsCount(count, _modifierLib.get(), *_count, *_partsCount,
-                                     *_partsProgressbar, *_rarityIcon);
-}
+void UiModifierAnimation::SetPartsCount(std::int32_t count) { _view.SetPartsCount(count); }
 
 void UiModifierAnimation::Show(Action onDone) {
     UiDropBaseAnim::Show(nullptr);
@@ -83,19 +51,8 @@ void UiModifierAnimation::Hide(Action onDone) {
 void UiModifierAnimation::Bind(engine::Binder& binder) {
     UiDropBaseAnim::Bind(binder);
     binder.Reference("_modifierRect", _modifierRect);
-    binder.Reference("_icon", _icon);
-    binder.Reference("_title", _title);
-    binder.Reference("_count", _count);
-    binder.Reference("_partsCount", _partsCount);
-    binder.Reference("_partsProgressbar", _partsProgressbar);
-    binder.Reference("_border", _border);
-    binder.Reference("_progressbar", _progressbar);
-    binder.Reference("_rarityIcon", _rarityIcon);
-    BindRecord(binder, "_commonRarity", _commonRarity);
-    BindRecord(binder, "_rareRarity", _rareRarity);
-    BindRecord(binder, "_legendaryRarity", _legendaryRarity);
-    BindRecord(binder, "_epicRarity", _epicRarity);
-    BindRecord(binder, "_seasonRarity", _seasonRarity);
+    _view.Bind(binder);
+    _rarityLooks.Bind(binder);
 }
 
 void UiModifierAnimation::ResetDataShowAnim() {
@@ -109,7 +66,7 @@ void UiModifierAnimation::ResetDataHideAnim() {
 }
 
 UiDropBaseAnim::Parts UiModifierAnimation::AnimatedParts() {
-    return {_modifierRect.get(), nullptr, EffectsSwitch(_currentGlow, _currentFxStar)};
+    return {_modifierRect.get(), nullptr, RarityEffectsSwitch()};
 }
 
 }  // namespace kestrune::ui

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "content/library/EModifierRarityType.h"
+#include "ui/rewards/ModifierViewParts.h"
 #include "ui/rewards/UiDropBaseAnim.h"
+#include "ui/widgets/RarityLooks.h"
 
 #include <cstdint>
 #include <memory>
@@ -29,15 +31,9 @@ class UiFactory;
 // (sprites), ".FxStar" and ".Glow" (effect objects).
 class UiModifierAnimation : public UiDropBaseAnim {
 public:
-    struct RarityContent {
-        // A tag for the template; nothing reads it.
-        EModifierRarityType RarityType = EModifierRarityType::Common;
-        std::shared_ptr<engine::Sprite> Border;
-        std::shared_ptr<engine::Sprite> Progressbar;
-        std::shared_ptr<engine::Sprite> Icon;
-        std::shared_ptr<engine::Sprite> Back;
-        engine::Ref<engine::GameObject> FxStar;
-        engine::Ref<engine::GameObject> Glow;
+    // The small views' look of a rarity with the back and effects of the large one.
+    struct RarityContent : ModifierViewParts::RarityContent, RarityEffects {
+        void Bind(FlatRecord& record);
     };
 
     static void RegisterComponent();
@@ -60,23 +56,8 @@ private:
     Parts AnimatedParts();
 
     engine::Ref<engine::RectTransform> _modifierRect;
-    engine::Ref<engine::Image> _icon;
-    engine::Ref<engine::Text> _title;
-    engine::Ref<engine::Text> _count;
-    engine::Ref<engine::Text> _partsCount;
-    engine::Ref<engine::Slider> _partsProgressbar;
-    engine::Ref<engine::Image> _border;
-    engine::Ref<engine::Image> _progressbar;
-    engine::Ref<engine::Image> _rarityIcon;
-    RarityContent _commonRarity;
-    RarityContent _rareRarity;
-    RarityContent _legendaryRarity;
-    RarityContent _epicRarity;
-    RarityContent _seasonRarity;
-    UiFactory* _uiFactory = nullptr;
-    std::shared_ptr<const ModifierLibItem> _modifierLib;
-    engine::Ref<engine::GameObject> _currentFxStar;
-    engine::Ref<engine::GameObject> _currentGlow;
+    ModifierViewParts::CountedView _view;
+    ModifierRarityLooks<RarityContent> _rarityLooks;
 };
 
 }  // namespace kestrune::ui

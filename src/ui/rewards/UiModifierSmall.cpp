@@ -18,45 +18,19 @@ void UiModifierSmall::RegisterComponent() {
 }
 
 void UiModifierSmall::Load(UiFactory& uiFactory, std::int32_t modifierId) {
-    std::shared_ptr<ModifierLibItem> item = ModifierViewParts::Find(modifierId);
-    if (item == nullptr) return;
-    _uiFactory = &uiFactory;
-    _modifierLib = item;
-    _title->SetText(item->title);
-    if (const RarityContent* chosen =
-            ModifierViewParts::Pick(item->Rarity(), _commonRarity, _rareRarity, _epicRarity,
-                                    _legendaryRarity, _seasonRarity)) {
-        _border->SetSprite(chosen->Border);
-        _progressbar->SetSprite(chosen->Progressbar);
-        _rarityIcon->SetSprite(chosen->Icon);
+    if (const ModifierLibItem* item = _view.Load(uiFactory, modifierId)) {
+        _view.ShowLook(_rarityLooks.Pick(item->Rarity()));
     }
-    ModifierViewParts::LoadIcon(uiFactory, *item, _icon);
 }
 
-void UiModifierSmall::SetCount(std::int32_t count) {
-    ModifierViewParts::SetCount(count, *_count, *_partsCount, *_partsProgressbar, *_rarityIcon);
-}
+void UiModifierSmall::SetCount(std::int32_t count) { _view.SetCount(count); }
 
-void UiModifierSmall::SetPartsCount(std::int32_t count) {
-    ModifierViewParts::SetPartsCount(count, _modifierLib.get(), *_count, *_partsCount,
-                                     *_partsProgressbar, *_rarityIcon);
-}
+void UiModifierSmall::SetPartsCount(std::int32_t count) { _view.SetPartsCount(count); }
 
 void UiModifierSmall::Bind(engine::Binder& binder) {
     UiDropSmallBaseAnim::Bind(binder);
-    binder.Reference("_icon", _icon);
-    binder.Reference("_title", _title);
-    binder.Reference("_count", _count);
-    binder.Reference("_partsCount", _partsCount);
-    binder.Reference("_partsProgressbar", _partsProgressbar);
-    binder.Reference("_border", _border);
-    binder.Reference("_progressbar", _progressbar);
-    binder.Reference("_rarityIcon", _rarityIcon);
-    ModifierViewParts::BindRecord(binder, "_commonRarity", _commonRarity);
-    ModifierViewParts::BindRecord(binder, "_rareRarity", _rareRarity);
-    ModifierViewParts::BindRecord(binder, "_legendaryRarity", _legendaryRarity);
-    ModifierViewParts::BindRecord(binder, "_epicRarity", _epicRarity);
-    ModifierViewParts::BindRecord(binder, "_seasonRarity", _seasonRarity);
+    _view.Bind(binder);
+    _rarityLooks.Bind(binder);
 }
 
 }  // namespace kestrune::ui

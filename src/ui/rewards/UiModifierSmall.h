@@ -2,6 +2,7 @@
 
 #include "ui/rewards/ModifierViewParts.h"
 #include "ui/rewards/UiDropSmallBaseAnim.h"
+#include "ui/widgets/RarityLooks.h"
 
 #include <cstdint>
 #include <memory>
@@ -40,21 +41,8 @@ public:
     void Bind(engine::Binder& binder) override;
 
 private:
-    engine::Ref<engine::Image> _icon;
-    engine::Ref<engine::Text> _title;
-    engine::Ref<engine::Text> _count;
-    engine::Ref<engine::Text> _partsCount;
-    engine::Ref<engine::Slider> _partsProgressbar;
-    engine::Ref<engine::Image> _border;
-    engine::Ref<engine::Image> _progressbar;
-    engine::Ref<engine::Image> _rarityIcon;
-    RarityContent _commonRarity;
-    RarityContent _rareRarity;
-    RarityContent _legendaryRarity;
-    RarityContent _epicRarity;
-    RarityContent _seasonRarity;
-    UiFactory* _uiFactory = nullptr;
-    std::shared_ptr<const ModifierLibItem> _modifierLib;
+    ModifierViewParts::CountedView _view;
+    ModifierRarityLooks<RarityContent> _rarityLooks;
 };
 
 }  // namespace kestrune::ui

@@ -36,9 +36,7 @@ void UiOfferItem::Load(std::shared_ptr<engine::Sprite> icon, const std::string& 
     switch (dropType) {
         case EDropType::MODIFIERS:
             SetShown(_bgBorderRarity, true);
-            if (const RarityContent* chosen =
-                    ModifierViewParts::Pick(rarity, _commonRarity, _rareRarity, _epicRarity,
-                                            _legendaryRarity, _seasonRarity)) {
+            if (const RarityContent* chosen = _rarityLooks.Pick(rarity)) {
                 _bgBorderRarity->SetSprite(chosen->Border);
             }
             break;
@@ -61,11 +59,7 @@ void UiOfferItem::Bind(engine::Binder& binder) {
     engine::BindFields::OptionalReference(binder, "_bgBorderBase", _bgBorderBase);
     engine::BindFields::OptionalReference(binder, "_bgBorderRarity", _bgBorderRarity);
     engine::BindFields::OptionalReference(binder, "_bgBorderGold", _bgBorderGold);
-    ModifierViewParts::BindRecord(binder, "_commonRarity", _commonRarity);
-    ModifierViewParts::BindRecord(binder, "_rareRarity", _rareRarity);
-    ModifierViewParts::BindRecord(binder, "_legendaryRarity", _legendaryRarity);
-    ModifierViewParts::BindRecord(binder, "_epicRarity", _epicRarity);
-    ModifierViewParts::BindRecord(binder, "_seasonRarity", _seasonRarity);
+    _rarityLooks.Bind(binder);
 }
 
 }  // namespace kestrune::ui

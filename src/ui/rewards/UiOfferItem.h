@@ -4,6 +4,7 @@
 #include "content/library/EModifierRarityType.h"
 #include "ui/rewards/ModifierViewParts.h"
 #include "ui/rewards/UiDropSmallBaseAnim.h"
+#include "ui/widgets/RarityLooks.h"
 
 #include <memory>
 #include <string>
@@ -43,11 +44,7 @@ private:
     engine::Ref<engine::Image> _bgBorderBase;
     engine::Ref<engine::Image> _bgBorderRarity;
     engine::Ref<engine::Image> _bgBorderGold;
-    RarityContent _commonRarity;
-    RarityContent _rareRarity;
-    RarityContent _legendaryRarity;
-    RarityContent _epicRarity;
-    RarityContent _seasonRarity;
+    ModifierRarityLooks<RarityContent> _rarityLooks;
 };
 
 }  // namespace kestrune::ui

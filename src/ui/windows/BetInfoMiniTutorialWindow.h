@@ -17,13 +17,8 @@ public:
 
     static void RegisterComponent();
 
-    void Bind(engine::Binder& binder) override;
-
 protected:
-    const PageTiming& Timing() const override;
-    const PictureTiming& BlockTiming(int block) const override;
-    void SetTexts(const kestrune::LocaleLibData& locale) override;
-    const char* ClassName() const override { return "BetInfoMiniTutorialWindow"; }
+    const Page& Description() const override;
 };
 
 }  // namespace kestrune::ui

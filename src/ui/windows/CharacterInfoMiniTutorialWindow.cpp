@@ -15,10 +15,19 @@ namespace {
 
 using Dbg = vornhald::debugging::tweens::DebugTweenShortcutExtensions;
 
-const MiniTutorialWindow::PageTiming kTiming{0.085f, 0.187f, 0.391f, 0.476f, 0.782f,
-                                             1.088f, 1.173f, 1.326f, 1.36f,  1.02f};
-const MiniTutorialWindow::PictureTiming kPictures[3] = {
-    {{0.0f}, 0.0f, 0.255f}, {{0.0f, 0.051f, 0.102f}, 0.0f, 0.374f}, {{0.0f}, 0.0f, 0.357f}};
+const MiniTutorialWindow::Page kPage{
+    "CharacterInfoMiniTutorialWindow",
+    {0.085f, 0.187f, 0.391f, 0.476f, 0.782f, 1.088f, 1.173f, 1.326f, 1.36f, 1.02f},
+    {{{{0.0f}, 0.0f, 0.255f}, {{0.0f, 0.051f, 0.102f}, 0.0f, 0.374f}, {{0.0f}, 0.0f, 0.357f}}},
+    true,
+    {{{"_charToRect", "_charToImage", false, "_descriptionCharTo", "_charToVFX"},
+      {"_modifierRects", "_modifierImages", true, "_descriptionModifiers", "_modifiersVFX"},
+      {"_charFromRect", "_charFromImage", false, "_descriptionCharFrom", "_charFromVFX"}}},
+    [](const kestrune::LocaleLibData& locale) -> std::array<std::string, 4> {
+        const auto& texts = locale.windows.characterInfoMiniTutorial;
+        return {texts.title, texts.charToDesc, texts.modifiersDesc, texts.charFromDesc};
+    },
+};
 constexpr float kStep = 0.17f;
 
 }  // namespace
@@ -29,39 +38,21 @@ void CharacterInfoMiniTutorialWindow::RegisterComponent() {
 }
 
 void CharacterInfoMiniTutorialWindow::Bind(engine::Binder& binder) {
-    Window::Bind(binder);
-    BindCommon(binder, true);
-    BindPicture(binder, "_charToRect", "_charToImage", _blocks[0]);
+    MiniTutorialWindow::Bind(binder);
+    // The modify button beside block 1's card, and block 3's card's bottom part.
     binder.Reference("_mutateRect", _mutate.rect);
     binder.Reference("_mutateImage", _mutate.image);
     binder.Reference("_mutateText", _mutate.text);
-    BindText(binder, "_descriptionCharTo", _blocks[0].description);
-    binder.Reference("_charToVFX", _blocks[0].effect);
-    BindPictures(binder, "_modifierRects", "_modifierImages", _blocks[1]);
-    BindText(binder, "_descriptionModifiers", _blocks[1].description);
-    binder.Reference("_modifiersVFX", _blocks[1].effect);
-    BindPicture(binder, "_charFromRect", "_charFromImage", _blocks[2]);
     binder.Reference("_charFromBottomRect", _charFromBottomRect);
     binder.Reference("_charFromBottomCanvasGroup", _charFromBottomCanvasGroup);
-    BindText(binder, "_descriptionCharFrom", _blocks[2].description);
-    binder.Reference("_charFromVFX", _blocks[2].effect);
 }
 
-const MiniTutorialWindow::PageTiming& CharacterInfoMiniTutorialWindow::Timing() const {
-    return kTiming;
-}
-
-const MiniTutorialWindow::PictureTiming& CharacterInfoMiniTutorialWindow::BlockTiming(
-    int block) const {
-    return kPictures[block];
+const MiniTutorialWindow::Page& CharacterInfoMiniTutorialWindow::Description() const {
+    return kPage;
 }
 
 void CharacterInfoMiniTutorialWindow::SetTexts(const kestrune::LocaleLibData& locale) {
-    const auto& texts = locale.windows.characterInfoMiniTutorial;
-    _title.text->SetText(texts.title);
-    _blocks[0].description.text->SetText(texts.charToDesc);
-    _blocks[1].description.text->SetText(texts.modifiersDesc);
-    _blocks[2].description.text->SetText(texts.charFromDesc);
+    MiniTutorialWindow::SetTexts(locale);
     _mutate.text->SetText(locale.windows.modification.modifyBtn);
 }
 

@@ -27,10 +27,8 @@ public:
     void Bind(engine::Binder& binder) override;
 
 protected:
-    const PageTiming& Timing() const override;
-    const PictureTiming& BlockTiming(int block) const override;
+    const Page& Description() const override;
     void SetTexts(const kestrune::LocaleLibData& locale) override;
-    const char* ClassName() const override { return "CharacterInfoMiniTutorialWindow"; }
     void ResetPictureExtras(int block) override;
     void AddPictureExtras(int block, tween::Sequence& sequence) override;
 

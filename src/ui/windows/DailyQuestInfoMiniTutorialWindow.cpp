@@ -10,12 +10,21 @@
 namespace kestrune::ui {
 namespace {
 
-const MiniTutorialWindow::PageTiming kTiming{0.0f,   0.221f, 0.289f, 0.374f, 0.442f,
-                                             0.493f, 0.561f, 0.646f, 1.02f,  0.68f};
-const MiniTutorialWindow::PictureTiming kPictures[3] = {
-    {{0.0f, 0.051f, 0.102f, 0.153f}, 0.0f, 0.255f},
-    {{0.0f}, 0.0f, 0.391f},
-    {{0.0f, 0.102f, 0.187f}, 0.204f, 0.34f}};
+const MiniTutorialWindow::Page kPage{
+    "DailyQuestInfoMiniTutorialWindow",
+    {0.0f, 0.221f, 0.289f, 0.374f, 0.442f, 0.493f, 0.561f, 0.646f, 1.02f, 0.68f},
+    {{{{0.0f, 0.051f, 0.102f, 0.153f}, 0.0f, 0.255f},
+      {{0.0f}, 0.0f, 0.391f},
+      {{0.0f, 0.102f, 0.187f}, 0.204f, 0.34f}}},
+    true,
+    {{{"_taskRects", "_taskImages", true, "_descriptionTask", "_taskVFX"},
+      {"_resourceRect", "_resourceImage", false, "_descriptionResource", "_resourceVFX"},
+      {"_chestRects", "_chestImages", true, "_descriptionChests", "_chestsVFX"}}},
+    [](const kestrune::LocaleLibData& locale) -> std::array<std::string, 4> {
+        const auto& texts = locale.windows.dailyQuestInfoMiniTutorial;
+        return {texts.title, texts.taskDesc, texts.resourceDesc, texts.chestsDesc};
+    },
+};
 
 }  // namespace
 
@@ -24,35 +33,8 @@ void DailyQuestInfoMiniTutorialWindow::RegisterComponent() {
         "DailyQuestInfoMiniTutorialWindow");
 }
 
-void DailyQuestInfoMiniTutorialWindow::Bind(engine::Binder& binder) {
-    Window::Bind(binder);
-    BindCommon(binder, true);
-    BindPictures(binder, "_taskRects", "_taskImages", _blocks[0]);
-    BindText(binder, "_descriptionTask", _blocks[0].description);
-    binder.Reference("_taskVFX", _blocks[0].effect);
-    BindPicture(binder, "_resourceRect", "_resourceImage", _blocks[1]);
-    BindText(binder, "_descriptionResource", _blocks[1].description);
-    binder.Reference("_resourceVFX", _blocks[1].effect);
-    BindPictures(binder, "_chestRects", "_chestImages", _blocks[2]);
-    BindText(binder, "_descriptionChests", _blocks[2].description);
-    binder.Reference("_chestsVFX", _blocks[2].effect);
-}
-
-const MiniTutorialWindow::PageTiming& DailyQuestInfoMiniTutorialWindow::Timing() const {
-    return kTiming;
-}
-
-const MiniTutorialWindow::PictureTiming& DailyQuestInfoMiniTutorialWindow::BlockTiming(
-    int block) const {
-    return kPictures[block];
-}
-
-void DailyQuestInfoMiniTutorialWindow::SetTexts(const kestrune::LocaleLibData& locale) {
-    const auto& texts = locale.windows.dailyQuestInfoMiniTutorial;
-    _title.text->SetText(texts.title);
-    _blocks[0].description.text->SetText(texts.taskDesc);
-    _blocks[1].description.text->SetText(texts.resourceDesc);
-    _blocks[2].description.text->SetText(texts.chestsDesc);
+const MiniTutorialWindow::Page& DailyQuestInfoMiniTutorialWindow::Description() const {
+    return kPage;
 }
 
 }  // namespace kestrune::ui

@@ -14,10 +14,19 @@
 namespace kestrune::ui {
 namespace {
 
-const MiniTutorialWindow::PageTiming kTiming{0.0f,   0.221f, 0.289f, 0.374f, 0.442f,
-                                             0.493f, 0.561f, 0.646f, 1.02f,  0.68f};
-const MiniTutorialWindow::PictureTiming kPictures[3] = {
-    {{0.0f}, 0.0f, 0.255f}, {{0.0f}, 0.0f, 0.391f}, {{0.0f}, 0.204f, 0.34f}};
+const MiniTutorialWindow::Page kPage{
+    "DungeonTutorInfoWindow",
+    {0.0f, 0.221f, 0.289f, 0.374f, 0.442f, 0.493f, 0.561f, 0.646f, 1.02f, 0.68f},
+    {{{{0.0f}, 0.0f, 0.255f}, {{0.0f}, 0.0f, 0.391f}, {{0.0f}, 0.204f, 0.34f}}},
+    false,
+    {{{"", "_block1", false, "_descriptionBlock1", "_block1VFX"},
+      {"", "_block2", false, "_descriptionBlock2", "_block2VFX"},
+      {"", "_block3", false, "_descriptionBlock3", "_block3VFX"}}},
+    [](const kestrune::LocaleLibData& locale) -> std::array<std::string, 4> {
+        const auto& texts = locale.dungeons.tutorInfoWindow;
+        return {texts.title, texts.block1, texts.block2, texts.block3};
+    },
+};
 
 }  // namespace
 
@@ -34,29 +43,6 @@ void DungeonTutorInfoWindow::Hide(Action onDone) {
     if (closing && _onClose) _onClose();
 }
 
-void DungeonTutorInfoWindow::Bind(engine::Binder& binder) {
-    Window::Bind(binder);
-    BindCommon(binder, false);
-    for (int block = 0; block < 3; ++block) {
-        const std::string n = std::to_string(block + 1);
-        BindPicture(binder, "", "_block" + n, _blocks[block]);
-        BindText(binder, "_descriptionBlock" + n, _blocks[block].description);
-        binder.Reference("_block" + n + "VFX", _blocks[block].effect);
-    }
-}
-
-const MiniTutorialWindow::PageTiming& DungeonTutorInfoWindow::Timing() const { return kTiming; }
-
-const MiniTutorialWindow::PictureTiming& DungeonTutorInfoWindow::BlockTiming(int block) const {
-    return kPictures[block];
-}
-
-void DungeonTutorInfoWindow::SetTexts(const kestrune::LocaleLibData& locale) {
-    const auto& texts = locale.dungeons.tutorInfoWindow;
-    _title.text->SetText(texts.title);
-    _blocks[0].description.text->SetText(texts.block1);
-    _blocks[1].description.text->SetText(texts.block2);
-    _blocks[2].description.text->SetText(texts.block3);
-}
+const MiniTutorialWindow::Page& DungeonTutorInfoWindow::Description() const { return kPage; }
 
 }  // namespace kestrune::ui

@@ -19,13 +19,9 @@ public:
     void Preload(Action onClose);
     // The base hide; when it starts, the close callback at once.
     void Hide(Action onDone) override;
-    void Bind(engine::Binder& binder) override;
 
 protected:
-    const PageTiming& Timing() const override;
-    const PictureTiming& BlockTiming(int block) const override;
-    void SetTexts(const kestrune::LocaleLibData& locale) override;
-    const char* ClassName() const override { return "DungeonTutorInfoWindow"; }
+    const Page& Description() const override;
 
 private:
     Action _onClose;

@@ -64,8 +64,33 @@ void MiniTutorialWindow::Dispose() {
     for (auto& sequence : _descriptionSequences) Kill(sequence);
 }
 
+void MiniTutorialWindow::Bind(engine::Binder& binder) {
+    Window::Bind(binder);
+    const Page& page = Description();
+    BindCommon(binder, page.arrowRects);
+    for (std::size_t i = 0; i < _blocks.size(); ++i) {
+        const BlockFields& fields = page.blocks[i];
+        Block& block = _blocks[i];
+        if (fields.pictureList) {
+            BindPictures(binder, fields.pictureRect, fields.pictureImage, block);
+        } else {
+            BindPicture(binder, fields.pictureRect, fields.pictureImage, block);
+        }
+        BindText(binder, fields.description, block.description);
+        binder.Reference(fields.effect, block.effect);
+    }
+}
+
+void MiniTutorialWindow::SetTexts(const kestrune::LocaleLibData& locale) {
+    const std::array<std::string, 4> texts = Description().texts(locale);
+    _title.text->SetText(texts[0]);
+    for (std::size_t i = 0; i < _blocks.size(); ++i) {
+        _blocks[i].description.text->SetText(texts[i + 1]);
+    }
+}
+
 std::string MiniTutorialWindow::Label(std::string_view method, int step) const {
-    std::string label = std::string(ClassName()) + " :: " + std::string(method);
+    std::string label = std::string(Description().className) + " :: " + std::string(method);
     if (step > 0) label += " (" + std::to_string(step) + ")";
     return label;
 }
@@ -213,9 +238,10 @@ void MiniTutorialWindow::AnimateBlockPictures(int block) {
     const PictureTiming& timing = BlockTiming(block);
     const std::size_t count = std::min(parts.pictureRects.size(), parts.pictureImages.size());
     if (count < timing.offsets.size()) {
-        vornhald::debugging::Debug::LogWarning(
-            std::string(ClassName()) + ": block " + std::to_string(block + 1) + " has " +
-            std::to_string(count) + " pictures of " + std::to_string(timing.offsets.size()));
+        vornhald::debugging::Debug::LogWarning(std::string(Description().className) + ": block " +
+                                               std::to_string(block + 1) + " has " +
+                                               std::to_string(count) + " pictures of " +
+                                               std::to_string(timing.offsets.size()));
     }
     const std::string method = "Block" + std::to_string(block + 1);
     for (std::size_t i = 0; i < std::min(count, timing.offsets.size()); ++i) {

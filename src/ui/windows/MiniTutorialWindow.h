@@ -34,11 +34,14 @@ namespace kestrune::ui {
 // clicked inside: the window closes only the base ways (dim layer, back key, downward swipe),
 // and records nothing.
 //
-// Members bind their own field names into the parts below and give their texts and timings.
+// Members describe their page (Page): its timings, the template fields of its blocks and its
+// locale texts; a member with further elements binds and animates them itself.
 class MiniTutorialWindow : public Window {
 public:
     void Load() override;
     void Dispose() override;
+    // The common elements and the page's blocks under the member's field names.
+    void Bind(engine::Binder& binder) override;
 
     // Seconds after the pop-up animation at which each element starts.
     struct PageTiming {
@@ -60,6 +63,29 @@ public:
         float effectStart;
         float effectDuration;
     };
+    // The template fields of a block: its pictures (one rectangle and image, an empty rectangle
+    // key scaling the image's own transform; or, as `pictureList`, the keys of two lists), its
+    // description text and its effect.
+    struct BlockFields {
+        std::string_view pictureRect;
+        std::string_view pictureImage;
+        bool pictureList = false;
+        std::string_view description;
+        std::string_view effect;
+    };
+    // The title and the three block descriptions of the locale texts.
+    using PageTexts = std::array<std::string, 4> (*)(const kestrune::LocaleLibData& locale);
+    // What a member's page is.
+    struct Page {
+        // The tween labels' "<class>" ("<class> :: <method>").
+        std::string_view className;
+        PageTiming timing;
+        std::array<PictureTiming, 3> pictures;
+        // False for a page whose arrows scale the images' own transforms.
+        bool arrowRects = true;
+        std::array<BlockFields, 3> blocks;
+        PageTexts texts = nullptr;
+    };
 
 protected:
     // An element that pops in: its transform scales, its image or text fades.
@@ -78,16 +104,16 @@ protected:
         engine::Ref<engine::RectTransform> effect;
     };
 
-    virtual const PageTiming& Timing() const = 0;
-    virtual const PictureTiming& BlockTiming(int block) const = 0;
+    virtual const Page& Description() const = 0;
+    const PageTiming& Timing() const { return Description().timing; }
+    const PictureTiming& BlockTiming(int block) const { return Description().pictures[block]; }
     // The title and the block descriptions from the locale texts.
-    virtual void SetTexts(const kestrune::LocaleLibData& locale) = 0;
+    virtual void SetTexts(const kestrune::LocaleLibData& locale);
     // The reset of a member's own further elements of a block's pictures, and their part of the
     // block's sequence.
     virtual void ResetPictureExtras(int /*block*/) {}
     virtual void AddPictureExtras(int /*block*/, tween::Sequence& /*sequence*/) {}
     // "<class> :: <method>" labels of the tweens, numbered by step.
-    virtual const char* ClassName() const = 0;
     std::string Label(std::string_view method, int step) const;
 
     void ShowAnimationComplete() override;

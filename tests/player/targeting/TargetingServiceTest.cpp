@@ -25,6 +25,7 @@
 #include "player/targeting/RegisterDateIntervalTargetingHandler.h"
 #include "server/game/SyncController.h"
 #include "server/game/TimeUtil.h"
+#include "support/CardRecord.h"
 #include "support/EngineFixture.h"
 #include "support/GameClientParts.h"
 
@@ -77,10 +78,7 @@ protected:
     }
 
     static CharactersData::Character BurningCard(std::int32_t secondsLeft) {
-        CharactersData::Character card;
-        card.State = ECharState::Temp;
-        card.StateCompleteStamp = Now + secondsLeft;
-        return card;
+        return testsupport::CardRecord("").State(ECharState::Temp, Now + secondsLeft).Card();
     }
 
     ServerData& Server() { return player->ServerData(); }

@@ -72,9 +72,9 @@ protected:
     void SetUp() override {
         BetsWindowsTest::SetUp();
         levels.Load(kestrune::LibrariesData::Parse(kLevels));
-        manager->SetRewardWindowServices(uiFactory, nullptr, nullptr);
-        manager->SetArenaTutorial(&tutorial);
-        manager->SetBetResultTutorial(&betResultTutorial);
+        manager->Services().rewardUiFactory = uiFactory;
+        manager->Services().arenaTutorial = &tutorial;
+        manager->Services().betResultTutorial = &betResultTutorial;
         tutorial.type = kestrune::ui::IArenaTutorial::TutorType::Common;
         tutorial.character = "c-2";
 

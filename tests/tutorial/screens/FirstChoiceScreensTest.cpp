@@ -20,6 +20,7 @@
 #include "player/SettingsController.h"
 #include "server/game/TimeUtil.h"
 #include "server/responses/CharHistoryResponse.h"
+#include "support/CardRecord.h"
 #include "support/GameClientParts.h"
 #include "tutorial/screens/IFirstChoiceHud.h"
 #include "tutorial/screens/IFirstChoiceRequests.h"
@@ -129,14 +130,13 @@ public:
 };
 
 Character Card(const std::string& id, std::int32_t libId) {
-    Character card;
-    card.Id = id;
-    card.LibId = libId;
-    card.Name = "Name " + id;
-    card.Age = 20 + libId;
-    card.CurrentGeneration = Character::Generation{id + "-g0", "pictures/" + id, {}, 0};
-    card.Generations = {id + "-g0", id + "-g1", id + "-g2"};
-    return card;
+    return testsupport::CardRecord(id)
+        .LibId(libId)
+        .Name("Name " + id)
+        .Age(20 + libId)
+        .Look(id + "-g0", "pictures/" + id)
+        .Generations({id + "-g0", id + "-g1", id + "-g2"})
+        .Card();
 }
 
 ResponseGeneration Generation(const std::string& id, std::vector<std::int32_t> mods) {

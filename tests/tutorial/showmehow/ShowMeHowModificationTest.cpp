@@ -63,7 +63,8 @@ class ShowMeHowModificationTest : public CollectionWindowsTest {
 protected:
     void SetUp() override {
         CollectionWindowsTest::SetUp();
-        manager->SetModificationServices(&tutorial, &opened);
+        manager->Services().modificationTutorial = &tutorial;
+        manager->Services().modificationWindows = &opened;
         fake = std::make_unique<FakeShowMeHowTutorial>(canvas, *uiFactory);
         kestrune::CharactersData::Character card;
         card.Id = "c1";
@@ -79,7 +80,8 @@ protected:
         driver.reset();
         step.reset();
         fake.reset();
-        manager->SetModificationServices(nullptr, nullptr);
+        manager->Services().modificationTutorial = nullptr;
+        manager->Services().modificationWindows = nullptr;
         CollectionWindowsTest::TearDown();
     }
     ModificationWindow* Open() {

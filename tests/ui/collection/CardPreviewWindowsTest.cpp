@@ -11,6 +11,7 @@
 #include "player/PlayerController.h"
 #include "player/ServerData.h"
 #include "server/responses/ResponseChar.h"
+#include "support/CardRecord.h"
 #include "ui/framework/Swipe.h"
 
 #include <gtest/gtest.h>
@@ -43,19 +44,18 @@ protected:
         cards.Load(document);
         rarities.Load(document);
         modifiers.Load(document);
-        manager->SetRewardWindowServices(uiFactory, nullptr, nullptr);
+        manager->Services().rewardUiFactory = uiFactory;
         kestrune::caching::FileCacheConfiguration::SetHost("http://127.0.0.1:9/");
     }
 
     static Character Card(std::vector<std::int32_t> mods, std::int32_t libId = 7) {
-        Character card;
-        card.Id = "c1";
-        card.LibId = libId;
-        card.Name = "Rex";
-        card.Level = 4;
-        card.Age = 30;
-        card.CurrentGeneration = Character::Generation{"g1", "pictures/g1", std::move(mods), 0};
-        return card;
+        return testsupport::CardRecord("c1")
+            .LibId(libId)
+            .Name("Rex")
+            .Level(4)
+            .Age(30)
+            .Look("g1", "pictures/g1", std::move(mods))
+            .Card();
     }
     int ShownCount(const std::string& name) const {
         int count = 0;

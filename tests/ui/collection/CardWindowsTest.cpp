@@ -8,6 +8,7 @@
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Text.h"
 #include "player/CharactersData.h"
+#include "support/CardRecord.h"
 #include "ui/collection/CharacterBurnInfoWindow.h"
 #include "ui/framework/GameContentScreens.h"
 #include "ui/framework/ScreensManager.h"
@@ -60,7 +61,7 @@ protected:
         locale.Load(document);
         cards.Load(document);
         rarities.Load(document);
-        manager->SetRewardWindowServices(uiFactory, nullptr, nullptr);
+        manager->Services().rewardUiFactory = uiFactory;
         // Nothing listens there: content downloads fail on this machine alone.
         kestrune::caching::FileCacheConfiguration::SetHost("http://127.0.0.1:9/");
         screens = std::make_unique<ScreensManager>(kestrune::ui::GameContentScreens{});
@@ -71,13 +72,12 @@ protected:
     }
 
     static Character Card(std::int32_t libId, std::int32_t level) {
-        Character card;
-        card.Id = "c1";
-        card.LibId = libId;
-        card.Level = level;
-        card.Age = 30;
-        card.CurrentGeneration = Character::Generation{"g1", "pictures/g1", {}, 0};
-        return card;
+        return testsupport::CardRecord("c1")
+            .LibId(libId)
+            .Level(level)
+            .Age(30)
+            .Look("g1", "pictures/g1")
+            .Card();
     }
     // The counts of the destroy window's reward views, in order.
     std::vector<std::string> Rewards() {

@@ -14,6 +14,7 @@
 #include "player/ModifiersController.h"
 #include "player/PlayerController.h"
 #include "player/ServerData.h"
+#include "support/CardRecord.h"
 #include "ui/buttons/StateBtn.h"
 #include "ui/buttons/TextBtn.h"
 #include "ui/collection/CharacterInfoScreen.h"
@@ -56,7 +57,7 @@ protected:
         cards.Load(document);
         rarities.Load(document);
         modifierLibrary.Load(document);
-        manager->SetRewardWindowServices(uiFactory, nullptr, nullptr);
+        manager->Services().rewardUiFactory = uiFactory;
         kestrune::caching::FileCacheConfiguration::SetHost("http://127.0.0.1:9/");
     }
     void TearDown() override {
@@ -66,15 +67,13 @@ protected:
 
     static Character Card(const std::string& id, std::int32_t level = 4,
                           std::vector<std::int32_t> mods = {}) {
-        Character card;
-        card.Id = id;
-        card.Name = "name " + id;
-        card.LibId = 7;
-        card.Level = level;
-        card.State = ECharState::Collection;
-        card.CurrentGeneration =
-            Character::Generation{"g-" + id, "pictures/" + id, std::move(mods), 0};
-        return card;
+        return testsupport::CardRecord(id)
+            .Name("name " + id)
+            .LibId(7)
+            .Level(level)
+            .State(ECharState::Collection)
+            .Look("g-" + id, "pictures/" + id, std::move(mods))
+            .Card();
     }
     // The page on the cards, centred on `id` once its start-up delay has passed.
     void Open(std::vector<Character> list, const std::string& id, bool isBurn = false) {

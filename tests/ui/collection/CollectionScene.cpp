@@ -86,13 +86,13 @@ void CollectionWindowsTest::SetUp() {
         player, nullptr, nullptr, money, energy, characters, modifiers, nullptr, nullptr, nullptr,
         nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
         nullptr, nullptr, nullptr);
-    manager->SetGameController(game.get());
-    manager->SetRewardWindowServices(uiFactory, nullptr, nullptr);
+    manager->Services().gameController = game.get();
+    manager->Services().rewardUiFactory = uiFactory;
     SetCoins(0);
 }
 
 void CollectionWindowsTest::TearDown() {
-    manager->SetGameController(nullptr);
+    manager->Services().gameController = nullptr;
     game.reset();
     modifiers.reset();
     characters.reset();

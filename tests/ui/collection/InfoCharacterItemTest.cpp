@@ -22,6 +22,7 @@
 #include "player/PlayerController.h"
 #include "player/ServerData.h"
 #include "server/game/SyncController.h"
+#include "support/CardRecord.h"
 #include "support/GameClientParts.h"
 #include "ui/collection/InfoCharacterItem.h"
 #include "ui/framework/ParallaxImage.h"
@@ -101,14 +102,7 @@ protected:
         return item;
     }
     Character Card(ECharState state, std::int32_t stamp = 0) {
-        Character card;
-        card.Id = "c1";
-        card.Level = 1;
-        card.Xp = 40;
-        card.Age = 23;
-        card.State = state;
-        card.StateCompleteStamp = stamp;
-        return card;
+        return testsupport::CardRecord("c1").Level(1).Xp(40).Age(23).State(state, stamp).Card();
     }
     kestrune::CharactersLocalData::Character& Local() {
         return *characters->GetLocalCharacter("c1", true);

@@ -72,11 +72,13 @@ class ModificationWindowTest : public CollectionWindowsTest {
 protected:
     void SetUp() override {
         CollectionWindowsTest::SetUp();
-        manager->SetModificationServices(&tutorial, &windows);
+        manager->Services().modificationTutorial = &tutorial;
+        manager->Services().modificationWindows = &windows;
         SetCard(4, {7, 8, 9});
     }
     void TearDown() override {
-        manager->SetModificationServices(nullptr, nullptr);
+        manager->Services().modificationTutorial = nullptr;
+        manager->Services().modificationWindows = nullptr;
         CollectionWindowsTest::TearDown();
     }
     void SetCard(int level, std::vector<std::int32_t> mods) {

@@ -115,7 +115,7 @@ void DungeonBattleTest::SetUp() {
     characters = std::make_shared<kestrune::CharactersController>(player, nullptr, nullptr);
     requests = std::make_shared<HeldDungeonRequests>();
     dungeon = std::make_shared<kestrune::ui::DungeonController>(player, characters, requests);
-    manager->SetRewardWindowServices(uiFactory, nullptr, nullptr);
+    manager->Services().rewardUiFactory = uiFactory;
 
     mapPage = BuildTemplate(kMapPage, canvas->transform()).get();
     mapPage->SetActive(false);

@@ -35,6 +35,7 @@
 #include "server/game/TimeUtil.h"
 #include "support/DevServerData.h"
 #include "support/DevServerProcess.h"
+#include "support/DevServerSession.h"
 #include "support/GameClientParts.h"
 #include "support/RecordingErrorWindows.h"
 #include "ui/buttons/DummyBtn.h"
@@ -71,28 +72,14 @@ class DungeonBattleServerFlowTest : public GeneralWindowsTest {
 protected:
     void SetUp() override {
         GeneralWindowsTest::SetUp();
-        vornhald::server::RequestController::SetIsExistsFatalError(false);
-        kestrune::TimeUtil::Reset();
         server = std::make_unique<testsupport::DevServerProcess>();
         // A new player with diamonds enough for a recovery and a replay.
         const auto data = testsupport::DevServerData::Copy(
             persistentPath().parent_path() / "devserver-data",
             [](json::Value& fixtures) { fixtures["newPlayer"]["currency"]["currency1"] = 40; });
         server->Restart({"--data", data.string(), "--reset"});
-        vornhald::config::Secrets::Load(server->secretsFile());
-        engine::WebRequest::SetExtraCaFile(server->caFile());
-        hub = engine::GameObject::Create("Juggler");
-        hub->AddComponent<vornhald::Juggler>();
-        vornhald::Juggler::Execute();
-        ::net::ConnectivityMonitor::Start(
-            {"127.0.0.1", static_cast<std::uint16_t>(server->port()), 3600.0, 3.0})
-            .ForceState(true);
-        // The shipped game library, which the development server also plays by.
-        for (const char* name : {"LibraryList.txt", "Library_en.txt", "Library_en.bin"}) {
-            std::filesystem::copy_file(
-                std::filesystem::path(KESTRUNE_SOURCE_DATA_DIR) / "StreamingAssets" / name,
-                streamingPath() / name, std::filesystem::copy_options::overwrite_existing);
-        }
+        devServerSession =
+            std::make_unique<testsupport::DevServerSession>(*server, streamingPath());
         settings =
             std::make_shared<kestrune::SettingsController>(testsupport::MakeTestGameStorage());
         settings->Load(kestrune::SettingsData{});
@@ -127,8 +114,8 @@ protected:
             player, nullptr, nullptr, money, nullptr, characters, nullptr, nullptr, nullptr,
             nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
             nullptr, nullptr, nullptr, nullptr, nullptr);
-        manager->SetGameController(game.get());
-        manager->SetRewardWindowServices(uiFactory, nullptr, nullptr);
+        manager->Services().gameController = game.get();
+        manager->Services().rewardUiFactory = uiFactory;
         dungeon = std::make_shared<kestrune::ui::DungeonController>(
             player, characters, std::make_shared<kestrune::ui::DungeonServerRequests>());
 
@@ -151,7 +138,7 @@ protected:
     void TearDown() override {
         if (root != nullptr && root->IsAlive()) engine::Object::Destroy(root);
         RunFrames(1);
-        if (manager) manager->SetGameController(nullptr);
+        if (manager) manager->Services().gameController = nullptr;
         screens.reset();
         dungeon.reset();
         game.reset();
@@ -159,13 +146,8 @@ protected:
         money.reset();
         requestController.reset();
         library.reset();
-        ::net::ConnectivityMonitor::Stop();
-        engine::WebRequest::SetExtraCaFile({});
-        vornhald::config::Secrets::Unload();
-        vornhald::server::RequestController::SetIsExistsFatalError(false);
-        kestrune::TimeUtil::Reset();
+        devServerSession.reset();
         server.reset();
-        hub.reset();
         GeneralWindowsTest::TearDown();
     }
 
@@ -212,7 +194,7 @@ protected:
     kestrune::ControlLibrary control;
     kestrune::ShopLibrary shop;
     std::unique_ptr<testsupport::DevServerProcess> server;
-    std::shared_ptr<engine::GameObject> hub;
+    std::unique_ptr<testsupport::DevServerSession> devServerSession;
     std::shared_ptr<kestrune::SettingsController> settings;
     std::shared_ptr<kestrune::GameLibraryController> library;
     std::shared_ptr<testsupport::RecordingErrorWindows> errorWindows;

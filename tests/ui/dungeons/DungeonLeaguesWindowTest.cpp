@@ -29,7 +29,7 @@ using State = LeagueItem::State;
 class DungeonLeaguesWindowTest : public DungeonMapTest {
 protected:
     DungeonLeaguesWindow* Open(kestrune::ui::IDungeonTutorial* withTutorial = nullptr) {
-        manager->SetDungeonTutorial(withTutorial);
+        manager->Services().dungeonTutorial = withTutorial;
         manager->ShowDungeonLeagues(dungeons.get(), screens.get());
         Settle();
         return ShownWindow<DungeonLeaguesWindow>("DungeonLeagues");

@@ -162,7 +162,7 @@ void DungeonMapTest::SetUp() {
     dungeonLibrary_.Load(document);
     bossLibrary_.Load(document);
 
-    manager->SetRewardWindowServices(uiFactory, nullptr, nullptr);
+    manager->Services().rewardUiFactory = uiFactory;
     requests = std::make_shared<ScriptedDungeonRequests>();
     characters = std::make_shared<kestrune::CharactersController>(player, nullptr, nullptr);
     dungeons = std::make_shared<kestrune::ui::DungeonController>(player, characters, requests);

@@ -11,6 +11,7 @@
 #include "platform/json/FieldSerializer.h"
 #include "server/responses/ResponseChar.h"
 #include "server/responses/ResponseEvent.h"
+#include "support/CardRecord.h"
 #include "ui/rewards/ChestRewardWindow.h"
 #include "ui/rewards/IChestRewardTutorial.h"
 #include "ui/rewards/IRewardGameController.h"
@@ -100,7 +101,7 @@ protected:
         auto document = kestrune::LibrariesData::Parse(kLibrary);
         locale.Load(document);
         levels.Load(document);
-        manager->SetRewardWindowServices(uiFactory, nullptr, nullptr);
+        manager->Services().rewardUiFactory = uiFactory;
         // Nothing listens there: content downloads fail on this machine alone.
         kestrune::caching::FileCacheConfiguration::SetHost("http://127.0.0.1:9/");
         logListener = engine::Log::AddListener(
@@ -333,13 +334,12 @@ TEST_F(LevelUpWindowsTest, TheAdminRewardOpensOnlyThroughItsButton) {
 }
 
 kestrune::ResponseChar LeveledCard(const std::string& baseImage) {
-    kestrune::ResponseChar card;
-    card.id = "c-1";
-    card.name = "Arno";
-    card.level = 7;
-    card.baseImage = baseImage;
-    card.currentGeneration.image = "cards/c-1.png";
-    return card;
+    return testsupport::CardRecord("c-1")
+        .Name("Arno")
+        .Level(7)
+        .BaseImage(baseImage)
+        .Look("", "cards/c-1.png")
+        .Server();
 }
 
 TEST_F(LevelUpWindowsTest, ACardsLevelUpNamesTheCardWithItsOwnNameWhenNoRecordComes) {

@@ -69,7 +69,7 @@ protected:
         characters.Load(document);
         rarities.Load(document);
         modifierLibrary.Load(document);
-        manager->SetRewardWindowServices(uiFactory, nullptr, nullptr);
+        manager->Services().rewardUiFactory = uiFactory;
         targeting = std::make_shared<EveryoneTargeting>();
         offers = std::make_shared<kestrune::ShopOffersController>(player, targeting);
         offers->Load(player->ServerData(), player->LocalData());

@@ -43,7 +43,7 @@ protected:
         GeneralWindowsTest::SetUp();
         net::ConnectivityMonitor::Start({.host = "127.0.0.1", .port = 9});
         SetConnected(false);
-        manager->SetTutorialHider(&tutorial);
+        manager->Services().tutorialHider = &tutorial;
     }
     void TearDown() override {
         net::ConnectivityMonitor::Stop();

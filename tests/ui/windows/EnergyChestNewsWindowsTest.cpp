@@ -75,10 +75,10 @@ public:
         content.Shop = shopPage;
         screens = std::make_shared<kestrune::ui::ScreensManager>(content);
         shopPage->Init(screens.get(), nullptr, nullptr, nullptr);
-        manager->SetNotEnoughWindows(&notEnough);
+        manager->Services().notEnoughWindows = &notEnough;
     }
     void TearDown() override {
-        manager->SetNotEnoughWindows(nullptr);
+        manager->Services().notEnoughWindows = nullptr;
         screens.reset();
         SmallWindowsTest::TearDown();
     }

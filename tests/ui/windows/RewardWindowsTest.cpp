@@ -34,6 +34,7 @@
 #include "server/game/EEventType.h"
 #include "server/responses/ResponseDrop.h"
 #include "server/responses/ResponseEvent.h"
+#include "support/CardRecord.h"
 #include "support/FakeAndroidSystem.h"
 #include "support/KtxFixture.h"
 #include "ui/rewards/BetResultWindow.h"
@@ -116,12 +117,11 @@ public:
 };
 
 kestrune::ResponseChar Card(const std::string& id, std::int32_t userId, std::int32_t age) {
-    kestrune::ResponseChar card;
-    card.id = id;
-    card.userId = userId;
-    card.age = age;
-    card.currentGeneration.image = "pictures/" + id + ".png";
-    return card;
+    return testsupport::CardRecord(id)
+        .UserId(userId)
+        .Age(age)
+        .Look("", "pictures/" + id + ".png")
+        .Server();
 }
 
 // Card "a" of user 1 beat card "b" of user 2, 30 votes to 12.
@@ -178,8 +178,8 @@ protected:
     void SetUp() override {
         GeneralWindowsTest::SetUp();
         locale.Load(kestrune::LibrariesData::Parse(kLocale));
-        manager->SetRewardWindowServices(uiFactory, nullptr, nullptr);
-        manager->SetBetResultTutorial(&tutorial);
+        manager->Services().rewardUiFactory = uiFactory;
+        manager->Services().betResultTutorial = &tutorial;
         android::Bridge::Install(bridge);
     }
     void TearDown() override {
@@ -403,7 +403,7 @@ TEST_F(RewardWindowsTest, AShareThatUsesUpTheDaysRewardTakesThePreviewOffTheShar
     auto share = std::make_shared<kestrune::ShareController>(
         player, shareWindows, std::make_shared<InertShareSheet>(), requests, nullptr, nullptr);
     share->Load(player->ServerData(), player->LocalData());
-    manager->SetShareController(share.get());
+    manager->Services().shareController = share.get();
 
     BetResultWindow* window = OpenBetResult(Battle(EEventType::BetWinner, 1));
     ASSERT_NE(window, nullptr);
@@ -425,7 +425,7 @@ TEST_F(RewardWindowsTest, AShareThatUsesUpTheDaysRewardTakesThePreviewOffTheShar
     Settle();
     OpenBetResult(Battle(EEventType::BetWinner, 1));
     EXPECT_EQ(ShownWindow<BetResultWindow>(BetResultWindow::TemplateName)->ShareDrops(), nullptr);
-    manager->SetShareController(nullptr);
+    manager->Services().shareController = nullptr;
 }
 
 TEST_F(RewardWindowsTest, TheDimLayerClosesTheResultAndTheWinnerHighlightIsReset) {
@@ -452,7 +452,7 @@ protected:
             player, nullptr, dropController, money, energy, characters, modifiers, nullptr, nullptr,
             nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, hud, nullptr, nullptr, nullptr,
             nullptr, nullptr, nullptr, nullptr);
-        manager->SetGameController(game.get());
+        manager->Services().gameController = game.get();
         purchase = std::make_shared<kestrune::Drops>();
         purchase->LoadFromServer(drops);
         transaction = dropController->CreateTransaction(
@@ -460,7 +460,7 @@ protected:
         bankItem.artName = 2;
     }
     void TearDown() override {
-        manager->SetGameController(nullptr);
+        manager->Services().gameController = nullptr;
         game.reset();
         dropController.reset();
         RewardWindowsTest::TearDown();

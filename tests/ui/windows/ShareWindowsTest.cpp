@@ -46,7 +46,7 @@ class ManagerShareWindows : public kestrune::IShareWindows {
 public:
     explicit ManagerShareWindows(WindowsManager& manager) : manager_(manager) {}
     void SetShareController(kestrune::ShareController* controller) override {
-        manager_.SetShareController(controller);
+        manager_.Services().shareController = controller;
     }
     void ShowShareOneCharacter(const std::string& image, std::shared_ptr<kestrune::Drops> drops,
                                engine::Transform* parent, kestrune::ShareController& controller,

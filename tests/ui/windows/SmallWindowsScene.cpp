@@ -66,12 +66,12 @@ void SmallWindowsTest::SetUp() {
         player, nullptr, nullptr, money, energy, nullptr, nullptr, nullptr, nullptr, nullptr,
         nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
         nullptr, nullptr, nullptr);
-    manager->SetGameController(game.get());
-    manager->SetRewardWindowServices(uiFactory, nullptr, nullptr);
+    manager->Services().gameController = game.get();
+    manager->Services().rewardUiFactory = uiFactory;
 }
 
 void SmallWindowsTest::TearDown() {
-    manager->SetGameController(nullptr);
+    manager->Services().gameController = nullptr;
     game.reset();
     energy.reset();
     money.reset();
