@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -87,6 +88,21 @@ TEST_F(TextTest, ColourTagsSplitTheTextIntoRuns) {
     EXPECT_EQ(runs[4].color, Color::white());
     label->SetSupportRichText(false);
     EXPECT_EQ(label->visibleText(), label->text());
+}
+
+TEST_F(TextTest, PictureTagsAreLeftOut) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<sprite name=\"ostrelle-gold-coin\">1.99", "1.99"},
+        {"<sprite=3> x", " x"},
+        {"a<sprite index=1>b", "ab"},
+        {"<sprite>", "<sprite>"},
+        {"<sprites=1>", "<sprites=1>"},
+    };
+    for (const auto& [text, visible] : cases) {
+        SCOPED_TRACE(text);
+        label->SetText(text);
+        EXPECT_EQ(label->visibleText(), visible);
+    }
 }
 
 TEST_F(TextTest, BestFitShrinksUntilTheTextFits) {
