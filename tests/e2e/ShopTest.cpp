@@ -213,6 +213,8 @@ TEST_P(StorePurchaseOutcomeTest, EndsAsThePlatformReports) {
     EXPECT_FALSE(Shows(run.out, "ChestReward"));
     ExpectCountersShowTheRecord(run.out);
     EXPECT_TRUE(Unlocked(run.out, ItemPath("Diamonds", "DiamondsShopItem", "BuyBtn")));
+    // The store's prices carry the platform currency's picture tag, which no label shows.
+    EXPECT_EQ(run.out.find("<sprite"), std::string::npos) << run.out;
 }
 
 INSTANTIATE_TEST_SUITE_P(
