@@ -23,6 +23,13 @@ struct DungeonLocalData {
     std::int32_t Attempt = 0;
     // The server's dungeon records, for this session only.
     std::vector<UserDungeonItemResponse> DungeonsInfo;
+
+    // The losses and a copy of the rest records; the session's dungeon records are not copied.
+    void CopyFrom(const DungeonLocalData& source) {
+        if (&source == this) return;
+        Attempt = source.Attempt;
+        Characters = source.Characters;
+    }
 };
 
 JSON_FIELDS(DungeonLocalData::Character, Id, TimeoutEnd)

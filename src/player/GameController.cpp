@@ -3,6 +3,7 @@
 #include "player/GameController.h"
 
 #include "content/drops/Drops.h"
+#include "content/drops/DropsLogTag.h"
 #include "core/logging/Debug.h"
 #include "platform/tween/Sequence.h"
 #include "player/BankOffersController.h"
@@ -232,8 +233,8 @@ void GameController::ShowFakeDrop(int transactionId) {
 void GameController::ShowFakeDrop(EDropPlace place) {
     const auto transaction = _dropController ? _dropController->GetTransaction(place) : nullptr;
     if (!transaction) {
-        VH_LOG_WARNING(fmt::format("{} transaction by place-{} not found", "ShowFakeDrop",
-                                   DropPlaceName(place)));
+        VH_LOG_WARNING(debugging::LogTag::Drops, fmt::format("{} transaction by place-{} not found",
+                                                             "ShowFakeDrop", DropPlaceName(place)));
         return;
     }
     ShowFakeDrop(transaction->Id());

@@ -117,6 +117,13 @@ public:
     bool IsBlockShowLevelUp() const { return _needBlockShowLevelUp; }
     // Drops from the level-up queue the first event of level 2 (the tutorial shows it itself).
     void ResetShowDataLevelUpTutor();
+    // The vote multiplier the bet tutorial leaves for the bet page; -1 for none.
+    std::int32_t GetVoteMultiplierAfterClickMultiplyButtonInTutor() const {
+        return _voteMultiplierAfterClickMultiplyButtonInTutor;
+    }
+    void SetVoteMultiplierAfterClickMultiplyButtonInTutor(std::int32_t value) {
+        _voteMultiplierAfterClickMultiplyButtonInTutor = value;
+    }
     // Applies the drop for real and opens its transaction; returns the transaction id (-1
     // without a drop controller).
     int ApplyRealDrop(const std::vector<ResponseDrop>& drops, EDropPlace place);
@@ -182,6 +189,10 @@ public:
                             std::function<void(const std::vector<ResponseDrop>&)> drop,
                             std::function<void()> onDone);
     void GetQuestWeekQuestReward(std::int32_t questId, std::function<void()> onDone);
+    // Tells the server that the player watched the advert of a weekly quest (the week's quest
+    // changes come with the answer); onDone after the answer.
+    void QuestWeekQuestAdsWatched(std::int32_t dayIndex, std::int32_t questId,
+                                  std::function<void()> onDone);
     void GetFixedQuestQuestReward(std::int32_t questId, std::function<void()> onDone);
     void NewsComplete(const std::vector<std::int32_t>& newsIds,
                       std::function<void(const NewsCompleteResponse&)> callback);
@@ -219,6 +230,7 @@ public:
                                                    std::int32_t count);
 
 private:
+    std::int32_t _voteMultiplierAfterClickMultiplyButtonInTutor = -1;
     // Handlers of what the server sends.
     void OnEventsGet(const std::vector<ResponseEvent>& events);
     void HandleEvent(const ResponseEvent& e, bool& levelUpAdded);

@@ -46,6 +46,7 @@
 #include "server/responses/FixedQuestQuestRewardResponse.h"
 #include "server/responses/ModifierDestroyResponse.h"
 #include "server/responses/NewsCompleteResponse.h"
+#include "server/responses/QuestWeekAdsWatchedResponse.h"
 #include "server/responses/QuestWeekCompleteResponse.h"
 #include "server/responses/QuestWeekGenerateResponse.h"
 #include "server/responses/QuestWeekQuestListRewardResponse.h"
@@ -507,6 +508,18 @@ void GameController::GetQuestWeekQuestReward(std::int32_t questId, std::function
     if (onDone) onDone();
 }
 
+void GameController::QuestWeekQuestAdsWatched(std::int32_t dayIndex, std::int32_t questId,
+                                              std::function<void()> onDone) {
+    auto* requests = Requests();
+    if (!requests) return;
+    requests->QuestWeekQuestAdsWatched(
+        dayIndex, questId,
+        [alive = std::weak_ptr<int>(_alive),
+         onDone = std::move(onDone)](const QuestWeekAdsWatchedResponse&) {
+            if (!alive.expired() && onDone) onDone();
+        });
+}
+
 void GameController::GetFixedQuestQuestReward(std::int32_t questId, std::function<void()> onDone) {
     auto* requests = Requests();
     if (!requests) return;
@@ -578,12 +591,12 @@ namespace {
 // The rate-us analytics place of the screen the window opens over.
 std::string RateUsPlace(std::int32_t type) {
     switch (static_cast<GameController::ScreenType>(type)) {
-    case GameController::ScreenType::Shop: return "Shop";
-    case GameController::ScreenType::Collections: return "Collections";
-    case GameController::ScreenType::Bet: return "Bet";
-    case GameController::ScreenType::Events: return "Events";
-    case GameController::ScreenType::DungeonBattle: return "DungeonBattle";
-    case GameController::ScreenType::None: break;
+        case GameController::ScreenType::Shop: return "Shop";
+        case GameController::ScreenType::Collections: return "Collections";
+        case GameController::ScreenType::Bet: return "Bet";
+        case GameController::ScreenType::Events: return "Events";
+        case GameController::ScreenType::DungeonBattle: return "DungeonBattle";
+        case GameController::ScreenType::None: break;
     }
     return std::to_string(type);
 }

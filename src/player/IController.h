@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/types/Event.h"
+#include "platform/di/IDisposable.h"
 
 namespace kestrune {
 
@@ -9,8 +10,8 @@ class ServerData;
 
 // The contract of every feature controller: it loads its slice of the player's records once,
 // tells listeners when it changed that slice, drops its session data on Clear and lets go of
-// everything on Dispose.
-class IController {
+// everything on Dispose, which the scope that made it calls when it ends.
+class IController : public di::IDisposable {
 public:
     virtual ~IController() = default;
 
@@ -24,7 +25,7 @@ public:
     // Drops session-only data.
     virtual void Clear() = 0;
     // At the end of the session: clears the controller's own listeners, then Clear().
-    virtual void Dispose() = 0;
+    void Dispose() override = 0;
 };
 
 }  // namespace kestrune

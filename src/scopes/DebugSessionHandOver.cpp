@@ -1,8 +1,8 @@
 #include "scopes/DebugSessionHandOver.h"
 
-#include "debug/nodes/IDungeonCheats.h"
 #include "debug/nodes/SessionCheats.h"
 #include "platform/di/Container.h"
+#include "ui/dungeons/IDungeonCheats.h"
 
 #include <utility>
 
@@ -15,7 +15,7 @@ void DebugSessionHandOver::Start() {
     const std::shared_ptr<di::Container> session = _session.lock();
     if (!session) return;
     debugging::SessionCheats::Services services;
-    auto dungeons = session->ResolveAll<debugging::IDungeonCheats>();
+    auto dungeons = session->ResolveAll<ui::IDungeonCheats>();
     if (!dungeons.empty()) services.dungeon = dungeons.back();
     debugging::SessionCheats::HandOver(std::move(services));
 }

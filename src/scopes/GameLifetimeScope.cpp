@@ -41,6 +41,7 @@
 #include "player/targeting/TargetingService.h"
 #include "scopes/AnalyticsInstaller.h"
 #include "scopes/AppLoadingScreen.h"
+#include "scopes/DebugOverlay.h"
 #include "scopes/GameLoadingAssets.h"
 #include "scopes/GameLogRequestSource.h"
 #include "scopes/GameUiWindowTemplates.h"
@@ -171,20 +172,20 @@ void GameLifetimeScope::Configure(di::ContainerBuilder& builder) {
                                            })
         .As<ILoadingScreen>();
     builder
-        .RegisterFactory<GameLoadingAssets>(Lifetime::Singleton,
-                                            [](Container& scope) {
-                                                return std::make_shared<GameLoadingAssets>(
-                                                    scope.Resolve<AppContent>(),
-                                                    scope.Resolve<ui::GameAssetsController>(),
-                                                    scope.Resolve<ui::UiFactory>(),
-                                                    scope.weak_from_this());
-                                            })
+        .RegisterFactory<GameLoadingAssets>(
+            Lifetime::Singleton,
+            [](Container& scope) {
+                return std::make_shared<GameLoadingAssets>(
+                    scope.Resolve<AppContent>(), scope.Resolve<ui::GameAssetsController>(),
+                    scope.Resolve<ui::UiFactory>(), scope.weak_from_this());
+            })
         .As<ILoadingAssets>();
 
     for (const auto& installer : _installers) installer->Install(builder);
 
     if (auto* content = gameObject()->GetComponent<AppContent>()) content->LoadBuiltIns();
     builder.RegisterComponentInHierarchy<AppContent>();
+    DebugOverlay::Register(builder);
     builder.RegisterComponentInHierarchy<UiScaler>();
 }
 

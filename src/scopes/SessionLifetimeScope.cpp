@@ -142,7 +142,7 @@ void InitCollections(ui::CollectionsScreen& collections, Container& scope,
     services.battles =
         std::make_shared<ui::BattleGameController>(scope.Resolve<GameController>().get());
     services.tutorial = scope.Resolve<SessionTutorial>().get();
-    // The dungeons come with their subsystem; until then the page runs without them.
+    services.dungeons = scope.Resolve<ui::DungeonController>().get();
     collections.Init(std::move(services));
 }
 
@@ -182,11 +182,11 @@ void InitPage(ui::Screen* page, Container& scope, ui::PanelsManager* panels) {
                      std::make_shared<ui::NewsFeed>(scope.Resolve<NewsController>()),
                      windows.get());
     } else if (auto* shop = dynamic_cast<ui::ShopScreen*>(page)) {
-        shop->Construct(scope.Resolve<PurchasesService>(), scope.Resolve<FreeOffersController>(),
-                        analytics, player, settings, scope.Resolve<BankOffersController>(),
-                        scope.Resolve<ShopScreenController>(), scope.Resolve<ShopOffersController>(),
-                        scope.Resolve<ReadyCharOffersController>(),
-                        scope.Resolve<ITargetingService>());
+        shop->Construct(
+            scope.Resolve<PurchasesService>(), scope.Resolve<FreeOffersController>(), analytics,
+            player, settings, scope.Resolve<BankOffersController>(),
+            scope.Resolve<ShopScreenController>(), scope.Resolve<ShopOffersController>(),
+            scope.Resolve<ReadyCharOffersController>(), scope.Resolve<ITargetingService>());
     } else if (auto* quests = dynamic_cast<ui::DailyQuestScreen*>(page)) {
         quests->Init(scope.Resolve<DailyQuestsController>(), scope.Resolve<FixedQuestsController>(),
                      analytics, player, settings, tutorial.get(),
@@ -199,16 +199,15 @@ void InitPage(ui::Screen* page, Container& scope, ui::PanelsManager* panels) {
                      std::make_shared<ui::BattleGameController>(game.get()), windows.get());
     } else if (auto* choice = dynamic_cast<ui::TutorialChoiceScreen*>(page)) {
         auto* loading = scope.Resolve<AppContent>()->LoadingScreen();
-        choice->Init(scope.Resolve<FirstChoiceTutorial>().get(),
-                     std::make_shared<FirstChoiceHud>(
-                         *panels, loading != nullptr
-                                      ? loading->GetComponent<ui::loading::LoadingScreen>()
-                                      : nullptr),
-                     scope.Resolve<CharactersController>(), analytics, player, settings,
-                     GameRequestController::Instance() != nullptr
-                         ? std::make_shared<FirstChoiceRequests>(
-                               *GameRequestController::Instance(), *game)
-                         : nullptr);
+        choice->Init(
+            scope.Resolve<FirstChoiceTutorial>().get(),
+            std::make_shared<FirstChoiceHud>(
+                *panels,
+                loading != nullptr ? loading->GetComponent<ui::loading::LoadingScreen>() : nullptr),
+            scope.Resolve<CharactersController>(), analytics, player, settings,
+            GameRequestController::Instance() != nullptr
+                ? std::make_shared<FirstChoiceRequests>(*GameRequestController::Instance(), *game)
+                : nullptr);
     } else if (auto* dungeonBattle = dynamic_cast<ui::DungeonBattleScreen*>(page)) {
         dungeonBattle->Init(scope.Resolve<ui::DungeonController>(),
                             scope.Resolve<CharactersController>(),
@@ -216,7 +215,8 @@ void InitPage(ui::Screen* page, Container& scope, ui::PanelsManager* panels) {
     } else if (auto* map = dynamic_cast<ui::DungeonScreen*>(page)) {
         // The map, and the leagues window that leads to it from the HUD and the collection.
         auto dungeons = scope.Resolve<ui::DungeonController>();
-        map->Init(dungeons, player, settings, analytics, nullptr);
+        map->Init(dungeons, player, settings, analytics, tutorial.get());
+        map->SetWindows(windows.get());
         windows->SetDungeonController(dungeons);
         scope.Resolve<SessionWindows>()->SetDungeonLeaguesServices(
             dungeons, scope.Resolve<ui::ScreensManager>());
@@ -240,47 +240,62 @@ std::vector<TutorialController::ObjectControllerRegistration> TutorialObjectMake
     return {firstRun, RegisterShowMeHowObjectControllers};
 }
 
+// The adapter through which the game, the presenter and the views reach the tutorial
+// controller, before the controller is given to it.
+struct BareSessionTutorial {
+    std::shared_ptr<SessionTutorial> adapter;
+};
+
+// The tutorial controller, made with the other feature controllers and handed to its adapter;
+// the object controllers of its steps come from TutorialObjectMakers.
+std::shared_ptr<TutorialController> MakeTutorialController(Container& scope) {
+    const std::shared_ptr<SessionTutorial> tutorial = scope.Resolve<BareSessionTutorial>()->adapter;
+    auto game = scope.Resolve<GameController>();
+    TutorialController::Services services;
+    services.player = scope.Resolve<PlayerController>();
+    services.screensManager = scope.Resolve<ui::ScreensManager>().get();
+    services.windowsManager = scope.Resolve<ui::WindowsManager>().get();
+    services.uiScaler = scope.Resolve<UiScaler>().get();
+    services.gameController = game.get();
+    services.events = scope.Resolve<EventsController>().get();
+    services.panels = scope.Resolve<ui::PanelsManager>().get();
+    services.characters = scope.Resolve<CharactersController>().get();
+    services.appContent = scope.Resolve<AppContent>().get();
+    services.uiFactory = scope.Resolve<ui::UiFactory>().get();
+    services.analytics = scope.Resolve<AnalyticsService>().get();
+    services.settings = scope.Resolve<SettingsController>().get();
+    services.dailyQuests = scope.Resolve<DailyQuestsController>().get();
+    services.fixedQuests = scope.Resolve<FixedQuestsController>().get();
+    services.news = scope.Resolve<NewsController>().get();
+    services.dungeons = scope.Resolve<ui::DungeonController>().get();
+    services.choiceScreens = tutorial.get();
+    auto controller =
+        std::make_shared<TutorialController>(std::move(services), TutorialObjectMakers());
+    tutorial->SetController(controller);
+    game->SetTutorialController(std::shared_ptr<ITutorialController>(
+        tutorial, static_cast<ITutorialController*>(tutorial.get())));
+    return controller;
+}
+
 void RegisterTutorial(di::ContainerBuilder& builder) {
     builder.RegisterFactory<FirstChoiceTutorial>(Lifetime::Scoped, [](Container& scope) {
         return std::make_shared<FirstChoiceTutorial>(scope.Resolve<SessionTutorial>());
     });
-    // The tutorial controller comes with the adapter through which the game, the presenter and
-    // the views reach it; the object controllers of its steps come from TutorialObjectMakers.
+    builder.RegisterFactory<BareSessionTutorial>(Lifetime::Singleton, [](Container& scope) {
+        auto appContent = scope.Resolve<AppContent>();
+        SessionTutorial::Windows seams{scope.Resolve<ui::WindowsManager>(),
+                                       scope.Resolve<ui::UiFactory>(), appContent->Audio()};
+        return std::make_shared<BareSessionTutorial>(BareSessionTutorial{
+            std::make_shared<SessionTutorial>(scope.Resolve<ui::ScreensManager>(),
+                                              scope.Resolve<GameController>().get(), seams)});
+    });
+    // The adapter comes with its controller.
     builder
-        .RegisterFactory<SessionTutorial>(
-            Lifetime::Scoped,
-            [](Container& scope) {
-                auto screens = scope.Resolve<ui::ScreensManager>();
-                auto game = scope.Resolve<GameController>();
-                auto windows = scope.Resolve<ui::WindowsManager>();
-                auto appContent = scope.Resolve<AppContent>();
-                auto uiFactory = scope.Resolve<ui::UiFactory>();
-                SessionTutorial::Windows seams{windows, uiFactory, appContent->Audio()};
-                auto tutorial = std::make_shared<SessionTutorial>(screens, game.get(), seams);
-                TutorialController::Services services;
-                services.player = scope.Resolve<PlayerController>();
-                services.screensManager = screens.get();
-                services.windowsManager = windows.get();
-                services.uiScaler = scope.Resolve<UiScaler>().get();
-                services.gameController = game.get();
-                services.events = scope.Resolve<EventsController>().get();
-                services.panels = scope.Resolve<ui::PanelsManager>().get();
-                services.characters = scope.Resolve<CharactersController>().get();
-                services.appContent = appContent.get();
-                services.uiFactory = uiFactory.get();
-                services.analytics = scope.Resolve<AnalyticsService>().get();
-                services.settings = scope.Resolve<SettingsController>().get();
-                services.dailyQuests = scope.Resolve<DailyQuestsController>().get();
-                services.fixedQuests = scope.Resolve<FixedQuestsController>().get();
-                services.news = scope.Resolve<NewsController>().get();
-                services.dungeons = scope.Resolve<ui::DungeonController>().get();
-                services.choiceScreens = tutorial.get();
-                tutorial->SetController(std::make_shared<TutorialController>(
-                    std::move(services), TutorialObjectMakers()));
-                game->SetTutorialController(std::shared_ptr<ITutorialController>(
-                    tutorial, static_cast<ITutorialController*>(tutorial.get())));
-                return tutorial;
-            })
+        .RegisterFactory<SessionTutorial>(Lifetime::Singleton,
+                                          [](Container& scope) {
+                                              scope.Resolve<TutorialController>();
+                                              return scope.Resolve<BareSessionTutorial>()->adapter;
+                                          })
         .As<IGameTutorial>()
         .AsSelf();
 }
@@ -308,11 +323,11 @@ void SessionLifetimeScope::Configure(di::ContainerBuilder& builder) {
 
     // Before the presenter, so that the overlay's cheats act on this session from its start.
     builder
-        .RegisterFactory<DebugSessionHandOver>(Lifetime::Singleton,
-                                               [](Container& scope) {
-                                                   return std::make_shared<DebugSessionHandOver>(
-                                                       scope.weak_from_this());
-                                               })
+        .RegisterFactory<DebugSessionHandOver>(
+            Lifetime::Singleton,
+            [](Container& scope) {
+                return std::make_shared<DebugSessionHandOver>(scope.weak_from_this());
+            })
         .As<di::IStartable>();
     builder
         .RegisterFactory<GamePresenter>(
@@ -425,6 +440,7 @@ void SessionLifetimeScope::Configure(di::ContainerBuilder& builder) {
                 auto game = scope.Resolve<GameController>();
                 auto uiFactory = scope.Resolve<ui::UiFactory>();
                 auto panels = scope.Resolve<ui::PanelsManager>();
+                scope.Resolve<SessionWindows>()->SetScreensManager(screens);
                 const ui::GameContentScreens pages =
                     ui::PagesOf(*scope.Resolve<GameContent::Screens>());
                 for (const engine::Ref<ui::Screen>& page :
@@ -495,16 +511,6 @@ void SessionLifetimeScope::Configure(di::ContainerBuilder& builder) {
     RegisterTutorial(builder);
     builder.Register<ui::DungeonServerRequests>(Lifetime::Singleton).As<ui::IDungeonRequests>();
     builder
-        .RegisterFactory<ui::DungeonController>(Lifetime::Singleton,
-                                                [](Container& scope) {
-                                                    return std::make_shared<ui::DungeonController>(
-                                                        scope.Resolve<PlayerController>(),
-                                                        scope.Resolve<CharactersController>(),
-                                                        scope.Resolve<ui::IDungeonRequests>());
-                                                })
-        .As<IController, IDungeonController>()
-        .AsSelf();
-    builder
         .RegisterFactory<AppShareSheet>(
             Lifetime::Singleton,
             [](Container& scope) {
@@ -532,6 +538,7 @@ void SessionLifetimeScope::RegisterPlayerControllers(di::ContainerBuilder& build
                                                      scope.Resolve<AnalyticsService>(),
                                                      scope.Resolve<SettingsController>());
     });
+    RegisterPlayerController<TutorialController>(builder, MakeTutorialController);
     RegisterPlayerController<RateUsController>(builder, [](Container& scope) {
         return std::make_shared<RateUsController>(scope.Resolve<PlayerController>(),
                                                   scope.Resolve<CharactersController>(),
@@ -590,6 +597,18 @@ void SessionLifetimeScope::RegisterPlayerControllers(di::ContainerBuilder& build
         return std::make_shared<ShopScreenController>(scope.Resolve<PlayerController>(),
                                                       scope.Resolve<ITargetingService>());
     });
+    // The dungeon model is also what the collections page and the debug overlay's cheats ask of
+    // the dungeons.
+    builder
+        .RegisterFactory<ui::DungeonController>(Lifetime::Singleton,
+                                                [](Container& scope) {
+                                                    return std::make_shared<ui::DungeonController>(
+                                                        scope.Resolve<PlayerController>(),
+                                                        scope.Resolve<CharactersController>(),
+                                                        scope.Resolve<ui::IDungeonRequests>());
+                                                })
+        .As<IController, IDungeonController, ui::IDungeonCheats>()
+        .AsSelf();
     RegisterPlayerController<NewsController>(builder, [](Container& scope) {
         return std::make_shared<NewsController>(scope.Resolve<PlayerController>());
     });

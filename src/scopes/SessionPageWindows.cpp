@@ -21,8 +21,8 @@ void SessionPageWindows::ShowSelectArena(const Card& card,
     _manager->ShowSelectArena(card, &charactersController, std::move(onArenaItemClick));
 }
 
-void SessionPageWindows::ShowSelectArenaTutorialCommon(
-    const Card& card, CharactersController& charactersController) {
+void SessionPageWindows::ShowSelectArenaTutorialCommon(const Card& card,
+                                                       CharactersController& charactersController) {
     _manager->ShowSelectArenaTutorialCommon(card, &charactersController);
 }
 
@@ -87,9 +87,9 @@ void SessionPageWindows::ShowNotEnoughDiamonds(ui::ScreensManager* screensManage
     _manager->ShowNotEnoughDiamonds(screensManager, std::move(onShopClick));
 }
 
-void SessionPageWindows::ShowCharacterMutationProgress(
-    ui::ScreensManager* screensManager, CharactersController* charactersController,
-    const CharactersData::Character& character) {
+void SessionPageWindows::ShowCharacterMutationProgress(ui::ScreensManager* screensManager,
+                                                       CharactersController* charactersController,
+                                                       const CharactersData::Character& character) {
     _manager->ShowCharacterMutationProgress(screensManager, charactersController, character);
 }
 
@@ -117,16 +117,14 @@ void SessionPageWindows::ShowCharacterInfo(const ResponseChar& character,
     _manager->ShowCharacterInfo(character, openFrom);
 }
 
-void SessionPageWindows::ShowBetInfoMiniTutorial() {
-    _manager->ShowBetInfoMiniTutorial();
-}
+void SessionPageWindows::ShowBetInfoMiniTutorial() { _manager->ShowBetInfoMiniTutorial(); }
 
 void SessionPageWindows::ShowBetResult(const ResponseEvent& data, const std::string& openFrom) {
     _manager->ShowBetResult(data, openFrom);
 }
 
-void SessionPageWindows::ShowCharacterMutationInfo(const ResponseChar& from,
-                                                   const ResponseChar& to, Action onClose) {
+void SessionPageWindows::ShowCharacterMutationInfo(const ResponseChar& from, const ResponseChar& to,
+                                                   Action onClose) {
     _manager->ShowCharacterMutationInfo(from, to, std::move(onClose));
 }
 
@@ -156,6 +154,10 @@ void SessionPageWindows::ShowUserLevelUp(const std::optional<ResponseEvent>& res
 void SessionPageWindows::ShowNewsWindow(std::shared_ptr<const NewsLibItem> news,
                                         bool isNeedRequestComplete, Action callback) {
     _manager->ShowNewsWindow(std::move(news), isNeedRequestComplete, std::move(callback));
+}
+
+void SessionPageWindows::ShowDungeonTutorInfo(std::function<void()> onClose) {
+    _manager->ShowDungeonTutorInfo(std::move(onClose));
 }
 
 void SessionPageWindows::ShowDailyQuestInfoMiniTutorial() {

@@ -6,6 +6,7 @@
 #include "ui/collection/ICharacterInfoWindows.h"
 #include "ui/collection/ICollectionWindows.h"
 #include "ui/collection/IModificationWindows.h"
+#include "ui/dungeons/IDungeonMapWindows.h"
 #include "ui/shop/IQuestsWindows.h"
 #include "ui/windows/INotEnoughWindows.h"
 
@@ -21,14 +22,15 @@ namespace kestrune {
 class AnalyticsService;
 
 // The windows that the pages (collections, card information, bets, events, battle result,
-// quests) and the windows they open ask for, over the one windows manager: each call goes to the
-// manager's opener of the same name. One object of the session scope.
+// quests, the dungeon map) and the windows they open ask for, over the one windows manager: each
+// call goes to the manager's opener of the same name. One object of the session scope.
 class SessionPageWindows final : public ui::ICollectionWindows,
                                  public ui::IModificationWindows,
                                  public ui::ICharacterInfoWindows,
                                  public ui::IBetResultWindows,
                                  public ui::IBetScreenWindows,
                                  public ui::IEventsWindows,
+                                 public ui::IDungeonMapWindows,
                                  public ui::INotEnoughWindows,
                                  public ui::IQuestsWindows {
 public:
@@ -92,10 +94,12 @@ public:
                                  Action onClose) override;
     void ShowUserLevelUpInfo(const ResponseEvent& responseEvent, Action onClose) override;
     void ShowCharacterLevelUpInfo(const ResponseChar& responseChar, Action onClose) override;
-    void ShowUserLevelUp(const std::optional<ResponseEvent>& responseEvent,
-                         Action onDone) override;
+    void ShowUserLevelUp(const std::optional<ResponseEvent>& responseEvent, Action onDone) override;
     void ShowNewsWindow(std::shared_ptr<const NewsLibItem> news, bool isNeedRequestComplete,
                         Action callback) override;
+
+    // The dungeon map.
+    void ShowDungeonTutorInfo(std::function<void()> onClose) override;
 
     // The quests page.
     void ShowDailyQuestInfoMiniTutorial() override;

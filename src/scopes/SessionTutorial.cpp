@@ -28,6 +28,7 @@ SessionTutorial::~SessionTutorial() {
     manager->SetBetResultTutorial(nullptr);
     manager->SetArenaTutorial(nullptr);
     manager->MutationShowMeHowTutorial = nullptr;
+    manager->SetDungeonTutorial(nullptr);
 }
 
 void SessionTutorial::SetController(std::shared_ptr<TutorialController> controller) {
@@ -39,6 +40,7 @@ void SessionTutorial::SetController(std::shared_ptr<TutorialController> controll
     manager->SetBetResultTutorial(this);
     manager->SetArenaTutorial(this);
     manager->MutationShowMeHowTutorial = this;
+    manager->SetDungeonTutorial(this);
 }
 
 bool SessionTutorial::IsPlaying() const { return _controller && _controller->IsPlaying(); }

@@ -9,6 +9,7 @@
 #include "ui/collection/ICollectionTutorial.h"
 #include "ui/collection/IModificationTutorial.h"
 #include "ui/collection/IMutationShowMeHowTutorial.h"
+#include "ui/dungeons/IDungeonTutorial.h"
 #include "ui/rewards/IBetResultTutorial.h"
 #include "ui/shop/IQuestsTutorial.h"
 #include "ui/windows/ITutorialHider.h"
@@ -45,6 +46,7 @@ class SessionTutorial final : public ITutorialController,
                               public ui::IModificationTutorial,
                               public ui::IMutationShowMeHowTutorial,
                               public ui::IQuestsTutorial,
+                              public ui::IDungeonTutorial,
                               public ui::ITutorialHider,
                               public ITutorialChoiceScreens {
 public:

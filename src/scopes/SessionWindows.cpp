@@ -118,7 +118,7 @@ void SessionWindows::ShowUserLevelUp(const ResponseEvent& e, std::function<void(
 
 void SessionWindows::ShowCharacterBurnInfo(const CharactersData::Character& character,
                                            const std::string& timeToBurn) {
-    _s.manager->ShowCharacterBurnInfo(nullptr, character, timeToBurn);
+    _s.manager->ShowCharacterBurnInfo(_screensManager.lock().get(), character, timeToBurn);
 }
 
 void SessionWindows::ShowNewsWindow(std::shared_ptr<const NewsLibItem> news,
@@ -134,8 +134,7 @@ bool SessionWindows::ShowRateUsWindow(const std::string& windowType,
                                       std::shared_ptr<RateUsController> rateUsController,
                                       std::function<void()> onDone) {
     using Types = RateUsWindowLibItem::ConstWindowType;
-    const bool stars = windowType == Types::STARS ||
-                       windowType == Types::STARS_AND_DROPS;
+    const bool stars = windowType == Types::STARS || windowType == Types::STARS_AND_DROPS;
     if (!stars && windowType != Types::THUMBS_UP) return false;
     // The star window's top rating hides it without its completion: the flow that asked goes
     // on when the window has gone.

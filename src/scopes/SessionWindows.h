@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kestrune {
@@ -125,6 +126,11 @@ public:
     // written to the application log and opens nothing.
     void SetDungeonLeaguesServices(std::weak_ptr<ui::DungeonController> dungeonController,
                                    std::weak_ptr<ui::ScreensManager> screensManager);
+    // The session's screens manager (held weakly), through which the windows that lead to a page
+    // switch to it: the burn warning's collection button.
+    void SetScreensManager(std::weak_ptr<ui::ScreensManager> screensManager) {
+        _screensManager = std::move(screensManager);
+    }
     void ShowDungeonLeagues() override;
     void ShowProfile(std::shared_ptr<RateUsController> rateUsController) override;
 

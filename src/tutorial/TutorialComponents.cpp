@@ -5,12 +5,11 @@
 #include "tutorial/screens/TutorialCharacterItem.h"
 #include "tutorial/screens/TutorialModifierItem.h"
 #include "tutorial/tools/TutorialBubble.h"
-#include "tutorial/tools/TutorialHand.h"
+#include "ui/framework/ParallaxImage.h"
 
 namespace kestrune {
 
 void TutorialComponents::RegisterAll() {
-    TutorialHand::RegisterComponent();
     TutorialBubble::RegisterComponent();
     ui::TutorialCharacterItem::RegisterComponent();
     ui::Tutorial1Screen::RegisterComponent();

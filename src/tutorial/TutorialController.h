@@ -19,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -193,6 +194,13 @@ public:
     // First-run chain.
     void ShowNextStepByTriggerId();
     void PrepareDataForSevenStep();
+    // The first-run stage that PrepareDataForSevenStep prepares the my-cards tab for: the bet
+    // win (while its step plays, or when it is done and the battle row's is not, with no step
+    // finished in this run), the battle row once the bet win's step finished, the bet result's
+    // reward once its own step finished; none otherwise and once the first seven steps are done.
+    std::optional<TutorialTrigger> SevenStepTrigger() const;
+    // Leaves the vote multiplier chosen in the tutorial bet for the bet page.
+    void SaveVoteMultiplier(std::int32_t value);
     void FinishAllTutorial() override;
     void TryDeactivateLock() override;
     void EndBattleTutorial() override;
@@ -231,7 +239,9 @@ public:
     void SMHDropReady(ui::FixedQuestItem* item);
     void CompletedSMH() override;
     void LogSMHModifyCard(ShowMeHowPlace place, ShowMeHowStatus status) override;
-    vornhald::Event<ui::FixedQuestItem*>& ShowMeHowQuestEvent() override { return OnShowMeHowQuest; }
+    vornhald::Event<ui::FixedQuestItem*>& ShowMeHowQuestEvent() override {
+        return OnShowMeHowQuest;
+    }
     void LockShowNews();
     void UnlockShowNews();
     void SetSMHCurrentQuestType(std::int32_t questType) { _SMHCurrentQuestType = questType; }

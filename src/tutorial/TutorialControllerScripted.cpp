@@ -379,33 +379,41 @@ void TutorialController::ShowNextStepByTriggerId() {
     }
 }
 
+std::optional<TutorialTrigger> TutorialController::SevenStepTrigger() const {
+    if (_data->SevenStepsCompleted) return std::nullopt;
+    if (const TutorialStepLibItem* playing = PlayingStep()) {
+        if (playing->trigger.typeId != T::TutorialStepShowFirstBetWinEvent) return std::nullopt;
+        return T::TutorialStepShowFirstBetWinEvent;
+    }
+    if (_lastFinishedStep != nullptr) {
+        const T last = _lastFinishedStep->trigger.typeId;
+        if (last == T::TutorialStepShowRewardInBetResultWindow)
+            return T::TutorialStepShowRewardInBetResultWindow;
+        if (last == T::TutorialStepShowFirstBetWinEvent)
+            return T::TutorialStepShowFirstBattleWinEventItem;
+        return std::nullopt;
+    }
+    if (StepOfTriggerExists(T::TutorialStepShowFirstBetWinEvent) &&
+        StepOfTriggerDone(T::TutorialStepShowFirstBetWinEvent) &&
+        StepOfTriggerExists(T::TutorialStepShowFirstBattleWinEventItem) &&
+        !StepOfTriggerDone(T::TutorialStepShowFirstBattleWinEventItem)) {
+        return T::TutorialStepShowFirstBetWinEvent;
+    }
+    return std::nullopt;
+}
+
 void TutorialController::PrepareDataForSevenStep() {
     if (_data->SevenStepsCompleted) return;
     ui::EventsScreen* events = CacheEventsScreen();
-    T value = T::None;
-    if (const TutorialStepLibItem* playing = PlayingStep()) {
-        if (playing->trigger.typeId != T::TutorialStepShowFirstBetWinEvent) return;
-        value = T::TutorialStepShowFirstBetWinEvent;
-    } else if (_lastFinishedStep != nullptr) {
-        const T last = _lastFinishedStep->trigger.typeId;
-        if (last == T::TutorialStepShowFirstBattleWinEventItem) {
-            value = T::TutorialStepShowRewardInBetResultWindow;
-        } else if (last == T::TutorialStepShowFirstBetWinEvent) {
-            value = T::TutorialStepShowFirstBattleWinEventItem;
-        } else {
-            return;
-        }
-    } else if (StepOfTriggerExists(T::TutorialStepShowFirstBetWinEvent) &&
-               StepOfTriggerDone(T::TutorialStepShowFirstBetWinEvent) &&
-               StepOfTriggerExists(T::TutorialStepShowFirstBattleWinEventItem) &&
-               !StepOfTriggerDone(T::TutorialStepShowFirstBattleWinEventItem)) {
-        value = T::TutorialStepShowFirstBetWinEvent;
-    } else {
-        return;
-    }
-    if (events == nullptr) return;
+    const std::optional<T> value = SevenStepTrigger();
+    if (!value || events == nullptr) return;
     if (ui::MyCardsContent* myCards = events->GetMyCardsContent())
-        myCards->PrepareDataTutor(static_cast<std::int32_t>(value));
+        myCards->PrepareDataTutor(static_cast<std::int32_t>(*value));
+}
+
+void TutorialController::SaveVoteMultiplier(std::int32_t value) {
+    if (_s.gameController != nullptr)
+        _s.gameController->SetVoteMultiplierAfterClickMultiplyButtonInTutor(value);
 }
 
 void TutorialController::FinishAllTutorial() {

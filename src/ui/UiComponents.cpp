@@ -67,9 +67,12 @@
 #include "ui/collection/InfoCharacterItem.h"
 #include "ui/collection/InventoryContent.h"
 #include "ui/collection/InventoryItem.h"
+#include "ui/collection/ModificationInventoryItem.h"
 #include "ui/collection/ModificationWindow.h"
 #include "ui/collection/ModifierDestroyWindow.h"
 #include "ui/collection/ModifierInfoWindow.h"
+#include "ui/collection/ModifierInsertWindow.h"
+#include "ui/collection/ModifierItem.h"
 #include "ui/collection/SlotItem.h"
 #include "ui/collection/SortingSettings.h"
 #include "ui/collection/mutation/SlotItem.h"
@@ -108,6 +111,7 @@
 #include "ui/framework/ParallaxController.h"
 #include "ui/framework/ParallaxImage.h"
 #include "ui/framework/Screen.h"
+#include "ui/framework/TutorialHand.h"
 #include "ui/framework/Window.h"
 #include "ui/hud/BottomPanel.h"
 #include "ui/hud/BottomPanelBtn.h"
@@ -214,6 +218,11 @@ void UiComponents::RegisterAll() {
     Hider::RegisterComponent();
     InfiniteScroll::RegisterComponent();
     ParallaxImage::RegisterComponent();
+    TutorialHand::RegisterComponent();
+    ModifierItem::RegisterComponent();
+    PartItem::RegisterComponent();
+    ModificationInventoryItem::RegisterComponent();
+    ModifierInsertWindow::RegisterComponent();
     ParallaxController::RegisterComponent();
     RateUs3Window::RegisterComponent();
     RateUs4Window::RegisterComponent();

@@ -173,7 +173,7 @@ constexpr const char* ToTheFirstResult = R"(
 wait-active App/Canvas/GameParent/Game/Collections 60
 wait-active App/Canvas/OfflineReward 10
 wait 1
-click App/Canvas/OfflineReward/Panel/OkBtn
+click App/Canvas/OfflineReward/TapBtn
 # past the window's hide animation and its dim layer
 wait 1
 wait-active App/Canvas/GameParent/Game/NotificationPanel 30

@@ -3,6 +3,7 @@
 // league from the collections page's dungeon button to the first boss's defeat, back on the
 // league's map. Checked through the UI dump at quit, the request log and the server's record.
 
+#include "DungeonFixtures.h"
 #include "SessionTest.h"
 
 #include <gtest/gtest.h>
@@ -20,40 +21,11 @@ constexpr const char* Cell =
 constexpr const char* Map = "GameParent/Game/Dungeon/Scroll/Viewport/Map/";
 constexpr const char* Battle = "GameParent/Game/DungeonBattle/";
 
-// A legendary card at level 5 whose look carries `modifiers` modifiers: its dungeon attack is
-// the league's legendary scale times that count.
-json::Value Card(const char* name, int libId, int age, int modifiers) {
-    json::Value fitted = json::Value::array();
-    for (int i = 0; i < modifiers; ++i) fitted.push_back(1);
-    return {
-        {"name", name},
-        {"libId", libId},
-        {"state", 3},
-        {"stateCompleteStamp", 0},
-        {"level", 5},
-        {"xp", 0},
-        {"age", age},
-        {"currentGeneration", {{"image", "char_" + std::to_string(libId)}, {"modifiers", fitted}}},
-        {"win", 0},
-        {"lost", 0},
-        {"baseImage", "char_" + std::to_string(libId)},
-        {"battleStreak", 0}};
-}
-
 class DungeonMapTest : public SessionTest {
 protected:
-    // A returning player with two strong legendary cards (one hit of either defeats the first
-    // boss of the Catacombs) and nothing waiting that would open a window over the page.
     void SetUp() override {
         SessionTest::SetUp();
-        UseServerFixtures([](json::Value& fixtures) {
-            json::Value& player = fixtures["newPlayer"];
-            player["cards"] = json::Value::array(
-                {Card("Dragon Empress", 501, 30, 100), Card("Lake King", 502, 40, 100)});
-            player["slots"] = 3;
-            fixtures["rewards"] = json::Value::array();
-            fixtures["events"] = json::Value::array();
-        });
+        UseServerFixtures(WithTwoStrongCards);
     }
 
     // The static files the server answered with `status`.
@@ -88,22 +60,12 @@ TEST_F(DungeonMapTest, TheCollectionsCellsLoadTheServersCardPictures) {
 TEST_F(DungeonMapTest, ALeagueFromTheDungeonButtonReachesItsMapAndTheFirstBossFalls) {
     const std::string map = Map;
     const std::string battle = Battle;
-    const auto run = RunClient("league", std::string(FirstRun) + R"(
-wait 3
-click App/Canvas/GameParent/Game/Collections/DungeonBtn
-wait-active App/Canvas/DungeonLeagues 20
-wait 1
-click App/Canvas/DungeonLeagues/Leagues/Viewport/Content/LeagueItem(Clone)/Btn
+    const auto run =
+        RunClient("league", std::string(FirstRun) + "wait 3\n" + ToTheFirstLeaguesMap + R"(
 wait-active App/Canvas/GameParent/Game/Dungeon/Scroll/Viewport/Map/Boss0/Current 20
 wait 1
 click App/Canvas/GameParent/Game/Dungeon/Scroll/Viewport/Map/Boss0/Btn
-wait-active App/Canvas/GameParent/Game/DungeonBattle/ChooseCards/Scroll/Viewport/Content/CardListItem(Clone)/Btn 20
-wait 1
-click App/Canvas/GameParent/Game/DungeonBattle/ChooseCards/Scroll/Viewport/Content/CardListItem(Clone)/Btn
-wait-active App/Canvas/GameParent/Game/DungeonBattle/ChooseCards/Slots/Slot0/Loaded 10
-click App/Canvas/GameParent/Game/DungeonBattle/ChooseCards/FightBtn
-wait-active App/Canvas/GameParent/Game/DungeonBattle/Cards/Card0/Loaded 10
-wait 1
+)" + FirstCardToTheFight + R"(
 click App/Canvas/GameParent/Game/DungeonBattle/Cards/Card0/Btn
 wait-active App/Canvas/DungeonWin/Tap 30
 wait 1

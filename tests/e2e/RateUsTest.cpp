@@ -114,7 +114,7 @@ click App/Canvas/ChestReward/AllRewardsContent/ContentHider
 const std::string ToTheRateUsWindow = std::string(R"(
 wait-active App/Canvas/OfflineReward 30
 wait 1
-click App/Canvas/OfflineReward/Panel/OkBtn
+click App/Canvas/OfflineReward/TapBtn
 wait-active App/Canvas/LevelUp 10
 wait 1
 click App/Canvas/LevelUp/OkBtn

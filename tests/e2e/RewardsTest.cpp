@@ -237,7 +237,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A tap on the dim layer: the HUD's profile button lies outside every window's panel, under the
 // dim layer (the dim layer's own centre is under the panel, which takes a tap there).
-constexpr const char* DimLayerTap = "click App/Canvas/GameParent/Game/ProfilePanel/Button\nwait 2\n";
+constexpr const char* DimLayerTap =
+    "click App/Canvas/GameParent/Game/ProfilePanel/Button\nwait 2\n";
 
 // Two bet wins waited for the player: the offline reward window sums their drops; each of its
 // ways out closes it (the back key, a dim-layer tap and its two buttons), and the counters
@@ -268,13 +269,13 @@ wait 1
     EXPECT_EQ(Shows(run.out, "OfflineReward"), c.windowStays) << run.out;
     EXPECT_FALSE(Shows(run.out, "Profile")) << "no tap went through to the HUD";
     if (c.windowStays) {
-        // One small item per kind, the two coin drops summed.
+        // One small item per kind in the currency row, the two coin drops summed.
         std::vector<std::string> counts;
-        const std::string line = "App/Canvas/OfflineReward/Panel/Lines/";
+        const std::string line = "App/Canvas/OfflineReward/Currency/";
         for (std::size_t at = run.out.find(line); at != std::string::npos;
              at = run.out.find(line, at + 1)) {
             const std::string item = run.out.substr(at, run.out.find('\n', at) - at);
-            if (item.find("/Count [active] \"") == std::string::npos) continue;
+            if (item.find("/Body/Count [active] \"") == std::string::npos) continue;
             counts.push_back(item.substr(item.find('"') + 1, item.rfind('"') - item.find('"') - 1));
         }
         std::sort(counts.begin(), counts.end());
@@ -289,10 +290,8 @@ wait 1
 INSTANTIATE_TEST_SUITE_P(
     Session, OfflineRewardTest,
     ::testing::Values(OfflineCase{"Open", "", true},
-                      OfflineCase{"OkButton",
-                                  "click App/Canvas/OfflineReward/Panel/OkBtn\nwait 2\n", false},
-                      OfflineCase{"CloseButton",
-                                  "click App/Canvas/OfflineReward/Panel/CloseBtn\nwait 2\n", false},
+                      OfflineCase{"TapAnywhere", "click App/Canvas/OfflineReward/TapBtn\nwait 2\n",
+                                  false},
                       OfflineCase{"BackKey", "key Escape\nwait 2\n", false},
                       OfflineCase{"DimLayer", DimLayerTap, false}),
     [](const ::testing::TestParamInfo<OfflineCase>& info) { return info.param.name; });
@@ -354,7 +353,7 @@ TEST_P(LevelUpTest, AnnouncesEachLevelThenItsChest) {
     const auto run = RunClient(c.name, std::string(FirstRun) + R"(
 wait-active App/Canvas/OfflineReward 30
 wait 1
-click App/Canvas/OfflineReward/Panel/OkBtn
+click App/Canvas/OfflineReward/TapBtn
 )" + LevelUpWindow + c.script);
     ASSERT_EQ(run.status, 0) << run.err << run.out;
     const json::Value stored = StoredPlayer();
@@ -392,8 +391,7 @@ wait-active App/Canvas/ChestReward/AllRewardsContent 10
 wait 1
 )" + CloseTheLevelChest + LevelUpWindow,
                     3, false},
-        LevelUpCase{"DimLayerIntoTheChest", std::string(DimLayerTap) + OpenTheLevelChest, 0,
-                    true},
+        LevelUpCase{"DimLayerIntoTheChest", std::string(DimLayerTap) + OpenTheLevelChest, 0, true},
         LevelUpCase{"BackKeyTwice", std::string(R"(
 key Escape
 wait-active App/Canvas/ChestReward 10

@@ -113,6 +113,15 @@ TEST_F(QuestFlowTest, ClaimsWeekQuestsAndOpensTheWeekChest) {
     EXPECT_EQ(dailyQuests->GetCurrentsPoints(), 40);
 }
 
+TEST_F(QuestFlowTest, AWatchedAdvertDoesAWeeklyQuest) {
+    ASSERT_EQ(ClientQuest(1)->State, kActive);
+    bool done = false;
+    Sent("questWeek.adsQuest", [&] { game->QuestWeekQuestAdsWatched(0, 1, [&] { done = true; }); });
+    EXPECT_TRUE(done);
+    EXPECT_EQ(ClientQuest(1)->State, kDropReady);
+    EXPECT_EQ(StoredQuest(1)->state, kDropReady);
+}
+
 TEST_F(QuestFlowTest, ClaimsAFixedQuest) {
     // The tutorial reports the show-me-how bets quest (2) done.
     fixedQuests->SetQuestProgress(2, 3);

@@ -385,7 +385,9 @@ TEST_F(GameControllerEventsTest, DropsOfWindowOwnedPlacesWaitUntilTheirOwnerShow
     game->ShowFakeDrop(EDropPlace::RequestModifierDestroy);
     EXPECT_TRUE(hud->flights.empty());
     EXPECT_EQ(
-        WarningsContaining("ShowFakeDrop transaction by place-RequestModifierDestroy not found")
+        // Tagged as a drop line, which the debug console's "[Drops]" filter finds.
+        WarningsContaining(
+            "[Drops] ShowFakeDrop transaction by place-RequestModifierDestroy not found")
             .size(),
         static_cast<std::size_t>(testsupport::FacadeLines(1)));
 

@@ -1,5 +1,7 @@
 #include "player/ServerData.h"
 
+#include "player/DungeonLocalData.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -159,6 +161,23 @@ TEST(ServerDataRecords, CopiesAreIndependent) {
     ModifiersData::Modifier b{1, 2, 3, false};
     EXPECT_EQ(a, b);
     EXPECT_EQ(ModifiersData::ModifierHash{}(a), ModifiersData::ModifierHash{}(b));
+}
+
+TEST(ServerDataRecords, ADungeonCopyTakesTheRestsAndLossesButNotTheSessionsRecords) {
+    DungeonLocalData source;
+    source.Attempt = 2;
+    source.Characters = {{"c1", 100}, {"c2", 200}};
+    source.DungeonsInfo.resize(1);
+    DungeonLocalData copy;
+    copy.CopyFrom(source);
+    EXPECT_EQ(copy.Attempt, 2);
+    ASSERT_EQ(copy.Characters.size(), 2u);
+    EXPECT_EQ(copy.Characters[1].Id, "c2");
+    EXPECT_TRUE(copy.DungeonsInfo.empty());
+    source.Characters[0].TimeoutEnd = 5;
+    EXPECT_EQ(copy.Characters[0].TimeoutEnd, 100) << "a list of its own";
+    copy.CopyFrom(copy);
+    EXPECT_EQ(copy.Characters.size(), 2u);
 }
 
 }  // namespace

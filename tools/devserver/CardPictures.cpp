@@ -3,10 +3,14 @@
 #include "GameContent.h"
 #include "RecordFields.h"
 
+#include "platform/engine/assets/Texture2D.h"
+#include "platform/engine/math/Color.h"
+
 #include <algorithm>
 #include <charconv>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace kestrune::devserver {
 namespace {
@@ -93,6 +97,7 @@ std::optional<CardPictures::File> CardPictures::Serve(std::string_view name) con
         look = *number;
     }
     if (name == ".ktx2") return File{SolidKtx(Width, Height, ColourOf(*id, look)), "image/ktx2"};
+    if (name.empty()) return File{SolidJpg(Width, Height, ColourOf(*id, look)), "image/jpeg"};
     // A flat depth map: the parallax views shift nothing.
     if (name == "_depth.ktx2")
         return File{SolidKtx(Width, Height, {128, 128, 128, 255}), "image/ktx2"};
@@ -115,6 +120,17 @@ std::array<std::uint8_t, 4> CardPictures::ColourOf(std::int64_t libId, std::int6
         return 64;
     };
     return {ramp(hue + 120), ramp(hue), ramp(hue + 240), 255};
+}
+
+std::string CardPictures::SolidJpg(std::uint32_t width, std::uint32_t height,
+                                   const std::array<std::uint8_t, 4>& colour) {
+    const auto picture =
+        engine::Object::Make<engine::Texture2D>(static_cast<int>(width), static_cast<int>(height));
+    const engine::Color pixel{colour[0] / 255.0f, colour[1] / 255.0f, colour[2] / 255.0f,
+                              colour[3] / 255.0f};
+    picture->SetPixels(std::vector<engine::Color>(static_cast<std::size_t>(width) * height, pixel));
+    const std::vector<std::uint8_t> bytes = picture->EncodeToJPG(90);
+    return std::string(bytes.begin(), bytes.end());
 }
 
 std::string CardPictures::SolidKtx(std::uint32_t width, std::uint32_t height,

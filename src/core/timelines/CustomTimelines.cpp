@@ -31,9 +31,11 @@ void CustomTimelines::RegisterTypes() {
     });
     TimelineTypeRegistry::RegisterTrack<changematerial::TimelineChangeMaterialTrack>(
         "TimelineChangeMaterialTrack");
-    TimelineTypeRegistry::RegisterClip("TimelineChangeMaterialClip", [](const json::Value& data) {
-        return changematerial::TimelineChangeMaterialClip::FromData(data);
-    });
+    TimelineTypeRegistry::RegisterClip(
+        "TimelineChangeMaterialClip",
+        [](const json::Value& data, const TimelineTypeRegistry::ClipAssets& assets) {
+            return changematerial::TimelineChangeMaterialClip::FromData(data, assets);
+        });
 }
 
 }  // namespace vornhald::timelines

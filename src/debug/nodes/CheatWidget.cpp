@@ -2,8 +2,8 @@
 
 #include "debug/HUDDelegate.h"
 #include "debug/hud/HUDNode.h"
-#include "debug/nodes/IDungeonCheats.h"
 #include "debug/nodes/SessionCheats.h"
+#include "ui/dungeons/IDungeonCheats.h"
 
 #include <charconv>
 
@@ -26,7 +26,7 @@ void CheatWidget::CloseWidgetAndHUD() {
     if (HUDDelegate* hud = HUDDelegate::Instance()) hud->CloseHUD();
 }
 
-std::shared_ptr<IDungeonCheats> CheatWidget::FindDungeonCheats() {
+std::shared_ptr<ui::IDungeonCheats> CheatWidget::FindDungeonCheats() {
     return SessionCheats::Dungeon();
 }
 

@@ -6,9 +6,11 @@
 #include <optional>
 #include <string>
 
-namespace kestrune::debugging {
-
+namespace kestrune::ui {
 class IDungeonCheats;
+}  // namespace kestrune::ui
+
+namespace kestrune::debugging {
 
 // Base of the overlay's cheat and tool forms: how a form reads its number fields and how it
 // closes after its action.
@@ -20,7 +22,7 @@ protected:
     void CloseWidgetAndHUD();
     void CloseWidget();
     // The dungeon model the running game session handed over; null outside a session.
-    static std::shared_ptr<IDungeonCheats> FindDungeonCheats();
+    static std::shared_ptr<ui::IDungeonCheats> FindDungeonCheats();
 };
 
 }  // namespace kestrune::debugging

@@ -1,10 +1,10 @@
 #include "debug/nodes/DungeonCheatWidget.h"
 
-#include "debug/nodes/IDungeonCheats.h"
 #include "platform/engine/core/BindFields.h"
 #include "platform/engine/core/Binder.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/InputField.h"
+#include "ui/dungeons/IDungeonCheats.h"
 
 namespace kestrune::debugging {
 

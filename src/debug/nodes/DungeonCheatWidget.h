@@ -14,9 +14,11 @@ class Button;
 class InputField;
 }  // namespace engine
 
-namespace kestrune::debugging {
-
+namespace kestrune::ui {
 class IDungeonCheats;
+}  // namespace kestrune::ui
+
+namespace kestrune::debugging {
 
 // A dungeon progress cheat: a dungeon id (above 0) and, for the boss cheats, a boss index (0 or
 // more; text that is no number counts as 0). The form stays open while the request runs and,
@@ -48,7 +50,7 @@ private:
     engine::Ref<engine::Button> _closeBtn;
     std::string _dungeonIdCurrentValue;
     std::string _bossIndexCurrentValue;
-    std::shared_ptr<IDungeonCheats> _dungeonController;
+    std::shared_ptr<ui::IDungeonCheats> _dungeonController;
 };
 
 }  // namespace kestrune::debugging

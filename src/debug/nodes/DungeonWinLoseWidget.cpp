@@ -1,8 +1,8 @@
 #include "debug/nodes/DungeonWinLoseWidget.h"
 
-#include "debug/nodes/IDungeonCheats.h"
 #include "platform/engine/core/Binder.h"
 #include "platform/engine/ui/Button.h"
+#include "ui/dungeons/IDungeonCheats.h"
 
 namespace kestrune::debugging {
 

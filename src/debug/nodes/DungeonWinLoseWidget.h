@@ -10,9 +10,11 @@ class Binder;
 class Button;
 }  // namespace engine
 
-namespace kestrune::debugging {
-
+namespace kestrune::ui {
 class IDungeonCheats;
+}  // namespace kestrune::ui
+
+namespace kestrune::debugging {
 
 // Wins or loses the running boss battle at its next result check, with no request.
 class DungeonWinLoseWidget : public CheatWidget {
@@ -27,7 +29,7 @@ private:
     engine::Ref<engine::Button> _closeBtn;
     engine::Ref<engine::Button> _winBtn;
     engine::Ref<engine::Button> _loseBtn;
-    std::shared_ptr<IDungeonCheats> _dungeonController;
+    std::shared_ptr<ui::IDungeonCheats> _dungeonController;
 };
 
 }  // namespace kestrune::debugging

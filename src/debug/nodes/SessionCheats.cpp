@@ -1,6 +1,6 @@
 #include "debug/nodes/SessionCheats.h"
 
-#include "debug/nodes/IDungeonCheats.h"
+#include "ui/dungeons/IDungeonCheats.h"
 
 #include <utility>
 
@@ -15,6 +15,6 @@ void SessionCheats::HandOver(Services services) { Current() = std::move(services
 
 void SessionCheats::TakeBack() { Current() = Services{}; }
 
-std::shared_ptr<IDungeonCheats> SessionCheats::Dungeon() { return Current().dungeon.lock(); }
+std::shared_ptr<ui::IDungeonCheats> SessionCheats::Dungeon() { return Current().dungeon.lock(); }
 
 }  // namespace kestrune::debugging

@@ -39,6 +39,7 @@ struct BattleBetResponse;
 struct BattleCreateResponse;
 struct BattleGetActiveResponse;
 struct BetBattleTutorialCreateResponse;
+struct BillingCallbackResponse;
 struct BillingCompleteResponse;
 struct CharDestroyResponse;
 struct CharGetModificatorCountResponse;
@@ -352,6 +353,14 @@ public:
                                       Callback<DungeonProcessBossResponse> callback);
     void BillingCompleteRequest(std::int32_t bankId, const std::string& transactionId,
                                 Callback<BillingCompleteResponse> callback);
+    // "billing.callback" for a store purchase, with the platform id of the player's settings;
+    // its drops are applied as the purchase's. The bank id and the last number travel with the
+    // call only: the request names the product by its store id.
+    void BillingCallbackRequest(const std::string& purchaseToken, const std::string& signature,
+                                const std::string& packageName,
+                                const std::string& productStoreSpecificId, std::int32_t bankId,
+                                bool subscription, const std::string& amazonId, std::int32_t extra,
+                                Callback<BillingCallbackResponse> callback);
 
 protected:
     void PerformInit(std::function<void()> onDone) override;

@@ -14,6 +14,7 @@
 #include "server/requests/BattleGetActiveRequest.h"
 #include "server/requests/BattleGetInfoRequest.h"
 #include "server/requests/BetBattleTutorialCreateRequest.h"
+#include "server/requests/BillingCallbackRequest.h"
 #include "server/requests/BillingCompleteRequest.h"
 #include "server/requests/CharDestroyRequest.h"
 #include "server/requests/CharGetModificatorCountRequest.h"
@@ -64,6 +65,7 @@
 #include "server/responses/BattleCreateResponse.h"
 #include "server/responses/BattleGetActiveResponse.h"
 #include "server/responses/BetBattleTutorialCreateResponse.h"
+#include "server/responses/BillingCallbackResponse.h"
 #include "server/responses/BillingCompleteResponse.h"
 #include "server/responses/CharDestroyResponse.h"
 #include "server/responses/CharGetModificatorCountResponse.h"
@@ -543,6 +545,19 @@ void GameRequestController::BillingCompleteRequest(std::int32_t bankId,
              });
 }
 
+void GameRequestController::BillingCallbackRequest(
+    const std::string& purchaseToken, const std::string& signature, const std::string& packageName,
+    const std::string& productStoreSpecificId, std::int32_t, bool subscription,
+    const std::string& amazonId, std::int32_t, Callback<BillingCallbackResponse> callback) {
+    OnAnswer(::kestrune::BillingCallbackRequest::Send(
+                 productStoreSpecificId, purchaseToken, packageName, subscription,
+                 _settingsController->MobileId(), signature, amazonId),
+             _alive, [this, callback = std::move(callback)](const auto& a) {
+                 HandleDrops(a.drop, EDropPlace::RequestBillingCallback);
+                 Call(callback, a);
+             });
+}
+
 void GameRequestController::EventsHistoryRequest(
     std::int32_t stamp, std::int32_t count,
     Callback<std::optional<std::vector<ResponseEvent>>> callback) {
@@ -601,9 +616,10 @@ void GameRequestController::UserHackDropsRequest(std::int32_t dropId, const std:
     OnAnswer(
         ::kestrune::UserHackDropsRequest::Send(dropId, charId), _alive,
         [this, onDone](const UserHackDropsResponse& a) {
-            // The drops only: the answer's user already holds them, merging it too counts them
-            // twice.
+            // The answer's user already holds the drops: merged after them, it has the last word
+            // and nothing is counted twice (merged first, the drops would add to it again).
             HandleDrops(a.drop, EDropPlace::RequestHackDrop);
+            HandleUser(a.user);
             if (onDone) onDone(true);
         },
         [onDone] {

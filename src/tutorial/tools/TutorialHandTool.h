@@ -3,7 +3,7 @@
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
-#include "tutorial/tools/TutorialHand.h"
+#include "ui/framework/TutorialHand.h"
 
 #include <functional>
 

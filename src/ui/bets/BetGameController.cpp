@@ -37,4 +37,15 @@ void BetGameController::GetBattleInfo(const std::string& battleId,
     if (_gameController != nullptr) _gameController->GetBattleInfo(battleId, std::move(onDone));
 }
 
+std::int32_t BetGameController::GetVoteMultiplierAfterClickMultiplyButtonInTutor() const {
+    return _gameController != nullptr
+               ? _gameController->GetVoteMultiplierAfterClickMultiplyButtonInTutor()
+               : -1;
+}
+
+void BetGameController::SetVoteMultiplierAfterClickMultiplyButtonInTutor(std::int32_t value) {
+    if (_gameController != nullptr)
+        _gameController->SetVoteMultiplierAfterClickMultiplyButtonInTutor(value);
+}
+
 }  // namespace kestrune::ui

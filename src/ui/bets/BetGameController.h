@@ -9,8 +9,7 @@ class GameController;
 namespace kestrune::ui {
 
 // The bet screens' way to the session's game controller; without one every request does
-// nothing and no callback comes. The multiplier left by the bet tutorial is kept here until
-// the game controller keeps it itself.
+// nothing, no callback comes and no multiplier is left.
 class BetGameController final : public IBetGameController {
 public:
     explicit BetGameController(kestrune::GameController* gameController)
@@ -27,16 +26,11 @@ public:
         std::function<void(const std::vector<std::string>&)> onDone) override;
     void GetBattleInfo(const std::string& battleId,
                        std::function<void(const ResponseBattle&)> onDone) override;
-    std::int32_t GetVoteMultiplierAfterClickMultiplyButtonInTutor() const override {
-        return _voteMultiplierAfterClickMultiplyButtonInTutor;
-    }
-    void SetVoteMultiplierAfterClickMultiplyButtonInTutor(std::int32_t value) override {
-        _voteMultiplierAfterClickMultiplyButtonInTutor = value;
-    }
+    std::int32_t GetVoteMultiplierAfterClickMultiplyButtonInTutor() const override;
+    void SetVoteMultiplierAfterClickMultiplyButtonInTutor(std::int32_t value) override;
 
 private:
     kestrune::GameController* _gameController;
-    std::int32_t _voteMultiplierAfterClickMultiplyButtonInTutor = -1;
 };
 
 }  // namespace kestrune::ui

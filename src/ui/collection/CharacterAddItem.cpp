@@ -40,6 +40,8 @@ void CharacterAddItem::Lock() { _button->Lock(); }
 
 void CharacterAddItem::UnLock() { _button->Unlock(); }
 
+bool CharacterAddItem::IsLocked() const { return _button && _button->IsLocked(); }
+
 void CharacterAddItem::ResetDataItem() {
     _libItem.reset();
     _onClick = nullptr;

@@ -38,6 +38,7 @@ public:
     void Init(const ShopLibItem& libItem, UiFactory& uiFactory, OfferAction onClick);
     void Lock();
     void UnLock();
+    bool IsLocked() const;
     // Forgets the offer and the callback.
     void ResetDataItem();
     // Grows a little, shrinks away, then onDone.

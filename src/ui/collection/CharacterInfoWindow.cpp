@@ -102,18 +102,27 @@ void CharacterInfoWindow::Load() {
 }
 
 void CharacterInfoWindow::LoadDescription() {
-    if (_card.baseImage.empty()) return;
+    // The age line stands first; the record's description follows it when a record comes.
+    if (_card.baseImage.empty()) {
+        FillDescription(nullptr);
+        return;
+    }
     auto layer = caching::FileCacheLayer::Create(caching::CacheContainer::Player);
     const engine::Ref<CharacterInfoWindow> self(this);
-    layer->Fetch(_card.baseImage).OnComplete([self, weak = std::weak_ptr(layer)] {
+    const auto done = [self, weak = std::weak_ptr(layer)] {
         CharacterInfoWindow* window = self.get();
+        if (window == nullptr) return;
         const auto live = weak.lock();
-        if (window == nullptr || !live || !live->CharacterData) return;
-        window->_name->SetText(live->CharacterData->name);
-        window->_description->SetText(CardWindowPicture::AgeText(window->_card.age) + "\n" +
-                                      live->CharacterData->description);
-    });
+        window->FillDescription(live && live->CharacterData ? &*live->CharacterData : nullptr);
+    };
+    layer->Fetch(_card.baseImage).OnComplete(done).OnFailed(done);
     layer->LoadAs<caching::CharacterJson>(SettingsController ? SettingsController->Locale() : "");
+}
+
+void CharacterInfoWindow::FillDescription(const caching::CharacterData* record) {
+    if (record != nullptr) _name->SetText(record->name);
+    _description->SetText(CardWindowPicture::AgeText(_card.age) + "\n" +
+                          (record != nullptr ? record->description : std::string()));
 }
 
 void CharacterInfoWindow::OnLook() {

@@ -21,6 +21,10 @@ namespace kestrune {
 class ShareController;
 }
 
+namespace kestrune::caching {
+struct CharacterData;
+}  // namespace kestrune::caching
+
 namespace kestrune::ui {
 
 class CharacterLevel;
@@ -71,6 +75,8 @@ private:
     };
 
     void LoadDescription();
+    // The age line, then the record's description when there is a record; its name too.
+    void FillDescription(const caching::CharacterData* record);
     void OnLook();
 
     engine::Ref<engine::Image> _characterImage;

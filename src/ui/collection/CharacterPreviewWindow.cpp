@@ -58,10 +58,10 @@ void CharacterPreviewWindow::Load() {
     _characterLoader->Abort();
     _characterLoader->Play();
     const engine::Ref<CharacterLoader> spinner = _characterLoader;
-    _characterImage->Load(_imageUrl, caching::CacheContainer::Player,
-                          engine::TextureWrapMode::Clamp, [spinner] {
-                              if (CharacterLoader* live = spinner.get()) live->Stop();
-                          });
+    _characterImage->LoadJpg(_imageUrl, caching::CacheContainer::Player,
+                             engine::TextureWrapMode::Clamp, [spinner] {
+                                 if (CharacterLoader* live = spinner.get()) live->Stop();
+                             });
 
     _name->SetText(_character.Name);
     if (!_character.BaseImage.empty()) {

@@ -400,6 +400,7 @@ void CharactersContent::DetachListeners() {
 void CharactersContent::Clear() {
     DetachListeners();
     if (_parallaxController) _parallaxController->Deactivate();
+    KillHideBurnCardsContent();
     if (_tweenScrollRectVertical) _tweenScrollRectVertical->Kill();
     _tweenScrollRectVertical = nullptr;
     UpdateSelectCharacterItemShowAddPanel(true, false);
@@ -681,6 +682,14 @@ void CharactersContent::OnAddClick(const ShopLibItem& offer) {
 void CharactersContent::OnOkCanBuyClick() {
     const std::vector<CharacterAddItem*> adds = ItemsOf<CharacterAddItem>();
     if (!adds.empty()) adds.front()->Lock();
+    // The strip's add cell offers the same slot.
+    if (_burnItems.size() < 2) return;
+    for (const engine::Ref<CollectionItem>& cell : _burnItems) {
+        if (auto* add = dynamic_cast<CharacterAddItem*>(cell.get())) {
+            add->Lock();
+            return;
+        }
+    }
 }
 
 void CharactersContent::OnShopBuy(std::int32_t id) {
@@ -695,7 +704,10 @@ void CharactersContent::OnShopBuy(std::int32_t id) {
     if (!adds.empty()) {
         CharacterAddItem* add = adds.front();
         // The slot just bought, while no burning card waits for it.
-        if (CharacterEmptyItem* empty = CreateEmptyItem()) empty->transform()->SetAsLastSibling();
+        if (_burnItems.empty()) {
+            if (CharacterEmptyItem* empty = CreateEmptyItem())
+                empty->transform()->SetAsLastSibling();
+        }
         if (!_dataShowAddItems.empty()) {
             add->ResetDataItem();
             const engine::Ref<CharactersContent> self(this);
@@ -856,7 +868,8 @@ tasks::Task<void> CharactersContent::BurnItem(engine::Ref<CharactersContent> sel
         std::erase_if(grid->_burnItems, [&cell](const engine::Ref<CollectionItem>& held) {
             return !held || held.get() == static_cast<CollectionItem*>(cell.get());
         });
-        if (grid->_services.characters) grid->_services.characters->RemoveBurnCharacter(characterId);
+        if (grid->_services.characters)
+            grid->_services.characters->RemoveBurnCharacter(characterId);
     }
     grid->UpdateBurnContent();
 }
@@ -1024,9 +1037,9 @@ void CharactersContent::UpdateStateAllFightBtn() {
     }
     const LocaleLibrary* library = LocaleLibrary::Instance();
     const LocaleLibData* locale = library != nullptr ? library->Locale() : nullptr;
-    _allFightBtn->Load(LocaleText::Replace(locale != nullptr ? locale->screen.collection.allFightBtn
-                                                             : std::string(),
-                                           LocaleText::COUNT, std::to_string(_countTrySendFight)));
+    _allFightBtn->Load(LocaleText::Replace(
+        locale != nullptr ? locale->screen.collection.allFightBtn : std::string(),
+        LocaleText::COUNT, std::to_string(_countTrySendFight)));
 }
 
 void CharactersContent::OnAllFightBtnClick() {

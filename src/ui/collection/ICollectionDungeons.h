@@ -4,8 +4,7 @@
 
 namespace kestrune::ui {
 
-// What the collections page's dungeon button asks of the dungeon controller, until the dungeons
-// exist.
+// What the collections page's dungeon button asks of the session's dungeon model.
 class ICollectionDungeons {
 public:
     virtual ~ICollectionDungeons() = default;

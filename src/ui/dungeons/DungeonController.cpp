@@ -64,14 +64,18 @@ DungeonController::DungeonController(std::shared_ptr<kestrune::PlayerController>
 
 DungeonController::~DungeonController() { *_alive = false; }
 
-void DungeonController::Load(ServerData&, LocalData& localData) {
-    _localData = &localData.Dungeon;
-}
+void DungeonController::Load(ServerData&, LocalData& localData) { _localData = &localData.Dungeon; }
 
 void DungeonController::Clear() {
     _localData->Characters.clear();
     CurrentBattle.reset();
     PlayerController().SaveData();
+}
+
+void DungeonController::Dispose() {
+    _onDungeonsInfoGet.Clear();
+    OnModsCountGet.Clear();
+    CurrentBattle.reset();
 }
 
 // --- Progress ---
@@ -82,7 +86,7 @@ void DungeonController::GetDungeonsInfo() {
         if (alive.expired()) return;
         _localData->DungeonsInfo = answer.dungeons.value_or(std::vector<UserDungeonItemResponse>{});
         _dungeonsInfoGetDone = true;
-        OnDungeonsInfoGet.Raise();
+        _onDungeonsInfoGet.Raise();
     });
 }
 
@@ -139,21 +143,19 @@ void DungeonController::CheckDungeonComplete(std::int32_t dungeonId,
     // Without a progress record or a library record there is nothing to claim.
     if (info != nullptr && dungeon != nullptr && !info->mainDropComplete && info->bossData &&
         info->bossData->size() >= dungeon->bosses.size()) {
-        const bool allBeaten =
-            std::all_of(info->bossData->begin(), info->bossData->end(),
-                        [](const UserDungeonItemResponse::BossDataItem& boss) {
-                            return boss.bossDropComplete;
-                        });
+        const bool allBeaten = std::all_of(info->bossData->begin(), info->bossData->end(),
+                                           [](const UserDungeonItemResponse::BossDataItem& boss) {
+                                               return boss.bossDropComplete;
+                                           });
         if (allBeaten) {
             const std::weak_ptr<bool> alive = _alive;
-            _requests->DungeonComplete(
-                dungeonId,
-                [this, alive, onDone = std::move(onDone)](const DungeonCompleteResponse& answer) {
-                    if (alive.expired()) return;
-                    if (answer.dungeons) UpdateDungeonInfo(*answer.dungeons, false);
-                    const Drops drops = DropsOf(answer.drop);
-                    if (onDone) onDone(true, &drops);
-                });
+            _requests->DungeonComplete(dungeonId, [this, alive, onDone = std::move(onDone)](
+                                                      const DungeonCompleteResponse& answer) {
+                if (alive.expired()) return;
+                if (answer.dungeons) UpdateDungeonInfo(*answer.dungeons, false);
+                const Drops drops = DropsOf(answer.drop);
+                if (onDone) onDone(true, &drops);
+            });
             return;
         }
     }
@@ -179,8 +181,8 @@ void DungeonController::GetCharsModsCount(std::function<void()> onDone) {
             continue;
         }
         _requests->CharGetModificatorCount(
-            card.Id, [this, alive, id = card.Id, countOne](
-                         const CharGetModificatorCountResponse& answer) {
+            card.Id,
+            [this, alive, id = card.Id, countOne](const CharGetModificatorCountResponse& answer) {
                 if (alive.expired()) return;
                 AddModsToChar(id, answer.totalModificators);
                 OnModsCountGet.Raise(id);
@@ -235,8 +237,8 @@ void DungeonController::RemoveFromDeck(const Character& character) {
     if (found != deck.end()) deck.erase(found);
 }
 
-DungeonController::DeckCharacter DungeonController::GetDeckCharacter(
-    const Character& character, std::int32_t dungeonId) const {
+DungeonController::DeckCharacter DungeonController::GetDeckCharacter(const Character& character,
+                                                                     std::int32_t dungeonId) const {
     DeckCharacter card;
     card.Character = character;
     card.Hp = GetMaxCharacterHp(character);
@@ -345,9 +347,8 @@ void DungeonController::ChangeCharacterHp(const Character& character, std::int32
 std::int32_t DungeonController::CheckBattleResult() const {
     if (!CurrentBattle) return 0;
     if (CurrentBattle->BossHp == 0) return 1;
-    const bool allDead =
-        std::all_of(CurrentBattle->Deck.begin(), CurrentBattle->Deck.end(),
-                    [](const DeckCharacter& card) { return card.Hp == 0; });
+    const bool allDead = std::all_of(CurrentBattle->Deck.begin(), CurrentBattle->Deck.end(),
+                                     [](const DeckCharacter& card) { return card.Hp == 0; });
     return allDead ? -1 : 0;
 }
 
@@ -379,8 +380,8 @@ void DungeonController::CreateNewBossAttackQueue() {
 void DungeonController::BossComplete(std::int32_t dungeonId, std::int32_t bossIndex,
                                      std::function<void(const Drops&)> onDone) {
     const std::weak_ptr<bool> alive = _alive;
-    auto answered = [this, alive, onDone = std::move(onDone)](
-                        const DungeonProcessBossResponse& answer) {
+    auto answered = [this, alive,
+                     onDone = std::move(onDone)](const DungeonProcessBossResponse& answer) {
         if (alive.expired()) return;
         if (answer.dungeons) UpdateDungeonInfo(*answer.dungeons, false);
         const Drops drops = DropsOf(answer.drop);
@@ -423,8 +424,8 @@ void DungeonController::RestartBattle() {
 
 void DungeonController::CancelBattle() {
     if (CurrentBattle && CurrentBattle->IsStarted) {
-        const auto end = vornhald::utils::TimeUtil::GetTimestamp() +
-                         DungeonSettings().charRecoveryDuration;
+        const auto end =
+            vornhald::utils::TimeUtil::GetTimestamp() + DungeonSettings().charRecoveryDuration;
         for (const auto& card : CurrentBattle->Deck)
             _localData->Characters.push_back({card.Character.Id, end});
     }

@@ -6,6 +6,8 @@
 #include "player/Controller.h"
 #include "player/IDungeonController.h"
 #include "server/responses/UserDungeonItemResponse.h"
+#include "ui/collection/ICollectionDungeons.h"
+#include "ui/dungeons/IDungeonCheats.h"
 
 #include <cstdint>
 #include <deque>
@@ -33,7 +35,10 @@ class IDungeonRequests;
 // and the rest records of the cards that fought (device clock). The server hears only of won
 // fights. Request callbacks run only on success. Main thread only; events are raised
 // synchronously.
-class DungeonController final : public Controller, public IDungeonController {
+class DungeonController final : public Controller,
+                                public IDungeonController,
+                                public ICollectionDungeons,
+                                public IDungeonCheats {
 public:
     using Character = CharactersData::Character;
 
@@ -72,8 +77,8 @@ public:
                       std::shared_ptr<IDungeonRequests> requests);
     ~DungeonController() override;
 
-    // The progress list of "dungeon.get" has arrived.
-    vornhald::Event<> OnDungeonsInfoGet;
+    // Raised when the progress list of "dungeon.get" has arrived.
+    vornhald::Event<>& OnDungeonsInfoGet() override { return _onDungeonsInfoGet; }
     // The modifier count of that card has arrived.
     vornhald::Event<const std::string&> OnModsCountGet;
 
@@ -84,14 +89,17 @@ public:
     void Load(ServerData& serverData, LocalData& localData) override;
     // Forgets the rest records and the battle, and saves.
     void Clear() override;
-    void Dispose() override { Clear(); }
+    // At the end of the session: drops the battle and the listeners. The rest records stay in the
+    // player's record: a card that fought rests across a reload and the next start.
+    void Dispose() override;
 
     // Progress.
     void GetDungeonsInfo() override;
     void StartDungeon(std::int32_t dungeonId, std::function<void()> onDone);
     // Merges newer records into the list by id (new ones appended); with updateAll the records
     // missing from newInfos are dropped.
-    void UpdateDungeonInfo(const std::vector<UserDungeonItemResponse>& newInfos, bool updateAll);
+    void UpdateDungeonInfo(const std::vector<UserDungeonItemResponse>& newInfos,
+                           bool updateAll) override;
     // Null without a record. The pointer lasts until the list changes.
     UserDungeonItemResponse* GetDungeonInfo(std::int32_t id);
     // Index into the dungeon's bosses of the one to fight now; the boss count once all are
@@ -101,7 +109,7 @@ public:
     // (false, none) at once otherwise.
     void CheckDungeonComplete(std::int32_t dungeonId,
                               std::function<void(bool, const Drops*)> onDone);
-    bool DungeonsInfoGetDone() const { return _dungeonsInfoGetDone; }
+    bool DungeonsInfoGetDone() const override { return _dungeonsInfoGetDone; }
     const std::vector<UserDungeonItemResponse>& DungeonsInfo() const;
 
     // Modifier counts.
@@ -122,8 +130,7 @@ public:
     std::int32_t GetCharacterAttackValue(const Character& character, std::int32_t dungeonId,
                                          bool needLog) const;
     // The factor of `firstElementId` against `secondElementId`; 0 when the library lacks it.
-    float GetElementsBattleFactor(std::int32_t firstElementId,
-                                  std::int32_t secondElementId) const;
+    float GetElementsBattleFactor(std::int32_t firstElementId, std::int32_t secondElementId) const;
     // The card's hit on the boss against the current boss attack.
     std::int32_t GetCardAttackFullValue(const DeckCharacter& card) const;
     // The first card, neither waiting nor dead, with the strictly best hit above 0; or null.
@@ -159,8 +166,8 @@ public:
     void ForceRecoveryCharacter(const Character& character);
 
     // Debug cheats.
-    void KillAllCards();
-    void HackWin();
+    void KillAllCards() override;
+    void HackWin() override;
 
 private:
     // The element id of the card, or none.
@@ -171,6 +178,7 @@ private:
     std::shared_ptr<IDungeonRequests> _requests;
     DungeonLocalData* _localData = nullptr;
     std::map<std::string, std::int32_t> _charsModsCount;
+    vornhald::Event<> _onDungeonsInfoGet;
     bool _dungeonsInfoGetDone = false;
     bool _hackWin = false;
     std::vector<DeckCharacter> _noDeck;

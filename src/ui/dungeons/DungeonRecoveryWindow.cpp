@@ -1,5 +1,8 @@
 #include "ui/dungeons/DungeonRecoveryWindow.h"
 
+#include "app/analytics/AnalyticsService.h"
+#include "app/analytics/BattleArenaEvent.h"
+
 #include "content/library/DungeonElementLibrary.h"
 #include "content/library/LocaleLibrary.h"
 #include "content/library/ShopLibItem.h"
@@ -130,8 +133,10 @@ void DungeonRecoveryWindow::OnApplyBtnClick() {
         }
         return;
     }
-    // One purchase at a time.
-    DetachListeners();
+    // One purchase at a time: the buttons stay attached (the close button still closes), a tap
+    // while the answer is on its way pays nothing more.
+    if (_buying) return;
+    _buying = true;
     if (_loader) {
         _loader->SetActive(true);
         if (auto* animator = _loader->GetComponent<engine::Animator>()) animator->Play("Start");
@@ -145,8 +150,20 @@ void DungeonRecoveryWindow::OnApplyBtnClick() {
             if (window == nullptr) return;
             if (window->_loader) window->_loader->SetActive(false);
             if (window->_onApply) window->_onApply();
+            window->LogResurrection();
+            window->DetachListeners();
             window->Hide(nullptr);
         });
+}
+
+void DungeonRecoveryWindow::LogResurrection() {
+    if (!AnalyticsService || _dungeonController == nullptr) return;
+    const DungeonController::DeckCharacter card =
+        _dungeonController->GetDeckCharacter(_character, _dungeonId);
+    AnalyticsService->LogEvent(BattleArenaEvent(
+        PlayerController.get(), SettingsController.get(), BattleArenaStatus::Card_resurrection,
+        _dungeonController->GetBossIndex(_dungeonId) + 1, _dungeonId,
+        {{card.Character.LibId, card.Attack, card.Hp}}, 0, _dungeonController->GetAttempt()));
 }
 
 void DungeonRecoveryWindow::OnCloseBtnClick() { Hide(nullptr); }

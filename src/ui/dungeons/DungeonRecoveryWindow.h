@@ -62,6 +62,8 @@ public:
     void CheckPrice();
     void OnApplyBtnClick();
     void OnCloseBtnClick();
+    // The analytics record of the bought recovery.
+    void LogResurrection();
     void Dispose() override;
 
     void Bind(engine::Binder& binder) override;
@@ -97,6 +99,8 @@ private:
     INotEnoughWindows* _notEnoughWindows = nullptr;
     CharactersData::Character _character;
     std::int32_t _dungeonId = 0;
+    // A purchase waits for its answer.
+    bool _buying = false;
     Action _onApply;
     std::int32_t _restingEndTimestamp = 0;
     const ShopLibItem* _shopLibItem = nullptr;

@@ -4,8 +4,8 @@
 
 namespace kestrune::ui {
 
-// The window the dungeon map opens that comes with another subsystem: the how-it-works window
-// of the dungeon mode, onClose (may be null) once it has gone.
+// The window the dungeon map opens from its info button: the how-it-works window of the dungeon
+// mode, onClose (may be null) once it has gone.
 class IDungeonMapWindows {
 public:
     virtual ~IDungeonMapWindows() = default;

@@ -6,9 +6,9 @@
 
 namespace kestrune::ui {
 
-// What the dungeon map and the leagues window ask of the tutorial, until the tutorial
-// controller exists: each operation behaves as the controller's of the same name, with
-// triggers as their numbers and 0 for none. Without one both behave as when no step plays.
+// What the dungeon map and the leagues window ask of the session's tutorial: each operation
+// behaves as the tutorial controller's of the same name, with triggers as their numbers and 0
+// for none. Without one both behave as when no step plays.
 class IDungeonTutorial {
 public:
     virtual ~IDungeonTutorial() = default;

@@ -2,6 +2,7 @@
 
 #include "content/cache/ContextType.h"
 #include "content/cache/FileCacheLayer.h"
+#include "content/cache/Jpg.h"
 #include "content/cache/Ktx.h"
 #include "platform/engine/assets/Material.h"
 #include "platform/engine/core/Binder.h"
@@ -40,18 +41,31 @@ void ParallaxImage::SetDefaultMaterial() {
 
 void ParallaxImage::Load(const std::string& url, caching::CacheContainer cacheContainer,
                          engine::TextureWrapMode wrapMode, Action onDone) {
+    LoadPicture(url, cacheContainer, wrapMode, std::move(onDone), Picture::Ktx);
+}
+
+void ParallaxImage::LoadJpg(const std::string& url, caching::CacheContainer cacheContainer,
+                            engine::TextureWrapMode wrapMode, Action onDone) {
+    LoadPicture(url, cacheContainer, wrapMode, std::move(onDone), Picture::Jpg);
+}
+
+void ParallaxImage::LoadPicture(const std::string& url, caching::CacheContainer cacheContainer,
+                                engine::TextureWrapMode wrapMode, Action onDone, Picture picture) {
     SetDefaultMaterial();
     _imageUrl = url;
     _cacheContainer = cacheContainer;
     _onDone = std::move(onDone);
     const engine::Ref<ParallaxImage> self(this);
-    caching::FileCacheLayer::Create(cacheContainer)
-        ->Fetch(url)
-        .ApplyTo(self)
-        .OnComplete([self] {
-            if (ParallaxImage* image = self.get()) image->OnLoadImageComplete();
-        })
-        .LoadAs<caching::Ktx>(wrapMode);
+    const std::shared_ptr<caching::FileCacheLayer> layer =
+        caching::FileCacheLayer::Create(cacheContainer);
+    layer->Fetch(url).ApplyTo(self).OnComplete([self] {
+        if (ParallaxImage* image = self.get()) image->OnLoadImageComplete();
+    });
+    if (picture == Picture::Jpg) {
+        layer->LoadAs<caching::Jpg>(wrapMode);
+    } else {
+        layer->LoadAs<caching::Ktx>(wrapMode);
+    }
 }
 
 void ParallaxImage::OnLoadImageComplete() {

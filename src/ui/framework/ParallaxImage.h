@@ -33,6 +33,9 @@ public:
     // The picture, then its depth map (KTX pictures); onDone after the depth map is in.
     void Load(const std::string& url, caching::CacheContainer cacheContainer,
               engine::TextureWrapMode wrapMode, Action onDone);
+    // The same with the picture decoded as a JPEG (the depth map stays a KTX).
+    void LoadJpg(const std::string& url, caching::CacheContainer cacheContainer,
+                 engine::TextureWrapMode wrapMode, Action onDone);
     // Sets the material's perspective centre to (x, y, 0, 0); an unchanged offset touches
     // nothing.
     void Apply(float x, float y);
@@ -46,6 +49,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    enum class Picture { Ktx, Jpg };
+    void LoadPicture(const std::string& url, caching::CacheContainer cacheContainer,
+                     engine::TextureWrapMode wrapMode, Action onDone, Picture picture);
     void OnLoadImageComplete();
 
     std::shared_ptr<engine::Material> _parallaxMaterial;

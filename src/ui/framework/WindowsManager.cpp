@@ -626,16 +626,6 @@ void WindowsManager::ShowOfflineReward(std::shared_ptr<kestrune::Drops> drops,
         });
 }
 
-// The openers below load their templates as plain windows: the window classes that take their
-// arguments come with their subsystems.
-void WindowsManager::ShowSpecialOfferSaveBurningCardWindow(
-    const kestrune::CharactersData::Character&, std::shared_ptr<kestrune::BankLibItem>,
-    kestrune::SaveBurningCardOffersController&) {
-    LoadWindowAsset<Window>("SpecialOfferSaveBurningCard", [this](Window* window) {
-        if (window != nullptr) ShowWindow(window);
-    });
-}
-
 void WindowsManager::ShowShareOneCharacter(const std::string& image,
                                            std::shared_ptr<kestrune::Drops> drops,
                                            engine::Transform* parent,

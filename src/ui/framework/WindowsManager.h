@@ -235,11 +235,6 @@ public:
     // The rewards gathered while the player was away ("OfflineReward"); place names the source
     // for analytics ("auto", "daily_quest").
     void ShowOfflineReward(std::shared_ptr<kestrune::Drops> drops, const std::string& place);
-    // The offer to keep a burning card ("SpecialOfferSaveBurningCard").
-    void ShowSpecialOfferSaveBurningCardWindow(
-        const kestrune::CharactersData::Character& character,
-        std::shared_ptr<kestrune::BankLibItem> bankLibItem,
-        kestrune::SaveBurningCardOffersController& controller);
 
     // Share windows: the share picture of one card ("ShareOne") or of a battle
     // ("ShareConfrontation"), built under `parent`, the share content that the share camera

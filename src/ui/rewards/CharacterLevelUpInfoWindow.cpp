@@ -15,6 +15,7 @@
 #include "ui/buttons/DummyBtn.h"
 #include "ui/buttons/TextBtn.h"
 #include "ui/cards/CharacterLoader.h"
+#include "ui/framework/WindowsManager.h"
 
 #include <utility>
 
@@ -121,11 +122,20 @@ void CharacterLevelUpInfoWindow::Bind(engine::Binder& binder) {
 void CharacterLevelUpInfoWindow::AttachListeners() {
     _closeBtnHandle = _closeBtn->AddListener([this] { Hide(nullptr); });
     _okBtnHandle = _okBtn->AddListener([this] { Hide(nullptr); });
+    _lookBtnHandle = _lookBtn->AddListener([this] { OnLookClick(); });
+}
+
+void CharacterLevelUpInfoWindow::OnLookClick() {
+    // The preview opens above this window.
+    if (WindowsManager == nullptr || !_responseChar) return;
+    WindowsManager->ShowCharacterPreview(_responseChar->currentGeneration.image, *_responseChar,
+                                         nullptr);
 }
 
 void CharacterLevelUpInfoWindow::DetachListeners() {
     _closeBtn->RemoveListener(_closeBtnHandle);
     _okBtn->RemoveListener(_okBtnHandle);
+    _lookBtn->RemoveListener(_lookBtnHandle);
 }
 
 void CharacterLevelUpInfoWindow::HideAnimationComplete() {

@@ -22,7 +22,8 @@ class TextBtn;
 
 // A card's level-up, opened from an event row with the event's first card: the card's picture
 // (behind a spinner) and a text with its new level and its name, the name from the card's
-// content record in the player's language when that arrives. onClose when it has gone.
+// content record in the player's language when that arrives; the look button opens the card's
+// preview. onClose when it has gone.
 //
 // Template fields: those of Window; the references "_title", "_description", "_closeBtn",
 // "_okBtn", "_lookBtn", "_characterImage", "_characterLoader".
@@ -46,6 +47,8 @@ protected:
 private:
     void SetText();
     void OnNameLoaded(const std::optional<std::string>& name);
+    // The card's preview, above this window.
+    void OnLookClick();
 
     engine::Ref<engine::Text> _title;
     engine::Ref<engine::Text> _description;
@@ -60,6 +63,7 @@ private:
 
     BaseBtn::ListenerHandle _closeBtnHandle = 0;
     BaseBtn::ListenerHandle _okBtnHandle = 0;
+    BaseBtn::ListenerHandle _lookBtnHandle = 0;
 };
 
 }  // namespace kestrune::ui

@@ -1,6 +1,7 @@
 #include "ui/rewards/GameHudDropController.h"
 
 #include "content/drops/Drops.h"
+#include "content/drops/DropsLogTag.h"
 #include "content/ui/UiFactory.h"
 #include "core/logging/Debug.h"
 #include "platform/engine/core/GameObject.h"
@@ -75,7 +76,8 @@ void GameHudDropController::ShowHudDrop(const std::vector<std::array<float, 3>>&
 
     std::shared_ptr<DropTransaction> transaction = _dropController->GetTransaction(transactionId);
     if (!transaction) {
-        Debug::LogError("Can't ShowHudDrop with transactionId-" + std::to_string(transactionId));
+        Debug::LogError(kestrune::debugging::LogTag::Drops,
+                        "Can't ShowHudDrop with transactionId-" + std::to_string(transactionId));
         if (onDone) onDone();
         return;
     }

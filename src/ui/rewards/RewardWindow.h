@@ -1,18 +1,20 @@
 #pragma once
 
 #include "platform/engine/core/Ref.h"
-#include "ui/buttons/BaseBtn.h"
 #include "ui/framework/Window.h"
-#include "ui/rewards/RewardLines.h"
+#include "ui/rewards/RewardSummary.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 namespace engine {
-class GameObject;
+class Binder;
+class Button;
+class LayoutGroup;
 class Prefab;
+class RectTransform;
 class Text;
-class Transform;
 }  // namespace engine
 
 namespace kestrune {
@@ -21,22 +23,23 @@ class Drops;
 
 namespace kestrune::ui {
 
-class DummyBtn;
-class TextBtn;
 class UiFactory;
 
-// The rewards gathered while the player was away (or by a finished daily quest), with the texts
-// of the locale group windows.offlineRewards and the rewards as small items in lines of five.
-// Opening it logs the reward event (status "offline") with the place; it closes by its
-// buttons, the back key or the dim layer.
+// The rewards the player receives without a chest: the drops of the events that completed while
+// the player was away ("auto") and the weekly quests the server settled together
+// ("daily_quest"). A title that pops in, one small item per reward in the row of its kind
+// (currencies, modifiers, cards), a hint to tap; a tap anywhere hides the title and the items
+// and, once the items have gone, the window. Opening it logs the reward event (status
+// "offline") with the place; the back key and the dim layer close it too.
 //
-// Template fields: those of Window; the references "_title", "_description", "_closeBtn" (a
-// DummyBtn), "_okBtn" (a TextBtn), "_lineDropTemplate" (an inactive line object),
-// "_linePlace"; the asset "_dropTemplate" (a UiDrop template).
+// Template fields: those of Window; the references "_title", "_description", "_tapText",
+// "_titleRect", "_button" (the full-window tap area, an engine Button), "_cardsLayoutGroup",
+// "_currencyLayoutGroup", "_modifiersLayoutGroup"; the small item templates
+// "_dropSmallCurrency1", "_dropSmallCurrency2", "_dropSmallEnergy", "_dropSmallUserXP",
+// "_dropSmallCard", "_dropSmallModifier".
 class RewardWindow : public Window {
 public:
     static constexpr const char* TemplateName = "OfflineReward";
-    static constexpr int DropsPerLine = 5;
 
     static void RegisterComponent();
 
@@ -44,7 +47,8 @@ public:
     void Preload(std::shared_ptr<UiFactory> uiFactory, std::shared_ptr<kestrune::Drops> drops,
                  const std::string& place);
 
-    const RewardLines& Rewards() const { return _dropItems; }
+    // The small items shown, in the order they were made.
+    const RewardSummary& Summary() const { return _summary; }
 
     void Load() override;
     void Dispose() override;
@@ -56,20 +60,29 @@ protected:
     void DetachListeners() override;
 
 private:
+    void OnClick();
+    void LoadDrops();
+
     engine::Ref<engine::Text> _title;
     engine::Ref<engine::Text> _description;
-    engine::Ref<DummyBtn> _closeBtn;
-    engine::Ref<TextBtn> _okBtn;
-    engine::Ref<engine::GameObject> _lineDropTemplate;
-    engine::Ref<engine::Transform> _linePlace;
-    std::shared_ptr<engine::Prefab> _dropTemplate;
+    engine::Ref<engine::Text> _tapText;
+    engine::Ref<engine::RectTransform> _titleRect;
+    engine::Ref<engine::Button> _button;
+    engine::Ref<engine::LayoutGroup> _cardsLayoutGroup;
+    engine::Ref<engine::LayoutGroup> _currencyLayoutGroup;
+    engine::Ref<engine::LayoutGroup> _modifiersLayoutGroup;
+    std::shared_ptr<engine::Prefab> _dropSmallCurrency1;
+    std::shared_ptr<engine::Prefab> _dropSmallCurrency2;
+    std::shared_ptr<engine::Prefab> _dropSmallEnergy;
+    std::shared_ptr<engine::Prefab> _dropSmallUserXP;
+    std::shared_ptr<engine::Prefab> _dropSmallCard;
+    std::shared_ptr<engine::Prefab> _dropSmallModifier;
 
     std::shared_ptr<UiFactory> _uiFactory;
     std::shared_ptr<kestrune::Drops> _drops;
-    std::string _place;
-    RewardLines _dropItems;
-    BaseBtn::ListenerHandle _closeBtnHandle = 0;
-    BaseBtn::ListenerHandle _okBtnHandle = 0;
+    RewardSummary _summary{"RewardWindow"};
+    std::uint64_t _buttonHandle = 0;
+    bool _closing = false;
 };
 
 }  // namespace kestrune::ui

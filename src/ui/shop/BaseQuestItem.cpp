@@ -22,6 +22,7 @@
 #include "platform/tween/Tween.h"
 #include "ui/buttons/DummyBtn.h"
 #include "ui/buttons/TextBtn.h"
+#include "ui/framework/TutorialHand.h"
 #include "ui/rewards/UiDrop.h"
 #include "ui/widgets/LightAnimation.h"
 
@@ -134,12 +135,12 @@ void BaseQuestItem::ShowLightAnimation() {
     KillLight();
     if (!_lightImage) return;
     _showLightSequence = tween::Sequence::Create();
-    _showLightSequence->Insert(0.0f, DebugTweenShortcutExtensions::DOFadeDbg(
-                                         _lightImage.get(), "QuestItem :: ShowLightAnimation",
-                                         0.3f, 0.918f));
-    _showLightSequence->Insert(0.918f, DebugTweenShortcutExtensions::DOFadeDbg(
-                                           _lightImage.get(),
-                                           "QuestItem :: ShowLightAnimation (1)", 0.0f, 0.765f));
+    _showLightSequence->Insert(
+        0.0f, DebugTweenShortcutExtensions::DOFadeDbg(
+                  _lightImage.get(), "QuestItem :: ShowLightAnimation", 0.3f, 0.918f));
+    _showLightSequence->Insert(
+        0.918f, DebugTweenShortcutExtensions::DOFadeDbg(
+                    _lightImage.get(), "QuestItem :: ShowLightAnimation (1)", 0.0f, 0.765f));
     _showLightSequence->SetLoops(-1, tween::LoopType::Restart);
 }
 
@@ -182,7 +183,7 @@ void BaseQuestItem::ShowHand() {
     if (QuestState == EQuestState::DropReady || QuestState == EQuestState::Complete ||
         !IsHandEnable)
         return;
-    SetShown(_hand, true);
+    if (_hand) _hand->Show();
     KillHandTimeout();
     _timeoutShowHandTween = DOVirtualDbg::DelayedCall(
         "BaseQuestItem :: ShowHand", HandTimeout(), [this] { OnTimeout(); }, true);
@@ -191,19 +192,25 @@ void BaseQuestItem::ShowHand() {
 void BaseQuestItem::OnTimeout() {
     _isOverTimeout = true;
     _timeoutShowHandTween = nullptr;
-    SetShown(_hand, false);
+    HideAndDisposeHand();
+}
+
+void BaseQuestItem::HideAndDisposeHand() {
+    if (!_hand) return;
+    _hand->Hide();
+    _hand->Dispose();
 }
 
 void BaseQuestItem::HideHand() {
     if (!IsHandEnable) return;
     KillHandTimeout();
-    SetShown(_hand, false);
+    if (_hand) _hand->Hide();
 }
 
 void BaseQuestItem::CheckClickTodoHand() {
     if (!IsHandEnable) return;
     KillHandTimeout();
-    SetShown(_hand, false);
+    if (_hand) _hand->Hide();
 }
 
 TextBtn* BaseQuestItem::ClaimBtn() const { return _claimBtn.get(); }
@@ -212,7 +219,7 @@ TextBtn* BaseQuestItem::TodoBtn() const { return _todoBtn.get(); }
 
 DummyBtn* BaseQuestItem::ProgressbarBtn() const { return _progressbarBtn.get(); }
 
-bool BaseQuestItem::HandShown() const { return _hand && _hand->activeSelf(); }
+bool BaseQuestItem::HandShown() const { return _hand && _hand->IsShowing(); }
 
 void BaseQuestItem::KillHandTimeout() { Kill(_timeoutShowHandTween); }
 
@@ -237,7 +244,7 @@ void BaseQuestItem::RemoveListeners() {
 
 void BaseQuestItem::Dispose() {
     KillHandTimeout();
-    SetShown(_hand, false);
+    HideAndDisposeHand();
     _isOverTimeout = false;
     KillLight();
     if (_lightAnimationClaim) _lightAnimationClaim->Dispose();

@@ -31,7 +31,8 @@ class Sequence;
 
 namespace kestrune {
 class DropItem;
-}
+class TutorialHand;
+}  // namespace kestrune
 
 namespace kestrune::ui {
 
@@ -47,8 +48,9 @@ class UiFactory;
 // before it destroys the row.
 //
 // Template fields: "_lightImage", "_claimBtn", "_todoBtn", "_todoAdvBtn", "_bg", "_icon",
-// "_title", "_markComplete", "_lightAnimationClaim", "_hand" (the hand object, shown while the
-// row points the player at its quest), "_normalSprite", "_disabledSprite", "_normalTextColor",
+// "_title", "_markComplete", "_lightAnimationClaim", "_hand" (the row's TutorialHand, tapping
+// while the row points the player at its quest), "_normalSprite", "_disabledSprite",
+// "_normalTextColor",
 // "_disabledTextColor", "_progressbarBtn", "_progressbar", "_progressbarText", "_dropsContent",
 // "_dropTemplate" (the UiDrop prefab).
 class BaseQuestItem : public engine::Script {
@@ -111,7 +113,7 @@ protected:
     engine::Ref<engine::Text> _title;
     engine::Ref<engine::GameObject> _markComplete;
     engine::Ref<LightAnimation> _lightAnimationClaim;
-    engine::Ref<engine::GameObject> _hand;
+    engine::Ref<TutorialHand> _hand;
     std::shared_ptr<engine::Sprite> _normalSprite;
     std::shared_ptr<engine::Sprite> _disabledSprite;
     engine::Color _normalTextColor = engine::Color::white();
@@ -127,10 +129,10 @@ protected:
 
 private:
     void OnTimeout();
+    void HideAndDisposeHand();
     void KillHandTimeout();
     void KillLight();
-    void AddDropView(const std::shared_ptr<kestrune::DropItem>& item,
-                     const std::string& count);
+    void AddDropView(const std::shared_ptr<kestrune::DropItem>& item, const std::string& count);
 
     std::vector<engine::Ref<UiDrop>> _dropItems;
     std::shared_ptr<tween::Sequence> _showLightSequence;

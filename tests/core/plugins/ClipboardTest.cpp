@@ -2,6 +2,8 @@
 #include "core/plugins/PluginTest.h"
 #include "core/plugins/clipboard/AndroidClipboard.h"
 #include "core/plugins/clipboard/Clipboard.h"
+#include "core/plugins/clipboard/TextEditorClipboard.h"
+#include "platform/engine/ui/TextEditor.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +40,16 @@ TEST_F(ClipboardTest, TheFacadeCopiesThroughTheAndroidClipboard) {
         RunFrames(1);
         EXPECT_EQ(androidSystem.PrimaryClipText(), "second");
     });
+}
+
+TEST_F(ClipboardTest, TheTextEditorClipboardCopiesTheWholeMessageToTheEnginesBuffer) {
+    TextEditorClipboard clipboard;
+    clipboard.Push("player id 1234");
+    EXPECT_EQ(engine::GUIUtility::systemCopyBuffer(), "player id 1234");
+    // Nothing goes through the platform.
+    EXPECT_FALSE(bridge->HasUiWork());
+    EXPECT_EQ(androidSystem.PrimaryClipText(), std::nullopt);
+    engine::GUIUtility::SetSystemCopyBuffer("");
 }
 
 }  // namespace

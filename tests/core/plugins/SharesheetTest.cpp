@@ -3,6 +3,7 @@
 #include "core/plugins/share/AndroidSharesheet.h"
 #include "core/plugins/share/AndroidSharesheetListener.h"
 #include "core/plugins/share/ShareService.h"
+#include "core/plugins/share/iOSSharesheetListener.h"
 #include "platform/engine/core/GameObject.h"
 #include "support/PluginMessages.h"
 
@@ -76,6 +77,15 @@ TEST_F(SharesheetTest, ACallbackThatSharesAgainWaitsForTheNextAnswer) {
     SendPluginMessage(kListener, "OnShareCompleted", "one");
     SendPluginMessage(kListener, "OnShareCompleted", "two");
     EXPECT_EQ(heard, (std::vector<std::string>{"first:one", "again:two"}));
+}
+
+TEST_F(SharesheetTest, TheIosListenerHearsTheSameAnswerOnTheSameObject) {
+    auto object = engine::GameObject::Create(iOSSharesheetListener::LISTENER_OBJECT_NAME);
+    auto* listener = object->AddComponent<iOSSharesheetListener>().get();
+    listener->ShareCompleted = Recording("ios");
+    SendPluginMessage(kListener, "OnShareCompleted", "com.example.chat");
+    SendPluginMessage(kListener, "OnShareCompleted", "com.example.mail");
+    EXPECT_EQ(heard, (std::vector<std::string>{"ios:com.example.chat"}));
 }
 
 TEST_F(SharesheetTest, TheServiceSharesThroughOneFragment) {

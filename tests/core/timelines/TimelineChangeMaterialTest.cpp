@@ -3,12 +3,16 @@
 #include "core/timelines/changematerial/TimelineChangeMaterialMixer.h"
 #include "core/timelines/changematerial/TimelineChangeMaterialTrack.h"
 
+#include "platform/engine/animation/ParticleSystem.h"
 #include "platform/engine/assets/Material.h"
+#include "platform/engine/assets/TimelineAsset.h"
 #include "platform/engine/render/SpriteRenderer.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 namespace vornhald::timelines::changematerial {
 namespace {
@@ -90,6 +94,66 @@ TEST_F(TimelineChangeMaterialTest, TheRendererIsTheBindingOrTheBoundObjectsRende
         PlayTo(0.7);
         EXPECT_EQ(renderer->sharedMaterial(), c.changes ? glow : own);
         director->Stop();
+    }
+}
+
+TEST_F(TimelineChangeMaterialTest, AParticleSystemsRendererChangesItsMaterialToo) {
+    engine::GameObject* effect = MakeObject("Effect");
+    auto* particles = effect->AddComponent<engine::ParticleSystem>().get();
+    particles->SetMaterial(own);
+    director->SetGenericBinding(track, effect);
+    PlayTo(0.7);
+    EXPECT_EQ(particles->material(), glow);
+    director->Stop();
+    EXPECT_EQ(particles->material(), own);
+}
+
+TEST_F(TimelineChangeMaterialTest, TheClipsMaterialIsTheBundleAssetItsDataNames) {
+    const engine::TimelineTypeRegistry::ClipAssets assets = {
+        {"Glow", glow},
+        {"Track", engine::Object::Make<engine::TimelineAsset>(
+                      "Track", std::vector<engine::TimelineAsset::Track>{})}};
+    struct Case {
+        const char* data;
+        MaterialPtr expected;
+    };
+    const Case cases[] = {
+        {R"({"_changeMaterialData": {"materialToSet": {"asset": "Glow"}}})", glow},
+        {R"({"_changeMaterialData": {"materialToSet": "Glow"}})", nullptr},
+        {R"({"_changeMaterialData": {"materialToSet": {"asset": "Track"}}})", nullptr},
+        {R"({"_changeMaterialData": {"materialToSet": {"asset": "Missing"}}})", nullptr},
+        {R"({"_changeMaterialData": {}})", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.data);
+        const auto clip = TimelineChangeMaterialClip::FromData(json::Parse(c.data), assets);
+        EXPECT_EQ(clip->_changeMaterialData.materialToSet, c.expected);
+    }
+}
+
+TEST_F(TimelineChangeMaterialTest, ATimelineFindsTheAssetsItsClipsNameAndRefusesAMissingOne) {
+    const auto lookup = [this](std::string_view name,
+                               const std::type_info&) -> std::shared_ptr<engine::Object> {
+        return name == "Glow" ? glow : nullptr;
+    };
+    const std::string clip =
+        R"({"tracks": [{"name": "Look", "type": "TimelineChangeMaterialTrack", "clips": [
+            {"name": "A", "start": 0, "duration": 1, "type": "TimelineChangeMaterialClip",
+             "data": {"_changeMaterialData": {"materialToSet": {"asset": "NAME"}}}}]}]})";
+    auto named = [&clip](const std::string& name) {
+        std::string text = clip;
+        text.replace(text.find("NAME"), 4, name);
+        return json::Parse(text);
+    };
+    const auto timeline = engine::TimelineAsset::FromJson(named("Glow"), "Look", lookup);
+    EXPECT_EQ(timeline->tracks().at(0).clips.at(0).assets.at("Glow"), glow);
+    try {
+        engine::TimelineAsset::FromJson(named("Gone"), "Look", lookup);
+        ADD_FAILURE() << "read";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_EQ(
+            std::string(error.what()),
+            "TimelineAsset 'Look': clip 'A' refers to the asset 'Gone', which does not exist");
     }
 }
 

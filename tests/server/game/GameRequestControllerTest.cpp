@@ -13,6 +13,7 @@
 #include "server/game/SyncController.h"
 #include "server/game/TimeUtil.h"
 #include "server/requests/IAPTestModeWidget.h"
+#include "server/responses/BillingCallbackResponse.h"
 #include "server/responses/ResponseUserMy.h"
 #include "support/GameClientParts.h"
 #include "support/RecordingErrorWindows.h"
@@ -135,6 +136,23 @@ TEST_F(GameRequestControllerTest, ErrorCodesReachTheirWindows) {
     }
 }
 
+// Once start-up has merged the player, codes without a window of their own open nothing: the
+// request's caller is not called back, and that is all.
+TEST_F(GameRequestControllerTest, AfterStartUpOtherCodesOpenNoWindow) {
+    Answers("user.my", R"({"response":{"user":{"level":2}}})");
+    bool merged = false;
+    game->TrySendUserMyRequest([&merged] { merged = true; });
+    ASSERT_TRUE(RunUntil([&] { return merged; }));
+    ::net::ConnectivityMonitor::Instance()->ForceState(true);
+    for (const char* code : {"RequestTimeout", "ParseError", "4", "17"}) {
+        game->OnServerError(code);
+        EXPECT_TRUE(windows->opened.empty()) << code;
+        EXPECT_TRUE(game->AllowRequests()) << code;
+    }
+    game->OnServerError("NetworkError");
+    EXPECT_EQ(windows->opened, (std::vector<std::string>{"disconnection"}));
+}
+
 TEST_F(GameRequestControllerTest, OneDisconnectionWindowUntilContinue) {
     game->OnServerError("NetworkError");
     game->OnServerError("NetworkError");
@@ -215,7 +233,8 @@ TEST_F(GameRequestControllerTest, NewEventsRaiseDropsThenEventsThenOneAcknowledg
 }
 
 // Answers of game actions: their new events are dispatched and acknowledged, their drops reach
-// the drop subscribers once, and a user block that already holds those drops is not merged.
+// the drop subscribers once, and a user block that already holds those drops is merged after
+// them, so that nothing is counted twice.
 TEST_F(GameRequestControllerTest, ActionAnswersDispatchTheirEventsAndCountTheirDropsOnce) {
     struct Case {
         const char* method;
@@ -241,9 +260,11 @@ TEST_F(GameRequestControllerTest, ActionAnswersDispatchTheirEventsAndCountTheirD
         Answers("events.complete", R"({"response":{"events":[]}})");
         const auto acksBefore = RequestsOf("events.complete").size();
         int dropsRaised = 0;
-        auto drops = game->OnDropsGet.Subscribe(
-            [&](const std::vector<ResponseDrop>& list, EDropPlace) {
+        // Applies the drops as the game does: the experience is added to the player's.
+        auto drops =
+            game->OnDropsGet.Subscribe([&](const std::vector<ResponseDrop>& list, EDropPlace) {
                 dropsRaised += static_cast<int>(list.size());
+                for (const ResponseDrop& drop : list) player->ServerData().Xp += drop.userXp;
             });
         std::vector<std::string> seen;
         auto events = game->OnEventsGet.Subscribe([&](const std::vector<ResponseEvent>& list) {
@@ -255,13 +276,28 @@ TEST_F(GameRequestControllerTest, ActionAnswersDispatchTheirEventsAndCountTheirD
         EXPECT_EQ(dropsRaised, 1);
         if (std::string(c.method) == "battle.bet") {
             EXPECT_EQ(seen, (std::vector<std::string>{"E"}));
-            ASSERT_TRUE(RunUntil([&] { return RequestsOf("events.complete").size() > acksBefore; }));
+            ASSERT_TRUE(
+                RunUntil([&] { return RequestsOf("events.complete").size() > acksBefore; }));
             EXPECT_EQ(FormValue(RequestsOf("events.complete").back(), "eventsIds"), R"(["E"])");
         } else {
-            // The experience arrives through the drop alone, not the answer's user as well.
-            EXPECT_EQ(player->ServerData().Xp, 0);
+            // The answer's user, which already holds the drop, is merged after it: the
+            // experience is the server's, not counted twice.
+            EXPECT_EQ(player->ServerData().Xp, 40);
         }
     }
+}
+
+TEST_F(GameRequestControllerTest, ABillingCallbackAppliesItsDropsAsThePurchases) {
+    Answers("billing.callback", R"({"response":{"drop":[{"id":1,"currency1":100}]}})");
+    std::vector<EDropPlace> places;
+    auto drops = game->OnDropsGet.Subscribe(
+        [&](const std::vector<ResponseDrop>&, EDropPlace place) { places.push_back(place); });
+    bool done = false;
+    game->BillingCallbackRequest("token", "signature", "com.example", "diamonds_100", 3, false, "",
+                                 0, [&done](const BillingCallbackResponse&) { done = true; });
+    ASSERT_TRUE(RunUntil([&] { return done; }));
+    EXPECT_EQ(places, (std::vector<EDropPlace>{EDropPlace::RequestBillingCallback}));
+    EXPECT_EQ(RequestsOf("billing.callback").size(), 1u);
 }
 
 TEST_F(GameRequestControllerTest, PendingAcknowledgementsGoAgainAndLeaveOnlyWhenConfirmed) {

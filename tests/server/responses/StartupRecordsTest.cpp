@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/json/FieldSerializer.h"
+#include "server/game/CanvasWindowData.h"
 #include "server/responses/AbStartResponse.h"
 #include "server/responses/AuthorizeResponse.h"
 #include "server/responses/BillingCompleteResponse.h"
@@ -90,6 +91,24 @@ TEST(StartupRecords, WrongTypesAreErrors) {
           R"({"initControl":{"hintsTimeout":"4"}})", R"({"libraryList":{"version":"1"}})"}) {
         EXPECT_THROW(json::FromJson<InitConnectionResponse>(text), json::TypeError) << text;
     }
+}
+
+TEST(StartupRecords, TheCanvasRecordOfTheBrowserBuildReadsItsFieldsAndKeepsDefaults) {
+    const auto data = json::FromJson<CanvasWindowData>(R"({
+        "canvasSize": {"width": 1080, "height": 1920},
+        "game": {"apiUrl": "https://api.example", "pid": "7"},
+        "deviceType": "mobile", "fullscreenAvailable": true, "extra": 1})");
+    EXPECT_EQ(data.canvasSize.width, 1080);
+    EXPECT_EQ(data.canvasSize.height, 1920);
+    EXPECT_EQ(data.game.apiUrl, "https://api.example");
+    EXPECT_TRUE(data.OffersFullscreenPanel());
+
+    const auto desktop = json::FromJson<CanvasWindowData>(R"({"deviceType": "desktop",
+        "fullscreenAvailable": true})");
+    EXPECT_FALSE(desktop.OffersFullscreenPanel());
+    EXPECT_EQ(desktop.canvasSize.width, 0);
+    EXPECT_FALSE(
+        json::FromJson<CanvasWindowData>(R"({"deviceType": "mobile"})").OffersFullscreenPanel());
 }
 
 }  // namespace

@@ -43,6 +43,22 @@ TEST_F(CardPicturesTest, APictureIsASolidKtxTheClientDecodes) {
     }
 }
 
+TEST(CardPicturesNames, TheBareNameIsTheLookAsAJpegOfItsColour) {
+    const CardPictures pictures({{101, {"Squire", ""}}}, {"en"});
+    const auto file = pictures.Serve("char_101_m2");
+    ASSERT_TRUE(file.has_value());
+    EXPECT_EQ(file->contentType, "image/jpeg");
+    const auto picture = engine::Object::Make<engine::Texture2D>(1, 1);
+    ASSERT_TRUE(picture->LoadImage(file->body));
+    EXPECT_EQ(picture->width(), static_cast<int>(CardPictures::Width));
+    const auto colour = CardPictures::ColourOf(101, 2);
+    const engine::Color pixel = picture->GetPixel(3, 5);
+    // A lossy format: near the colour.
+    EXPECT_NEAR(pixel.r * 255.0f, colour[0], 8.0f);
+    EXPECT_NEAR(pixel.g * 255.0f, colour[1], 8.0f);
+    EXPECT_NEAR(pixel.b * 255.0f, colour[2], 8.0f);
+}
+
 TEST(CardPicturesNames, ServesEachLookAndTextOfAKnownCardOnly) {
     const CardPictures pictures({{101, {"Squire", "Polishes helmets."}}}, {"en", "jp"});
     struct Case {
@@ -50,15 +66,28 @@ TEST(CardPicturesNames, ServesEachLookAndTextOfAKnownCardOnly) {
         bool served;
     };
     const Case cases[] = {
-        {"char_101.ktx2", true},           {"char_101_m1.ktx2", true},
-        {"char_101_m12.ktx2", true},       {"char_101_en.json", true},
-        {"char_101_m3_jp.json", true},     {"char_101_m0.ktx2", false},
-        {"char_101_depth.ktx2", true},     {"char_101_m2_depth.ktx2", true},
-        {"char_101_depth_en.json", false}, {"char_101_fr.json", false},
-        {"char_102.ktx2", false},          {"char_101.png", false},
-        {"char_101_m.ktx2", false},        {"char_-1.ktx2", false},
-        {"char_101_m2x.ktx2", false},      {"chars_101.ktx2", false},
-        {"char_101.ktx2.json", false},     {"char_.ktx2", false},
+        {"char_101.ktx2", true},
+        {"char_101_m1.ktx2", true},
+        {"char_101_m12.ktx2", true},
+        {"char_101_en.json", true},
+        {"char_101_m3_jp.json", true},
+        {"char_101_m0.ktx2", false},
+        {"char_101_depth.ktx2", true},
+        {"char_101_m2_depth.ktx2", true},
+        {"char_101_depth_en.json", false},
+        {"char_101_fr.json", false},
+        {"char_102.ktx2", false},
+        {"char_101.png", false},
+        {"char_101_m.ktx2", false},
+        {"char_-1.ktx2", false},
+        {"char_101_m2x.ktx2", false},
+        {"chars_101.ktx2", false},
+        {"char_101.ktx2.json", false},
+        {"char_.ktx2", false},
+        {"char_101", true},
+        {"char_101_m2", true},
+        {"char_101_m0", false},
+        {"char_102", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

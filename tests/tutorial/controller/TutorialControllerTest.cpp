@@ -160,6 +160,24 @@ protected:
             [this](std::int32_t step) { completed.push_back(step); });
     }
 
+    // A game controller over the player alone.
+    std::shared_ptr<kestrune::GameController> BareGame() {
+        return std::make_shared<kestrune::GameController>(
+            player, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+            nullptr, nullptr, nullptr, nullptr);
+    }
+    // Makes the controller over `steps` and `game`, without object makers.
+    void MakeOver(kestrune::GameController* game) {
+        TutorialController::Services services;
+        services.player = player;
+        services.steps = &steps;
+        services.gameController = game;
+        tutorial = std::make_unique<TutorialController>(
+            std::move(services), std::vector<TutorialController::ObjectControllerRegistration>{},
+            MakeTools());
+    }
+
     // A tap that begins in a later frame than the step's tracking.
     void Tap() {
         RunFrames(1);
@@ -354,17 +372,8 @@ TEST_F(TutorialControllerTest, ScriptedStepsWaitForTheirOwnCompletion) {
 // A new player's first choices hold the level-up pop-ups back: the session's first events come
 // meanwhile, and the chain shows the player's level 2 itself.
 TEST_F(TutorialControllerTest, TheFirstChoicesHoldLevelUpsBackForTheChain) {
-    const auto game = std::make_shared<kestrune::GameController>(
-        player, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-        nullptr, nullptr, nullptr);
-    TutorialController::Services services;
-    services.player = player;
-    services.steps = &steps;
-    services.gameController = game.get();
-    tutorial = std::make_unique<TutorialController>(std::move(services),
-                                                    std::vector<TutorialController::ObjectControllerRegistration>{},
-                                                    MakeTools());
+    const auto game = BareGame();
+    MakeOver(game.get());
     tutorial->StartStep(1, nullptr);
     EXPECT_TRUE(game->IsBlockShowLevelUp());
 
@@ -372,13 +381,7 @@ TEST_F(TutorialControllerTest, TheFirstChoicesHoldLevelUpsBackForTheChain) {
     tutorial.reset();
     game->SetBlockShowLevelUp(false);
     AfterFirstMutation();
-    TutorialController::Services later;
-    later.player = player;
-    later.steps = &steps;
-    later.gameController = game.get();
-    tutorial = std::make_unique<TutorialController>(std::move(later),
-                                                    std::vector<TutorialController::ObjectControllerRegistration>{},
-                                                    MakeTools());
+    MakeOver(game.get());
     tutorial->StartStep(1, nullptr);
     tutorial->StartStep(2, nullptr);
     EXPECT_FALSE(game->IsBlockShowLevelUp());
@@ -412,6 +415,59 @@ TEST_F(TutorialControllerTest, ResumePointsActOnlyWhereTheChainStopped) {
     EXPECT_EQ(Record().CompletedSteps, (std::vector<std::int32_t>{1, 2, 3}));
     ASSERT_TRUE(tutorial->IsPlaying());
     EXPECT_EQ(tutorial->PlayingStep()->id, 101);
+}
+
+// The stage the my-cards tab is prepared for as the first run goes from the bet win to the
+// battle row and the bet result's reward.
+TEST_F(TutorialControllerTest, TheMyCardsTabIsPreparedForTheStageTheChainHasReached) {
+    using T = TutorialTrigger;
+    // The bets made, whose step the bet win's follows.
+    steps = {Step(104, T::TutorialStepBetScreenMakeNBets),
+             Step(105, T::TutorialStepShowFirstBetWinEvent),
+             Step(106, T::TutorialStepShowFirstBattleWinEventItem),
+             Step(107, T::TutorialStepShowRewardInBetResultWindow)};
+    AfterFirstMutation();
+    Record().CompletedSteps.push_back(104);
+    Make();
+    EXPECT_EQ(tutorial->SevenStepTrigger(), std::nullopt) << "nothing done, nothing playing";
+    const struct {
+        T trigger;
+        std::optional<T> whilePlaying;
+        std::optional<T> afterwards;
+    } stages[] = {
+        {T::TutorialStepShowFirstBetWinEvent, T::TutorialStepShowFirstBetWinEvent,
+         T::TutorialStepShowFirstBattleWinEventItem},
+        {T::TutorialStepShowFirstBattleWinEventItem, std::nullopt, std::nullopt},
+        {T::TutorialStepShowRewardInBetResultWindow, std::nullopt,
+         T::TutorialStepShowRewardInBetResultWindow},
+    };
+    for (const auto& stage : stages) {
+        SCOPED_TRACE(static_cast<int>(stage.trigger));
+        tutorial->ActivateTrigger(stage.trigger);
+        ASSERT_TRUE(tutorial->IsPlaying());
+        EXPECT_EQ(tutorial->SevenStepTrigger(), stage.whilePlaying);
+        Tap();
+        ASSERT_FALSE(tutorial->IsPlaying());
+        EXPECT_EQ(tutorial->SevenStepTrigger(), stage.afterwards);
+    }
+    tutorial->SetSevenStepsCompleted(true);
+    EXPECT_EQ(tutorial->SevenStepTrigger(), std::nullopt);
+
+    // A later start after the bet win's step, before the battle row's: the bet win again.
+    tutorial.reset();
+    Record().CompletedSteps = {1, 2, 3, 104, 105};
+    Record().SevenStepsCompleted = false;
+    Make();
+    EXPECT_EQ(tutorial->SevenStepTrigger(), T::TutorialStepShowFirstBetWinEvent);
+}
+
+TEST_F(TutorialControllerTest, TheTutorialBetsMultiplierIsLeftWithTheGameController) {
+    const auto game = BareGame();
+    MakeOver(game.get());
+    EXPECT_EQ(game->GetVoteMultiplierAfterClickMultiplyButtonInTutor(), -1);
+    tutorial->SaveVoteMultiplier(3);
+    EXPECT_EQ(game->GetVoteMultiplierAfterClickMultiplyButtonInTutor(), 3);
+    tutorial.reset();
 }
 
 TEST_F(TutorialControllerTest, ShowMeHowProgressIsSavedOncePerStepAndCleared) {

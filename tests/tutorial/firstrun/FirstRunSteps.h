@@ -15,8 +15,8 @@
 #include "tutorial/steps/TutorialObjectControllerFactory.h"
 #include "tutorial/steps/TutorialStepController.h"
 #include "tutorial/tools/TutorialBubbleTool.h"
-#include "tutorial/tools/TutorialHand.h"
 #include "tutorial/tools/TutorialHandTool.h"
+#include "ui/framework/TutorialHand.h"
 
 #include <cmath>
 #include <cstdint>

@@ -99,6 +99,8 @@ TEST_F(CardPreviewWindowsTest, ModifiersShowOnlyWhenTheCurrentLookHasThem) {
     Settle();
     EXPECT_EQ(Slots("CharacterInfo"), 0);
     EXPECT_EQ(TextAt(Path("CharacterInfo", "Name")), "Rex");
+    // Without a character record the description holds the age line alone.
+    EXPECT_EQ(TextAt(Path("CharacterInfo", "Description")), "age 30\n");
 }
 
 TEST_F(CardPreviewWindowsTest, ACardTheLibraryLacksShowsTheCommonLook) {

@@ -351,8 +351,8 @@ TEST_F(BurnStripTest, TheStripShowsTheBurningCardsAndTheSlotOffer) {
         bool offers;
         Strings strip;
     };
-    for (const Case& c : {Case{false, {"Burn:b1", "Burn:b2"}},
-                          Case{true, {"Burn:b1", "Burn:b2", "Add:71"}}}) {
+    for (const Case& c :
+         {Case{false, {"Burn:b1", "Burn:b2"}}, Case{true, {"Burn:b1", "Burn:b2", "Add:71"}}}) {
         SCOPED_TRACE(c.offers);
         if (!c.offers) LoadLibrary("[]");
         player->SetSlots(1);
@@ -400,12 +400,28 @@ TEST_F(BurnStripTest, APurchaseGivesTheStripsAddCellTheNextOffer) {
         Click("Canvas/Collections/CharactersContent/ScrollView/Viewport/Content/Grid/"
               "CharacterAddItemBig/Button"));
     ASSERT_EQ(windows.opened, (Strings{"ShowSlotBuy:71"}));
+    const Strings before = Cells();
+    // Confirmed: both cells that offer the slot wait for the server.
+    windows.okCanBuy();
+    std::vector<bool> locked;
+    for (const auto& cells : {Grid()->Items(), Grid()->BurnItems()}) {
+        for (auto* cell : cells) {
+            if (auto* add = dynamic_cast<kestrune::ui::CharacterAddItem*>(cell))
+                locked.push_back(add->IsLocked());
+        }
+    }
+    EXPECT_EQ(locked, (std::vector<bool>{true, true}));
     player->SetSlots(2);
     player->ServerData().ShopPurchase.shopPurchase.push_back({.libId = 71});
     windows.shopBuy(71);
     RunFrames(1);
     EXPECT_EQ(Strip(), (Strings{"Burn:b1", "Add:72"}));
     EXPECT_TRUE(Active(kStrip));
+    // The slot bought is the burning card's to take: no new empty cell stands for it.
+    const Strings after = Cells();
+    EXPECT_EQ(std::count(after.begin(), after.end(), "Empty"),
+              std::count(before.begin(), before.end(), "Empty"))
+        << ::testing::PrintToString(before) << " -> " << ::testing::PrintToString(after);
 }
 
 TEST_F(BurnStripTest, MovingTheFirstBurningCardHidesItsCellAndKeepsTheRest) {

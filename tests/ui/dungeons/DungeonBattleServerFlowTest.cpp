@@ -49,12 +49,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <iterator>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -91,7 +93,8 @@ protected:
                 std::filesystem::path(KESTRUNE_SOURCE_DATA_DIR) / "StreamingAssets" / name,
                 streamingPath() / name, std::filesystem::copy_options::overwrite_existing);
         }
-        settings = std::make_shared<kestrune::SettingsController>(testsupport::MakeTestGameStorage());
+        settings =
+            std::make_shared<kestrune::SettingsController>(testsupport::MakeTestGameStorage());
         settings->Load(kestrune::SettingsData{});
         library = std::make_shared<kestrune::GameLibraryController>(
             player, std::make_shared<testsupport::LibrarySettings>(settings));
@@ -192,7 +195,9 @@ protected:
     }
 
     kestrune::ui::CardListItem* Entry(const std::string& cardId) const {
-        auto* chooser = root->transform()->Find("ChooseCards")->gameObject()
+        auto* chooser = root->transform()
+                            ->Find("ChooseCards")
+                            ->gameObject()
                             ->GetComponent<kestrune::ui::ChooseCardsPanel>();
         for (const auto& item : chooser->CardListItems()) {
             if (item && item->Data().Id == cardId) return item.get();
@@ -248,10 +253,18 @@ TEST_F(DungeonBattleServerFlowTest, ARecoveryAndAReplayAreBoughtAndTheWonFightIs
     Settle();
     ASSERT_NE(Shown("DungeonRecovery"), nullptr);
     ASSERT_TRUE(Click(Path("DungeonRecovery", "OkBtn")));
+    // A second tap while the purchase waits pays nothing more.
+    Click(Path("DungeonRecovery", "OkBtn"));
     ASSERT_TRUE(RunUntil([&] { return !entry->IsResting(); })) << Diagnostics();
     EXPECT_EQ(Count("shop.buy"), 1u);
     EXPECT_EQ(dungeon->GetCharacterRestTime(cardId), 0);
     EXPECT_EQ(money->GetCount("currency1"), diamonds - 10);
+    const auto resurrection = std::find_if(events.begin(), events.end(), [](const auto& event) {
+        return event.second.value("status", std::string()) == "card_resurrection";
+    });
+    ASSERT_NE(resurrection, events.end()) << "the bought recovery is logged";
+    EXPECT_EQ(resurrection->second.value("league", 0), 1);
+    EXPECT_EQ(resurrection->second.value("step", 0), 1);
     Settle();
     ClickAt(testsupport::ScreenCenterOf(*entry->Button()->gameObject()));
     RunFrames(1);
@@ -287,7 +300,8 @@ TEST_F(DungeonBattleServerFlowTest, ARecoveryAndAReplayAreBoughtAndTheWonFightIs
     EXPECT_EQ(Count("dungeon.processBoss"), 1u);
     std::string revives;
     for (const auto& entry : server->LogEntries()) {
-        if (!entry.contains("method") || entry["method"].get<std::string>() != "dungeon.processBoss")
+        if (!entry.contains("method") ||
+            entry["method"].get<std::string>() != "dungeon.processBoss")
             continue;
         for (const auto& arg : entry["args"]) {
             if (arg[0].get<std::string>().find("revive") != std::string::npos)
@@ -300,9 +314,9 @@ TEST_F(DungeonBattleServerFlowTest, ARecoveryAndAReplayAreBoughtAndTheWonFightIs
     EXPECT_EQ(Shown("DungeonWin")->transform()->Find("Rewards/Currency")->childCount(), 1)
         << "the boss's reward";
     ASSERT_TRUE(Click(Path("DungeonWin", "Tap")));
-    ASSERT_TRUE(RunUntil([&] { return screens->CurrentScreenType() ==
-                                      kestrune::ui::ScreenType::Dungeon; }))
-        << Diagnostics();
+    ASSERT_TRUE(RunUntil([&] {
+        return screens->CurrentScreenType() == kestrune::ui::ScreenType::Dungeon;
+    })) << Diagnostics();
     EXPECT_EQ(dungeon->CurrentBattle, nullptr);
     EXPECT_GT(dungeon->GetCharacterRestTime(cardId), 0) << "the card rests again";
     EXPECT_EQ(Count("dungeon.complete"), 0u) << "one boss of two is no complete dungeon";

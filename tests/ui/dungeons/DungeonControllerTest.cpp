@@ -74,8 +74,8 @@ public:
     void DungeonProcessBoss(std::int32_t dungeonId, std::int32_t bossIndex,
                             const std::vector<std::string>& cards, std::int32_t revives,
                             Callback<DungeonProcessBossResponse> callback) override {
-        std::string call = "processBoss " + std::to_string(dungeonId) + " " +
-                           std::to_string(bossIndex) + " [";
+        std::string call =
+            "processBoss " + std::to_string(dungeonId) + " " + std::to_string(bossIndex) + " [";
         for (const auto& card : cards) call += card + ";";
         calls.push_back(call + "] " + std::to_string(revives));
         onBoss = std::move(callback);
@@ -133,8 +133,7 @@ protected:
         bosses.Load(document);
         elements.Load(document);
         control.Load(document);
-        for (const auto& [id, libId, level] :
-             std::vector<std::tuple<std::string, int, int>>{
+        for (const auto& [id, libId, level] : std::vector<std::tuple<std::string, int, int>>{
                  {"a", 101, 3}, {"b", 102, 2}, {"c", 103, 1}, {"x", 999, 1}}) {
             Character card;
             card.Id = id;
@@ -256,7 +255,7 @@ TEST_F(DungeonControllerTest, MostEffectiveCardSkipsWaitingDeadAndZeroHits) {
     controller->AddToDeck(Card("c"));  // attack 0
     controller->AddToDeck(Card("a"));  // element 1, attack 3
     controller->AddToDeck(Card("b"));  // element 2, attack 3
-    SetBossAttack(1, 4);  // 1 vs 4: 0.3 -> 1; 2 vs 4: 1.0 -> 3
+    SetBossAttack(1, 4);               // 1 vs 4: 0.3 -> 1; 2 vs 4: 1.0 -> 3
     ASSERT_NE(controller->GetMostEffectiveCard(), nullptr);
     EXPECT_EQ(controller->GetMostEffectiveCard()->Character.Id, "b");
     SetBossAttack(1, 3);  // both hit 3: the earlier wins
@@ -362,7 +361,7 @@ TEST_F(DungeonControllerTest, DeckEditing) {
 
 TEST_F(DungeonControllerTest, ProgressArrivesAndMerges) {
     int raised = 0;
-    auto subscription = controller->OnDungeonsInfoGet.Subscribe([&] { ++raised; });
+    auto subscription = controller->OnDungeonsInfoGet().Subscribe([&] { ++raised; });
     controller->GetDungeonsInfo();
     EXPECT_EQ(requests->calls, std::vector<std::string>{"get -1"});
     EXPECT_FALSE(controller->DungeonsInfoGetDone());

@@ -363,6 +363,17 @@ TEST_F(LevelUpWindowsTest, ACardsLevelUpNamesTheCardWithItsOwnNameWhenNoRecordCo
     }
 }
 
+TEST_F(LevelUpWindowsTest, ACardsLevelUpLooksAtTheCardInItsPreview) {
+    manager->ShowCharacterLevelUpInfo(LeveledCard(""), nullptr);
+    Settle();
+    ASSERT_NE(Shown("CharacterLevelUpInfo"), nullptr);
+    ASSERT_TRUE(Click(Path("CharacterLevelUpInfo", "Picture/LookBtn")));
+    Settle();
+    // Above the level-up, which stays.
+    EXPECT_NE(Shown("CharacterPreview"), nullptr);
+    EXPECT_NE(Shown("CharacterLevelUpInfo"), nullptr);
+}
+
 TEST_F(LevelUpWindowsTest, ACardsLevelUpClosedBeforeItsRecordArrivesSetsNoText) {
     manager->ShowCharacterLevelUpInfo(LeveledCard("chars/missing/base.jpg"), nullptr);
     RunFrames(2);  // loaded, the record still on its way

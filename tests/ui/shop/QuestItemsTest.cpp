@@ -11,6 +11,7 @@
 #include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/json/FieldSerializer.h"
+#include "ui/framework/TutorialHand.h"
 #include "ui/shop/FixedQuestItem.h"
 #include "ui/shop/QuestItem.h"
 
@@ -67,8 +68,8 @@ protected:
         auto* row = Create("QuestItem", list->transform())->GetComponent<QuestItem>();
         row->Init(uiFactory);
         row->Load(
-            quest, [this] { todos.push_back(0); },
-            [this](int id) { claims.push_back(id); }, nullptr);
+            quest, [this] { todos.push_back(0); }, [this](int id) { claims.push_back(id); },
+            nullptr);
         return row;
     }
     FixedQuestItem* MakeFixedRow(int state, int progress) {
@@ -90,7 +91,11 @@ protected:
     std::vector<int> Order() const {
         std::vector<int> ids;
         for (int i = 0; i < list->transform()->childCount(); ++i)
-            ids.push_back(list->transform()->GetChild(i)->gameObject()->GetComponent<BaseQuestItem>()->GetLibId());
+            ids.push_back(list->transform()
+                              ->GetChild(i)
+                              ->gameObject()
+                              ->GetComponent<BaseQuestItem>()
+                              ->GetLibId());
         return ids;
     }
 
@@ -117,9 +122,12 @@ TEST_F(QuestItemsTest, ActiveRowShowsToDoButtonOrProgressByCondition) {
     EXPECT_FALSE(Shown(*counted, "TodoBtn"));
     EXPECT_TRUE(Shown(*counted, "Progressbar"));
     EXPECT_EQ(TextOf(*counted, "Progressbar/Text"), "2/5");
-    EXPECT_FLOAT_EQ(
-        counted->transform()->Find("Progressbar")->gameObject()->GetComponent<engine::Slider>()->value(),
-        0.4f);
+    EXPECT_FLOAT_EQ(counted->transform()
+                        ->Find("Progressbar")
+                        ->gameObject()
+                        ->GetComponent<engine::Slider>()
+                        ->value(),
+                    0.4f);
     // The bar's tap area runs the to-do action too.
     ASSERT_TRUE(Click("Canvas/List/QuestItem/Progressbar/ProgressbarBtn") ||
                 Click("Canvas/List/QuestItem/TodoBtn"));
@@ -178,10 +186,11 @@ TEST_F(QuestItemsTest, FixedQuestAtItsConditionShowsClaimButKeepsItsPlace) {
 }
 
 TEST_F(QuestItemsTest, RewardLineShowsCurrenciesLast) {
-    QuestItem* row = MakeRow(WeekQuest(
-        1, 1, 0, 1,
-        {json::FromJson<DropData>(R"({"id": 2, "data": {"currency2": 50}})"),
-         json::FromJson<DropData>(R"({"id": 4, "data": {"modifiers": [{"id": 7, "count": 1}]}})")}));
+    QuestItem* row =
+        MakeRow(WeekQuest(1, 1, 0, 1,
+                          {json::FromJson<DropData>(R"({"id": 2, "data": {"currency2": 50}})"),
+                           json::FromJson<DropData>(
+                               R"({"id": 4, "data": {"modifiers": [{"id": 7, "count": 1}]}})")}));
     RunFrames(3);
     std::vector<std::string> counts;
     engine::Transform* drops = row->transform()->Find("Drops");
@@ -195,11 +204,22 @@ TEST_F(QuestItemsTest, HandShowsOnOpenQuestsAndHidesItselfAfterTheTimeout) {
     QuestItem* row = MakeRow(WeekQuest(1, 1));
     row->ShowHand();
     EXPECT_TRUE(row->HandShown());
+    // The tutorial's own hand, tapping in place.
+    engine::Transform* hand = row->transform()->Find("Hand");
+    ASSERT_NE(hand, nullptr);
+    ASSERT_NE(hand->gameObject()->GetComponent<kestrune::TutorialHand>(), nullptr);
+    EXPECT_TRUE(hand->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(hand->Find("Graphic")->gameObject()->activeSelf());
+    // The tap loop's first tap plays as its sequence starts, in the next frame.
+    RunFrames(1);
+    EXPECT_EQ(hand->gameObject()->GetComponent<kestrune::TutorialHand>()->CurrentAnimationName(),
+              kestrune::TutorialHand::TapState);
     RunFor(2.5);
     EXPECT_TRUE(row->HandShown());
     EXPECT_FALSE(row->IsOverTimeout());
     RunFor(1.0);
     EXPECT_FALSE(row->HandShown());
+    EXPECT_FALSE(hand->gameObject()->activeSelf());
     EXPECT_TRUE(row->IsOverTimeout());
 
     QuestItem* ready = MakeRow(WeekQuest(2, 2));

@@ -20,16 +20,16 @@
 #include "player/DropController.h"
 #include "player/EnergyController.h"
 #include "player/GameController.h"
+#include "player/IGameHudDropController.h"
 #include "player/IShareRequests.h"
 #include "player/IShareSheet.h"
 #include "player/IShareWindows.h"
 #include "player/LocalData.h"
-#include "player/ShareController.h"
-#include "player/IGameHudDropController.h"
 #include "player/ModifiersController.h"
 #include "player/MoneyController.h"
 #include "player/PlayerController.h"
 #include "player/ServerData.h"
+#include "player/ShareController.h"
 #include "server/game/EDropPlace.h"
 #include "server/game/EEventType.h"
 #include "server/responses/ResponseDrop.h"
@@ -43,6 +43,7 @@
 #include "ui/rewards/RestorePurchaseWindow.h"
 #include "ui/rewards/RewardWindow.h"
 #include "ui/rewards/UiDrop.h"
+#include "ui/rewards/UiDropSmallBaseAnim.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,7 @@ using kestrune::ui::BetResultWindow;
 
 // Each text is the path of its key.
 constexpr const char* kLocale = R"({"locale":{"shared":{"age":"shared.age"},"windows":{
+    "tapText":"windows.tapText",
     "betResult":{"title":"windows.betResult.title","battleTitleWin":"windows.betResult.battleTitleWin",
         "battleTitleLose":"windows.betResult.battleTitleLose","betTitleWin":"windows.betResult.betTitleWin",
         "betTitleLose":"windows.betResult.betTitleLose","rewardsTitle":"windows.betResult.rewardsTitle"},
@@ -271,8 +273,13 @@ TEST_F(RewardWindowsTest, RewardsFillLinesOfFiveWithoutCards) {
     ASSERT_EQ(lines->childCount(), 2);
     EXPECT_EQ(lines->GetChild(0)->childCount(), 5);
     EXPECT_EQ(lines->GetChild(1)->childCount(), 2);
-    EXPECT_EQ(window->Rewards().Items()[0]->transform()->Find("Count")->gameObject()
-                  ->GetComponent<engine::Text>()->text(),
+    EXPECT_EQ(window->Rewards()
+                  .Items()[0]
+                  ->transform()
+                  ->Find("Count")
+                  ->gameObject()
+                  ->GetComponent<engine::Text>()
+                  ->text(),
               "3");
 }
 
@@ -332,8 +339,8 @@ void SeedPictures() {
     using kestrune::caching::CacheContainer;
     const std::string folder = kestrune::caching::GetContainerFolder(CacheContainer::Opponents);
     std::filesystem::create_directories(folder);
-    for (const char* key : {"pictures/a.ktx2", "pictures/a_depth.ktx2", "pictures/b.ktx2",
-                            "pictures/b_depth.ktx2"}) {
+    for (const char* key :
+         {"pictures/a.ktx2", "pictures/a_depth.ktx2", "pictures/b.ktx2", "pictures/b_depth.ktx2"}) {
         std::ofstream(folder + "/" + kestrune::caching::CacheFileName::Of(key), std::ios::binary)
             << testsupport::MakeKtx(2, 2, "rd");
     }
@@ -386,8 +393,8 @@ TEST_F(RewardWindowsTest, AKnownArenaShowsItsTitleAndASharePressIsLoggedWithTheE
 TEST_F(RewardWindowsTest, AShareThatUsesUpTheDaysRewardTakesThePreviewOffTheShareButton) {
     tutorial.chainFinished = true;
     kestrune::ControlLibrary control;
-    control.Load(kestrune::LibrariesData::Parse(
-        R"({"control":{"client":{"shareDropCountPerDay":1}}})"));
+    control.Load(
+        kestrune::LibrariesData::Parse(R"({"control":{"client":{"shareDropCountPerDay":1}}})"));
     kestrune::HackDropsLibrary hackDrops;
     hackDrops.Load(kestrune::LibrariesData::Parse(
         R"({"hackDrops":[{"id":10,"drop":[{"id":1,"data":{"currency1":5}}]}]})"));
@@ -442,9 +449,9 @@ protected:
         dropController = std::make_shared<kestrune::DropController>(player, money, energy,
                                                                     characters, modifiers, nullptr);
         game = std::make_shared<kestrune::GameController>(
-            player, nullptr, dropController, money, energy, characters, modifiers, nullptr,
-            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, hud, nullptr, nullptr,
-            nullptr, nullptr, nullptr, nullptr, nullptr);
+            player, nullptr, dropController, money, energy, characters, modifiers, nullptr, nullptr,
+            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, hud, nullptr, nullptr, nullptr,
+            nullptr, nullptr, nullptr, nullptr);
         manager->SetGameController(game.get());
         purchase = std::make_shared<kestrune::Drops>();
         purchase->LoadFromServer(drops);
@@ -523,43 +530,72 @@ TEST_F(RestoreChain, ATapOnTheDimLayerLeavesTheRestoreNoticeOpen) {
     EXPECT_EQ(closes, 0);
 }
 
-TEST_F(RewardWindowsTest, TheOfflineRewardShowsItsRewardsAndLogsThePlace) {
+TEST_F(RewardWindowsTest, TheOfflineRewardShowsItsRewardsByKindAndLogsThePlace) {
     auto drops = std::make_shared<kestrune::Drops>();
-    drops->LoadFromServer({json::FromJson<kestrune::ResponseDrop>(
-        R"({"id":1,"currency1":4,"energy":9})")});
+    drops->LoadFromServer({json::FromJson<kestrune::ResponseDrop>(R"({"id":2,"currency2":100})"),
+                           json::FromJson<kestrune::ResponseDrop>(R"({"id":3,"energy":2})"),
+                           json::FromJson<kestrune::ResponseDrop>(
+                               R"({"id":11,"cardXp":[{"cardId":"c1","count":5}]})")});
     manager->ShowOfflineReward(drops, "daily_quest");
     Settle();
-    auto* window = ShownWindow<kestrune::ui::RewardWindow>("OfflineReward");
-    ASSERT_NE(window, nullptr);
-    EXPECT_EQ(TextAt("OfflineReward", "Panel/Title"), "windows.offlineRewards.title");
-    EXPECT_EQ(TextAt("OfflineReward", "Panel/Description"), "windows.offlineRewards.description");
-    EXPECT_EQ(window->Rewards().Items().size(), 2u);
+    // Logged once, as the window is prepared, with the place it was opened for.
     ASSERT_EQ(EventsNamed("GetRewardEvent"), 1);
     for (const auto& [name, context] : events) {
         if (name != "GetRewardEvent") continue;
         EXPECT_EQ(context["status"].get<std::string>(), "offline");
         EXPECT_EQ(context["place"].get<std::string>(), "daily_quest");
     }
-    Press("OfflineReward", "Panel/OkBtn");
+    auto* window = ShownWindow<kestrune::ui::RewardWindow>("OfflineReward");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(TextAt("OfflineReward", "Title/TitleText"), "windows.offlineRewards.title");
+    EXPECT_EQ(TextAt("OfflineReward", "Description"), "windows.offlineRewards.description");
+    EXPECT_EQ(TextAt("OfflineReward", "TapText"), "windows.tapText");
+    // Coins first, then energy, as the drops order them, in the currency row; the card
+    // experience gets no item.
+    const auto& items = window->Summary().Items();
+    ASSERT_EQ(items.size(), 2u);
+    for (const auto& item : items)
+        EXPECT_EQ(item->transform()->parent()->gameObject()->name(), "Currency");
+    EXPECT_EQ(items[0]->gameObject()->name(), "UiDropSmallAnimationCurrency2(Clone)");
+    EXPECT_EQ(items[1]->gameObject()->name(), "UiDropSmallAnimationEnergy(Clone)");
+
+    // A tap anywhere hides the items, then the window.
+    Press("OfflineReward", "TapBtn");
+    RunFrames(2);
+    EXPECT_NE(manager->CurrentWindow(), nullptr) << "the items hide first";
     Settle();
     EXPECT_EQ(manager->CurrentWindow(), nullptr);
 }
 
-// Every way out of the offline reward closes it, and only the top window: its two buttons, the
+TEST_F(RewardWindowsTest, AnOfflineRewardWithNothingToShowClosesOnTheFirstTap) {
+    auto drops = std::make_shared<kestrune::Drops>();
+    drops->LoadFromServer({json::FromJson<kestrune::ResponseDrop>(
+        R"({"id":11,"cardXp":[{"cardId":"c1","count":5}]})")});
+    manager->ShowOfflineReward(drops, "auto");
+    Settle();
+    auto* window = ShownWindow<kestrune::ui::RewardWindow>("OfflineReward");
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->Summary().Items().empty());
+    Press("OfflineReward", "TapBtn");
+    Settle();
+    EXPECT_EQ(manager->CurrentWindow(), nullptr);
+}
+
+// Every way out of the offline reward closes it, and only the top window: a tap anywhere, the
 // back key and a tap on the dim layer.
 TEST_F(RewardWindowsTest, EveryWayOutClosesTheOfflineReward) {
-    enum class Way { Ok, Close, Back, DimLayer };
-    for (const Way way : {Way::Ok, Way::Close, Way::Back, Way::DimLayer}) {
+    enum class Way { Tap, Back, DimLayer };
+    for (const Way way : {Way::Tap, Way::Back, Way::DimLayer}) {
         SCOPED_TRACE(static_cast<int>(way));
         auto drops = std::make_shared<kestrune::Drops>();
-        drops->LoadFromServer({json::FromJson<kestrune::ResponseDrop>(R"({"id":1,"currency1":4})")});
+        drops->LoadFromServer(
+            {json::FromJson<kestrune::ResponseDrop>(R"({"id":1,"currency1":4})")});
         manager->ShowOfflineReward(drops, "offline");
         Settle();
         auto* window = ShownWindow<kestrune::ui::RewardWindow>("OfflineReward");
         ASSERT_NE(window, nullptr);
         switch (way) {
-            case Way::Ok: Press("OfflineReward", "Panel/OkBtn"); break;
-            case Way::Close: Press("OfflineReward", "Panel/CloseBtn"); break;
+            case Way::Tap: Press("OfflineReward", "TapBtn"); break;
             case Way::Back: window->GoBack(); break;
             case Way::DimLayer: TapDimLayer(); break;
         }

@@ -1,24 +1,10 @@
 #pragma once
 
-#include "platform/engine/core/Script.h"
-
-#include <functional>
-#include <string>
+#include "core/plugins/share/SharesheetListener.h"
 
 namespace vornhald::plugins {
 
-// Receives the share plug-in's answer, addressed to its object by name.
-class AndroidSharesheetListener : public engine::Script {
-public:
-    static constexpr const char* LISTENER_OBJECT_NAME = "ShareListener";
-
-    AndroidSharesheetListener();
-
-    // Waits for the answer to the last share; each callback runs at most once.
-    std::function<void(const std::string&)> ShareCompleted;
-
-    // `packageName` is the app the user shared to. Without a waiting callback nothing happens.
-    void OnShareCompleted(const std::string& packageName);
-};
+// The Android share plug-in's listener.
+class AndroidSharesheetListener : public SharesheetListener {};
 
 }  // namespace vornhald::plugins

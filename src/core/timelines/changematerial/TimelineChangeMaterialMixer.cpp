@@ -12,10 +12,10 @@ namespace {
 
 using MaterialPtr = TimelineChangeMaterialMixer::MaterialPtr;
 
-engine::SpriteRenderer* RendererOf(engine::Object* binding) {
-    if (auto* renderer = dynamic_cast<engine::SpriteRenderer*>(binding)) return renderer;
+engine::Renderer* RendererOf(engine::Object* binding) {
+    if (auto* renderer = dynamic_cast<engine::Renderer*>(binding)) return renderer;
     if (const auto* object = dynamic_cast<engine::GameObject*>(binding)) {
-        return object->GetComponent<engine::SpriteRenderer>();
+        return object->GetComponent<engine::Renderer>();
     }
     return nullptr;
 }
@@ -26,7 +26,7 @@ bool IsRemembered(const std::function<MaterialPtr()>& get, const std::function<b
 }
 
 void Restore(const std::function<MaterialPtr()>& get, const std::function<bool()>& has,
-             const engine::Ref<engine::SpriteRenderer>& renderer) {
+             const engine::Ref<engine::Renderer>& renderer) {
     if (!renderer || !IsRemembered(get, has)) return;
     renderer->SetSharedMaterial(get ? get() : nullptr);
 }
@@ -40,7 +40,7 @@ struct TimelineChangeMaterialMixer::StopSubscription {
     engine::UIEvent<engine::PlayableDirector&>::Handle handle = 0;
     std::function<MaterialPtr()> getOriginal;
     std::function<bool()> hasOriginal;
-    engine::Ref<engine::SpriteRenderer> renderer;
+    engine::Ref<engine::Renderer> renderer;
 
     void Release() {
         if (engine::PlayableDirector* player = director.get())
@@ -66,7 +66,7 @@ TimelineChangeMaterialMixer::~TimelineChangeMaterialMixer() {
 
 void TimelineChangeMaterialMixer::ProcessFrame(engine::Playable playable, const engine::FrameData&,
                                                engine::Object* playerData) {
-    engine::SpriteRenderer* renderer = RendererOf(playerData);
+    engine::Renderer* renderer = RendererOf(playerData);
     _cachedRender = renderer;
     if (renderer == nullptr) return;
     if (!Remembered() && SetOriginalMaterial) SetOriginalMaterial(renderer->sharedMaterial());

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/core/Ref.h"
-#include "platform/engine/render/SpriteRenderer.h"
+#include "platform/engine/core/Renderer.h"
 #include "platform/engine/timeline/PlayableBehaviour.h"
 #include "platform/engine/timeline/PlayableDirector.h"
 
@@ -32,7 +32,7 @@ public:
     // own must get none back, not the material of the first clip it showed.
     std::function<bool()> HasOriginalMaterial;
     // The renderer handled in the last frame.
-    engine::Ref<engine::SpriteRenderer> _cachedRender;
+    engine::Ref<engine::Renderer> _cachedRender;
 
     void ProcessFrame(engine::Playable playable, const engine::FrameData& info,
                       engine::Object* playerData) override;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/core/Script.h"
+#include "platform/engine/core/Renderer.h"
 
 #include <memory>
 
@@ -12,7 +12,7 @@ class Material;
 // looping), counting particles emitted at emissionRate per second that live startLifetime
 // seconds. Nothing is drawn. Play, Stop, Clear and Pause act on the child effects too unless
 // told otherwise; playOnAwake starts it when it is first enabled.
-class ParticleSystem : public Script {
+class ParticleSystem : public Renderer {
 public:
     enum class StopBehavior { StopEmittingAndClear = 0, StopEmitting = 1 };
 
@@ -30,6 +30,7 @@ public:
     void SetSimulationSpeed(float speed) { simulationSpeed_ = speed; }
     bool useUnscaledTime() const { return useUnscaledTime_; }
     void SetUseUnscaledTime(bool value) { useUnscaledTime_ = value; }
+    // The material its renderer draws the particles with (the renderer's shared material).
     const std::shared_ptr<Material>& material() const { return material_; }
     void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
 
@@ -68,7 +69,6 @@ private:
     float emissionRate_ = 10.0f;
     float simulationSpeed_ = 1.0f;
     bool useUnscaledTime_ = false;
-    std::shared_ptr<Material> material_;
     bool awakePlayed_ = false;
     bool playing_ = false;
     bool paused_ = false;

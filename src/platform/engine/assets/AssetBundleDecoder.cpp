@@ -269,9 +269,9 @@ std::shared_ptr<Object> DecodeFont(const std::string& bytes, const std::string& 
     std::shared_ptr<const FontFace> face;
     if (const auto file = description.find("file"); file != description.end()) {
         const std::string fileName = file->is_string() ? file->get<std::string>() : std::string();
-        auto asset = lookup ? std::dynamic_pointer_cast<TextAsset>(
-                                  lookup(fileName, typeid(TextAsset)))
-                            : nullptr;
+        auto asset = lookup
+                         ? std::dynamic_pointer_cast<TextAsset>(lookup(fileName, typeid(TextAsset)))
+                         : nullptr;
         if (!asset) {
             throw std::runtime_error(fmt::format(
                 "font '{}' is drawn from the file '{}', which does not exist", path, fileName));
@@ -316,7 +316,7 @@ std::shared_ptr<Object> DecodeOne(const AssetBundleDecoder::Entry& entry, std::s
         }
         case Kind::Shader: return Object::Make<Shader>(name);
         case Kind::TimelineAsset:
-            return TimelineAsset::FromJson(ParseJson(bytes, entry.path), name);
+            return TimelineAsset::FromJson(ParseJson(bytes, entry.path), name, lookup);
         case Kind::DataAsset: {
             AssetContext context(name, lookup);
             return DataAsset::Create(ParseJson(bytes, entry.path), name, context);

@@ -1,5 +1,6 @@
 #include "platform/engine/assets/Texture2D.h"
 
+#include "platform/engine/assets/JpgEncoder.h"
 #include "platform/engine/assets/PngEncoder.h"
 #include "platform/engine/assets/RenderTexture.h"
 
@@ -77,6 +78,10 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
 
 std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
     return PngEncoder::EncodeBottomUp(width_, height_, pixels_);
+}
+
+std::vector<std::uint8_t> Texture2D::EncodeToJPG(int quality) const {
+    return JpgEncoder::EncodeBottomUp(width_, height_, pixels_, quality);
 }
 
 std::size_t Texture2D::IndexOf(int x, int y) const {

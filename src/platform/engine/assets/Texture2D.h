@@ -33,6 +33,8 @@ public:
     bool LoadImage(const std::string& bytes);
     // A PNG of the pixels (RGBA, 8 bits per channel).
     std::vector<std::uint8_t> EncodeToPNG() const;
+    // A JPEG of the pixels (the alpha channel dropped); `quality` 1 to 100.
+    std::vector<std::uint8_t> EncodeToJPG(int quality = 75) const;
 
     // Out-of-range coordinates are clamped, as with the clamp wrap mode.
     Color GetPixel(int x, int y) const;

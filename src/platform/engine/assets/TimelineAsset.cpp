@@ -2,11 +2,36 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <typeinfo>
+#include <utility>
 
 namespace engine {
 namespace {
 
-TimelineAsset::Clip ReadClip(const json::Value& in, const std::string& timeline) {
+// Every {"asset": NAME} below `value`, found through `lookup`.
+void ResolveAssets(const json::Value& value, const AssetLookup& lookup, TimelineAsset::Clip& clip,
+                   const std::string& timeline) {
+    if (value.is_object()) {
+        const auto named = value.find("asset");
+        if (value.size() == 1 && named != value.end() && named->is_string()) {
+            const std::string assetName = named->get<std::string>();
+            std::shared_ptr<Object> asset = lookup(assetName, typeid(Object));
+            if (!asset) {
+                throw std::invalid_argument("TimelineAsset '" + timeline + "': clip '" + clip.name +
+                                            "' refers to the asset '" + assetName +
+                                            "', which does not exist");
+            }
+            clip.assets[assetName] = std::move(asset);
+            return;
+        }
+        for (const auto& [key, child] : value.items()) ResolveAssets(child, lookup, clip, timeline);
+    } else if (value.is_array()) {
+        for (const json::Value& child : value) ResolveAssets(child, lookup, clip, timeline);
+    }
+}
+
+TimelineAsset::Clip ReadClip(const json::Value& in, const std::string& timeline,
+                             const AssetLookup& lookup) {
     TimelineAsset::Clip clip;
     clip.name = in.value("name", std::string());
     clip.start = in.value("start", 0.0);
@@ -17,6 +42,7 @@ TimelineAsset::Clip ReadClip(const json::Value& in, const std::string& timeline)
         throw std::invalid_argument("TimelineAsset '" + timeline + "': clip '" + clip.name +
                                     "' has a negative start or duration");
     }
+    if (lookup) ResolveAssets(clip.data, lookup, clip, timeline);
     return clip;
 }
 
@@ -26,7 +52,8 @@ TimelineAsset::TimelineAsset(std::string name, std::vector<Track> tracks)
     : Object(std::move(name)), tracks_(std::move(tracks)) {}
 
 std::shared_ptr<TimelineAsset> TimelineAsset::FromJson(const json::Value& description,
-                                                       std::string name) {
+                                                       std::string name,
+                                                       const AssetLookup& lookup) {
     if (!description.is_object()) {
         throw std::invalid_argument("TimelineAsset '" + name + "': the description is no object");
     }
@@ -38,7 +65,7 @@ std::shared_ptr<TimelineAsset> TimelineAsset::FromJson(const json::Value& descri
             track.type = in.value("type", std::string());
             track.muted = in.value("muted", false);
             for (const json::Value& clip : in.value("clips", json::Value::array())) {
-                track.clips.push_back(ReadClip(clip, name));
+                track.clips.push_back(ReadClip(clip, name, lookup));
             }
             tracks.push_back(std::move(track));
         }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/engine/core/Binder.h"
 #include "platform/engine/core/Object.h"
 #include "platform/json/Value.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +21,9 @@ public:
         double duration = 0.0;
         std::string type;
         json::Value data;
+        // The assets that `data` names as {"asset": NAME}, by name, found when the timeline was
+        // read from its bundle.
+        std::map<std::string, std::shared_ptr<Object>> assets;
 
         double end() const { return start + duration; }
     };
@@ -33,9 +38,11 @@ public:
 
     // {"tracks": [{"name": "Fade", "type": "CanvasGroupTrack", "muted": false, "clips":
     //   [{"name": "In", "start": 0, "duration": 0.5, "type": "FadeClip", "data": {...}}]}]}.
-    // Throws std::invalid_argument when malformed (a negative start or duration).
-    static std::shared_ptr<TimelineAsset> FromJson(const json::Value& description,
-                                                   std::string name);
+    // A clip's data refers to another asset of the bundle as {"asset": NAME}; `lookup` finds
+    // it. Throws std::invalid_argument when malformed (a negative start or duration) or when a
+    // named asset does not exist; without a lookup, names are left unresolved.
+    static std::shared_ptr<TimelineAsset> FromJson(const json::Value& description, std::string name,
+                                                   const AssetLookup& lookup = {});
 
     const std::vector<Track>& tracks() const { return tracks_; }
     // The end of the last clip.

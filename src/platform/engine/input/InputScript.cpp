@@ -181,6 +181,14 @@ InputScript::Action ParseAction(LineReader& reader, int line) {
         reader.End("KEY");
         return action;
     }
+    if (name == "type") {
+        action.kind = Kind::Type;
+        const std::optional<std::string> text = reader.Next();
+        if (!text || text->empty()) reader.Fail("type needs a text");
+        action.text = *text;
+        reader.End("TEXT");
+        return action;
+    }
     if (name == "drag") {
         action.kind = Kind::Drag;
         action.path = reader.Path(name);
@@ -249,6 +257,7 @@ std::string_view InputScript::NameOf(Kind kind) {
         case Kind::Wait: return "wait";
         case Kind::Click: return "click";
         case Kind::Key: return "key";
+        case Kind::Type: return "type";
         case Kind::Drag: return "drag";
         case Kind::Screenshot: return "screenshot";
     }

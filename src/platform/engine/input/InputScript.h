@@ -19,17 +19,18 @@ namespace engine {
 //   wait SECONDS                 let SECONDS of frame time pass
 //   click PATH [LIMIT]           wait until PATH is active, then press and release at its centre
 //   key KEY                      press and release a key (a KeyCode name, e.g. Escape, A, F1)
+//   type TEXT                    type TEXT into the focused input field (click it first)
 //   drag PATH DX DY [SECONDS]    wait until PATH is active, press at its centre, move by DX,DY
 //                                screen pixels (DY up) over SECONDS (default 0.25), release
 //   screenshot FILE              write the frame to FILE as a PNG
 //
 // PATH is names from a scene root joined by '/' (see ObjectPath). Words are separated by blanks;
-// a PATH or FILE with blanks is written in double quotes ("Canvas/Sign in/Ok"). LIMIT is seconds
-// of frame time, default 10; drag waits that default too. A comment is a line whose first
+// a PATH, FILE or TEXT with blanks is written in double quotes ("Canvas/Sign in/Ok"). LIMIT is
+// seconds of frame time, default 10; drag waits that default too. A comment is a line whose first
 // non-blank character is '#'.
 class InputScript {
 public:
-    enum class Kind { WaitActive, Wait, Click, Key, Drag, Screenshot };
+    enum class Kind { WaitActive, Wait, Click, Key, Type, Drag, Screenshot };
 
     struct Action {
         Kind kind = Kind::Wait;
@@ -46,6 +47,8 @@ public:
         Vector2 delta;
         // Screenshot; never empty.
         std::string file;
+        // Type; never empty.
+        std::string text;
     };
 
     // what() is "line N: problem", e.g. "line 3: unknown action 'clik'".

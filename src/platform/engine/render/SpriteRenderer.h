@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/core/Script.h"
+#include "platform/engine/core/Renderer.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector2.h"
 
@@ -19,7 +19,7 @@ struct PixelBox;
 // A sprite drawn in the world at its transform, sorted by sorting layer and order. Sliced and
 // tiled draw modes stretch or repeat it over `size` (world units); Simple draws it at its own
 // size.
-class SpriteRenderer : public Script {
+class SpriteRenderer : public Renderer {
 public:
     enum class DrawMode { Simple = 0, Sliced = 1, Tiled = 2 };
 
@@ -40,8 +40,6 @@ public:
     void SetFlipX(bool value) { flipX_ = value; }
     bool flipY() const { return flipY_; }
     void SetFlipY(bool value) { flipY_ = value; }
-    const std::shared_ptr<Material>& sharedMaterial() const { return material_; }
-    void SetSharedMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
 
     // The renderers that are live (enabled and active), in the order they became live.
     static const std::vector<SpriteRenderer*>& allRenderers();
@@ -63,7 +61,6 @@ private:
     Vector2 size_{1.0f, 1.0f};
     bool flipX_ = false;
     bool flipY_ = false;
-    std::shared_ptr<Material> material_;
 };
 
 }  // namespace engine

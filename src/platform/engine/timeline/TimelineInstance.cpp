@@ -43,7 +43,8 @@ TimelineInstance::TimelineInstance(const TimelineAsset& asset) {
             clip.duration = clipData.duration;
             clip.type = clipData.type;
             clip.data = clipData.data;
-            clip.asset = TimelineTypeRegistry::MakeClip(clipData.type, clipData.data);
+            clip.asset =
+                TimelineTypeRegistry::MakeClip(clipData.type, clipData.data, clipData.assets);
             if (!clip.asset) {
                 Log::Warning("Timeline '" + asset.name() + "': no clip type '" + clipData.type +
                              "' is registered; clip '" + clipData.name + "' plays empty");

@@ -10,7 +10,7 @@ namespace {
 
 struct Registry {
     std::map<std::string, TimelineTypeRegistry::TrackFactory, std::less<>> tracks;
-    std::map<std::string, TimelineTypeRegistry::ClipFactory, std::less<>> clips;
+    std::map<std::string, TimelineTypeRegistry::ClipWithAssetsFactory, std::less<>> clips;
 };
 
 Registry& State() {
@@ -25,6 +25,17 @@ void TimelineTypeRegistry::RegisterTrack(std::string type, TrackFactory factory)
 }
 
 void TimelineTypeRegistry::RegisterClip(std::string type, ClipFactory factory) {
+    if (!factory) {
+        State().clips[std::move(type)] = nullptr;
+        return;
+    }
+    State().clips[std::move(type)] = [factory = std::move(factory)](const json::Value& data,
+                                                                    const ClipAssets&) {
+        return factory(data);
+    };
+}
+
+void TimelineTypeRegistry::RegisterClip(std::string type, ClipWithAssetsFactory factory) {
     State().clips[std::move(type)] = std::move(factory);
 }
 
@@ -35,10 +46,11 @@ std::shared_ptr<TimelineTrack> TimelineTypeRegistry::MakeTrack(std::string_view 
 }
 
 std::shared_ptr<PlayableAsset> TimelineTypeRegistry::MakeClip(std::string_view type,
-                                                              const json::Value& data) {
+                                                              const json::Value& data,
+                                                              const ClipAssets& assets) {
     const auto& clips = State().clips;
     const auto found = clips.find(type);
-    return found != clips.end() && found->second ? found->second(data) : nullptr;
+    return found != clips.end() && found->second ? found->second(data, assets) : nullptr;
 }
 
 bool TimelineTypeRegistry::HasTrack(std::string_view type) { return State().tracks.contains(type); }

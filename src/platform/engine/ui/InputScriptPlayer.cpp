@@ -73,6 +73,14 @@ bool InputScriptPlayer::Advance(const InputScript::Action& action) {
         case Kind::Wait: return Elapsed() >= action.seconds - kTimeSlack;
         case Kind::Click: return AdvanceClick(action);
         case Kind::Key: return AdvanceKey(action);
+        case Kind::Type:
+            // The field reads what was typed in the frame that follows.
+            if (stage_ == 0) {
+                Input::InjectText(action.text);
+                stage_ = 1;
+                return false;
+            }
+            return true;
         case Kind::Drag: return AdvanceDrag(action);
         case Kind::Screenshot:
             // The frame as it stands at the end of this frame; a file that cannot be written

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <filesystem>
 #include <string>
 
@@ -66,6 +68,17 @@ TEST(InputScriptTest, ReadsEachActionWithItsArgumentsAndDefaults) {
     }
 }
 
+TEST(InputScriptTest, TypeKeepsItsTextWithItsBlanks) {
+    for (const auto& [line, text] :
+         {std::pair{"type 42", "42"}, {"type \"Lake King\"", "Lake King"}}) {
+        SCOPED_TRACE(line);
+        const InputScript script = InputScript::Parse(line);
+        ASSERT_EQ(script.actions().size(), 1u);
+        EXPECT_EQ(script.actions().front().kind, Kind::Type);
+        EXPECT_EQ(script.actions().front().text, text);
+    }
+}
+
 TEST(InputScriptTest, SkipsBlankAndCommentLinesAndKeepsLineNumbers) {
     const InputScript script =
         InputScript::Parse("# the login\n\n   \nwait 1\r\n  # indented comment\nkey Return\n");
@@ -109,6 +122,9 @@ TEST(InputScriptTest, BadLinesNameTheirLineAndTheProblem) {
         {"drag Canvas/List 0 -1e39",
          "line 1: drag needs DX and DY in pixels, got '-1e39' (too large)"},
         {"drag Canvas/List 0 inf", "line 1: drag needs DX and DY in pixels, got 'inf'"},
+        {"type", "line 1: type needs a text"},
+        {"type \"\"", "line 1: type needs a text"},
+        {"type 1 2", "line 1: unexpected '2' (type takes TEXT)"},
         {"screenshot", "line 1: screenshot needs a file name"},
         {"screenshot \"\"", "line 1: screenshot needs a file name"},
     };

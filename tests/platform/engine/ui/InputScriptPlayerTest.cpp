@@ -7,6 +7,7 @@
 #include "platform/engine/input/InputScript.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/InputField.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/ScrollRect.h"
 #include "support/UiTestHelpers.h"
@@ -162,6 +163,17 @@ TEST_F(InputScriptPlayerTest, KeyPressIsSeenForOneFrame) {
     EXPECT_THAT(watcher->downFrames, ElementsAre(2));
     EXPECT_THAT(watcher->upFrames, ElementsAre(3));
     EXPECT_EQ(play.status(), Status::Finished);
+}
+
+TEST_F(InputScriptPlayerTest, TypeFillsTheFieldThatAClickFocused) {
+    GameObject* field = MakeRect(canvas, "Field", {300.0f, 80.0f});
+    field->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0.0f, 300.0f});
+    field->AddComponent<engine::Image>();
+    auto* input = field->AddComponent<engine::InputField>().get();
+    InputScriptPlayer& play = Play("click Canvas/Field\ntype \"12 3\"");
+    RunFrames(8);
+    EXPECT_EQ(play.status(), Status::Finished);
+    EXPECT_EQ(input->text(), "12 3");
 }
 
 TEST_F(InputScriptPlayerTest, DragMovesAScrollRectsContent) {

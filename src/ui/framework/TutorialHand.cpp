@@ -1,4 +1,4 @@
-#include "tutorial/tools/TutorialHand.h"
+#include "ui/framework/TutorialHand.h"
 
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/core/Binder.h"
@@ -51,9 +51,9 @@ void TutorialHand::Show(engine::Vector2 start, engine::Vector2 target) {
     Kill(_playAnimShowHandSequence);
     auto sequence = tween::Sequence::Create();
     sequence->InsertCallback(0.0f, [this] { PlayOn(); });
-    sequence->Insert(kEntranceMoveAt, tween::DOAnchorPos(_rectTransformParent.get(), target,
-                                                         kEntranceMove, false)
-                                          ->SetDebugLabel(kMoveLabel));
+    sequence->Insert(kEntranceMoveAt,
+                     tween::DOAnchorPos(_rectTransformParent.get(), target, kEntranceMove, false)
+                         ->SetDebugLabel(kMoveLabel));
     sequence->InsertCallback(kEntranceMoveAt + kEntranceMove, [this] {
         PlayTap();
         ShowAreaTap();
@@ -102,10 +102,9 @@ void TutorialHand::Swipe(engine::Vector2 start, engine::Vector2 target, int loop
     sequence->Insert(kEntranceMoveAt,
                      tween::DOAnchorPos(_rectTransformParent.get(), target, kSwipeMove, false)
                          ->SetDebugLabel(kMoveLabel));
-    sequence->Insert(kEntranceMoveAt,
-                     tween::DOLocalRotate(_rectTransformParent.get(), {0.0f, 0.0f, 0.0f},
-                                          kSwipeMove)
-                         ->SetDebugLabel(kMoveLabel));
+    sequence->Insert(kEntranceMoveAt, tween::DOLocalRotate(_rectTransformParent.get(),
+                                                           {0.0f, 0.0f, 0.0f}, kSwipeMove)
+                                          ->SetDebugLabel(kMoveLabel));
     sequence->SetLoops(loops);
     sequence->OnComplete([this, onComplete = std::move(onComplete)] {
         _playAnimShowHandSequence = nullptr;
@@ -127,12 +126,9 @@ void TutorialHand::Destroy() {
 
 std::string TutorialHand::GetAnimationName(ActionType type) {
     switch (type) {
-        case ActionType::Tap:
-            return TapState;
-        case ActionType::On:
-            return OnState;
-        default:
-            return "";
+        case ActionType::Tap: return TapState;
+        case ActionType::On: return OnState;
+        default: return "";
     }
 }
 
@@ -166,18 +162,16 @@ void TutorialHand::ShowAreaTap() {
     });
     sequence->Insert(kRingStart, tween::DOScale(_rectTransformTap.get(), kRingScale, kRingGrow)
                                      ->SetDebugLabel("TutorialHand :: ShowAreaTap"));
-    sequence->Insert(
-        kRingFadeAt,
-        tween::Tweens::To<float>(
-            [ring] { return ring ? ring->color().a : 0.0f; },
-            [ring](float alpha) {
-                if (!ring) return;
-                engine::Color color = ring->color();
-                color.a = alpha;
-                ring->SetColor(color);
-            },
-            0.0f, kRingFade)
-            ->SetDebugLabel("TutorialHand :: ShowAreaTap (2)"));
+    sequence->Insert(kRingFadeAt,
+                     tween::Tweens::To<float>([ring] { return ring ? ring->color().a : 0.0f; },
+                                              [ring](float alpha) {
+                                                  if (!ring) return;
+                                                  engine::Color color = ring->color();
+                                                  color.a = alpha;
+                                                  ring->SetColor(color);
+                                              },
+                                              0.0f, kRingFade)
+                         ->SetDebugLabel("TutorialHand :: ShowAreaTap (2)"));
     sequence->OnComplete([this] {
         _playAreaTapSequence = nullptr;
         DeActiveAreaTap();

@@ -4,10 +4,10 @@
 
 #include <vector>
 
-namespace kestrune::debugging {
+namespace kestrune::ui {
 
-// What the dungeon cheats of the debug overlay use of the dungeon model, found in the game
-// session's scope: merging the dungeons of a cheat's answer, and ending the running boss battle.
+// What the dungeon cheats of the debug overlay use of the dungeon model, which the session hands
+// to them: merging the dungeons of a cheat's answer, and ending the running boss battle.
 class IDungeonCheats {
 public:
     virtual ~IDungeonCheats() = default;
@@ -21,4 +21,4 @@ public:
     virtual void KillAllCards() = 0;
 };
 
-}  // namespace kestrune::debugging
+}  // namespace kestrune::ui

@@ -1,15 +1,15 @@
-#include "core/plugins/share/AndroidSharesheetListener.h"
+#include "core/plugins/share/SharesheetListener.h"
 
 #include <utility>
 
 namespace vornhald::plugins {
 
-AndroidSharesheetListener::AndroidSharesheetListener() {
+SharesheetListener::SharesheetListener() {
     ReceiveMessage("OnShareCompleted",
                    [this](const std::string& packageName) { OnShareCompleted(packageName); });
 }
 
-void AndroidSharesheetListener::OnShareCompleted(const std::string& packageName) {
+void SharesheetListener::OnShareCompleted(const std::string& packageName) {
     // Cleared before the call, so that a callback that shares again keeps its new callback.
     const auto callback = std::exchange(ShareCompleted, {});
     if (callback) callback(packageName);
