@@ -308,7 +308,7 @@ def bank_item(item_id, title, kind, usd, drop, sequence, **extra):
     item = {
         "id": item_id, "title": title, "targeting": EVERYONE, "price": usd, "priceFactor": 1.0,
         "usdPrice": usd, "priceTargeting": usd, "discount": 0, "drop": drop, "randomDrop": [],
-        "dailyDrop": [], "countDays": 0, "slotPosition": sequence, "limitShop": 0,
+        "dailyDrop": [], "countDays": 0, "slotPosition": 0, "limitShop": 0,
         "limitShow": 0, "duration": 0, "cdShop": 0, "cdTimeout": 0, "textLocales": [],
         "firstColor": "#6B430E", "secondColor": "#4A2D08", "thirdColor": "#2E1B05",
         "minCurrency": 0, "maxCurrency": 0, "coef": 1, "sequence": sequence, "type": kind,
@@ -322,10 +322,12 @@ def bank_item(item_id, title, kind, usd, drop, sequence, **extra):
 
 def bank():
     return [
-        bank_item(1, "Handful of diamonds", SIMPLE_BANK, 0.99, [currency1(80)], 1),
-        bank_item(2, "Pouch of diamonds", SIMPLE_BANK, 4.99, [currency1(450)], 2, discount=10),
+        bank_item(1, "Handful of diamonds", SIMPLE_BANK, 0.99, [currency1(80)], 1,
+                  slotPosition=1),
+        bank_item(2, "Pouch of diamonds", SIMPLE_BANK, 4.99, [currency1(450)], 2, discount=10,
+                  slotPosition=2),
         bank_item(3, "Chest of diamonds", SIMPLE_BANK, 19.99, [currency1(2000)], 3,
-                  discount=25),
+                  discount=25, slotPosition=3),
         bank_item(4, "Royal chest", BANK_CHEST, 2.99,
                   [bundle_char_tier(2, 1, 1), bundle_modifier_tier(2, 1, 2)], 4, artName=3,
                   randomDrop=[{"drop": [cards(301)]}, {"drop": [cards(302)]},
@@ -364,7 +366,7 @@ def shop_item(item_id, title, kind, cost, drop, order, **extra):
     item = {
         "id": item_id, "title": title, "type": kind, "price": cost, "drop": drop,
         "randomDrop": [], "order": order, "cooldown": 0, "artName": 1, "targeting": EVERYONE,
-        "slotPosition": order, "sale": 0, "priceFactor": 1.0, "dayLimit": 0, "timer": 0,
+        "slotPosition": 0, "sale": 0, "priceFactor": 1.0, "dayLimit": 0, "timer": 0,
         "firstColor": "#3E3757", "secondColor": "#2E2943", "thirdColor": "#221E33",
         "limitShop": 0, "limitShow": 0,
     }
@@ -375,12 +377,14 @@ def shop_item(item_id, title, kind, cost, drop, order, **extra):
 def shop():
     return [
         shop_item(1, "Bronze chest", 1, [price(2, 500)],
-                  [bundle_char_tier(1, 1, 1), bundle_currency(2, 100, 300)], 1, artName=1),
+                  [bundle_char_tier(1, 1, 1), bundle_currency(2, 100, 300)], 1, artName=1,
+                  slotPosition=1),
         shop_item(2, "Silver chest", 1, [price(1, 60)],
-                  [bundle_char_tier(2, 1, 1), bundle_modifier_tier(1, 1, 3)], 2, artName=2),
+                  [bundle_char_tier(2, 1, 1), bundle_modifier_tier(1, 1, 3)], 2, artName=2,
+                  slotPosition=2),
         shop_item(3, "Gold chest", 1, [price(1, 180)],
                   [bundle_char_tier(3, 1, 1), bundle_modifier_tier(3, 1, 1)], 3, artName=3,
-                  randomDrop=[{"drop": [cards(501)]}, {"drop": [cards(502)]}]),
+                  slotPosition=3, randomDrop=[{"drop": [cards(501)]}, {"drop": [cards(502)]}]),
         shop_item(4, "Energy flask", 2, [price(1, 20)], [energy(20)], 4),
         shop_item(5, "Card slot", 3, [price(1, 50)], [slot(1)], 5),
         shop_item(6, "Full energy", 4, [price(1, 40)], [energy_full()], 6),

@@ -2,10 +2,15 @@
 
 #include "content/drops/Drops.h"
 #include "content/drops/EDropType.h"
+#include "content/drops/Price.h"
 #include "content/library/BankLibItem.h"
+#include "content/library/ShopLibItem.h"
 #include "platform/engine/core/Binder.h"
 #include "platform/engine/core/ComponentRegistry.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/ui/Text.h"
 #include "ui/buttons/DummyBtn.h"
+#include "ui/buttons/PriceBtn.h"
 #include "ui/cards/MysticItem.h"
 
 namespace kestrune::ui {
@@ -22,6 +27,14 @@ void BestChoiceItem::Load() {
             if (item->type == static_cast<int>(EDropType::BUNDLE_CHAR_TIER)) {
                 _mysticItem->LoadCharTierId(item->id);
             }
+        }
+    }
+    if (const auto* shop = dynamic_cast<const ShopLibItem*>(Data.get())) {
+        // A shop record has no mystery card; it is its title and price.
+        _mysticItem->gameObject()->SetActive(false);
+        if (_title) _title->SetText(shop->title);
+        if (auto* price = dynamic_cast<PriceBtn*>(_button.get()); price != nullptr && UiFactory) {
+            price->SetPrice(Price(shop->price), *UiFactory);
         }
     }
     GatherParticles();
@@ -48,6 +61,7 @@ void BestChoiceItem::Bind(engine::Binder& binder) {
     ShopBaseItem::Bind(binder);
     binder.Reference("_mysticItem", _mysticItem);
     binder.Reference("_lookBtn", _lookBtn);
+    binder.Reference("_title", _title);
 }
 
 }  // namespace kestrune::ui

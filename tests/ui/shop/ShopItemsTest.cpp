@@ -1,9 +1,9 @@
 #include "../ShippedUi.h"
 
+#include "content/library/BankLibItem.h"
 #include "content/library/LibrariesData.h"
 #include "content/library/LocaleLibrary.h"
 #include "content/library/ModifierLibrary.h"
-#include "content/library/BankLibItem.h"
 #include "content/library/ShopLibItem.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/assets/Sprite.h"
@@ -14,6 +14,7 @@
 #include "platform/json/FieldSerializer.h"
 #include "ui/buttons/BaseBtn.h"
 #include "ui/shop/AdsShopItem.h"
+#include "ui/shop/BestChoiceItem.h"
 #include "ui/shop/ChestShopItem.h"
 #include "ui/shop/CoinsShopItem.h"
 #include "ui/shop/DiamondsShopItem.h"
@@ -69,7 +70,8 @@ protected:
         return found != nullptr && found->gameObject()->activeSelf();
     }
     static std::string SpriteOf(const ShopBaseItem& item, const std::string& path) {
-        const auto* image = item.transform()->Find(path)->gameObject()->GetComponent<engine::Image>();
+        const auto* image =
+            item.transform()->Find(path)->gameObject()->GetComponent<engine::Image>();
         return image->sprite() != nullptr ? image->sprite()->name() : "";
     }
     std::string Text(const ShopBaseItem& item, const std::string& path) {
@@ -136,10 +138,8 @@ TEST_F(ShopItemsTest, ABuyTapPlaysTheBusyIndicatorAndReportsTheRecordUntilUnlock
     std::vector<int> clicks;
     std::vector<int> iconTaps;
     item->AddListener([&](const ShopBaseItem::Record& data) { clicks.push_back(data.id); });
-    auto subscription =
-        item->IconButtonClick.Subscribe([&](const ShopBaseItem::Record& data) {
-            iconTaps.push_back(data.id);
-        });
+    auto subscription = item->IconButtonClick.Subscribe(
+        [&](const ShopBaseItem::Record& data) { iconTaps.push_back(data.id); });
     RunFor(0.1);
     const std::string root = "Canvas/CoinsShopItem/";
     EXPECT_TRUE(Click(root + "BuyBtn"));
@@ -165,7 +165,8 @@ TEST_F(ShopItemsTest, ABuyTapPlaysTheBusyIndicatorAndReportsTheRecordUntilUnlock
 
 TEST_F(ShopItemsTest, AnItemOffScreenStopsItsEffectsAndItsFrameWork) {
     auto* item = Make<kestrune::ui::AdsShopItem>(
-        "AdsShopItem", Shop(R"({"id": 5, "type": 7, "drop": [{"id": 2, "data": {"currency2": 10}}]})"));
+        "AdsShopItem",
+        Shop(R"({"id": 5, "type": 7, "drop": [{"id": 2, "data": {"currency2": 10}}]})"));
     item->SetFree();
     item->SetCollected(true);
     RunFor(0.1);
@@ -190,7 +191,8 @@ TEST_F(ShopItemsTest, AnItemOffScreenStopsItsEffectsAndItsFrameWork) {
 
 TEST_F(ShopItemsTest, ACollectedGiftCountsDownToTheLastSecondOfTheUtcDay) {
     auto* item = Make<kestrune::ui::AdsShopItem>(
-        "AdsShopItem", Shop(R"({"id": 5, "type": 7, "drop": [{"id": 2, "data": {"currency2": 10}}]})"));
+        "AdsShopItem",
+        Shop(R"({"id": 5, "type": 7, "drop": [{"id": 2, "data": {"currency2": 10}}]})"));
     item->SetFree();
     EXPECT_TRUE(Active(*item, "TextBtn"));
     EXPECT_EQ(Text(*item, "TextBtn"), "screen.shop.free");
@@ -219,14 +221,15 @@ TEST_F(ShopItemsTest, AGiftShowsItsCoinsItsModifierOrItsChest) {
     };
     for (const Case& c :
          {Case{"empty", "[]", "Chest", ""},
-          Case{"coins and modifiers", R"([{"id": 2, "data": {"currency2": 25, "modifiers": [{"id": 7, "count": 1}]}}])",
+          Case{"coins and modifiers",
+               R"([{"id": 2, "data": {"currency2": 25, "modifiers": [{"id": 7, "count": 1}]}}])",
                "Currency", "25"},
-          Case{"modifier", R"([{"id": 4, "data": {"modifiers": [{"id": 7, "count": 1}]}}])", "Modifier",
-               "Fang"}}) {
+          Case{"modifier", R"([{"id": 4, "data": {"modifiers": [{"id": 7, "count": 1}]}}])",
+               "Modifier", "Fang"}}) {
         SCOPED_TRACE(c.name);
         auto* item = Make<kestrune::ui::AdsShopItem>(
-            "AdsShopItem", Shop(std::string(R"({"id": 5, "type": 7, "title": "Gift", "drop": )") +
-                                c.drop + "}"));
+            "AdsShopItem",
+            Shop(std::string(R"({"id": 5, "type": 7, "title": "Gift", "drop": )") + c.drop + "}"));
         for (const char* group : {"Currency", "Modifier", "Chest"}) {
             EXPECT_EQ(Active(*item, group), std::string(group) == c.shown) << group;
         }
@@ -249,12 +252,13 @@ TEST_F(ShopItemsTest, AChestTakesItsArtAndPriceButton) {
         const char* shine;  // null: none
     };
     // Any other art keeps the template's picture and shows no shine.
-    for (const Case& c : {Case{1, "chest_brown", "SmallShine"}, Case{2, "chest_silver", "MediumShine"},
-                          Case{3, "chest_gold", "BigShine"}, Case{4, "chest_lid_closed", nullptr},
-                          Case{0, "chest_lid_closed", nullptr}}) {
+    for (const Case& c :
+         {Case{1, "chest_brown", "SmallShine"}, Case{2, "chest_silver", "MediumShine"},
+          Case{3, "chest_gold", "BigShine"}, Case{4, "chest_lid_closed", nullptr},
+          Case{0, "chest_lid_closed", nullptr}}) {
         SCOPED_TRACE(c.artName);
-        auto* item = Make<kestrune::ui::ChestShopItem>(
-            "ChestShopItem", Shop(R"({"id": 3, "type": 1, "artName": 2,
+        auto* item = Make<kestrune::ui::ChestShopItem>("ChestShopItem",
+                                                       Shop(R"({"id": 3, "type": 1, "artName": 2,
                                       "price": [{"id": 1, "data": {"currency1": 9}}]})"));
         EXPECT_FALSE(Active(*item, "PriceBtn"));
         EXPECT_FALSE(Active(*item, "TextBtn"));
@@ -268,7 +272,8 @@ TEST_F(ShopItemsTest, AChestTakesItsArtAndPriceButton) {
         item->gameObject()->SetActive(false);
     }
     auto* priced = Make<kestrune::ui::ChestShopItem>(
-        "ChestShopItem", Shop(R"({"id": 3, "type": 1, "price": [{"id": 1, "data": {"currency1": 9}}]})"));
+        "ChestShopItem",
+        Shop(R"({"id": 3, "type": 1, "price": [{"id": 1, "data": {"currency1": 9}}]})"));
     priced->SetPrice(dynamic_cast<const ShopLibItem&>(*priced->Data).price);
     EXPECT_TRUE(Active(*priced, "PriceBtn"));
     EXPECT_NE(priced->transform()->Find("PriceBtn/Trobber"), nullptr);
@@ -279,6 +284,16 @@ TEST_F(ShopItemsTest, AChestTakesItsArtAndPriceButton) {
     EXPECT_EQ(Text(*priced, "TextBtn"), "$1.99");
 }
 
+// The best choice is a shop record: no mystery card, but its title and its price on the button.
+TEST_F(ShopItemsTest, ABestChoiceShowsTheTitleAndPriceOfItsShopRecord) {
+    auto* item = Make<kestrune::ui::BestChoiceItem>(
+        "BestChoiceItem", Shop(R"({"id": 9, "type": 6, "title": "Best choice",
+                                   "price": [{"id": 1, "data": {"currency1": 120}}]})"));
+    EXPECT_EQ(Text(*item, "Title"), "Best choice");
+    EXPECT_EQ(Text(*item, "BuyBtn/Graphic/UiPrice/Count"), "120");
+    EXPECT_FALSE(Active(*item, "Mystic"));
+}
+
 TEST_F(ShopItemsTest, AModifierShowsItsNameAndTheBackgroundOfItsRarity) {
     struct Case {
         int modifier;
@@ -286,7 +301,8 @@ TEST_F(ShopItemsTest, AModifierShowsItsNameAndTheBackgroundOfItsRarity) {
         const char* background;
     };
     // A rarity outside 1 to 5 keeps the template's background.
-    for (const Case& c : {Case{7, "Fang", "modifier_epic_back"}, Case{8, "Odd", "modifier_common_back"}}) {
+    for (const Case& c :
+         {Case{7, "Fang", "modifier_epic_back"}, Case{8, "Odd", "modifier_common_back"}}) {
         SCOPED_TRACE(c.name);
         auto* item = Make<kestrune::ui::ModifierShopItem>(
             "ModifierShopItem",

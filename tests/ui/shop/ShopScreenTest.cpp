@@ -109,7 +109,9 @@ protected:
         engine::GameObject* object = testsupport::FindByPath(path);
         return object != nullptr && object->activeSelf();
     }
-    std::string Section(const char* name) const { return "Canvas/Shop/Scroll/Viewport/Content/" + std::string(name); }
+    std::string Section(const char* name) const {
+        return "Canvas/Shop/Scroll/Viewport/Content/" + std::string(name);
+    }
     kestrune::ui::ShopBaseItem* Item(int id) const {
         for (const auto& item : screen->Items()) {
             if (item && item->Data && item->Data->id == id) return item.get();
@@ -224,6 +226,28 @@ TEST_F(ShopScreenTest, ALeftSwipeAndTheBackKeyLeadToTheCollection) {
     screen->OnSwipe(kestrune::ui::Swipe::Left);
     RunFor(1.0);
     EXPECT_EQ(screens->CurrentScreen()->gameObject()->name(), "Collections");
+}
+
+// A rotating section shows its countdown as hours, minutes and seconds within the day (25 hours
+// read 01:00:00); a section that does not rotate shows none.
+TEST_F(ShopScreenTest, ARotatingSectionCountsDownWithoutItsDays) {
+    const auto document = kestrune::LibrariesData::Parse(R"({
+        "shopType": [{"id": 1, "slotCount": 1}, {"id": 9, "slotCount": 1, "slotUpdate": true,
+                      "slotUpdateInterval": 90000}],
+        "shop": [{"id": 25, "type": 9, "price": [{"id": 1, "data": {"currency1": 1}}],
+                  "drop": [{"id": 2, "data": {"currency2": 50}}]},
+                 {"id": 26, "type": 1, "price": [{"id": 2, "data": {"currency2": 9}}]}]})");
+    shop.Load(document);
+    shopTypes.Load(document);
+    locale.Load(kestrune::LibrariesData::Parse(
+        R"({"locale": {"screen": {"shop": {"timer": "{time} left", "coinsTitle": "Coins"}}}})"));
+    Open();
+    ASSERT_NE(Item(25), nullptr);
+    EXPECT_TRUE(ActiveAt(Section("Coins") + "/Timer"));
+    EXPECT_EQ(TextAt(Section("Coins") + "/Timer"), "01:00:00 left");
+    EXPECT_EQ(TextAt(Section("Coins") + "/Title"), "Coins");
+    ASSERT_NE(Item(26), nullptr);
+    EXPECT_FALSE(ActiveAt(Section("Chests") + "/Timer"));
 }
 
 }  // namespace

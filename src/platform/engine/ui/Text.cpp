@@ -100,9 +100,10 @@ private:
     bool Tag(std::string_view tag) {
         if (tag == "b" || tag == "/b" || tag == "i" || tag == "/i" || tag == "/size") return true;
         if (tag.starts_with("size=")) return true;
-        // An inline sprite (the store's coin before a price) draws nothing: the text around it
-        // stands alone.
-        if (tag.starts_with("sprite ") || tag.starts_with("sprite=")) return true;
+        // An inline picture (<sprite=N>, <sprite name="...">, <sprite index=N>): labels draw no
+        // pictures, so it is left out rather than shown as text.
+        if (tag.starts_with("sprite") && tag.size() > 6 && (tag[6] == '=' || tag[6] == ' '))
+            return true;
         if (tag == "/color") {
             if (colors_.size() > 1) colors_.pop_back();
             return true;

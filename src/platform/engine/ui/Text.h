@@ -18,7 +18,8 @@ class Font;
 // (a word wider than the rect breaks between characters) unless horizontalOverflow is
 // Overflow; each line is lineHeight x lineSpacing high. With supportRichText the tags <b>, <i>,
 // <size=N> and <color=...> (a name or #RRGGBB / #RRGGBBAA) are markup, not text: they do not
-// count for the size and colour the runs they enclose. Without a font a default one with the
+// count for the size and colour the runs they enclose; an inline picture tag (<sprite=N>,
+// <sprite name="...">) is left out. Without a font a default one with the
 // engine's standard metrics is used.
 class Text : public Graphic, public ILayoutElement {
 public:

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -89,10 +90,19 @@ TEST_F(TextTest, ColourTagsSplitTheTextIntoRuns) {
     EXPECT_EQ(label->visibleText(), label->text());
 }
 
-// The store's prices carry an inline sprite before the amount: the label shows the amount.
-TEST_F(TextTest, AnInlineSpriteTagDrawsNothing) {
-    label->SetText("<sprite name=\"ostrelle-gold-coin\">4.99");
-    EXPECT_EQ(label->visibleText(), "4.99");
+TEST_F(TextTest, PictureTagsAreLeftOut) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<sprite name=\"ostrelle-gold-coin\">1.99", "1.99"},
+        {"<sprite=3> x", " x"},
+        {"a<sprite index=1>b", "ab"},
+        {"<sprite>", "<sprite>"},
+        {"<sprites=1>", "<sprites=1>"},
+    };
+    for (const auto& [text, visible] : cases) {
+        SCOPED_TRACE(text);
+        label->SetText(text);
+        EXPECT_EQ(label->visibleText(), visible);
+    }
 }
 
 TEST_F(TextTest, BestFitShrinksUntilTheTextFits) {

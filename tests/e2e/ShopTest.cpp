@@ -1,0 +1,287 @@
+// The shop played by the real client process against the real development server process: each
+// section's purchase with game currencies, the free gift, the store purchases and their
+// outcomes, and the not-enough windows.
+
+#include "ClientLog.h"
+#include "SessionTest.h"
+#include "ShopScripts.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace kestrune::e2e {
+namespace {
+
+constexpr const char* Page = "App/Canvas/GameParent/Game/Shop/Scroll/Viewport";
+
+// From the first start into the shop page.
+std::string ToTheShop() {
+    return std::string(SessionTest::FirstRun) + R"(
+wait 2
+click App/Canvas/GameParent/Game/BottomPanel/Content/ShopBtn
+wait-active App/Canvas/GameParent/Game/Shop 20
+wait 3
+)";
+}
+
+// A slow drag scrolls the page a little (the free gifts and the best choice come into view); a
+// fast one throws it to its end (coins, diamonds, energy, modifiers).
+std::string ScrollALittle() { return std::string("drag ") + Page + " 0 500 3\nwait 2\n"; }
+std::string ScrollToTheEnd() { return std::string("drag ") + Page + " 0 1200 0.5\nwait 3\n"; }
+
+// The object of the first item of `section` at `part`, below "App/Canvas/".
+std::string ItemPath(const std::string& section, const std::string& item, const std::string& part) {
+    return "GameParent/Game/Shop/Scroll/Viewport/Content/" + section + "/Place/" + item +
+           "(Clone)/" + part;
+}
+
+std::string Tap(const std::string& section, const std::string& item, const std::string& button) {
+    return "click App/Canvas/" + ItemPath(section, item, button) + "\n";
+}
+
+// Whether the button at `path` is shown and reacts (a purchase in flight locks every item).
+bool Unlocked(const std::string& dump, const std::string& path) {
+    return SessionTest::LineOf(dump, path).find(" [active, interactable]") != std::string::npos;
+}
+
+std::int64_t Currency(const json::Value& player, const char* id) {
+    return player["currency"][id].get<std::int64_t>();
+}
+
+// The value of `key` among the arguments of a logged request.
+std::string Arg(const json::Value& request, const std::string& key) {
+    for (const auto& pair : request["args"]) {
+        if (pair[0] == key) return pair[1].get<std::string>();
+    }
+    return {};
+}
+
+class ShopTest : public SessionTest {
+protected:
+    void SetUp() override {
+        SessionTest::SetUp();
+        StartWith(1000, 5000);
+    }
+
+    // A new player with those diamonds and coins and nothing waiting at the start.
+    void StartWith(std::int64_t diamonds, std::int64_t coins) {
+        UseServerFixtures([diamonds, coins](json::Value& fixtures) {
+            fixtures["rewards"] = json::Value::array();
+            fixtures["events"] = json::Value::array();
+            fixtures["newPlayer"]["currency"] = {{"currency1", diamonds}, {"currency2", coins}};
+        });
+    }
+
+    // The HUD's counters show the server's record.
+    void ExpectCountersShowTheRecord(const std::string& dump) {
+        const json::Value player = StoredPlayer();
+        EXPECT_EQ(Counter(dump, "Currency1Panel"), std::to_string(Currency(player, "currency1")));
+        EXPECT_EQ(Counter(dump, "Currency2Panel"), std::to_string(Currency(player, "currency2")));
+    }
+};
+
+// ---- Game-currency purchases ------------------------------------------------------------------
+
+struct BuyCase {
+    const char* name;
+    std::string scroll;
+    const char* section;
+    const char* item;
+    const char* button;
+    // Candidates for the bought record (a slot may hold any of them).
+    std::vector<std::int32_t> shopIds;
+    // The request that follows the purchase ("" for none).
+    const char* followUp;
+    bool severalRewards = false;
+};
+
+// The diamonds each record of the shipped library costs.
+std::int64_t DiamondsOf(std::int32_t shopId) {
+    static const std::map<std::int32_t, std::int64_t> prices{{4, 20}, {8, 30}, {9, 120}, {12, 25}};
+    const auto found = prices.find(shopId);
+    return found != prices.end() ? found->second : 0;
+}
+
+void PrintTo(const BuyCase& c, std::ostream* os) { *os << c.name; }
+
+class ShopBuyTest : public ShopTest, public ::testing::WithParamInterface<BuyCase> {};
+
+// A tap on the item's buy button sends "shop.buy" for its record; the reward window shows what
+// the server granted and, once closed, the item reacts again and the counters show the record.
+TEST_P(ShopBuyTest, BuysTheItemAndShowsItsReward) {
+    const BuyCase& c = GetParam();
+    const std::string tap = c.scroll + Tap(c.section, c.item, c.button);
+    const auto run = RunClient(
+        "buy", ToTheShop() + tap + TakeTheRewards + (c.severalRewards ? CloseTheSummary : ""));
+    ASSERT_EQ(run.status, 0) << run.err << run.out;
+    EXPECT_TRUE(CleanLog(run.err));
+
+    const auto bought = Requests("shop.buy");
+    ASSERT_EQ(bought.size(), 1u) << "one tap, one purchase";
+    const std::int32_t shopId = std::stoi(Arg(bought[0], "shopId"));
+    EXPECT_NE(std::find(c.shopIds.begin(), c.shopIds.end(), shopId), c.shopIds.end()) << shopId;
+    EXPECT_EQ(Arg(bought[0], "count"), "1");
+    EXPECT_EQ(bought[0]["outcome"], "ok");
+    for (const char* followUp : {"questWeek.buyChest", "questWeek.freeShop"}) {
+        EXPECT_EQ(Count(followUp), std::string(c.followUp) == followUp ? 1u : 0u) << followUp;
+    }
+
+    const json::Value player = StoredPlayer();
+    EXPECT_EQ(Currency(player, "currency1"), 1000 - DiamondsOf(shopId));
+    EXPECT_FALSE(Shows(run.out, "ChestReward")) << run.out;
+    ExpectCountersShowTheRecord(run.out);
+    if (shopId == 10) {
+        EXPECT_TRUE(Shows(run.out, ItemPath(c.section, c.item, "Collected"))) << "taken for today";
+    } else {
+        EXPECT_TRUE(Unlocked(run.out, ItemPath(c.section, c.item, c.button))) << run.out;
+    }
+}
+
+// The cases' scrolling: none, a little, to the end.
+const std::string None;
+
+INSTANTIATE_TEST_SUITE_P(
+    Sections, ShopBuyTest,
+    ::testing::Values(
+        BuyCase{
+            "Chest", None, "Chests", "ChestShopItem", "PriceBtn", {1}, "questWeek.buyChest", true},
+        BuyCase{"FreeGift",
+                ScrollALittle(),
+                "FreeOffers",
+                "AdsShopItem",
+                "TextBtn",
+                {10},
+                "questWeek.freeShop"},
+        BuyCase{
+            "BestChoice", ScrollALittle(), "BestChoice", "BestChoiceItem", "BuyBtn", {9}, "", true},
+        BuyCase{"Coins", ScrollToTheEnd(), "Coins", "CoinsShopItem", "BuyBtn", {12}, ""},
+        BuyCase{"Energy", ScrollToTheEnd(), "Energy", "EnergyShopItem", "BuyBtn", {4}, ""},
+        // The modifier slot holds either of two records.
+        BuyCase{
+            "Modifier", ScrollToTheEnd(), "Modifiers", "ModifierShopItem", "BuyBtn", {7, 8}, ""}),
+    [](const ::testing::TestParamInfo<BuyCase>& info) { return info.param.name; });
+
+// ---- Store purchases ---------------------------------------------------------------------------
+
+constexpr const char* BuyADiamondPack = "Diamonds";
+
+struct StoreCase {
+    const char* name;
+    // What the player does in the platform's payment view.
+    const char* paymentView;
+    // The window the purchase ends in, below "App/Canvas/", and the button that closes it.
+    const char* window;
+    const char* close;
+    bool credited;
+};
+
+void PrintTo(const StoreCase& c, std::ostream* os) { *os << c.name; }
+
+class StorePurchaseOutcomeTest : public ShopTest,
+                                 public ::testing::WithParamInterface<StoreCase> {};
+
+// A diamond pack bought in the store: a paid one is confirmed by the server once and its reward
+// shown; a cancelled or failed one ends in the cancel notice; one the platform settles later
+// ends in the pending notice. Only the paid one credits anything.
+TEST_P(StorePurchaseOutcomeTest, EndsAsThePlatformReports) {
+    const StoreCase& c = GetParam();
+    const std::string tap = ScrollToTheEnd() + Tap(BuyADiamondPack, "DiamondsShopItem", "BuyBtn");
+    const std::string end =
+        c.window != nullptr ? "wait-active App/Canvas/" + std::string(c.window) + " 30\nwait 1\n" +
+                                  "click App/Canvas/" + c.window + "/" + c.close + "\nwait 2\n"
+                            : std::string(TakeTheRewards);
+    const auto run = RunClient("store", ToTheShop() + tap + end, {"--payment-view", c.paymentView});
+    ASSERT_EQ(run.status, 0) << run.err << run.out;
+    EXPECT_TRUE(CleanLog(run.err));
+
+    const std::int64_t diamonds = Currency(StoredPlayer(), "currency1");
+    if (c.credited) {
+        ASSERT_EQ(Count("billing.complete"), 1u);
+        EXPECT_EQ(diamonds, 1000 + 80) << "the pack's diamonds, once";
+    } else {
+        EXPECT_EQ(diamonds, 1000);
+    }
+    if (c.window != nullptr) {
+        EXPECT_FALSE(Shows(run.out, c.window)) << "closed";
+    }
+    EXPECT_FALSE(Shows(run.out, "ChestReward"));
+    ExpectCountersShowTheRecord(run.out);
+    EXPECT_TRUE(Unlocked(run.out, ItemPath("Diamonds", "DiamondsShopItem", "BuyBtn")));
+    // The store's prices carry the platform currency's picture tag, which no label shows.
+    EXPECT_EQ(run.out.find("<sprite"), std::string::npos) << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, StorePurchaseOutcomeTest,
+    ::testing::Values(StoreCase{"Paid", "paid", nullptr, nullptr, true},
+                      StoreCase{"Cancelled", "cancelled", "BuyCancelAlert", "Btn", false},
+                      StoreCase{"Failed", "failed", "BuyCancelAlert", "Btn", false}),
+    [](const ::testing::TestParamInfo<StoreCase>& info) { return info.param.name; });
+
+// A payment the platform settles later: the server answers "pending", the pending notice opens
+// and nothing is credited during the session.
+TEST_F(ShopTest, APendingStorePurchaseShowsThePendingNotice) {
+    const std::string tap = ScrollToTheEnd() + Tap(BuyADiamondPack, "DiamondsShopItem", "BuyBtn");
+    const auto run = RunClient("pending", ToTheShop() + tap + R"(
+wait-active App/Canvas/Disconnection(Clone) 30
+wait 1
+)",
+                               {"--payment-view", "processing"});
+    ASSERT_EQ(run.status, 0) << run.err << run.out;
+    EXPECT_TRUE(CleanLog(run.err));
+    ASSERT_EQ(Count("billing.complete"), 1u);
+    EXPECT_TRUE(Shows(run.out, "Disconnection(Clone)")) << run.out;
+    EXPECT_EQ(Currency(StoredPlayer(), "currency1"), 1000);
+}
+
+// ---- Not enough currency ----------------------------------------------------------------------
+
+struct ShortCase {
+    const char* name;
+    std::string tap;
+    const char* window;
+};
+
+void PrintTo(const ShortCase& c, std::ostream* os) { *os << c.name; }
+
+class NotEnoughTest : public ShopTest, public ::testing::WithParamInterface<ShortCase> {
+protected:
+    void SetUp() override {
+        SessionTest::SetUp();
+        StartWith(0, 0);
+    }
+};
+
+// Too little of the price's currency opens the window of that currency; nothing is bought or
+// debited, and once it is closed the items react again.
+TEST_P(NotEnoughTest, OpensTheWindowOfTheMissingCurrency) {
+    const ShortCase& c = GetParam();
+    const auto run =
+        RunClient("short", ToTheShop() + c.tap + "wait-active App/Canvas/" + c.window +
+                               " 20\nwait 1\nclick App/Canvas/" + c.window + "/CloseBtn\nwait 2\n");
+    ASSERT_EQ(run.status, 0) << run.err << run.out;
+    EXPECT_TRUE(CleanLog(run.err));
+    EXPECT_EQ(Count("shop.buy"), 0u);
+    EXPECT_FALSE(Shows(run.out, c.window));
+    const json::Value player = StoredPlayer();
+    EXPECT_EQ(Currency(player, "currency1"), 0);
+    EXPECT_EQ(Currency(player, "currency2"), 0);
+    EXPECT_TRUE(Unlocked(run.out, ItemPath("Chests", "ChestShopItem", "PriceBtn")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, NotEnoughTest,
+    ::testing::Values(
+        ShortCase{"Coins", Tap("Chests", "ChestShopItem", "PriceBtn"), "NotEnoughCoins"},
+        ShortCase{"Diamonds", ScrollALittle() + Tap("BestChoice", "BestChoiceItem", "BuyBtn"),
+                  "NotEnoughDiamonds"}),
+    [](const ::testing::TestParamInfo<ShortCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace kestrune::e2e
