@@ -80,18 +80,11 @@ std::string PortraitKtx(std::int64_t id, const std::string& name, std::int64_t l
 
 // The same portrait as a JPEG, the picture format of the card preview.
 std::string PortraitJpg(std::int64_t id, const std::string& name, std::int64_t look) {
-    const std::vector<std::uint8_t> rgba = PortraitRgba(id, name, look);
-    // A texture's rows run from the bottom.
-    const std::size_t row = static_cast<std::size_t>(kPortraitWidth) * 4;
-    std::vector<std::uint8_t> fromBottom;
-    fromBottom.reserve(rgba.size());
-    for (std::size_t top = rgba.size(); top >= row; top -= row) {
-        fromBottom.insert(fromBottom.end(), rgba.begin() + static_cast<std::ptrdiff_t>(top - row),
-                          rgba.begin() + static_cast<std::ptrdiff_t>(top));
-    }
+    // The same rows as the KTX file's: both decoders place the first row alike.
+    std::vector<std::uint8_t> rgba = PortraitRgba(id, name, look);
     const auto picture = engine::Object::Make<engine::Texture2D>(static_cast<int>(kPortraitWidth),
                                                                  static_cast<int>(kPortraitHeight));
-    picture->LoadRawTextureData(std::move(fromBottom));
+    picture->LoadRawTextureData(std::move(rgba));
     const std::vector<std::uint8_t> bytes = picture->EncodeToJPG(90);
     return std::string(bytes.begin(), bytes.end());
 }

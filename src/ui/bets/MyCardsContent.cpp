@@ -125,25 +125,31 @@ void MyCardsContent::OnStepCompleted(std::int32_t stepId) {
         }
         case TutorialStepShowRewardInBetResultWindow: {
             if (!_userLevelUp) {
-                engine::Log::Error(
+                // The level-up event is still on its way from the server: it shows when it comes,
+                // rather than never (the chain would wait for its window for ever).
+                engine::Log::Info(
                     "_userLevelUp is null, OnStepCompleted -> "
-                    "TutorialStepShowRewardInBetResultWindow");
+                    "TutorialStepShowRewardInBetResultWindow: shown when it arrives");
+                _levelUpAwaited = true;
                 break;
             }
-            const engine::Ref<MyCardsContent> self(this);
-            PlayTutorialRow(*_userLevelUp, [self] {
-                MyCardsContent* content = self.get();
-                if (content == nullptr) return;
-                content->_tutorialController->ResetShowDataLevelUpTutor();
-                if (content->GetServices().windowsManager != nullptr) {
-                    content->GetServices().windowsManager->ShowUserLevelUp(content->_userLevelUp,
-                                                                           nullptr);
-                }
-            });
+            ShowHeldLevelUp();
             break;
         }
         default: break;
     }
+}
+
+void MyCardsContent::ShowHeldLevelUp() {
+    const engine::Ref<MyCardsContent> self(this);
+    PlayTutorialRow(*_userLevelUp, [self] {
+        MyCardsContent* content = self.get();
+        if (content == nullptr) return;
+        content->_tutorialController->ResetShowDataLevelUpTutor();
+        if (content->GetServices().windowsManager != nullptr) {
+            content->GetServices().windowsManager->ShowUserLevelUp(content->_userLevelUp, nullptr);
+        }
+    });
 }
 
 void MyCardsContent::PlayTutorialRow(const kestrune::ResponseEvent& e,
@@ -296,6 +302,10 @@ void MyCardsContent::PrepareNewEvent(std::int32_t trigger, const kestrune::Respo
         _userLevelUp = e;
         _tutorialController->ResetShowDataLevelUpTutor();
         RemoveItem(e.id);
+        if (_levelUpAwaited) {
+            _levelUpAwaited = false;
+            ShowHeldLevelUp();
+        }
         return;
     }
     if (trigger != TutorialStepShowFirstBattleWinEventItem || !IsType(e, EEventType::BattleDone)) {
@@ -322,6 +332,7 @@ void MyCardsContent::Clear() {
     EventListContent::Clear();
     _tutorBattleWin.reset();
     _userLevelUp.reset();
+    _levelUpAwaited = false;
 }
 
 void MyCardsContent::Bind(engine::Binder& binder) {

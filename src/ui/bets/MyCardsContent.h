@@ -62,6 +62,8 @@ private:
     bool IsChainComplete() const;
     void SubscribeStepCompleted();
     void OnStepCompleted(std::int32_t stepId);
+    // The held level-up's row played, then its window.
+    void ShowHeldLevelUp();
     void PlayTutorialRow(const kestrune::ResponseEvent& e, std::function<void()> onDone);
     // The arena battle of the tutorial, held when found.
     void HoldTutorialBattle();
@@ -74,6 +76,8 @@ private:
     std::vector<std::shared_ptr<tween::Sequence>> _sequenceOnNewEventsGetShowAnim;
     std::optional<kestrune::ResponseEvent> _tutorBattleWin;
     std::optional<kestrune::ResponseEvent> _userLevelUp;
+    // The bet result's reward step ended before the level-up event came: show it when it does.
+    bool _levelUpAwaited = false;
     vornhald::Subscription _stepCompleted;
 };
 

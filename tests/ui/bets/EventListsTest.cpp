@@ -303,15 +303,25 @@ TEST_F(MyCardsTutorialTest, AfterTheEntryTheChainGoesOnAndTheBetWinStepPlaysTheB
     EXPECT_TRUE(feed->IsShown("battle"));
 }
 
-TEST_F(MyCardsTutorialTest, TheRewardStepWithoutAHeldLevelUpIsLogged) {
+// The reward step can end before the server's level-up event has come: the level-up shows when
+// it arrives, or the chain would wait for its window for ever.
+TEST_F(MyCardsTutorialTest, TheRewardStepBeforeItsLevelUpShowsTheLevelUpWhenItArrives) {
+    feed->events.clear();
     cards->Load();
     cards->BeforeShow(0.0f);
     cards->Show();
     RunFor(1.0);
     tutorial.stepCompleted.Raise(MyCardsContent::TutorialStepShowRewardInBetResultWindow);
-    EXPECT_EQ(Errors(), (std::vector<std::string>{"_userLevelUp is null, OnStepCompleted -> "
-                                                  "TutorialStepShowRewardInBetResultWindow"}));
+    EXPECT_TRUE(Errors().empty());
     EXPECT_TRUE(windows.opened.empty());
+
+    tutorial.lastFinished = MyCardsContent::TutorialStepShowRewardInBetResultWindow;
+    ResponseEvent level = MakeEvent("lv2", T(EEventType::UserLevelUp), 20);
+    level.level = 2;
+    feed->Arrive({level});
+    RunFor(2.0);
+    EXPECT_EQ(windows.opened, (std::vector<std::string>{"UserLevelUp:lv2"}));
+    EXPECT_TRUE(Errors().empty());
 }
 
 TEST_F(MyCardsTutorialTest, APlayingRewardStepAtTheEndOfTheEntryIsAnError) {
