@@ -83,12 +83,15 @@ public:
 
     // Press, slide over a few steps, release.
     void Drag(Vector2 from, Vector2 by) const {
+        // A pause after each step, as a hand makes: the client sees the press, the moves and the
+        // release in frames of their own rather than all in one.
         std::vector<std::string> args = MoveTo(from);
-        args.insert(args.end(), {"mousedown", "1"});
+        args.insert(args.end(), {"mousedown", "1", "sleep", "0.1"});
         constexpr int kSteps = 4;
         for (int step = 1; step <= kSteps; ++step) {
             const std::vector<std::string> move = MoveTo(from + by * (step / float(kSteps)));
             args.insert(args.end(), move.begin(), move.end());
+            args.insert(args.end(), {"sleep", "0.1"});
         }
         args.insert(args.end(), {"mouseup", "1"});
         display_.XDoTool(args);
