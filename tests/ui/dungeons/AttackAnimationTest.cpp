@@ -442,7 +442,8 @@ TEST_F(AttackAnimationTest, SubmissionChainsTakeTheirOwnSpritesAndAimAtTheCard) 
     // No renderer bound: Load takes each chain's own.
     objects.push_back(BuildTemplate(SubmissionBossTemplate(false), canvas->transform()));
     auto* attack = objects.back()->GetComponent<kestrune::ui::SubmissionBossAttack>();
-    attack->Load(slots[4], nullptr);
+    int hits = 0;
+    attack->Load(slots[4], [&hits] { ++hits; });
     const Vector3 e = attack->EndPosition();
     EXPECT_NEAR(e.x, Part("Content")->localPosition().x, 0.01f);
     const auto angle = [](float degrees) {
@@ -484,7 +485,11 @@ TEST_F(AttackAnimationTest, SubmissionChainsTakeTheirOwnSpritesAndAimAtTheCard) 
                         ->size()
                         .y,
                     attack->ChainLength(2));
+    RunFrames(78 - 40);
+    EXPECT_EQ(hits, 0) << "the hit comes at frame 80";
     EXPECT_GE(FramesUntilDone(play), 0);
+    EXPECT_EQ(hits, 1);
+    EXPECT_EQ(::haptics::Haptics::Played().size(), 1u);
 }
 
 TEST_F(AttackAnimationTest, ALaterLoadReplacesTheDamageCallback) {
