@@ -12,6 +12,7 @@ engine::Ref<engine::Canvas> AttackCardCanvas::Add(engine::RectTransform* card) {
     auto canvas = card->gameObject()->AddComponent<engine::Canvas>();
     canvas->SetOverrideSorting(true);
     canvas->SetSortingOrder(1);
+    canvas->SetAdditionalShaderChannels(engine::AdditionalCanvasShaderChannels::TexCoord1);
     return engine::Ref<engine::Canvas>(canvas);
 }
 

@@ -13,7 +13,8 @@ namespace kestrune::ui {
 // above its neighbours in the row.
 class AttackCardCanvas {
 public:
-    // A canvas on the card's object overriding the sorting with order 1.
+    // A canvas on the card's object overriding the sorting with order 1 and carrying the first
+    // extra texture-coordinate channel.
     static engine::Ref<engine::Canvas> Add(engine::RectTransform* card);
     // Removes it at once; nothing for a canvas already gone. The reference is cleared.
     static void Remove(engine::Ref<engine::Canvas>& canvas);

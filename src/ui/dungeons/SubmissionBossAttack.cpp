@@ -17,9 +17,9 @@
 namespace kestrune::ui {
 namespace {
 
-constexpr std::array<engine::Vector3, 3> kChainPositions{
-    engine::Vector3{-84.5f, 555.2f, 0.0f}, engine::Vector3{-82.0f, 550.0f, 0.0f},
-    engine::Vector3{-72.0f, 571.0f, 0.0f}};
+constexpr std::array<engine::Vector3, 3> kChainPositions{engine::Vector3{-84.5f, 555.2f, 0.0f},
+                                                         engine::Vector3{-82.0f, 550.0f, 0.0f},
+                                                         engine::Vector3{-72.0f, 571.0f, 0.0f}};
 constexpr std::array<float, 3> kChainDeltas{-130.0f, 0.0f, 130.0f};
 
 }  // namespace
@@ -28,8 +28,7 @@ void SubmissionBossAttack::RegisterComponent() {
     engine::ComponentRegistry::Register<SubmissionBossAttack>("SubmissionBossAttack");
 }
 
-float SubmissionBossAttack::GetAngle(float fromX, float fromY, float toX, float toY,
-                                     float delta) {
+float SubmissionBossAttack::GetAngle(float fromX, float fromY, float toX, float toY, float delta) {
     return std::atan2(toY - fromY, toX + delta - fromX) * 57.29578f + 90.0f;
 }
 
@@ -37,22 +36,28 @@ void SubmissionBossAttack::Load(engine::RectTransform* card, Action cardDamage) 
     _cardDamage = std::move(cardDamage);
     _item = engine::Ref<engine::RectTransform>(card);
     for (int i = 0; i < 3; ++i) {
-        engine::SpriteRenderer* renderer = Renderer(i);
-        renderer->SetSize({renderer->size().x, 0.0f});
-        Chain(i)->transform()->SetLocalPosition(kChainPositions[i]);
+        engine::GameObject* chain = Chain(i);
+        if (chain == nullptr) continue;
+        // The chain's own tiled sprite; the bound one when the chain carries none.
+        if (auto* own = chain->GetComponent<engine::SpriteRenderer>())
+            RendererRef(i) = engine::Ref<engine::SpriteRenderer>(own);
+        if (engine::SpriteRenderer* renderer = Renderer(i))
+            renderer->SetSize({renderer->size().x, 0.0f});
+        chain->transform()->SetLocalPosition(kChainPositions[i]);
     }
     _content->SetPosition(card->position());
     engine::Vector3 local = _content->localPosition();
     local.x += 35.0f;
     _content->SetLocalPosition(local);
     _endPosition = local;
+    std::array<float, 3> angles{};
     for (int i = 0; i < 3; ++i) {
         const engine::Vector3& from = kChainPositions[i];
-        Chain(i)->transform()->SetLocalEulerAngles(
-            {0.0f, 0.0f,
-             GetAngle(from.x, from.y, _endPosition.x, _endPosition.y, kChainDeltas[i])});
+        angles[i] = GetAngle(from.x, from.y, _endPosition.x, _endPosition.y, kChainDeltas[i]);
+        if (engine::GameObject* chain = Chain(i))
+            chain->transform()->SetLocalEulerAngles({0.0f, 0.0f, angles[i]});
     }
-    const float middle = Chain(1)->transform()->localEulerAngles().z;
+    const float middle = angles[1];
     _chainDead->SetLocalEulerAngles({0.0f, 0.0f, middle - 90.0f});
     _chainDead->SetLocalPosition(_endPosition + kChainPositions[1]);
     AttackCardCanvas::Remove(_itemCanvas);
@@ -86,11 +91,15 @@ tasks::Task<void> SubmissionBossAttack::Play() {
     co_await PlayWith(sequence);
 }
 
-engine::SpriteRenderer* SubmissionBossAttack::Renderer(int index) const {
+engine::SpriteRenderer* SubmissionBossAttack::Renderer(int index) {
+    return RendererRef(index).get();
+}
+
+engine::Ref<engine::SpriteRenderer>& SubmissionBossAttack::RendererRef(int index) {
     switch (index) {
-        case 0: return _chain1Renderer.get();
-        case 1: return _chain2Renderer.get();
-        default: return _chain3Renderer.get();
+        case 0: return _chain1Renderer;
+        case 1: return _chain2Renderer;
+        default: return _chain3Renderer;
     }
 }
 

@@ -17,7 +17,7 @@ namespace kestrune::ui {
 //
 // Template fields: "director", "_chain1", "_chain2", "_chain3" (objects), "_content",
 // "_chainDead", the three chains' tiled sprite renderers "_chain1Renderer", "_chain2Renderer",
-// "_chain3Renderer".
+// "_chain3Renderer" (Load takes each chain's own sprite renderer over the bound one).
 class SubmissionBossAttack : public AttackAnimation {
 public:
     // What one link of a chain spans: the chain's length is its distance over this.
@@ -41,7 +41,8 @@ protected:
     std::string Label() const override { return "SubmissionBossAttack"; }
 
 private:
-    engine::SpriteRenderer* Renderer(int index) const;
+    engine::SpriteRenderer* Renderer(int index);
+    engine::Ref<engine::SpriteRenderer>& RendererRef(int index);
     engine::GameObject* Chain(int index) const;
 
     engine::Ref<engine::GameObject> _chain1;

@@ -14,6 +14,17 @@ class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
 
+// The vertex channels a canvas hands its shaders beyond position, colour and the first texture
+// coordinate: a set of flags.
+enum class AdditionalCanvasShaderChannels {
+    None = 0,
+    TexCoord1 = 1,
+    TexCoord2 = 2,
+    TexCoord3 = 4,
+    Normal = 8,
+    Tangent = 16,
+};
+
 // The root of a UI tree. A root canvas in a screen-space mode lays its own rect over the whole
 // screen: its size is the screen's size divided by the scale factor (from its CanvasScaler, if
 // any), anchored at the bottom left with a centred pivot. In overlay mode world units are then
@@ -36,6 +47,12 @@ public:
     void SetOverrideSorting(bool value) { overrideSorting_ = value; }
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
+    AdditionalCanvasShaderChannels additionalShaderChannels() const {
+        return additionalShaderChannels_;
+    }
+    void SetAdditionalShaderChannels(AdditionalCanvasShaderChannels channels) {
+        additionalShaderChannels_ = channels;
+    }
     const std::string& sortingLayerName() const { return sortingLayerName_; }
     void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
     // The order this canvas sorts with: its own when it is a root or overrides sorting, else
@@ -77,6 +94,7 @@ private:
     float planeDistance_ = 100.0f;
     bool overrideSorting_ = false;
     int sortingOrder_ = 0;
+    AdditionalCanvasShaderChannels additionalShaderChannels_ = AdditionalCanvasShaderChannels::None;
     std::string sortingLayerName_ = "Default";
     float scaleFactor_ = 1.0f;
     float referencePixelsPerUnit_ = 100.0f;
