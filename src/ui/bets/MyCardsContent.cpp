@@ -197,7 +197,8 @@ void MyCardsContent::PrepareDataTutor(std::int32_t tutorialTrigger) {
         const auto levelUp = std::find_if(_itemsData.begin(), _itemsData.end(), [](const auto& e) {
             return IsType(e, EEventType::UserLevelUp);
         });
-        _userLevelUp.reset();
+        // A level-up held earlier in the chain left the list when it was held: it stays held
+        // unless the list has one of its own, or the chain would wait for its window for ever.
         if (levelUp != _itemsData.end()) {
             _userLevelUp = *levelUp;
             if (_tutorialController != nullptr) _tutorialController->ResetShowDataLevelUpTutor();

@@ -273,6 +273,17 @@ TEST_F(MyCardsTutorialTest, TheBetWinStepHoldsTheLevelUpAndFindsTheTutorialBattl
     EXPECT_EQ(tutorial.log, (std::vector<std::string>{"prepare", "reset level-up"}));
 }
 
+// The bet win's step took the level-up out of the list; the reward step, later in the same
+// chain, finds none there and keeps the one held.
+TEST_F(MyCardsTutorialTest, TheRewardStepKeepsTheLevelUpTheBetWinStepHeld) {
+    cards->Load();
+    cards->PrepareDataTutor(MyCardsContent::TutorialStepShowFirstBetWinEvent);
+    ASSERT_TRUE(cards->UserLevelUp());
+    cards->PrepareDataTutor(MyCardsContent::TutorialStepShowRewardInBetResultWindow);
+    ASSERT_TRUE(cards->UserLevelUp());
+    EXPECT_EQ(cards->UserLevelUp()->id, "lv2");
+}
+
 TEST_F(MyCardsTutorialTest, TheRewardStepMovesTheTutorialBattleToTheTop) {
     tutorial.battleId = "tutorial-battle";
     cards->Load();
