@@ -28,6 +28,15 @@ void DisconnectionWindow::Preload(ITutorialHider* tutorialController, Action onE
     _onContinueCallback = std::move(onContinueCallback);
 }
 
+void DisconnectionWindow::AlsoOnContinue(Action onContinueCallback) {
+    if (!onContinueCallback) return;
+    _onContinueCallback = [first = std::move(_onContinueCallback),
+                           then = std::move(onContinueCallback)] {
+        if (first) first();
+        then();
+    };
+}
+
 void DisconnectionWindow::SetText(const std::string& title, const std::string& description,
                                   const std::string& exitBtnText,
                                   const std::string& refreshBtnText) {

@@ -39,6 +39,9 @@ public:
 
     void Preload(ITutorialHider* tutorialController, Action onExitCallback,
                  Action onContinueCallback);
+    // A later caller's continue, run after the first one's when the connection is back: one
+    // window serves every disconnection that comes while it is open.
+    void AlsoOnContinue(Action onContinueCallback);
     void SetText(const std::string& title, const std::string& description,
                  const std::string& exitBtnText, const std::string& refreshBtnText);
 

@@ -143,6 +143,20 @@ TEST_F(ConnectionWindowsTest, TheConnectionBackAtTheThirdTestClosesTheWindowAndC
     EXPECT_FALSE(Quitting());
 }
 
+// Two requests that lost the connection: one window, and both are sent again when it is back.
+TEST_F(ConnectionWindowsTest, ASecondDisconnectionWhileOneIsOpenContinuesWithIt) {
+    int second = 0;
+    manager->ShowDisconnection([this] { ++continued; });
+    manager->ShowDisconnection([&second] { ++second; });
+    Settle();
+    EXPECT_EQ(CountShown("Disconnection"), 1);
+    EXPECT_TRUE(Click(Path(manager->CurrentWindow()->gameObject()->name(), "RefreshBtn")));
+    SetConnected(true);
+    RunFor(1.05);
+    EXPECT_EQ(continued, 1);
+    EXPECT_EQ(second, 1);
+}
+
 TEST_F(ConnectionWindowsTest, AResendThatFailsWhileTheWindowClosesOpensANewOne) {
     // As the server client does: the continue callback resends, and the resend fails at once.
     std::function<void()> resend;
