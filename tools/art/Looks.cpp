@@ -18,9 +18,9 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 
 // The description's fields with their defaults.
-class Spec {
+class LookFields {
 public:
-    explicit Spec(const json::Value& art) : art_(art) {}
+    explicit LookFields(const json::Value& art) : art_(art) {}
 
     float Number(const char* key, float fallback) const {
         const auto found = art_.find(key);
@@ -115,7 +115,8 @@ void DrawGlyph(Canvas& c, const ArtFonts& fonts, const std::string& icon, float 
 }
 
 // An optional icon centred on the look, its size a share of the smaller side.
-void DrawCentreGlyph(Canvas& c, const Spec& s, const ArtFonts& fonts, const char* fallbackColour) {
+void DrawCentreGlyph(Canvas& c, const LookFields& s, const ArtFonts& fonts,
+                     const char* fallbackColour) {
     const std::string icon = s.Text("glyph");
     if (icon.empty()) return;
     const float size = std::min(c.w, c.h) * s.Number("glyphSize", 0.5f);
@@ -138,7 +139,7 @@ Mask Dashed(const Canvas& c, const Mask& band, float dash) {
 
 // --- Kinds ---------------------------------------------------------------------------------
 
-Look DrawPanel(Canvas& c, const Spec& s, const ArtFonts& fonts) {
+Look DrawPanel(Canvas& c, const LookFields& s, const ArtFonts& fonts) {
     const float r = s.Number("radius", std::min(24.0f, std::min(c.w, c.h) * 0.25f));
     const float e = s.Number("width", 3.0f);
     const Colour fill = s.Paint("colour", "panel");
@@ -160,7 +161,7 @@ Look DrawPanel(Canvas& c, const Spec& s, const ArtFonts& fonts) {
     return {c.picture, Fit(Even(r + e + 2.0f), c.w, c.h)};
 }
 
-Look DrawButton(Canvas& c, const Spec& s) {
+Look DrawButton(Canvas& c, const LookFields& s) {
     const Colour colour = s.Paint("colour", "primary");
     const float r = s.Number("radius", std::min(c.h * 0.3f, 26.0f));
     const float lip = s.Flag("flat") ? 2.0f : std::max(3.0f, std::round(c.h * 0.07f));
@@ -180,7 +181,7 @@ Look DrawButton(Canvas& c, const Spec& s) {
     return {c.picture, Fit({r + 2, r + lip + 2, r + 2, r + 2}, c.w, c.h)};
 }
 
-Look DrawPill(Canvas& c, const Spec& s) {
+Look DrawPill(Canvas& c, const LookFields& s) {
     const float r = s.Number("radius", std::min(c.w, c.h) / 2);
     const Colour colour = s.Paint("colour", "panelLow");
     const float e = s.Number("width", 0.0f);
@@ -204,7 +205,7 @@ void DrawCornerGem(Canvas& c, float x, float y, float radius, Colour colour) {
                        y - radius * 0.3f, radius * 1.4f));
 }
 
-Look DrawFrame(Canvas& c, const Spec& s) {
+Look DrawFrame(Canvas& c, const LookFields& s) {
     const float t = s.Number("width", 10.0f);
     const float r = s.Number("radius", t * 1.6f);
     const Colour colour = s.Paint("colour", "silver");
@@ -232,7 +233,7 @@ Look DrawFrame(Canvas& c, const Spec& s) {
     return {c.picture, Fit(Even(extent + 2), c.w, c.h)};
 }
 
-Look DrawDisc(Canvas& c, const Spec& s, const ArtFonts& fonts) {
+Look DrawDisc(Canvas& c, const LookFields& s, const ArtFonts& fonts) {
     const float cx = c.w / 2;
     const float cy = c.h / 2;
     const float e = s.Number("width", std::max(2.0f, std::min(c.w, c.h) * 0.05f));
@@ -247,7 +248,7 @@ Look DrawDisc(Canvas& c, const Spec& s, const ArtFonts& fonts) {
     return {c.picture, std::nullopt};
 }
 
-Look DrawCoin(Canvas& c, const Spec& s, const ArtFonts& fonts) {
+Look DrawCoin(Canvas& c, const LookFields& s, const ArtFonts& fonts) {
     const float cx = c.w / 2;
     const float cy = c.h / 2;
     const float radius = std::min(c.w, c.h) * 0.46f;
@@ -268,7 +269,7 @@ Look DrawCoin(Canvas& c, const Spec& s, const ArtFonts& fonts) {
     return {c.picture, std::nullopt};
 }
 
-Look DrawGem(Canvas& c, const Spec& s) {
+Look DrawGem(Canvas& c, const LookFields& s) {
     const Colour colour = s.Paint("colour", "gem");
     const float w = c.w;
     const float h = c.h;
@@ -292,7 +293,7 @@ Look DrawGem(Canvas& c, const Spec& s) {
     return {c.picture, std::nullopt};
 }
 
-Look DrawIcon(Canvas& c, const Spec& s, const ArtFonts& fonts) {
+Look DrawIcon(Canvas& c, const LookFields& s, const ArtFonts& fonts) {
     const float pad = s.Number("padding", 0.1f);
     const std::string backdrop = s.Text("backdrop");
     const float m = std::min(c.w, c.h);
@@ -330,7 +331,7 @@ Mask RadialMask(const Canvas& c, const std::function<float(float, float)>& cover
     });
 }
 
-Look DrawGlow(Canvas& c, const Spec& s) {
+Look DrawGlow(Canvas& c, const LookFields& s) {
     const float falloff = s.Number("falloff", 1.6f);
     const float strength = s.Number("strength", 0.8f);
     const Mask mask = RadialMask(
@@ -339,7 +340,7 @@ Look DrawGlow(Canvas& c, const Spec& s) {
     return {c.picture, std::nullopt};
 }
 
-Look DrawRays(Canvas& c, const Spec& s) {
+Look DrawRays(Canvas& c, const LookFields& s) {
     const float count = s.Number("count", 12.0f);
     const float strength = s.Number("strength", 0.6f);
     const Mask mask = RadialMask(c, [&](float d, float angle) {
@@ -350,7 +351,7 @@ Look DrawRays(Canvas& c, const Spec& s) {
     return {c.picture, std::nullopt};
 }
 
-Look DrawStar(Canvas& c, const Spec& s) {
+Look DrawStar(Canvas& c, const LookFields& s) {
     const int points = static_cast<int>(s.Number("points", 5.0f));
     const float outer = std::min(c.w, c.h) * s.Number("size", 0.46f);
     const float inner = outer * s.Number("inner", 0.45f);
@@ -372,7 +373,7 @@ Look DrawStar(Canvas& c, const Spec& s) {
 }
 
 // A chest, whole or one of its lids, in its wood or metal with metal bands.
-Look DrawChest(Canvas& c, const Spec& s) {
+Look DrawChest(Canvas& c, const LookFields& s) {
     const Colour body = s.Paint("colour", "wood");
     const Colour metal = s.Paint("metal", "gold");
     const std::string part = s.Text("part", "whole");
@@ -425,7 +426,7 @@ Look DrawChest(Canvas& c, const Spec& s) {
     return {c.picture, std::nullopt};
 }
 
-Look DrawCardBack(Canvas& c, const Spec& s, const ArtFonts& fonts) {
+Look DrawCardBack(Canvas& c, const LookFields& s, const ArtFonts& fonts) {
     const Colour deep = s.Paint("colour", "commonDeep");
     const Colour bright = s.Paint("edge", "commonBright");
     const float m = std::min(c.w, c.h);
@@ -448,7 +449,7 @@ Look DrawCardBack(Canvas& c, const Spec& s, const ArtFonts& fonts) {
     return {c.picture, Fit(Even(r + e * 3.5f + 1), c.w, c.h)};
 }
 
-Look DrawShade(Canvas& c, const Spec& s, const ArtFonts& fonts) {
+Look DrawShade(Canvas& c, const LookFields& s, const ArtFonts& fonts) {
     const Colour colour = s.Paint("colour", "ink");
     const float top = s.Number("top", 0.0f);
     const float bottom = s.Number("bottom", 0.8f);
@@ -471,7 +472,7 @@ Look DrawShade(Canvas& c, const Spec& s, const ArtFonts& fonts) {
     return {c.picture, std::nullopt};
 }
 
-Look DrawTail(Canvas& c, const Spec& s) {
+Look DrawTail(Canvas& c, const LookFields& s) {
     const Colour colour = s.Paint("colour", "panelHigh");
     const Shape tail = Polygon({c.w / 2, 1.0f, c.w - 1.0f, c.h, 1.0f, c.h});
     c.Fill(tail, colour);
@@ -480,7 +481,7 @@ Look DrawTail(Canvas& c, const Spec& s) {
     return {c.picture, std::nullopt};
 }
 
-Look DrawRing(Canvas& c, const Spec& s) {
+Look DrawRing(Canvas& c, const LookFields& s) {
     const float e = s.Number("width", std::min(c.w, c.h) * 0.08f);
     const float radius = std::min(c.w, c.h) / 2 - e;
     const Colour colour = s.Paint("colour", "white");
@@ -490,7 +491,7 @@ Look DrawRing(Canvas& c, const Spec& s) {
 }
 
 // A wide scene: a sky, two rows of hills and an emblem in a halo.
-Look DrawBanner(Canvas& c, const Spec& s, const ArtFonts& fonts) {
+Look DrawBanner(Canvas& c, const LookFields& s, const ArtFonts& fonts) {
     const Colour sky = s.Paint("colour", "night");
     const Colour hills = s.Paint("hills", "panelHigh");
     const float r = s.Number("radius", 24.0f);
@@ -525,7 +526,7 @@ Look DrawBanner(Canvas& c, const Spec& s, const ArtFonts& fonts) {
 }
 
 // A tall dungeon map: ground in a gradient, scattered stones and a winding road upwards.
-Look DrawMap(Canvas& c, const Spec& s) {
+Look DrawMap(Canvas& c, const LookFields& s) {
     const Colour ground = s.Paint("colour", "panelLow");
     const Colour stone = s.Paint("stone", "panelHigh");
     const Colour road = s.Paint("road", "edge");
@@ -560,7 +561,7 @@ Look DrawMap(Canvas& c, const Spec& s) {
 
 // A screen's backdrop: a gradient from the top colour to the bottom one, a faint lattice of
 // diamonds over it and the corners darkened.
-Look DrawBackdrop(Canvas& c, const Spec& s) {
+Look DrawBackdrop(Canvas& c, const LookFields& s) {
     const Colour top = s.Paint("colour", "night");
     const Colour bottom = s.Paint("bottom", "ink");
     c.Fill(Box(0, 0, c.w, c.h, 0), Vertical(top, bottom, 0, c.h));
@@ -577,7 +578,7 @@ Look DrawBackdrop(Canvas& c, const Spec& s) {
     return {c.picture, std::nullopt};
 }
 
-Look DrawPortraitLook(Canvas& c, const Spec& s, const ArtFonts& fonts) {
+Look DrawPortraitLook(Canvas& c, const LookFields& s, const ArtFonts& fonts) {
     PortraitCard card;
     card.id = static_cast<std::int64_t>(s.Number("id", 1.0f));
     card.rarity = static_cast<int>(s.Number("rarity", 1.0f));
@@ -592,32 +593,32 @@ Look DrawPortraitLook(Canvas& c, const Spec& s, const ArtFonts& fonts) {
 Look DrawLook(const json::Value& art, int width, int height, const ArtFonts& fonts) {
     if (!art.is_object()) throw std::invalid_argument("the art is no JSON object");
     if (width <= 0 || height <= 0) throw std::invalid_argument("the art has no size");
-    const Spec spec(art);
+    const LookFields fields(art);
     Picture picture(width, height);
     Canvas c{picture, width, height, static_cast<float>(width), static_cast<float>(height)};
-    const std::string kind = spec.Text("kind");
-    if (kind == "panel") return DrawPanel(c, spec, fonts);
-    if (kind == "button") return DrawButton(c, spec);
-    if (kind == "pill") return DrawPill(c, spec);
-    if (kind == "frame") return DrawFrame(c, spec);
-    if (kind == "disc") return DrawDisc(c, spec, fonts);
-    if (kind == "coin") return DrawCoin(c, spec, fonts);
-    if (kind == "gem") return DrawGem(c, spec);
-    if (kind == "icon") return DrawIcon(c, spec, fonts);
-    if (kind == "glow") return DrawGlow(c, spec);
-    if (kind == "rays") return DrawRays(c, spec);
-    if (kind == "star") return DrawStar(c, spec);
-    if (kind == "chest") return DrawChest(c, spec);
-    if (kind == "cardBack") return DrawCardBack(c, spec, fonts);
-    if (kind == "shade") return DrawShade(c, spec, fonts);
-    if (kind == "tail") return DrawTail(c, spec);
-    if (kind == "ring") return DrawRing(c, spec);
-    if (kind == "banner") return DrawBanner(c, spec, fonts);
-    if (kind == "map") return DrawMap(c, spec);
-    if (kind == "portrait") return DrawPortraitLook(c, spec, fonts);
-    if (kind == "backdrop") return DrawBackdrop(c, spec);
+    const std::string kind = fields.Text("kind");
+    if (kind == "panel") return DrawPanel(c, fields, fonts);
+    if (kind == "button") return DrawButton(c, fields);
+    if (kind == "pill") return DrawPill(c, fields);
+    if (kind == "frame") return DrawFrame(c, fields);
+    if (kind == "disc") return DrawDisc(c, fields, fonts);
+    if (kind == "coin") return DrawCoin(c, fields, fonts);
+    if (kind == "gem") return DrawGem(c, fields);
+    if (kind == "icon") return DrawIcon(c, fields, fonts);
+    if (kind == "glow") return DrawGlow(c, fields);
+    if (kind == "rays") return DrawRays(c, fields);
+    if (kind == "star") return DrawStar(c, fields);
+    if (kind == "chest") return DrawChest(c, fields);
+    if (kind == "cardBack") return DrawCardBack(c, fields, fonts);
+    if (kind == "shade") return DrawShade(c, fields, fonts);
+    if (kind == "tail") return DrawTail(c, fields);
+    if (kind == "ring") return DrawRing(c, fields);
+    if (kind == "banner") return DrawBanner(c, fields, fonts);
+    if (kind == "map") return DrawMap(c, fields);
+    if (kind == "portrait") return DrawPortraitLook(c, fields, fonts);
+    if (kind == "backdrop") return DrawBackdrop(c, fields);
     if (kind == "solid") {
-        c.Fill(Box(0, 0, c.w, c.h, spec.Number("radius", 0.0f)), spec.Paint("colour", "white"));
+        c.Fill(Box(0, 0, c.w, c.h, fields.Number("radius", 0.0f)), fields.Paint("colour", "white"));
         return {picture, std::nullopt};
     }
     throw std::invalid_argument("no look of the kind '" + kind + "'");
