@@ -133,17 +133,32 @@ void EventsController::Activate() {
     std::weak_ptr<EventsController*> alive = _lifetime;
     _eventsHistory->EventsHistoryRequest(
         olderThan, MaxEventsCount(),
-        [alive](const std::optional<std::vector<ResponseEvent>>& events) {
+        [alive, olderThan](const std::optional<std::vector<ResponseEvent>>& events) {
             const auto self = alive.lock();
             if (!self || *self == nullptr) return;
             EventsController& controller = **self;
-            controller._events = events.value_or(std::vector<ResponseEvent>{});
+            controller.ReplaceFeed(events.value_or(std::vector<ResponseEvent>{}), olderThan);
             controller._historyLoaded = true;
             // Once per session, however often the history is asked for.
             if (controller._loopStarted) return;
             controller._loopStarted = true;
             controller.RunNotificationLoop(controller._stop.Token()).Forget();
         });
+}
+
+void EventsController::ReplaceFeed(std::vector<ResponseEvent> history, std::int32_t olderThan) {
+    // The history holds only events stamped before the second it was asked up to: the feed's
+    // events of that second or later (given with an answer in the same second, or while the
+    // history was on its way) are not in it, and would be lost with the feed it replaces.
+    for (const ResponseEvent& e : _events) {
+        const bool inHistory =
+            std::any_of(history.begin(), history.end(),
+                        [&e](const ResponseEvent& kept) { return kept.id == e.id; });
+        if (e.stamp >= olderThan && !inHistory) history.push_back(e);
+    }
+    const auto max = static_cast<std::size_t>(std::max(0, MaxEventsCount()));
+    if (history.size() > max) history.erase(history.begin(), history.end() - max);
+    _events = std::move(history);
 }
 
 void EventsController::OnEventGetHandler(const std::vector<ResponseEvent>& events) {

@@ -93,6 +93,8 @@ private:
     std::optional<tasks::Task<void>> ShowEventBanner(const ResponseEvent& e);
     bool IsOnScreen(std::initializer_list<INotificationScreens::ScreenType> screens) const;
     std::int32_t MaxEventsCount() const;
+    // The feed becomes the history answer, asked for events stamped before `olderThan`.
+    void ReplaceFeed(std::vector<ResponseEvent> history, std::int32_t olderThan);
 
     std::vector<ResponseEvent> _events;
     EventsData* _data = nullptr;

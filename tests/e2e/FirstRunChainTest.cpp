@@ -162,12 +162,7 @@ TEST_F(FirstRunChainTest, TheDemoPlaysTheWholeFirstRunIntoTheFreedHud) {
     std::jthread battleOver = When("tutorial.createTutorialBattle", [this] {
         EXPECT_TRUE(CallAsPlayer("user.timehack", {{"time", "30"}}));
     });
-    // At a person's pace, as the demo is played: with frames back to back the level-up that the
-    // bet result's reward step shows does not reach the events tab in time (an open fault), and
-    // the case would pass or fail with the machine's load.
-    std::vector<std::string> args = ClientArgs("demo", demo.str());
-    std::erase(args, std::string("--fast"));
-    const auto run = ClientProcess::Run(args, folder / "demo", 180.0);
+    const auto run = ClientProcess::Run(ClientArgs("demo", demo.str()), folder / "demo", 60.0);
     ASSERT_EQ(run.status, 0) << run.err << run.out;
     EXPECT_TRUE(Shows(run.out, "GameParent/Game/DailyQuest")) << run.out;
     for (const char* window : {"Profile", "Language", "ChestReward", "LevelUp", "BetWResult"})

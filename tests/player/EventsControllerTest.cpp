@@ -303,13 +303,37 @@ TEST_F(EventsControllerTest, TheHistoryReplacesTheFeedAndStartsTheLoopOnce) {
     EXPECT_LE(panel->battleEventTries.size(), 3u);
 }
 
+// The history holds the events stamped before the second it is asked up to: the feed's events of
+// that second or later (a new player's welcome event comes in the second the game starts) are not
+// in it and stay, after it; the older ones are replaced, and the cap still holds.
+TEST_F(EventsControllerTest, TheHistoryKeepsTheFeedsEventsItCannotHold) {
+    ResponseEvent sameSecond = MakeEvent("welcome", EEventType::UserLevelUp);
+    sameSecond.stamp = Now();
+    ResponseEvent older = MakeEvent("older", EEventType::BetWinner);
+    older.stamp = Now() - 1;
+    auto& events = Make();
+    events.OnEventGetHandler({older, sameSecond});
+    events.Activate();
+    ResponseEvent during = MakeEvent("during", EEventType::BattleDone);
+    during.stamp = Now() + 1;
+    events.OnEventGetHandler({during});
+    history->Answer({MakeEvent("h1", EEventType::BattleDone), sameSecond});
+    EXPECT_EQ(Ids(events.Events()), (std::vector<std::string>{"h1", "welcome", "during"}));
+
+    events.Activate();
+    history->Answer({MakeEvent("a", EEventType::BattleDone), MakeEvent("b", EEventType::BattleDone),
+                     MakeEvent("c", EEventType::BattleDone), MakeEvent("d", EEventType::BattleDone),
+                     MakeEvent("e", EEventType::BattleDone)});
+    EXPECT_EQ(Ids(events.Events()), (std::vector<std::string>{"c", "d", "e", "welcome", "during"}))
+        << "at most maxEventsCount (5), the oldest first out";
+}
+
 // The history is asked up to the later of the device's and the server's clocks: events the
 // server stamped after a lagging device clock are in it.
 TEST_F(EventsControllerTest, TheHistoryIsAskedUpToTheLaterOfTheDeviceAndServerClocks) {
     for (const std::int32_t serverAhead : {86400, 0, -86400}) {
         SCOPED_TRACE(serverAhead);
-        TimeUtil::SetServerTimeDifference(
-            static_cast<std::uint64_t>(Now() + serverAhead) * 1000u);
+        TimeUtil::SetServerTimeDifference(static_cast<std::uint64_t>(Now() + serverAhead) * 1000u);
         history->requests.clear();
         auto& events = Make();
         events.Activate();
