@@ -98,18 +98,24 @@ endfunction()
 set(KESTRUNE_TEST_SPLIT 30 CACHE STRING
   "A test folder with more sources is built as one executable per subfolder")
 
+# Test time limits are multiplied by this: a sanitized Debug build runs several times slower.
+set(KESTRUNE_TEST_TIMEOUT_SCALE 1 CACHE STRING "Factor of every test's time limit")
+
 function(_register_tests target)
+  math(EXPR e2e_limit "300 * ${KESTRUNE_TEST_TIMEOUT_SCALE}")
+  math(EXPR test_limit "120 * ${KESTRUNE_TEST_TIMEOUT_SCALE}")
+  math(EXPR whole_limit "600 * ${KESTRUNE_TEST_TIMEOUT_SCALE}")
   if(target STREQUAL "e2e_tests")
     # Each end-to-end case drives client and server processes of its own, so a whole run adds
     # nothing but minutes; the limit leaves room for a loaded machine's slower frames. They are
     # the longest tests: CTest starts them first (COST), so that they do not trail at the end.
-    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 COST 1000)
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${e2e_limit} COST 1000)
     return()
   endif()
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${test_limit})
   # A whole run takes as long as all of the executable's tests: started early too.
   add_test(NAME ${target}.whole COMMAND ${target} --gtest_shuffle)
-  set_tests_properties(${target}.whole PROPERTIES TIMEOUT 600 COST 500)
+  set_tests_properties(${target}.whole PROPERTIES TIMEOUT ${whole_limit} COST 500)
 endfunction()
 
 function(_test_executable target helpers)

@@ -61,7 +61,7 @@ TEST_F(CardPicturesTest, TheBareNameIsTheLooksPortraitAsAJpeg) {
     ASSERT_EQ(picture->width(), portrait.width());
     ASSERT_EQ(picture->height(), portrait.height());
     // A lossy format: near the portrait, the right way up, at a few points across it.
-    for (const auto [x, y] : {std::pair{portrait.width() / 2, portrait.height() / 2},
+    for (const auto& [x, y] : {std::pair{portrait.width() / 2, portrait.height() / 2},
                               std::pair{portrait.width() / 2, portrait.height() / 5},
                               std::pair{portrait.width() / 2, portrait.height() * 4 / 5}}) {
         SCOPED_TRACE(::testing::Message() << x << "," << y);

@@ -6,6 +6,7 @@
 #include "content/library/LibrariesData.h"
 #include "content/library/ShopTypeLibrary.h"
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/SystemClock.h"
 #include "platform/engine/ui/ScrollRect.h"
 #include "player/FreeOffersController.h"
 #include "player/MoneyController.h"
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -229,8 +231,11 @@ TEST_F(ShopScreenTest, ALeftSwipeAndTheBackKeyLeadToTheCollection) {
 }
 
 // A rotating section shows its countdown as hours, minutes and seconds within the day (25 hours
-// read 01:00:00); a section that does not rotate shows none.
+// read 01:00:00); a section that does not rotate shows none. The clock stands still, or a second
+// that turns between the load and the look would read 00:59:59.
 TEST_F(ShopScreenTest, ARotatingSectionCountsDownWithoutItsDays) {
+    engine::SystemClock::SetSource(std::make_shared<engine::FixedSystemClock>(
+        engine::FixedSystemClock::TimePoint{std::chrono::seconds{1'800'000'000}}));
     const auto document = kestrune::LibrariesData::Parse(R"({
         "shopType": [{"id": 1, "slotCount": 1}, {"id": 9, "slotCount": 1, "slotUpdate": true,
                       "slotUpdateInterval": 90000}],

@@ -1,5 +1,6 @@
 #include "platform/engine/core/Application.h"
 
+#include "platform/engine/core/AsyncOperation.h"
 #include "platform/engine/core/CallbackGuard.h"
 #include "platform/engine/core/Clock.h"
 #include "platform/engine/core/Log.h"
@@ -61,6 +62,7 @@ Application::~Application() {
     graveyard_.clear();
     pendingDestroy_.clear();
     PlayerLoop::Clear();
+    AsyncOperation::AbandonAll();
     current = nullptr;
     Log::Reset();
 }

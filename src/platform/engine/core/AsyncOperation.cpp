@@ -32,6 +32,28 @@ struct HookToken {
     }
 };
 
+// Operations that were given a listener before they finished, for AbandonAll. Weak: one that
+// nobody holds is gone already, listeners and all.
+struct WaitingOperations {
+    std::vector<std::weak_ptr<AsyncOperation>> operations;
+    // Size after the last sweep of the gone ones: the next sweep comes when it has doubled.
+    std::size_t swept = 0;
+};
+
+WaitingOperations& Waiting() {
+    static WaitingOperations waiting;
+    return waiting;
+}
+
+void AddWaiting(std::weak_ptr<AsyncOperation> operation) {
+    WaitingOperations& waiting = Waiting();
+    if (waiting.operations.size() >= 2 * waiting.swept + 64) {
+        std::erase_if(waiting.operations, [](const auto& each) { return each.expired(); });
+        waiting.swept = waiting.operations.size();
+    }
+    waiting.operations.push_back(std::move(operation));
+}
+
 void RunPending() {
     std::vector<std::function<void()>> batch = std::exchange(Queue().pending, {});
     for (auto& work : batch) {
@@ -65,6 +87,10 @@ AsyncOperation::ListenerId AsyncOperation::OnCompleted(std::function<void()> lis
     }
     const ListenerId id = nextId_++;
     listeners_.push_back({id, std::move(listener)});
+    if (listeners_.size() == 1) {
+        std::weak_ptr<AsyncOperation> self = weak_from_this();
+        if (!self.expired()) AddWaiting(std::move(self));
+    }
     return id;
 }
 
@@ -91,6 +117,18 @@ void AsyncOperation::Complete() {
         } catch (...) {
             Log::Exception(std::current_exception(), "AsyncOperation completion");
         }
+    }
+}
+
+void AsyncOperation::AbandonAll() {
+    const std::vector<std::weak_ptr<AsyncOperation>> waiting =
+        std::exchange(Waiting().operations, {});
+    Waiting().swept = 0;
+    for (const std::weak_ptr<AsyncOperation>& each : waiting) {
+        const std::shared_ptr<AsyncOperation> operation = each.lock();
+        if (!operation || operation->done_) continue;
+        // Destroyed here, while `operation` still holds the operation they may hold.
+        const std::vector<Listener> dropped = std::exchange(operation->listeners_, {});
     }
 }
 

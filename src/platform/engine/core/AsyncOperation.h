@@ -35,6 +35,11 @@ public:
     // waiting when the engine ends is dropped.
     static void RunNextFrame(std::function<void()> work);
 
+    // Called by the engine when it ends: an operation still waiting then never finishes, so its
+    // listeners are let go. A listener often holds its own operation (or what holds it), and
+    // would otherwise keep both alive for good.
+    static void AbandonAll();
+
 protected:
     AsyncOperation() = default;
 

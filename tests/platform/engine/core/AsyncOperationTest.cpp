@@ -1,5 +1,8 @@
 #include "platform/engine/core/AsyncOperation.h"
 
+#include "platform/engine/core/Application.h"
+#include "platform/engine/core/Clock.h"
+
 #include "platform/tasks/Task.h"
 #include "platform/tasks/Until.h"
 #include "support/EngineFixture.h"
@@ -78,6 +81,33 @@ TEST_F(AsyncOperationTest, TasksAwaitOperations) {
     operation->Finish();
     RunFrames(1);
     EXPECT_TRUE(resumed);
+}
+
+// A listener that holds its own operation (an asset request's does, to answer with it) makes a
+// cycle that only the operation's end breaks. When the engine ends first, the operation never
+// finishes: the engine lets its listeners go, and the operation with them. One that finished, or
+// whose listener holds nothing of it, is left as it is.
+TEST(AsyncOperationEndTest, TheEngineLetsGoOfTheListenersOfOperationsLeftWaiting) {
+    std::weak_ptr<ManualOperation> waiting;
+    std::weak_ptr<ManualOperation> finished;
+    auto kept = std::make_shared<ManualOperation>();
+    bool keptHeard = false;
+    {
+        engine::Application app(std::make_shared<engine::ManualClock>());
+        auto operation = std::make_shared<ManualOperation>();
+        operation->OnCompleted([operation] {});
+        waiting = operation;
+        auto done = std::make_shared<ManualOperation>();
+        done->OnCompleted([done] {});
+        done->Finish();
+        finished = done;
+        kept->OnCompleted([&keptHeard] { keptHeard = true; });
+        kept->Finish();
+        EXPECT_TRUE(keptHeard);
+        EXPECT_FALSE(waiting.expired()) << "held by its own listener while the engine runs";
+    }
+    EXPECT_TRUE(waiting.expired());
+    EXPECT_TRUE(finished.expired());
 }
 
 }  // namespace
