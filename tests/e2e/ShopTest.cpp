@@ -228,7 +228,9 @@ TEST_P(ShopOfferTest, BuysTheOfferAndShowsItsReward) {
     const json::Value player = StoredPlayer();
     EXPECT_EQ(Currency(player, "currency1"), 1000 + c.diamonds);
     EXPECT_EQ(Currency(player, "currency2"), 5000 + c.coins);
-    if (c.card != 0) EXPECT_TRUE(HoldsCard(player, c.card)) << json::Dump(player["cards"]);
+    if (c.card != 0) {
+        EXPECT_TRUE(HoldsCard(player, c.card)) << json::Dump(player["cards"]);
+    }
     EXPECT_FALSE(Shows(run.out, "ChestReward")) << run.out;
     ExpectCountersShowTheRecord(run.out);
     EXPECT_TRUE(Unlocked(run.out, ItemPath("Chests", "ChestShopItem", "PriceBtn"))) << run.out;
