@@ -179,15 +179,21 @@ public:
                            std::function<void(const BattleBetResponse&)> callback);
     bool CheckPrice(const Price& price, std::string& currencyId) const;
     void PayPrice(const Price& price);
+    // Gives back a price paid for a purchase that failed.
+    void ReturnPrice(const Price& price);
+    // `onFailure` runs instead of `onDone` when the purchase fails.
     void ShopBuy(
         std::int32_t shopId, std::int32_t count,
         std::function<void(std::int32_t, const ShopBuyResponse&, const std::vector<ResponseDrop>&)>
-            onDone);
+            onDone,
+        std::function<void()> onFailure = nullptr);
     void ModifierDestroy(std::int32_t modifierId, std::int32_t destroyCount,
                          std::function<void(const ModifierDestroyResponse&)> callback);
+    // `onFailure` runs when the chest did not open (refused or lost on the way).
     void GetQuestWeekReward(std::int32_t index,
                             std::function<void(const std::vector<ResponseDrop>&)> drop,
-                            std::function<void()> onDone);
+                            std::function<void()> onDone,
+                            std::function<void()> onFailure = nullptr);
     void GetQuestWeekQuestReward(std::int32_t questId, std::function<void()> onDone);
     // Tells the server that the player watched the advert of a weekly quest (the week's quest
     // changes come with the answer); onDone after the answer.

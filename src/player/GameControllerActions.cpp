@@ -442,18 +442,30 @@ void GameController::PayPrice(const Price& price) {
     _moneyController->SyncData();
 }
 
+void GameController::ReturnPrice(const Price& price) {
+    if (!_moneyController) return;
+    _moneyController->ChangeData("currency1", price.Currency1.value);
+    _moneyController->ChangeData("currency2", price.Currency2.value);
+    _moneyController->SyncData();
+}
+
 void GameController::ShopBuy(
     std::int32_t shopId, std::int32_t count,
     std::function<void(std::int32_t, const ShopBuyResponse&, const std::vector<ResponseDrop>&)>
-        onDone) {
+        onDone,
+    std::function<void()> onFailure) {
     auto* requests = Requests();
     if (!requests) return;
-    requests->ShopBuyRequest(shopId, count,
-                             [alive = std::weak_ptr<int>(_alive), onDone = std::move(onDone)](
-                                 std::int32_t id, const ShopBuyResponse& a,
-                                 const std::optional<std::vector<ResponseDrop>>& drop) {
-                                 if (!alive.expired() && onDone) onDone(id, a, OrEmpty(drop));
-                             });
+    const std::weak_ptr<int> alive = _alive;
+    requests->ShopBuyRequest(
+        shopId, count,
+        [alive, onDone = std::move(onDone)](std::int32_t id, const ShopBuyResponse& a,
+                                            const std::optional<std::vector<ResponseDrop>>& drop) {
+            if (!alive.expired() && onDone) onDone(id, a, OrEmpty(drop));
+        },
+        [alive, onFailure = std::move(onFailure)] {
+            if (!alive.expired() && onFailure) onFailure();
+        });
 }
 
 void GameController::ModifierDestroy(std::int32_t modifierId, std::int32_t destroyCount,
@@ -476,11 +488,15 @@ void GameController::LogQuestReward(std::int32_t place, std::int32_t step,
 
 void GameController::GetQuestWeekReward(std::int32_t index,
                                         std::function<void(const std::vector<ResponseDrop>&)> drop,
-                                        std::function<void()> onDone) {
+                                        std::function<void()> onDone,
+                                        std::function<void()> onFailure) {
     auto* requests = Requests();
     if (!requests) return;
     requests->QuestWeekRewardRequest(
-        index, nullptr,
+        index,
+        [alive = std::weak_ptr<int>(_alive), onFailure = std::move(onFailure)] {
+            if (!alive.expired() && onFailure) onFailure();
+        },
         [this, alive = std::weak_ptr<int>(_alive), index, drop = std::move(drop),
          onDone = std::move(onDone)](const QuestWeekRewardResponse& a) {
             if (alive.expired()) return;

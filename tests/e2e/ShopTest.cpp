@@ -167,6 +167,133 @@ INSTANTIATE_TEST_SUITE_P(
             "Modifier", ScrollToTheEnd(), "Modifiers", "ModifierShopItem", "BuyBtn", {7, 8}, ""}),
     [](const ::testing::TestParamInfo<BuyCase>& info) { return info.param.name; });
 
+// ---- Special offers ----------------------------------------------------------------------------
+
+struct OfferCase {
+    const char* name;
+    const char* item;
+    // The store's outcome, or none for an offer bought with game currency ("shop.buy").
+    const char* paymentView;
+    std::int64_t diamonds;
+    std::int64_t coins;
+    // A card the offer grants (0 for none).
+    std::int32_t card;
+    bool severalRewards;
+};
+
+void PrintTo(const OfferCase& c, std::ostream* os) { *os << c.name; }
+
+// Whether the stored player holds a card of that library id (in the collection, or burning
+// while no slot is free).
+bool HoldsCard(const json::Value& player, std::int32_t libId) {
+    for (const char* list : {"cards", "tempCards"}) {
+        for (const auto& card : player.value(list, json::Value::array())) {
+            if (card.value("libId", 0) == libId) return true;
+        }
+    }
+    return false;
+}
+
+class ShopOfferTest : public ShopTest, public ::testing::WithParamInterface<OfferCase> {
+protected:
+    void SetUp() override {
+        SessionTest::SetUp();
+        // At level 2 the timed offer runs too: the row holds all four kinds of offer.
+        UseServerFixtures([](json::Value& fixtures) {
+            fixtures["rewards"] = json::Value::array();
+            fixtures["events"] = json::Value::array();
+            fixtures["newPlayer"]["currency"] = {{"currency1", 1000}, {"currency2", 5000}};
+            fixtures["newPlayer"]["level"] = 2;
+        });
+    }
+};
+
+// Every kind of special offer shares the row on screen and is bought by a tap on its buy
+// button: the purchase is sent once, the stored player credited, the reward window closed, and
+// the shop reacts again with the counters showing the record.
+TEST_P(ShopOfferTest, BuysTheOfferAndShowsItsReward) {
+    const OfferCase& c = GetParam();
+    const bool store = c.paymentView != nullptr;
+    const std::string take =
+        std::string(TakeTheRewards) + (c.severalRewards ? CloseTheSummary : "");
+    std::vector<std::string> extra;
+    if (store) extra = {"--payment-view", c.paymentView};
+    const auto run =
+        RunClient("offer", ToTheShop() + Tap("SpecialOffers", c.item, "BuyBtn") + take, extra);
+    ASSERT_EQ(run.status, 0) << run.err << run.out;
+    EXPECT_TRUE(CleanLog(run.err));
+
+    EXPECT_EQ(Count("billing.complete"), store ? 1u : 0u);
+    EXPECT_EQ(Count("shop.buy"), store ? 0u : 1u);
+    const json::Value player = StoredPlayer();
+    EXPECT_EQ(Currency(player, "currency1"), 1000 + c.diamonds);
+    EXPECT_EQ(Currency(player, "currency2"), 5000 + c.coins);
+    if (c.card != 0) {
+        EXPECT_TRUE(HoldsCard(player, c.card)) << json::Dump(player["cards"]);
+    }
+    EXPECT_FALSE(Shows(run.out, "ChestReward")) << run.out;
+    ExpectCountersShowTheRecord(run.out);
+    EXPECT_TRUE(Unlocked(run.out, ItemPath("Chests", "ChestShopItem", "PriceBtn"))) << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Offers, ShopOfferTest,
+    ::testing::Values(OfferCase{"Special", "OfferShopItem", "paid", 200, 2000, 0, true},
+                      OfferCase{"Style", "StyleOfferShopItem", "paid", 100, 0, 0, true},
+                      OfferCase{"Timed", "TempOfferShopItem", nullptr, -90, 0, 402, true},
+                      OfferCase{"ReadyCharacter", "ReadyCharOfferShopItem", "paid", 0, 0, 501,
+                                false}),
+    [](const ::testing::TestParamInfo<OfferCase>& info) { return info.param.name; });
+
+// ---- Failures ----------------------------------------------------------------------------------
+
+// The advert gift cannot be taken yet: the tap is refused, nothing is sent or credited, and the
+// shop reacts again.
+TEST_F(ShopTest, TheAdvertGiftIsRefusedAndTheShopReactsAgain) {
+    const std::string tap = ScrollALittle() + "click App/Canvas/" +
+                            ItemPath("FreeOffers", "AdsShopItem", "AdvBtn") + "\nwait 2\n";
+    const auto run = RunClient("advert", ToTheShop() + tap);
+    ASSERT_EQ(run.status, 0) << run.err << run.out;
+    EXPECT_TRUE(CleanLog(run.err, {"not implemented: OnAdsGiftClicked"}));
+    EXPECT_NE(run.err.find("not implemented: OnAdsGiftClicked"), std::string::npos) << "refused";
+    EXPECT_EQ(Count("shop.buy"), 0u);
+    EXPECT_EQ(Currency(StoredPlayer(), "currency1"), 1000);
+    EXPECT_EQ(Currency(StoredPlayer(), "currency2"), 5000);
+    ExpectCountersShowTheRecord(run.out);
+    EXPECT_TRUE(Unlocked(run.out, ItemPath("Chests", "ChestShopItem", "PriceBtn"))) << run.out;
+}
+
+class FailedPurchaseTest : public ShopTest, public ::testing::WithParamInterface<BuyCase> {};
+
+// A purchase the server fails ("shop.buy" answers an error): it is sent once, nothing is
+// credited, the price paid on screen comes back, a free gift stays to be taken, and the shop
+// reacts again.
+TEST_P(FailedPurchaseTest, CreditsNothingAndTheShopReactsAgain) {
+    const BuyCase& c = GetParam();
+    server->SetFaults({{"shop.buy", "code:5"}});
+    const auto run =
+        RunClient("failed", ToTheShop() + c.scroll + Tap(c.section, c.item, c.button) + "wait 5\n");
+    ASSERT_EQ(run.status, 0) << run.err << run.out;
+    EXPECT_TRUE(CleanLog(run.err, {"shop.buy"}));
+    EXPECT_EQ(Count("shop.buy"), 1u) << "sent once";
+    EXPECT_EQ(Count("questWeek.buyChest") + Count("questWeek.freeShop"), 0u);
+    const json::Value player = StoredPlayer();
+    EXPECT_EQ(Currency(player, "currency1"), 1000);
+    EXPECT_EQ(Currency(player, "currency2"), 5000);
+    ExpectCountersShowTheRecord(run.out);
+    EXPECT_FALSE(Shows(run.out, "ChestReward"));
+    EXPECT_TRUE(Unlocked(run.out, ItemPath(c.section, c.item, c.button))) << run.out;
+    EXPECT_FALSE(Shows(run.out, ItemPath(c.section, c.item, "Collected"))) << "still to take";
+}
+
+// The cases' records: the chest and the free gift, with their follow-ups never sent.
+INSTANTIATE_TEST_SUITE_P(
+    Failures, FailedPurchaseTest,
+    ::testing::Values(
+        BuyCase{"Chest", None, "Chests", "ChestShopItem", "PriceBtn", {1}, ""},
+        BuyCase{"FreeGift", ScrollALittle(), "FreeOffers", "AdsShopItem", "TextBtn", {10}, ""}),
+    [](const ::testing::TestParamInfo<BuyCase>& info) { return info.param.name; });
+
 // ---- Store purchases ---------------------------------------------------------------------------
 
 constexpr const char* BuyADiamondPack = "Diamonds";
@@ -187,13 +314,13 @@ class StorePurchaseOutcomeTest : public ShopTest,
                                  public ::testing::WithParamInterface<StoreCase> {};
 
 // A diamond pack bought in the store: a paid one is confirmed by the server once and its reward
-// shown; a cancelled or failed one ends in the cancel notice; one the platform settles later
-// ends in the pending notice. Only the paid one credits anything.
+// shown; a cancelled, failed or never settled one ends in the cancel notice; one the platform
+// settles later ends in the pending notice. Only the paid one credits anything.
 TEST_P(StorePurchaseOutcomeTest, EndsAsThePlatformReports) {
     const StoreCase& c = GetParam();
     const std::string tap = ScrollToTheEnd() + Tap(BuyADiamondPack, "DiamondsShopItem", "BuyBtn");
     const std::string end =
-        c.window != nullptr ? "wait-active App/Canvas/" + std::string(c.window) + " 30\nwait 1\n" +
+        c.window != nullptr ? "wait-active App/Canvas/" + std::string(c.window) + " 90\nwait 1\n" +
                                   "click App/Canvas/" + c.window + "/" + c.close + "\nwait 2\n"
                             : std::string(TakeTheRewards);
     const auto run = RunClient("store", ToTheShop() + tap + end, {"--payment-view", c.paymentView});
@@ -221,7 +348,10 @@ INSTANTIATE_TEST_SUITE_P(
     Outcomes, StorePurchaseOutcomeTest,
     ::testing::Values(StoreCase{"Paid", "paid", nullptr, nullptr, true},
                       StoreCase{"Cancelled", "cancelled", "BuyCancelAlert", "Btn", false},
-                      StoreCase{"Failed", "failed", "BuyCancelAlert", "Btn", false}),
+                      StoreCase{"Failed", "failed", "BuyCancelAlert", "Btn", false},
+                      // A payment view the player leaves open has no outcome: after a minute
+                      // the purchase ends as a failed one does.
+                      StoreCase{"LeftOpen", "pending", "BuyCancelAlert", "Btn", false}),
     [](const ::testing::TestParamInfo<StoreCase>& info) { return info.param.name; });
 
 // A payment the platform settles later: the server answers "pending", the pending notice opens

@@ -4,8 +4,8 @@
 #include "content/drops/PriceData.h"
 #include "content/library/LibrariesData.h"
 #include "content/library/RateUsWindowLibrary.h"
-#include "platform/json/FieldSerializer.h"
 #include "content/library/ShopLibrary.h"
+#include "platform/json/FieldSerializer.h"
 #include "server/responses/CharDestroyResponse.h"
 #include "server/responses/NewsCompleteResponse.h"
 #include "server/responses/ShopBuyResponse.h"
@@ -394,6 +394,37 @@ TEST_F(GameControllerActionsTest, AShopBuyCreditsAtOnceAndFliesWhenTheShopAsks) 
     EXPECT_TRUE(hud->flights.empty());
     game->ShowFakeDrop(EDropPlace::RequestShopBuy);
     EXPECT_EQ(money->GetFakeCount("currency2"), 140);
+}
+
+// A purchase the server does not grant runs the failure callback, never the answer's; the
+// price given back restores what PayPrice took.
+TEST_F(GameControllerActionsTest, AFailedShopBuyReportsItsFailureAndThePriceComesBack) {
+    for (const auto& fault : Faults()) {
+        SCOPED_TRACE(fault.name);
+        game.reset();
+        SetCurrencies(10, 100);
+        MakeGame();
+        Handle("shop.buy", fault.reply());
+        Price price;
+        price.Currency1.value = 4;
+        game->PayPrice(price);
+        bool answered = false;
+        int failed = 0;
+        game->ShopBuy(
+            7, 1,
+            [&](std::int32_t, const ShopBuyResponse&, const std::vector<ResponseDrop>&) {
+                answered = true;
+            },
+            [&] { ++failed; });
+        ASSERT_TRUE(RunUntil([&] { return failed > 0; }));
+        Settle();
+        EXPECT_FALSE(answered);
+        EXPECT_EQ(failed, 1);
+        EXPECT_EQ(money->GetCount("currency1"), 6);
+        game->ReturnPrice(price);
+        EXPECT_EQ(money->GetCount("currency1"), 10);
+        EXPECT_EQ(money->GetFakeCount("currency1"), 10) << "the HUD follows";
+    }
 }
 
 // ---- Quests ----

@@ -291,10 +291,12 @@ public:
                                            const std::string& generationId,
                                            Callback<TutorialSelectModificationResponse> callback);
     void TutorialFinishBetsRequest();
+    // `onFailure` runs when the purchase fails (refused, malformed or lost on the way).
     void ShopBuyRequest(std::int32_t shopId, std::int32_t count,
                         std::function<void(std::int32_t, const ShopBuyResponse&,
                                            const std::optional<std::vector<ResponseDrop>>&)>
-                            callback);
+                            callback,
+                        std::function<void()> onFailure = nullptr);
     void ModifierDestroyRequest(std::int32_t modifierId, std::int32_t destroyCount,
                                 Callback<ModifierDestroyResponse> callback);
     void NewsCompleteRequest(const std::vector<std::int32_t>& newsIds,

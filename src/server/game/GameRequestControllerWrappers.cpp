@@ -581,14 +581,17 @@ void GameRequestController::ShopBuyRequest(
     std::int32_t shopId, std::int32_t count,
     std::function<void(std::int32_t, const ShopBuyResponse&,
                        const std::optional<std::vector<ResponseDrop>>&)>
-        callback) {
-    OnAnswer(::kestrune::ShopBuyRequest::Send(shopId, count), _alive,
-             [this, shopId, callback = std::move(callback)](const ShopBuyResponse& a) {
-                 HandleShopPurchase(a.user);
-                 HandleDrops(a.drop, EDropPlace::RequestShopBuy);
-                 HandleEvents(a.events, true, true);
-                 if (callback) callback(shopId, a, a.drop);
-             });
+        callback,
+    std::function<void()> onFailure) {
+    OnAnswer(
+        ::kestrune::ShopBuyRequest::Send(shopId, count), _alive,
+        [this, shopId, callback = std::move(callback)](const ShopBuyResponse& a) {
+            HandleShopPurchase(a.user);
+            HandleDrops(a.drop, EDropPlace::RequestShopBuy);
+            HandleEvents(a.events, true, true);
+            if (callback) callback(shopId, a, a.drop);
+        },
+        std::move(onFailure));
 }
 
 void GameRequestController::QuestWeekRewardRequest(std::int32_t index,

@@ -115,8 +115,7 @@ void AdsShopItem::SetCollected(bool isCollected) {
     }
 }
 
-void AdsShopItem::SetDrop(const std::vector<DropData>& drop,
-                          const std::vector<Drop>& randomDrop) {
+void AdsShopItem::SetDrop(const std::vector<DropData>& drop, const std::vector<Drop>& randomDrop) {
     _chestBubble->Load(drop, randomDrop, UiFactory);
 }
 
@@ -142,7 +141,8 @@ void AdsShopItem::RemoveListener() {
 
 void AdsShopItem::OnClick() {
     ShopBaseItem::OnClick();
-    if (_onAdvButtonLog) _onAdvButtonLog();
+    // A refused click unlocks the item at once and stops its busy indicator: no press then.
+    if (_onAdvButtonLog && IsTrobberPlay()) _onAdvButtonLog();
 }
 
 void AdsShopItem::Lock() {

@@ -49,9 +49,8 @@ void ChestsProgressPanel::Load(std::shared_ptr<UiFactory> uiFactory,
     _windowsManager = windowsManager;
     _gameController = gameController;
     _dailyQuestsController = dailyQuestsController;
-    _pointsDrop =
-        _dailyQuestsController != nullptr ? _dailyQuestsController->GetPointsDrop()
-                                          : std::vector<QuestWeekLibItem::PointsDrop>{};
+    _pointsDrop = _dailyQuestsController != nullptr ? _dailyQuestsController->GetPointsDrop()
+                                                    : std::vector<QuestWeekLibItem::PointsDrop>{};
     if (!_pointsDrop.empty()) {
         const QuestWeekLibItem::PointsDrop& last = _pointsDrop.back();
         float width = 0.0f;
@@ -94,8 +93,8 @@ void ChestsProgressPanel::Load(std::shared_ptr<UiFactory> uiFactory,
     }
     UpdateProgress();
     if (_dailyQuestsController != nullptr)
-        _changed = _dailyQuestsController->OnInternalDataChanged().Subscribe(
-            [this] { UpdateProgress(); });
+        _changed =
+            _dailyQuestsController->OnInternalDataChanged().Subscribe([this] { UpdateProgress(); });
 }
 
 ChestItem::EChestState ChestsProgressPanel::GetChestState(std::int32_t index) const {
@@ -115,8 +114,8 @@ void ChestsProgressPanel::UpdateProgress() {
     if (_progressTween) _progressTween->Kill();
     _progressTween = nullptr;
     if (_progressbar)
-        _progressTween = tween::DOValue(_progressbar.get(),
-                                        static_cast<float>(points) / ScaleCoef, 0.1f, false);
+        _progressTween =
+            tween::DOValue(_progressbar.get(), static_cast<float>(points) / ScaleCoef, 0.1f, false);
     UpdateChestVisual();
     const engine::Ref<ChestsProgressPanel> self(this);
     TryOpenNextChest([self] {
@@ -141,7 +140,7 @@ ChestItem* ChestsProgressPanel::ChestAt(std::int32_t index) const {
 }
 
 void ChestsProgressPanel::TryOpenNextChest(std::function<void()> onDone) {
-    if (_dailyQuestsController == nullptr || _gameController == nullptr) return;
+    if (_dailyQuestsController == nullptr || _gameController == nullptr || _openingChest) return;
     const std::int32_t index = _dailyQuestsController->GetLastOpenedChest() + 1;
     if (index > static_cast<std::int32_t>(_chests.size())) return;
     if (index >= static_cast<std::int32_t>(_pointsDrop.size())) return;
@@ -149,14 +148,22 @@ void ChestsProgressPanel::TryOpenNextChest(std::function<void()> onDone) {
     const std::int32_t boxType = _pointsDrop[index].type;
     // The reward may come after the page has gone: only the windows are reached then.
     IChestRewardWindows* windows = _windowsManager;
+    const engine::Ref<ChestsProgressPanel> self(this);
+    _openingChest = true;
     _gameController->GetQuestWeekReward(
         index,
-        [windows, boxType, onDone = std::move(onDone)](const std::vector<ResponseDrop>& drops) {
+        [self, windows, boxType,
+         onDone = std::move(onDone)](const std::vector<ResponseDrop>& drops) {
+            if (self) self->_openingChest = false;
             auto reward = std::make_shared<kestrune::Drops>();
             reward->LoadFromServer(drops);
             if (windows != nullptr) windows->ShowChestReward(reward, boxType, onDone, false);
         },
-        nullptr);
+        nullptr,
+        [self] {
+            // Not opened: the next change of the week asks again.
+            if (self) self->_openingChest = false;
+        });
 }
 
 void ChestsProgressPanel::OnChestClick(ChestItem& chest) {

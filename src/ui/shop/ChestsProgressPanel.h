@@ -90,6 +90,8 @@ private:
     std::vector<engine::Ref<ChestItem>> _chests;
     vornhald::Subscription _changed;
     std::shared_ptr<tween::Tween> _progressTween;
+    // A chest's opening is on its way to the server: no other is asked for until it ends.
+    bool _openingChest = false;
 };
 
 }  // namespace kestrune::ui

@@ -11,9 +11,11 @@ QuestGameController::QuestGameController(std::shared_ptr<kestrune::GameControlle
 
 void QuestGameController::GetQuestWeekReward(
     std::int32_t index, std::function<void(const std::vector<ResponseDrop>&)> drop,
-    std::function<void()> onDone) {
-    if (_gameController)
-        _gameController->GetQuestWeekReward(index, std::move(drop), std::move(onDone));
+    std::function<void()> onDone, std::function<void()> onFailure) {
+    if (_gameController) {
+        _gameController->GetQuestWeekReward(index, std::move(drop), std::move(onDone),
+                                            std::move(onFailure));
+    }
 }
 
 void QuestGameController::GetQuestWeekQuestReward(std::int32_t questId,

@@ -18,7 +18,7 @@ public:
 
     void GetQuestWeekReward(std::int32_t index,
                             std::function<void(const std::vector<ResponseDrop>&)> drop,
-                            std::function<void()> onDone) override;
+                            std::function<void()> onDone, std::function<void()> onFailure) override;
     void GetQuestWeekQuestReward(std::int32_t questId, std::function<void()> onDone) override;
     void GetFixedQuestQuestReward(std::int32_t questId, std::function<void()> onDone) override;
     bool CheckPrice(const Price& price, std::string& currencyId) const override;

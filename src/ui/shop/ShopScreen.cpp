@@ -32,6 +32,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/engine/ui/layout/HorizontalLayoutGroup.h"
 #include "platform/engine/ui/layout/LayoutRebuilder.h"
 #include "platform/tween/Sequence.h"
 #include "player/BankOffersController.h"
@@ -62,7 +63,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -88,6 +88,11 @@ constexpr int kBankStyleOffer = 8;
 constexpr int kBankReadyCharOffer = 9;
 
 constexpr const char* kAdvPlace = "shop_freeItems";
+// How long a store purchase may go without an outcome before it ends as a failed one, in
+// seconds of real time: long enough for a person in the store's payment view.
+constexpr float kStorePurchaseTimeoutSeconds = 60.0f;
+// The special offers' scale when the row has room to spare.
+constexpr float kMostOfferScale = 0.6f;
 
 template <class Library>
 std::shared_ptr<const vornhald::library::BaseLibItem> Shared(std::int32_t id) {
@@ -261,6 +266,29 @@ void ShopScreen::LoadOffers() {
     LoadBankOffers<StyleOfferShopItem>(_styleOfferItem, style);
     LoadTempOffers();
     LoadReadyCharOffers();
+    FitSpecialOffers();
+}
+
+void ShopScreen::FitSpecialOffers() {
+    auto* place = dynamic_cast<engine::RectTransform*>(_specialOffers.place.get());
+    if (place == nullptr) return;
+    float widths = 0.0f;
+    std::vector<engine::RectTransform*> offers;
+    // This load's items only: those of the last one leave the place at the end of the frame.
+    for (const auto& item : _items) {
+        auto* offer = item ? dynamic_cast<engine::RectTransform*>(item->transform()) : nullptr;
+        if (offer == nullptr || offer->parent() != place) continue;
+        offers.push_back(offer);
+        widths += offer->sizeDelta().x;
+    }
+    if (offers.empty() || widths <= 0.0f) return;
+    // The row shares the page's width: every offer at one scale, none larger than the most a
+    // single offer shows at, so that all of them and their buy buttons stay on screen.
+    const auto* group = place->gameObject()->GetComponent<engine::HorizontalLayoutGroup>();
+    const float spacing = group != nullptr ? group->spacing() : 0.0f;
+    const float room = place->rect().width - spacing * static_cast<float>(offers.size() - 1);
+    const float scale = std::min(kMostOfferScale, room / widths);
+    for (engine::RectTransform* offer : offers) offer->SetLocalScale({scale, scale, 1.0f});
 }
 
 void ShopScreen::EnableSpecialOfferContent() {
@@ -277,10 +305,12 @@ void ShopScreen::LoadBankOffers(const std::shared_ptr<engine::Prefab>& itemTempl
         if (item == nullptr) continue;
         EnableSpecialOfferContent();
         if (_purchasesService) {
-            item->SetPrice(_purchasesService->GetStoreLocalizedPrice(*record),
-                           static_cast<float>(_purchasesService->GetStoreLocalizedPriceNumber(*record)));
+            item->SetPrice(
+                _purchasesService->GetStoreLocalizedPrice(*record),
+                static_cast<float>(_purchasesService->GetStoreLocalizedPriceNumber(*record)));
         }
-        item->SetCollected(_bankOffersController && _bankOffersController->CheckCollected(record->id));
+        item->SetCollected(_bankOffersController &&
+                           _bankOffersController->CheckCollected(record->id));
         Log(ShowOfferBankEvent(PlaceName(), *record, _playerController.get(),
                                _settingsController.get()));
     }
@@ -294,7 +324,8 @@ void ShopScreen::LoadTempOffers() {
         _tempOfferItem, _specialOffers, record, [this, lifetime](TempOfferShopItem& view) {
             view.Preload(WindowsManager.get(), _shopOffersController.get(),
                          [lifetime](const ShopLibItem& libItem) {
-                             if (auto screen = lifetime.lock()) (*screen)->TryPayFromOutside(libItem);
+                             if (auto screen = lifetime.lock())
+                                 (*screen)->TryPayFromOutside(libItem);
                          });
         });
     if (item == nullptr) return;
@@ -309,14 +340,14 @@ void ShopScreen::LoadReadyCharOffers() {
     if (!_readyCharOffersController || !_readyCharOffersController->IsActive()) return;
     const auto record = _readyCharOffersController->CurrentBankLibItem();
     auto* item = Create<ReadyCharOfferShopItem>(
-        _readyCharOfferItem, _specialOffers, record, [this](ReadyCharOfferShopItem& view) {
-            view.Preload(_readyCharOffersController.get());
-        });
+        _readyCharOfferItem, _specialOffers, record,
+        [this](ReadyCharOfferShopItem& view) { view.Preload(_readyCharOffersController.get()); });
     if (item == nullptr) return;
     EnableSpecialOfferContent();
     if (_purchasesService) {
-        item->SetPrice(_purchasesService->GetStoreLocalizedPrice(*record),
-                       static_cast<float>(_purchasesService->GetStoreLocalizedPriceNumber(*record)));
+        item->SetPrice(
+            _purchasesService->GetStoreLocalizedPrice(*record),
+            static_cast<float>(_purchasesService->GetStoreLocalizedPriceNumber(*record)));
     }
     Log(ShowOfferBankEvent(PlaceName(), *record, _playerController.get(),
                            _settingsController.get()));
@@ -326,10 +357,12 @@ void ShopScreen::LoadChests() {
     auto* targeting = _targetingService.get();
     const bool a = Passes(targeting, ShopTypeRules(kShopChests));
     const bool b = Passes(targeting, BankTypeRules(kBankChests));
-    const std::vector<std::int32_t> shopIds =
-        _shopScreenController ? _shopScreenController->GetChestShopIds() : std::vector<std::int32_t>{};
-    const std::vector<std::int32_t> bankIds =
-        _shopScreenController ? _shopScreenController->GetChestBankIds() : std::vector<std::int32_t>{};
+    const std::vector<std::int32_t> shopIds = _shopScreenController
+                                                  ? _shopScreenController->GetChestShopIds()
+                                                  : std::vector<std::int32_t>{};
+    const std::vector<std::int32_t> bankIds = _shopScreenController
+                                                  ? _shopScreenController->GetChestBankIds()
+                                                  : std::vector<std::int32_t>{};
     const bool shown = (a || b) && (!shopIds.empty() || !bankIds.empty());
     SetSection(_chests, shown, TextOr(&LocaleLibData::Screens::Shop::chestTitle));
     if (!shown) return;
@@ -368,14 +401,17 @@ void ShopScreen::LoadFreeOffers() {
     SetSection(_freeOffers, shown, TextOr(&LocaleLibData::Screens::Shop::freeOffersTitle));
     if (!shown) return;
     for (const ShopLibItem* record : free) {
-        auto* item = Create<AdsShopItem>(_freeOfferItem, _freeOffers, Shared<ShopLibrary>(record->id));
+        auto* item =
+            Create<AdsShopItem>(_freeOfferItem, _freeOffers, Shared<ShopLibrary>(record->id));
         if (item == nullptr) continue;
         item->SetFree();
-        item->SetCollected(_freeOffersController && _freeOffersController->CheckCollected(record->id));
+        item->SetCollected(_freeOffersController &&
+                           _freeOffersController->CheckCollected(record->id));
         item->SetDrop(record->drop, record->randomDrop);
     }
     for (const ShopLibItem* record : adverts) {
-        auto* item = Create<AdsShopItem>(_freeOfferItem, _freeOffers, Shared<ShopLibrary>(record->id));
+        auto* item =
+            Create<AdsShopItem>(_freeOfferItem, _freeOffers, Shared<ShopLibrary>(record->id));
         if (item == nullptr) continue;
         const std::weak_ptr<ShopScreen*> lifetime = _lifetime;
         item->SetAdv([lifetime] {
@@ -385,7 +421,8 @@ void ShopScreen::LoadFreeOffers() {
                                           (*screen)->_playerController.get(),
                                           (*screen)->_settingsController.get()));
         });
-        item->SetCollected(_freeOffersController && _freeOffersController->CheckCollected(record->id));
+        item->SetCollected(_freeOffersController &&
+                           _freeOffersController->CheckCollected(record->id));
         item->SetDrop(record->drop, record->randomDrop);
         Log(AdvButtonEvent(AdvButtonStatus::Available, kAdvPlace, _playerController.get(),
                            _settingsController.get()));
@@ -470,7 +507,8 @@ void ShopScreen::UpdateTimers() {
             section.timer->gameObject()->SetActive(remaining > 0);
             if (remaining > 0) {
                 section.timer->SetText(ReplaceTime(
-                    format, TimeUtil::SecondsToTime(std::max(remaining, 0), false, true, true, true)));
+                    format,
+                    TimeUtil::SecondsToTime(std::max(remaining, 0), false, true, true, true)));
             }
         };
         show(_chests, _shopScreenController->GetChestUpdateRemainingTime());
@@ -547,9 +585,8 @@ void ShopScreen::OnScreenActivate() {
 void ShopScreen::AttachListeners() {
     for (const auto& item : _items) {
         if (!item) continue;
-        item->AddListener([this](const vornhald::library::BaseLibItem& libItem) {
-            OnItemClick(libItem);
-        });
+        item->AddListener(
+            [this](const vornhald::library::BaseLibItem& libItem) { OnItemClick(libItem); });
         _iconSubscriptions.push_back(item->IconButtonClick.Subscribe(
             [this](const vornhald::library::BaseLibItem& libItem) { OnIconButtonClick(libItem); }));
     }
@@ -566,7 +603,8 @@ void ShopScreen::DetachListeners() {
         if (item) item->RemoveListener();
     }
     _iconSubscriptions.clear();
-    if (_scrollRect && _listeningToScroll) _scrollRect->onValueChanged().RemoveListener(_scrollHandle);
+    if (_scrollRect && _listeningToScroll)
+        _scrollRect->onValueChanged().RemoveListener(_scrollHandle);
     _listeningToScroll = false;
     if (_updateTimersTween) _updateTimersTween->Kill();
     _updateTimersTween = nullptr;
@@ -615,9 +653,14 @@ void ShopScreen::OnItemClick(const vornhald::library::BaseLibItem& libItem) {
         if (!_lastBankLibItem) _lastBankLibItem = std::make_shared<BankLibItem>(*bank);
         if (_purchasesService) {
             const std::weak_ptr<ShopScreen*> lifetime = _lifetime;
-            _purchasesService->InitiatePurchase(*bank, [lifetime](const PaymentResult& result) {
-                if (auto screen = lifetime.lock()) (*screen)->OnPurchaseComplete(result);
-            });
+            const std::shared_ptr<BankLibItem> record = _lastBankLibItem;
+            const std::uint64_t attempt = StartStorePurchase();
+            _purchasesService->InitiatePurchase(
+                *bank, [lifetime, record, attempt](const PaymentResult& result) {
+                    if (auto screen = lifetime.lock()) {
+                        (*screen)->OnPurchaseComplete(result, record, attempt);
+                    }
+                });
         } else {
             Debug::LogError("ShopScreen: no purchases service");
         }
@@ -645,16 +688,24 @@ void ShopScreen::ShopItemBuy(const kestrune::ShopLibItem& libItem) {
 }
 
 void ShopScreen::OnFreeGiftClicked(const kestrune::ShopLibItem& libItem) {
-    if (_freeOffersController) _freeOffersController->Take(libItem.id, TimeUtil::GetCachedServerTime());
-    if (auto* item = dynamic_cast<AdsShopItem*>(ItemOf(libItem.id, false))) item->SetCollected(true);
+    // The gift counts as taken once the server has granted it (ShopBuyDone): a failed purchase
+    // leaves it to be taken again.
     TryPay(libItem);
 }
 
+void ShopScreen::OnFreeGiftTaken(const kestrune::ShopLibItem& libItem) {
+    if (_freeOffersController)
+        _freeOffersController->Take(libItem.id, TimeUtil::GetCachedServerTime());
+    if (auto* item = dynamic_cast<AdsShopItem*>(ItemOf(libItem.id, false)))
+        item->SetCollected(true);
+}
+
 void ShopScreen::OnAdsGiftClicked(const kestrune::ShopLibItem&) {
-    // Taking an advert gift does not exist yet. The refusal ends the tap's handling, so the
-    // item's press logger does not run; the engine logs it with the tap's event.
+    // Taking an advert gift does not exist yet: the tap is refused and said so in the log (an
+    // error line, not a thrown exception, so that the tap's handling ends cleanly). The items
+    // unlock at once, which tells the item that its click did not go through.
+    Debug::LogError("ShopScreen: The method or operation is not implemented: OnAdsGiftClicked");
     UnlockAllItems();
-    throw std::logic_error("The method or operation is not implemented: OnAdsGiftClicked");
 }
 
 void ShopScreen::TryPayFromOutside(const kestrune::ShopLibItem& libItem) {
@@ -669,13 +720,18 @@ void ShopScreen::TryPay(const kestrune::ShopLibItem& libItem) {
         kestrune::GameController::ShowLogShopWriteOff("showBuy", libItem.id);
         GameController->PayPrice(price);
         const std::weak_ptr<ShopScreen*> lifetime = _lifetime;
-        GameController->ShopBuy(libItem.id, 1,
-                                [lifetime](std::int32_t shopId, const ShopBuyResponse&,
-                                           const std::vector<ResponseDrop>& drops) {
-                                    if (auto screen = lifetime.lock()) {
-                                        (*screen)->ShopBuyDone(shopId, drops);
-                                    }
-                                });
+        GameController->ShopBuy(
+            libItem.id, 1,
+            [lifetime](std::int32_t shopId, const ShopBuyResponse&,
+                       const std::vector<ResponseDrop>& drops) {
+                if (auto screen = lifetime.lock()) (*screen)->ShopBuyDone(shopId, drops);
+            },
+            [lifetime, price,
+             controller = std::weak_ptr<kestrune::GameController>(GameController)] {
+                // Nothing was bought: the price comes back and the items react again.
+                if (auto game = controller.lock()) game->ReturnPrice(price);
+                if (auto screen = lifetime.lock()) (*screen)->UnlockAllItems();
+            });
         return;
     }
     if (WindowsManager) {
@@ -688,7 +744,8 @@ void ShopScreen::TryPay(const kestrune::ShopLibItem& libItem) {
     UnlockAllItems();
 }
 
-void ShopScreen::ShopBuyDone(std::int32_t shopId, const std::vector<kestrune::ResponseDrop>& drops) {
+void ShopScreen::ShopBuyDone(std::int32_t shopId,
+                             const std::vector<kestrune::ResponseDrop>& drops) {
     auto rewards = std::make_shared<kestrune::Drops>();
     rewards->LoadFromServer(drops);
     ShopLibrary* library = ShopLibrary::Instance();
@@ -698,6 +755,7 @@ void ShopScreen::ShopBuyDone(std::int32_t shopId, const std::vector<kestrune::Re
         return;
     }
     if (record->type == kShopTimedOffer) OnTempOfferBuy(*record);
+    if (record->type == kShopFreeGift) OnFreeGiftTaken(*record);
     if (auto* requests = GameRequestController::Instance()) {
         if (record->type == kShopChests) requests->QuestWeekBuyChestRequest(nullptr);
         if (record->type == kShopFreeGift) requests->QuestWeekFreeShopRequest(nullptr);
@@ -734,18 +792,53 @@ void ShopScreen::OnTempOfferBuy(const kestrune::ShopLibItem& libItem) {
     if (ShopBaseItem* item = ItemOf(libItem.id, false)) item->SetCollected(true);
 }
 
-void ShopScreen::OnPurchaseComplete(const kestrune::PaymentResult& result) {
+std::uint64_t ShopScreen::StartStorePurchase() {
+    const std::uint64_t attempt = ++_storeAttempts;
+    _openStoreAttempt = attempt;
+    if (_storePurchaseTimeout) _storePurchaseTimeout->Kill();
+    const std::weak_ptr<ShopScreen*> lifetime = _lifetime;
+    _storePurchaseTimeout = DOVirtualDbg::DelayedCall(
+        "ShopScreen.StorePurchaseTimeout", kStorePurchaseTimeoutSeconds,
+        [lifetime, attempt] {
+            if (auto screen = lifetime.lock()) (*screen)->OnStorePurchaseTimeout(attempt);
+        },
+        true);
+    return attempt;
+}
+
+bool ShopScreen::EndStorePurchase(std::uint64_t attempt) {
+    if (_openStoreAttempt != attempt) return false;
+    _openStoreAttempt = 0;
+    if (_storePurchaseTimeout) _storePurchaseTimeout->Kill();
+    _storePurchaseTimeout = nullptr;
+    return true;
+}
+
+void ShopScreen::OnStorePurchaseTimeout(std::uint64_t attempt) {
+    // The store never told how the purchase ended: it ends as a failed one does. Should the
+    // store still report a payment, OnPurchaseComplete shows and books it then.
+    if (!EndStorePurchase(attempt)) return;
+    Debug::Log("ShopScreen: the store purchase had no outcome in time");
+    if (WindowsManager) WindowsManager->ShowBuyCancelAlertWindow(nullptr);
+    UnlockAllItems();
+}
+
+void ShopScreen::OnPurchaseComplete(const kestrune::PaymentResult& result,
+                                    const std::shared_ptr<kestrune::BankLibItem>& record,
+                                    std::uint64_t attempt) {
+    const bool open = EndStorePurchase(attempt);
     if (!result.Purchase.IsSuccessStatus) {
+        // A failure after the time-out was already shown as one.
+        if (!open) return;
         if (WindowsManager) WindowsManager->ShowBuyCancelAlertWindow(nullptr);
         UnlockAllItems();
         return;
     }
-    if (!_lastBankLibItem) {
+    if (!record) {
         Debug::LogError("_lastBankLibItem = null");
-        UnlockAllItems();
+        if (_openStoreAttempt == 0) UnlockAllItems();
         return;
     }
-    const std::shared_ptr<BankLibItem> record = _lastBankLibItem;
     if (!result.Drops.empty()) {
         if (record->type == kBankStyleOffer || record->type == kBankSpecialOffer) {
             if (_bankOffersController) {
@@ -785,8 +878,9 @@ void ShopScreen::OnPurchaseComplete(const kestrune::PaymentResult& result) {
         Log(BuyBankEvent(BuyBankType::Bank_buy, PlaceName(), *record, nullptr,
                          _playerController.get(), _settingsController.get()));
     }
-    _lastBankLibItem = nullptr;
-    UnlockAllItems();
+    if (_lastBankLibItem == record) _lastBankLibItem = nullptr;
+    // A payment reported after its time-out leaves a newer purchase locked.
+    if (_openStoreAttempt == 0) UnlockAllItems();
 }
 
 ShopBaseItem* ShopScreen::ItemOf(std::int32_t recordId, bool bankRecord) const {
@@ -814,6 +908,8 @@ bool ShopScreen::CanGoBack() {
 }
 
 void ShopScreen::OnDestroy() {
+    if (_storePurchaseTimeout) _storePurchaseTimeout->Kill();
+    _storePurchaseTimeout = nullptr;
     Dispose();
     Screen::OnDestroy();
 }

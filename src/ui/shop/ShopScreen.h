@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/analytics/AnalyticsEnums.h"
-#include "core/types/Event.h"
 #include "content/drops/PriceData.h"
+#include "core/types/Event.h"
 #include "platform/engine/core/Ref.h"
 #include "ui/framework/IShopScreen.h"
 #include "ui/framework/Screen.h"
@@ -128,6 +128,8 @@ private:
                         const std::vector<kestrune::BankLibItem*>& items);
     void LoadTempOffers();
     void LoadReadyCharOffers();
+    // Scales the special offers alike so that the row fits the page's width.
+    void FitSpecialOffers();
     void LoadChests();
     void LoadFreeOffers();
     void LoadBestChoice();
@@ -146,11 +148,21 @@ private:
     void OnIconButtonClick(const vornhald::library::BaseLibItem& libItem);
     void ShopItemBuy(const kestrune::ShopLibItem& libItem);
     void OnFreeGiftClicked(const kestrune::ShopLibItem& libItem);
+    // The gift's record and item marked taken, once the server has granted it.
+    void OnFreeGiftTaken(const kestrune::ShopLibItem& libItem);
     void OnAdsGiftClicked(const kestrune::ShopLibItem& libItem);
     void TryPay(const kestrune::ShopLibItem& libItem);
     void ShopBuyDone(std::int32_t shopId, const std::vector<kestrune::ResponseDrop>& drops);
     void OnTempOfferBuy(const kestrune::ShopLibItem& libItem);
-    void OnPurchaseComplete(const kestrune::PaymentResult& result);
+    // The store's outcome of the purchase `attempt` of `record`.
+    void OnPurchaseComplete(const kestrune::PaymentResult& result,
+                            const std::shared_ptr<kestrune::BankLibItem>& record,
+                            std::uint64_t attempt);
+    // A store purchase begins: its number, and the time-out that ends it without an outcome.
+    std::uint64_t StartStorePurchase();
+    // Whether `attempt` was still waiting for its outcome; it waits no more.
+    bool EndStorePurchase(std::uint64_t attempt);
+    void OnStorePurchaseTimeout(std::uint64_t attempt);
 
     // A new item of the template under the section's place, given the factory and record, then
     // loaded; null when the template is missing.
@@ -166,11 +178,11 @@ private:
     // library gets an item of the template, then fill (when given) hands it the record and its
     // place in the section.
     template <class T, class Library>
-    void LoadRolled(Section& section, const std::shared_ptr<engine::Prefab>& itemTemplate,
-                    bool passes,
-                    std::vector<std::int32_t> (kestrune::ShopScreenController::*ids)() const,
-                    const std::string& title,
-                    const std::function<void(T&, const vornhald::library::BaseLibItem&, int)>& fill);
+    void LoadRolled(
+        Section& section, const std::shared_ptr<engine::Prefab>& itemTemplate, bool passes,
+        std::vector<std::int32_t> (kestrune::ShopScreenController::*ids)() const,
+        const std::string& title,
+        const std::function<void(T&, const vornhald::library::BaseLibItem&, int)>& fill);
     // Shows the section with its title, or hides it.
     void SetSection(Section& section, bool shown, const std::string& title);
     ShopBaseItem* ItemOf(std::int32_t recordId, bool bankRecord) const;
@@ -212,6 +224,11 @@ private:
     std::shared_ptr<kestrune::ShopScreenController> _shopScreenController;
     std::shared_ptr<kestrune::BankLibItem> _lastBankLibItem;
     std::shared_ptr<tween::Sequence> _updateTimersTween;
+    // The store purchase waiting for its outcome (0: none), the count of those begun, and the
+    // time-out of the waiting one.
+    std::uint64_t _openStoreAttempt = 0;
+    std::uint64_t _storeAttempts = 0;
+    std::shared_ptr<tween::Sequence> _storePurchaseTimeout;
     PaymantPlace _place = PaymantPlace::Manual;
     ShopAssortmentType _assortmentType = ShopAssortmentType::Default;
     std::uint64_t _scrollHandle = 0;

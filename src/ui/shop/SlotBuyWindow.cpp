@@ -119,6 +119,12 @@ void SlotBuyWindow::OnOkBtnClick() {
                     window->DetachListeners();
                     window->Hide(nullptr);
                 }
+            },
+            // The game controller runs this only while it lives.
+            [self, game = _gameController, price] {
+                // Nothing bought: the price comes back and the button reacts again.
+                game->ReturnPrice(price);
+                if (self) self->_isOkBtnClick = false;
             });
         return;
     }

@@ -54,8 +54,9 @@ TEST_F(ChestsProgressPanelTest, MarksChestsAndBarFollowTheThresholds) {
     EXPECT_FLOAT_EQ(panel->Progressbar()->maxValue(), 0.6f);
     RunFor(0.2);
     EXPECT_FLOAT_EQ(panel->Progressbar()->value(), 0.35f);
-    EXPECT_EQ(panel->transform()->Find("Points")->gameObject()->GetComponent<engine::Text>()->text(),
-              "350");
+    EXPECT_EQ(
+        panel->transform()->Find("Points")->gameObject()->GetComponent<engine::Text>()->text(),
+        "350");
 }
 
 TEST_F(ChestsProgressPanelTest, ReachedChestsOpenOnePerChangeInOrder) {
@@ -81,10 +82,20 @@ TEST_F(ChestsProgressPanelTest, ReachedChestsOpenOnePerChangeInOrder) {
     EXPECT_EQ(game.chestRequests.size(), 3u);
 }
 
+TEST_F(ChestsProgressPanelTest, AnOpeningOnItsWayIsNotAskedForAgain) {
+    Open(150, {});
+    EXPECT_EQ(game.chestRequests, (std::vector<std::int32_t>{0}));
+    panel->UpdateProgress();
+    dailyQuests->ClaimQuest(1);
+    EXPECT_EQ(game.chestRequests, (std::vector<std::int32_t>{0})) << "one request per chest";
+    game.AnswerChest(0);
+    EXPECT_EQ(chestRewards.boxTypes, (std::vector<int>{1}));
+}
+
 TEST_F(ChestsProgressPanelTest, AFailedOpeningIsAskedAgainAtTheNextUpdate) {
     Open(150, {});
     EXPECT_EQ(game.chestRequests, (std::vector<std::int32_t>{0}));
-    game.pendingChest = nullptr;  // no answer: the request failed
+    game.FailChest();
     panel->UpdateProgress();
     EXPECT_EQ(game.chestRequests, (std::vector<std::int32_t>{0, 0}));
     EXPECT_EQ(States()[0], State::Active);

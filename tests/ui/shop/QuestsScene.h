@@ -29,9 +29,10 @@ class RecordingQuestGame final : public kestrune::ui::IQuestGameController {
 public:
     void GetQuestWeekReward(std::int32_t index,
                             std::function<void(const std::vector<kestrune::ResponseDrop>&)> drop,
-                            std::function<void()>) override {
+                            std::function<void()>, std::function<void()> onFailure) override {
         chestRequests.push_back(index);
         pendingChest = std::move(drop);
+        failChest = std::move(onFailure);
     }
     void GetQuestWeekQuestReward(std::int32_t questId, std::function<void()>) override {
         weekClaims.push_back(questId);
@@ -47,8 +48,14 @@ public:
     }
     // The server's answer to the last chest request.
     void AnswerChest(std::int32_t index) {
+        failChest = nullptr;
         if (dailyQuests) dailyQuests->SetLastOpenedChestIndex(index);
         if (auto drop = std::move(pendingChest)) drop({});
+    }
+    // The last chest request failed.
+    void FailChest() {
+        pendingChest = nullptr;
+        if (auto fail = std::move(failChest)) fail();
     }
 
     kestrune::DailyQuestsController* dailyQuests = nullptr;
@@ -57,6 +64,7 @@ public:
     std::vector<std::int32_t> weekClaims;
     std::vector<std::int32_t> fixedClaims;
     std::function<void(const std::vector<kestrune::ResponseDrop>&)> pendingChest;
+    std::function<void()> failChest;
     bool enoughMoney = true;
 };
 

@@ -195,12 +195,15 @@ TEST_F(ShopScreenTest, APaidItemIsDebitedAtOnceAndStaysLockedUntilTheServerAnswe
     EXPECT_EQ(Named("ActionBankEvent").size(), 1u);
 }
 
-TEST_F(ShopScreenTest, AFreeGiftIsTakenAndShownCollectedBeforeTheAnswer) {
+// The gift is taken once the server grants it (the end-to-end cases show the grant and the
+// failure): until the answer it is neither marked taken nor shown collected.
+TEST_F(ShopScreenTest, AFreeGiftIsNotTakenBeforeTheServerGrantsIt) {
     Open();
     ASSERT_TRUE(Click(PathOf(23, "TextBtn")));
     RunFor(0.2);
-    EXPECT_TRUE(free->CheckCollected(23));
-    EXPECT_TRUE(ActiveAt(PathOf(23, "Collected")));
+    EXPECT_FALSE(free->CheckCollected(23));
+    EXPECT_FALSE(ActiveAt(PathOf(23, "Collected")));
+    EXPECT_TRUE(Item(23)->IsTrobberPlay()) << "locked while the request is on its way";
 }
 
 TEST_F(ShopScreenTest, AnAdvertGiftIsRefusedAndEverythingUnlocks) {

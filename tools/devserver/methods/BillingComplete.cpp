@@ -35,40 +35,40 @@ std::optional<json::Value> BankItem(const Fixtures& fixtures, std::int64_t id) {
 // once; the same player confirming it again gets "ok" with nothing more. A payment still open
 // on the platform is "pending"; anything else is "error" and changes nothing.
 json::Value BillingComplete(MethodContext& context) {
-    return WithPlayer(context, Timers::AsStored, [&](Player& player, GameRules&) -> json::Value {
-        const auto bankId = ParseInt(context.RequireArg("bankId"), "bankId");
-        const std::string paymentId = context.RequireArg("transactionId");
-        PlatformStore platform(context.store.Db());
+    return WithPlayer(
+        context, Timers::AsStored, [&](Player& player, GameRules& rules) -> json::Value {
+            const auto bankId = ParseInt(context.RequireArg("bankId"), "bankId");
+            const std::string paymentId = context.RequireArg("transactionId");
+            PlatformStore platform(context.store.Db());
 
-        if (const auto credit = platform.FindCredit(paymentId))
-            return Answer(credit->userId == player.userId ? "ok" : "error");
-        const auto item = BankItem(context.fixtures, bankId);
-        const auto payment = platform.FindPayment(paymentId);
-        if (!item || !payment) return Answer("error");
-        if (payment->status == kCreated) return Answer("pending");
-        if (payment->status != kPaid) return Answer("error");
+            if (const auto credit = platform.FindCredit(paymentId))
+                return Answer(credit->userId == player.userId ? "ok" : "error");
+            const auto item = BankItem(context.fixtures, bankId);
+            const auto payment = platform.FindPayment(paymentId);
+            if (!item || !payment) return Answer("error");
+            if (payment->status == kCreated) return Answer("pending");
+            if (payment->status != kPaid) return Answer("error");
 
-        const std::string storeId = item->value("identificator", std::string());
-        const json::Value items = payment->record.value("paymentItems", json::Value::array());
-        if (storeId.empty() || items.size() != 1 ||
-            items[0].value("storeSpecificId", std::string()) != storeId ||
-            !items[0].value("itemId", std::string()).ends_with("#" + storeId))
-            return Answer("error");
+            const std::string storeId = item->value("identificator", std::string());
+            const json::Value items = payment->record.value("paymentItems", json::Value::array());
+            if (storeId.empty() || items.size() != 1 ||
+                items[0].value("storeSpecificId", std::string()) != storeId ||
+                !items[0].value("itemId", std::string()).ends_with("#" + storeId))
+                return Answer("error");
 
-        const auto payer = platform.PlayerOfProfile(payment->profileId);
-        const auto profile = platform.ProfileOfPlayer(player.userId);
-        if (payer && *payer != player.userId) return Answer("error");
-        if (profile && *profile != payment->profileId) return Answer("error");
-        if (!payer) platform.Link(payment->profileId, player.userId);
+            const auto payer = platform.PlayerOfProfile(payment->profileId);
+            const auto profile = platform.ProfileOfPlayer(player.userId);
+            if (payer && *payer != player.userId) return Answer("error");
+            if (profile && *profile != payment->profileId) return Answer("error");
+            if (!payer) platform.Link(payment->profileId, player.userId);
 
-        json::Value drops = json::Value::array();
-        for (const auto& drop : item->value("drop", json::Value::array()))
-            drops.push_back(GrantDrop(player, drop));
-        platform.AddCredit({paymentId, player.userId, bankId,
-                            items[0].value("unitPrice", std::int64_t{0}),
-                            context.clock.NowMilliseconds()});
-        return Answer("ok", std::move(drops));
-    });
+            // Granted as a shop purchase's drops are: a card drop makes the player's own card.
+            json::Value drops = rules.GrantAll(player, item->value("drop", json::Value::array()));
+            platform.AddCredit({paymentId, player.userId, bankId,
+                                items[0].value("unitPrice", std::int64_t{0}),
+                                context.clock.NowMilliseconds()});
+            return Answer("ok", std::move(drops));
+        });
 }
 
 }  // namespace kestrune::devserver::methods
