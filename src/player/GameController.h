@@ -154,8 +154,10 @@ public:
     void StartCharacterDestroy(const std::string& characterId,
                                std::function<void(const CharDestroyResponse&)> onDone);
     void ApplyCharacterModification(const std::string& characterId);
+    // `onFailed` hears a failure.
     void GetModificationsInfo(const std::vector<std::string>& generations,
-                              std::function<void(const CharHistoryResponse&)> callback);
+                              std::function<void(const CharHistoryResponse&)> callback,
+                              std::function<void()> onFailed = nullptr);
     void SwitchGeneration(const std::string& characterId, const std::string& generationId,
                           std::function<void(const CharSwitchModResponse&)> onDone);
     void StartBattle(const std::string& characterId, const ArenaLibItem& arena,

@@ -177,10 +177,11 @@ void GameController::ApplyCharacterModification(const std::string& characterId) 
     if (_charactersController) _charactersController->ApplyModification(characterId);
 }
 
-void GameController::GetModificationsInfo(
-    const std::vector<std::string>& generations,
-    std::function<void(const CharHistoryResponse&)> callback) {
-    if (auto* requests = Requests()) requests->CharHistoryRequest(generations, std::move(callback));
+void GameController::GetModificationsInfo(const std::vector<std::string>& generations,
+                                          std::function<void(const CharHistoryResponse&)> callback,
+                                          std::function<void()> onFailed) {
+    if (auto* requests = Requests())
+        requests->CharHistoryRequest(generations, std::move(callback), std::move(onFailed));
 }
 
 void GameController::SwitchGeneration(const std::string& characterId,

@@ -40,6 +40,8 @@ void SessionWindows::ShowDisconnection(std::function<void()> continueCallback) {
     _s.manager->ShowDisconnection(std::move(continueCallback));
 }
 
+bool SessionWindows::IsDisconnectionShown() const { return _s.manager->IsDisconnectionShown(); }
+
 void SessionWindows::HideDisconnection() { _s.manager->HideWindow<ui::DisconnectionWindow>(); }
 
 void SessionWindows::ShowServerDeathWindow() { _s.manager->ShowServerDeathWindow(); }

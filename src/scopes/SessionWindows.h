@@ -60,6 +60,7 @@ public:
     // Start-up.
     void Init() override;
     void ShowDisconnection(std::function<void()> continueCallback) override;
+    bool IsDisconnectionShown() const override;
     void HideDisconnection() override;
     void ShowServerDeathWindow() override;
     void ShowSessionErrorWindow() override;

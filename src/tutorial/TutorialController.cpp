@@ -234,6 +234,8 @@ void TutorialController::StartPlaying(const TutorialStepLibItem& step) {
         ReleasePlayingStep();
         return;
     }
+    _unavailableSubscription =
+        _playingStepController->UnavailableEvent.Subscribe([this] { GiveUpPlayingStep(); });
     if (_playingStepController->IsReadyForInteraction()) {
         ShowStepGfx();
     } else {
@@ -463,6 +465,14 @@ void TutorialController::AbortPlaying() {
     });
 }
 
+void TutorialController::GiveUpPlayingStep() {
+    if (!_playingStepController) return;
+    Log(DEBUG_LOG_MODE,
+        "Give up step id" + Id(_playingStepController->Step()->id) + ": its view is not on screen");
+    _unavailableSubscription.Dispose();
+    AbortPlaying();
+}
+
 void TutorialController::KillCurrentProcess() {
     if (!_currentGfxProcess) return;
     std::shared_ptr<vornhald::processes::Process> process = std::move(_currentGfxProcess);
@@ -471,6 +481,7 @@ void TutorialController::KillCurrentProcess() {
 
 void TutorialController::ReleasePlayingStep() {
     _readySubscription.Dispose();
+    _unavailableSubscription.Dispose();
     _finalizeSubscription.Dispose();
     if (!_playingStepController) return;
     // Kept until the next release: this may run inside one of the step controller's events.

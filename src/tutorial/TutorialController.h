@@ -266,6 +266,9 @@ private:
     const TutorialStepLibItem& FindInitialStep(const TutorialStepLibItem& step) const;
     void CompleteStepSMH(std::int32_t step);
     void AbortPlaying();
+    // A step that cannot be shown where the player is: it ends unrecorded, its trigger may play
+    // it again, and nothing of it stays locked.
+    void GiveUpPlayingStep();
     void KillCurrentProcess();
     void ReleasePlayingStep();
     void DataChanged();
@@ -303,6 +306,7 @@ private:
     const TutorialStepLibItem* _lastFinishedStep = nullptr;
     std::shared_ptr<vornhald::processes::Process> _currentGfxProcess;
     vornhald::Subscription _readySubscription;
+    vornhald::Subscription _unavailableSubscription;
     vornhald::Subscription _finalizeSubscription;
     std::map<std::int32_t, std::function<void()>> _stepDoneCallback;
     std::map<std::int32_t, vornhald::Subscription> _stepWaits;

@@ -2,6 +2,7 @@
 
 #include "app/analytics/AnalyticsService.h"
 #include "app/analytics/TutorialEvent.h"
+#include "core/tweens/DOVirtualDbg.h"
 #include "player/CharactersController.h"
 #include "server/game/GameRequestController.h"
 #include "server/game/TimeUtil.h"
@@ -57,8 +58,7 @@ void TutorialStep3Controller::TutorialSelectModificationRequest(std::function<vo
     const std::string cardId = _character.Id;
     requests->TutorialSelectModificationRequest(
         cardId, _generation.id,
-        [this, alive, cardId,
-         callback = std::move(callback)](const TutorialSelectModificationResponse&) {
+        [this, alive, cardId, callback](const TutorialSelectModificationResponse&) {
             if (alive.expired()) return;
             if (_s.characters != nullptr) {
                 if (auto* local = _s.characters->GetLocalCharacter(cardId, true))
@@ -67,6 +67,15 @@ void TutorialStep3Controller::TutorialSelectModificationRequest(std::function<vo
             }
             if (callback) callback();
             _isDoneTutorialSelectModificationRequest = true;
+        },
+        [this, alive, callback] {
+            // The mutation window waits for this answer: it is asked for again after a pause
+            // (a lost connection has its window meanwhile).
+            vornhald::debugging::tweens::DOVirtualDbg::DelayedCall(
+                "TutorialStep3Controller :: TutorialSelectModificationRequest",
+                SelectModificationRetryDelay, [this, alive, callback] {
+                    if (!alive.expired()) TutorialSelectModificationRequest(callback);
+                });
         });
 }
 

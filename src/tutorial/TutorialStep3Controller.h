@@ -42,6 +42,9 @@ public:
         GameRequestController* requests = nullptr;
     };
 
+    // Between two attempts of the generation's selection on the server.
+    static constexpr float SelectModificationRetryDelay = 5.0f;
+
     TutorialStep3Controller(TutorialController& tutorialController, Services services,
                             CharactersData::Character character);
 
@@ -50,7 +53,8 @@ public:
     bool GetCheckDoneTutorialSelectModificationRequest() const {
         return _isDoneTutorialSelectModificationRequest;
     }
-    // Sends the request without callback when the card does not await its mutation yet.
+    // Sends the request without callback when the card does not await its mutation yet; a
+    // failed one is sent again after SelectModificationRetryDelay until it succeeds.
     void TutorialSelectModificationRequest(std::function<void()> callback);
 
     // ui::IMutationTutorialStep.

@@ -2,6 +2,7 @@
 // first scene to the game state, driven by input scripts, checked through the UI dump at quit,
 // the exit status and the server's request log.
 
+#include "ClientLog.h"
 #include "SessionTest.h"
 
 #include "platform/json/Value.h"
@@ -125,6 +126,10 @@ TEST_P(StartUpFailureTest, OpensItsWindowWithAWayOut) {
     script += retry ? FirstRunAndUpload : "wait 600\n";
     const auto run = RunClient(c.name, script);
     EXPECT_EQ(run.status, 0) << run.err << run.out;
+    // The failures are logged as request errors (the analytics' batches fail too while there is
+    // no session), and nothing else is.
+    EXPECT_TRUE(CleanLog(
+        run.err, {"received error: RequestError", "request error: ", "Error parsing JSON"}));
     if (retry) {
         EXPECT_TRUE(InGame(run.out)) << run.out;
         EXPECT_GE(Count(c.method), 2u) << "the request went out again";
@@ -142,8 +147,16 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"MalformedInit", "initV3", "malformed", "Disconnection(Clone)", "RefreshBtn"},
         FailureCase{"MalformedUserMy", "user.my", "malformed", "Disconnection(Clone)",
                     "RefreshBtn"},
+        // The claim of the init answer's reward fails: init has not completed, so the retry
+        // claims it again and start-up goes on.
+        FailureCase{"CutTakeRewards", "takeRewards", "cut", "Disconnection(Clone)", "RefreshBtn"},
+        FailureCase{"CodeTakeRewards", "takeRewards", "code:17", "Disconnection(Clone)",
+                    "RefreshBtn"},
         // The server died; its window's button quits.
         FailureCase{"ServerDeath", "initV3", "http:500", "ServerDeath(Clone)", "ExitBtn"},
+        // A fatal error: no request can leave the device again, so no retry is offered.
+        FailureCase{"FatalInit", "initV3", "code:4", "ServerDeath(Clone)", "ExitBtn"},
+        FailureCase{"FatalUserMy", "user.my", "code:4", "ServerDeath(Clone)", "ExitBtn"},
         // The session ended elsewhere; its window's button quits.
         FailureCase{"SessionError", "user.my", "code:6", "ServerDeath(Clone)", "ExitBtn"}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return info.param.name; });

@@ -2,6 +2,7 @@
 // tutorial record chooses the first card and its first modification on the tutorial's choice
 // pages, then the first mutation is sped up, revealed and applied, while the HUD stays locked.
 
+#include "ClientLog.h"
 #include "SessionTest.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +47,63 @@ TEST_F(FirstTutorialStepsTest, ANewPlayerChoosesTheFirstCardAndItsFirstModificat
               std::string::npos)
         << LineOf(run.out, "GameParent/Game/BottomPanel/Content/ShopBtn");
 }
+
+// A request of the first steps that the server refuses once: the step that waits on it gives
+// the player a way on (the choice again, or the request asked for again after a pause), and the
+// first mutation still ends applied. Case: the method, and how the script's part after its
+// page is changed.
+struct RefusedStepCase {
+    const char* name;
+    const char* method;
+    // Replaced in the first-mutation script, and its replacement.
+    const char* part;
+    const char* replacement;
+};
+
+class RefusedTutorialRequestTest : public FirstTutorialStepsTest,
+                                   public ::testing::WithParamInterface<RefusedStepCase> {};
+
+TEST_P(RefusedTutorialRequestTest, TheStepGoesOnOnceTheServerAnswers) {
+    const RefusedStepCase& c = GetParam();
+    server->SetFaults({{c.method, "code:17"}});
+    const auto clear = When(c.method, [this] { server->SetFaults({}); });
+    std::string script = FirstMutation;
+    const std::size_t at = script.find(c.part);
+    ASSERT_NE(at, std::string::npos) << c.part;
+    script.replace(at, std::string(c.part).size(), c.replacement);
+    const auto run = RunClient(c.name, std::string(Consent) + script + "wait 3\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_GE(Count(c.method), 2u) << "refused once, then sent again";
+    if (std::string(c.method) != "tutorial.selectModification")
+        EXPECT_EQ(Count("tutorial.selectModification"), 1u);
+    const json::Value player = StoredPlayer();
+    ASSERT_FALSE(Requests("tutorial.selectModification").empty());
+    const std::string look = Requests("tutorial.selectModification").back()["args"][1][1];
+    bool applied = false;
+    for (const auto& owned : player["cards"]) {
+        if (owned["currentGeneration"]["id"] == look) applied = true;
+    }
+    EXPECT_TRUE(applied) << look;
+    EXPECT_FALSE(Shows(run.out, "CharacterMutationProgress")) << run.out;
+    // The refusal is logged as the request's error.
+    EXPECT_TRUE(CleanLog(run.err, {std::string("method: ") + c.method + " received error"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tutorial, RefusedTutorialRequestTest,
+    ::testing::Values(
+        // The first page takes a second choice.
+        RefusedStepCase{"CharSelect", "char.select",
+                        "click App/Canvas/GameParent/Game/Tutorial1/SelectBtn\n",
+                        "click App/Canvas/GameParent/Game/Tutorial1/SelectBtn\nwait 6\n"
+                        "click App/Canvas/GameParent/Game/Tutorial1/SelectBtn\n"},
+        // The second page asks for the history again and fills its row.
+        RefusedStepCase{"CharHistory", "char.history",
+                        "wait-active App/Canvas/GameParent/Game/Tutorial2 30\nwait 4\n",
+                        "wait-active App/Canvas/GameParent/Game/Tutorial2 30\nwait 9\n"},
+        // The mutation window's selection is asked for again.
+        RefusedStepCase{"SelectModification", "tutorial.selectModification", "", ""}),
+    [](const ::testing::TestParamInfo<RefusedStepCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace kestrune::e2e

@@ -14,8 +14,13 @@ class RecordingErrorWindows : public kestrune::IErrorWindows {
 public:
     void ShowDisconnection(std::function<void()> continueCallback) override {
         opened.push_back("disconnection");
-        continueCallbacks.push_back(std::move(continueCallback));
+        disconnectionShown = true;
+        continueCallbacks.push_back([this, continueCallback = std::move(continueCallback)] {
+            disconnectionShown = false;
+            if (continueCallback) continueCallback();
+        });
     }
+    bool IsDisconnectionShown() const override { return disconnectionShown; }
     void ShowServerDeathWindow() override { opened.push_back("serverDeath"); }
     void ShowSessionErrorWindow() override { opened.push_back("sessionError"); }
     void ShowAppVersionError(const std::string& title, const std::string&, const std::string&,
@@ -32,6 +37,8 @@ public:
     }
 
     std::vector<std::string> opened;
+    // Cleared by a continue; a test clears it to close the window another way.
+    bool disconnectionShown = false;
     std::vector<std::function<void()>> continueCallbacks;
     std::vector<std::function<void()>> okClicks;
     std::vector<std::function<void()>> cancelClicks;

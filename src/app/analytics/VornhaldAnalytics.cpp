@@ -25,6 +25,8 @@ struct SharedState {
     std::list<std::shared_ptr<std::vector<std::string>>> inProcessLogs;
     engine::RoutineHandle sendRoutine;
     std::size_t maxLogSize = kMaxLogSize;
+    // The pending file a pause or quit wrote, until the next start reads it; empty for none.
+    std::string savedFile;
 };
 
 SharedState& Shared() {
@@ -107,7 +109,17 @@ void VornhaldAnalytics::SendPreviousPendingLogs() {
     if (!in) return;
     std::stringstream content;
     content << in.rdbuf();
+    in.close();
     const std::string text = content.str();
+    // Its records move to the queue, which the next pause or quit writes again: left in place,
+    // the file would send them once more after every start.
+    std::error_code removeError;
+    std::filesystem::remove(_filePath, removeError);
+    Shared().savedFile.clear();
+    if (removeError) {
+        vornhald::debugging::Debug::LogError("SendPreviousPendingLogs cannot remove " + _filePath +
+                                             ": " + removeError.message());
+    }
     if (text.empty()) return;
     auto pieces = Split(text, SEPARATOR);
     const auto empty = std::count_if(pieces.begin(), pieces.end(),
@@ -122,17 +134,25 @@ void VornhaldAnalytics::SendPreviousPendingLogs() {
 }
 
 void VornhaldAnalytics::SavePendingLogs() {
-    auto& shared = Shared();
+    Shared().savedFile = _filePath;
+    WritePendingFile(_filePath);
+}
+
+void VornhaldAnalytics::WritePendingFile(const std::string& filePath) {
+    // The batches in flight are written too, in case the process does not come back, but stay
+    // in flight: a success must not leave a copy of them in the queue.
+    const auto& shared = Shared();
+    std::vector<std::string> records = shared.pendingLogs;
     for (const auto& batch : shared.inProcessLogs) {
-        shared.pendingLogs.insert(shared.pendingLogs.end(), batch->begin(), batch->end());
+        records.insert(records.end(), batch->begin(), batch->end());
     }
     try {
-        const std::filesystem::path path(_filePath);
+        const std::filesystem::path path(filePath);
         const std::filesystem::path temporary = path.string() + ".tmp";
         {
             std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
             if (!out) throw std::runtime_error("cannot open " + temporary.string());
-            out << Join(shared.pendingLogs, SEPARATOR);
+            out << Join(records, SEPARATOR);
             out.flush();
             if (!out) throw std::runtime_error("cannot write " + temporary.string());
         }
@@ -178,7 +198,11 @@ void VornhaldAnalytics::SendBatch(std::shared_ptr<std::vector<std::string>> batc
         // A reset forgot the batch: its records are gone with the rest.
         if (found == shared.inProcessLogs.end()) return;
         shared.inProcessLogs.erase(found);
-        if (success) return;
+        if (success) {
+            // A file written while the batch was in flight would send it again at the next start.
+            if (!shared.savedFile.empty()) WritePendingFile(shared.savedFile);
+            return;
+        }
         shared.pendingLogs.insert(shared.pendingLogs.end(), batch->begin(), batch->end());
         if (!shared.sendRoutine.IsRunning())
             shared.sendRoutine = vornhald::Juggler::StartRoutine(LogAfterDelay());

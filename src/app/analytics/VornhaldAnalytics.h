@@ -16,7 +16,8 @@ namespace kestrune {
 // queue, sent in batches of at most 5 with "stat.send", one batch every 2 seconds while the
 // device is online. A failed batch goes back to the end of the queue. On pause and quit the
 // queue (with the batches in flight) is written to the pending file "_AnalyticsVh.data", whose
-// records are queued again at the next Configure.
+// records are queued again at the next Configure, which removes the file; a batch that goes
+// out after the file was written writes it again without that batch.
 //
 // The queue and the batches in flight are shared by all instances, as the sending routine is.
 class VornhaldAnalytics : public IAnalytics,
@@ -52,6 +53,8 @@ private:
     void Initialize();
     void SendPreviousPendingLogs();
     void SavePendingLogs();
+    // The queue, then the batches in flight.
+    static void WritePendingFile(const std::string& filePath);
     static void TrySendLog(std::string record);
     static engine::Routine LogAfterDelay();
     static void SendBatch(std::shared_ptr<std::vector<std::string>> batch);

@@ -245,18 +245,22 @@ tasks::Task<void> LoadingState::SetupUserProfile(std::optional<UserProfile> prof
         } catch (const std::exception& error) {
             Debug::LogError(std::string("LoadingState: ") + error.what());
         }
-        // This comes before start-up has loaded the local library's texts and prepared the
-        // windows, which the disconnection window needs.
-        if (!_earlyWindows) {
-            co_await _s.libraryController->LoadDataFromLocal();
-            _s.windows->Init();
-            _earlyWindows = true;
-        }
-        co_await Callback([this](std::function<void()> onContinue) {
-            _s.windows->ShowDisconnection(std::move(onContinue));
-        });
+        co_await WaitForRetry(true);
         profile = co_await _s.socialService->FetchUserProfile();
     }
+}
+
+tasks::Task<void> LoadingState::WaitForRetry(bool loadLocalTexts) {
+    // This may come before start-up has loaded the local library's texts and prepared the
+    // windows, which the disconnection window needs.
+    if (!_earlyWindows) {
+        if (loadLocalTexts) co_await _s.libraryController->LoadDataFromLocal();
+        _s.windows->Init();
+        _earlyWindows = true;
+    }
+    co_await Callback([this](std::function<void()> onContinue) {
+        _s.windows->ShowDisconnection(std::move(onContinue));
+    });
 }
 
 tasks::Task<void> LoadingState::LoadSettingsData() {
@@ -298,10 +302,22 @@ void LoadingState::CreateRequestController() {
         std::make_shared<RequestStaticUrls>());
 }
 
+// A bundle that could not be had (its download failed twice, its shipped copy unreadable) ends
+// the asset controller's start with an error: the player gets the disconnection window and a
+// new start of the bundles, instead of a loading screen that waits for ever.
 tasks::Task<void> LoadingState::InitAssetController() {
     Log("LoadingState.InitAssetController");
     _startedBundles = kestrune::ui::GameAssetsController::StartUpBundles(_settingsData.Locale);
-    co_await _s.assets->InitAssetController(_settingsData.Locale);
+    while (true) {
+        try {
+            co_await _s.assets->InitAssetController(_settingsData.Locale);
+            co_return;
+        } catch (const std::exception& error) {
+            Debug::LogError(std::string("LoadingState: the start-up bundles failed: ") +
+                            error.what());
+        }
+        co_await WaitForRetry(false);
+    }
 }
 
 // The second start follows the A/B library check, which may have switched the library and with

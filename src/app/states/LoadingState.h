@@ -77,6 +77,10 @@ public:
 
 private:
     tasks::Task<void> SetupUserProfile(std::optional<UserProfile> profile);
+    // A start-up step that failed: the disconnection window, whose continue (the connection
+    // there) lets the step try again, and whose exit leaves. `loadLocalTexts` for a step that
+    // comes before the local library (and its texts) is loaded.
+    tasks::Task<void> WaitForRetry(bool loadLocalTexts);
     tasks::Task<void> LoadSettingsData();
     void LoadSettings();
     void LoadLocalData();
@@ -96,7 +100,7 @@ private:
     bool _assetsHelperInitialized = false;
     // The bundles the first asset-controller start of this pass loaded, as StartUpBundles tells.
     std::string _startedBundles;
-    // Whether a failed profile fetch prepared the windows before their step.
+    // Whether a failed step prepared the windows before their step.
     bool _earlyWindows = false;
 };
 

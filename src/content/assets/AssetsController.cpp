@@ -177,6 +177,7 @@ void AssetsController::OnWebDownloadFailed(std::int32_t bundleId, const std::str
     engine::Log::Error(
         fmt::format("{0} attempts were used to download bundle id={1}", attempt, bundleId));
     ForgetWebFactory(bundleId, factory);
+    OnWebDownloadGivenUp(factory);
 }
 
 void AssetsController::ForgetWebFactory(std::int32_t bundleId, const IAssetFactory* factory) {

@@ -90,6 +90,9 @@ public:
 
 protected:
     virtual tasks::Task<void> PerformCreateInitProcess();
+    // The factory's download failed its last attempt: its failure subscribers heard of the
+    // first failure only, and nothing will bring the bundle now.
+    virtual void OnWebDownloadGivenUp(const IAssetFactory* /*factory*/) {}
 
     // Disposes every factory (unloading what they loaded), forgets them and all atlases, and
     // stops answering atlas requests. A factory that refuses its disposal ends it there.

@@ -152,6 +152,7 @@ tasks::Task<void> GameAssetsController::PerformCreateInitProcess() { co_await In
 
 tasks::Task<void> GameAssetsController::InitFactories() {
     engine::Log::Info("GameAssetsController. InitFactories");
+    _onDownloadGivenUp.clear();
     co_await RunBundleStep(Stage::Fonts);
     co_await RunBundleStep(Stage::GameUi);
     co_await RunBundleStep(Stage::Audio);
@@ -223,33 +224,49 @@ void GameAssetsController::StartBundleStep(Stage stage, const tasks::CompletionS
     // the step has ended, the start-up has settled on its factory (the game UI's atlases are
     // preloaded on it), and a late success changes nothing.
     web->HandleOnBundleReady([alive, stage, web, done] {
-        if (done.Task().IsCompleted()) return;
-        if (auto* self = Lock(alive)) self->RunAssetStage(stage, web, done);
+        auto* self = Lock(alive);
+        if (self != nullptr) self->_onDownloadGivenUp.erase(web.get());
+        if (done.Task().IsCompleted() || self == nullptr) return;
+        self->RunAssetStage(stage, web, done);
     });
-    web->HandleOnBundleError([alive, stage, done] {
+    web->HandleOnBundleError([alive, stage, done, key = web.get()] {
         auto* self = Lock(alive);
         if (self == nullptr) return;
         const StepTexts& failed = TextsOf(stage);
         engine::Log::Info(fmt::format(fmt::runtime(failed.webFactoryError), failed.bundleId));
-        self->Fallback(stage, done, true);
+        if (!self->Fallback(stage, done, true)) return;
+        self->_onDownloadGivenUp[key] = [stage, done] {
+            FailStage(stage, done, "could not be downloaded");
+        };
     });
 }
 
-void GameAssetsController::Fallback(Stage stage, const tasks::CompletionSource<>& done,
+void GameAssetsController::OnWebDownloadGivenUp(const vornhald::assets::IAssetFactory* factory) {
+    const auto found = _onDownloadGivenUp.find(factory);
+    if (found == _onDownloadGivenUp.end()) return;
+    const Signal fail = std::move(found->second);
+    _onDownloadGivenUp.erase(found);
+    if (fail) fail();
+}
+
+bool GameAssetsController::Fallback(Stage stage, const tasks::CompletionSource<>& done,
                                     bool downloadRetried) {
     const StepTexts& texts = TextsOf(stage);
     std::string fileName;
     const bool listed = AssetsHelper::TryGetUrlInStreamingAssets(texts.bundleId, fileName);
     if (listed && !fileName.empty()) {
         RunAssetStage(stage, GetLocalAssetFactory(fileName, false), done);
-        return;
+        return false;
     }
     const std::string text = fmt::format(
         fmt::runtime(listed ? texts.urlInCacheEmpty : texts.noLocalInCache), texts.bundleId);
     engine::Log::Info(text);
-    // The controller's second download may still bring the bundle; without one nothing can,
-    // and the start-up ends with the failure rather than waiting for ever.
-    if (!downloadRetried) done.TrySetException(std::make_exception_ptr(std::runtime_error(text)));
+    // The controller's second download may still bring the bundle (when it fails too, the step
+    // ends with that failure); without one nothing can, and the start-up ends with the failure
+    // rather than waiting for ever.
+    if (downloadRetried) return true;
+    done.TrySetException(std::make_exception_ptr(std::runtime_error(text)));
+    return false;
 }
 
 // --- Asset stages -------------------------------------------------------------------------

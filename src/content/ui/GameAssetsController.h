@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -78,6 +79,7 @@ public:
 
 protected:
     tasks::Task<void> PerformCreateInitProcess() override;
+    void OnWebDownloadGivenUp(const vornhald::assets::IAssetFactory* factory) override;
 
 private:
     enum class Stage { Fonts, GameUi, Audio };
@@ -90,8 +92,9 @@ private:
     static const StepTexts& TextsOf(Stage stage);
     tasks::Task<void> PreloadAllGameUiAtlases();
     void StartBundleStep(Stage stage, const tasks::CompletionSource<>& done);
-    // The shipped copy listed for the step's bundle id.
-    void Fallback(Stage stage, const tasks::CompletionSource<>& done, bool downloadRetried);
+    // The shipped copy listed for the step's bundle id; true when there is none and the step
+    // waits on the controller's second download.
+    bool Fallback(Stage stage, const tasks::CompletionSource<>& done, bool downloadRetried);
     void RunAssetStage(Stage stage, const Factory& factory, const tasks::CompletionSource<>& done);
     void OnStageReady(Stage stage, const tasks::CompletionSource<>& done);
     // Ends the step with "<stage error>: bundle <id> <reason>".
@@ -111,6 +114,8 @@ private:
     Factory _audioShared;
     std::shared_ptr<engine::Font> _lilitaOneFont;
     std::string _language;
+    // What ends a step that waits on a web factory's second download when that fails too.
+    std::map<const vornhald::assets::IAssetFactory*, Signal> _onDownloadGivenUp;
     // Factory callbacks can outlive the controller: they hold this, not the controller.
     std::shared_ptr<GameAssetsController*> _alive;
 };

@@ -18,6 +18,7 @@
 #include "server/game/TimeUtil.h"
 #include "server/requests/GameRequestRouting.h"
 
+#include <string>
 #include <utility>
 
 namespace kestrune {
@@ -26,6 +27,13 @@ namespace {
 GameRequestController*& TheInstance() {
     static GameRequestController* instance = nullptr;
     return instance;
+}
+
+// The server's fatal error, as the error routing hears it.
+const std::string& FatalErrorCode() {
+    static const std::string code =
+        std::to_string(vornhald::server::RequestErrorCode::REQUIRED_PARAM_ERROR_CODE);
+    return code;
 }
 
 std::string SigningSecret() {
@@ -127,6 +135,10 @@ void GameRequestController::OnServerError(const std::string& errorCode) {
         OnSessionError();
     } else if (errorCode == vornhald::server::RequestErrorCode::HTTP_ERROR_CODE) {
         OnServerDeath();
+    } else if (!_isUserMyRequestDone && errorCode == FatalErrorCode()) {
+        // After a fatal error the core refuses every later request: a retry of the start-up
+        // request could never leave, and the loading screen would wait behind it for ever.
+        OnServerDeath();
     } else if (!_isUserMyRequestDone) {
         // A start-up request that failed any other way (an unreadable answer, an error the
         // client has no window for) would leave start-up waiting for ever: the disconnection
@@ -143,12 +155,14 @@ int GameRequestController::GetRequestTimeout() {
 }
 
 void GameRequestController::OnNetworkError() {
+    if (!_errorWindows) return;
     {
         std::lock_guard lock(_serverErrorLock);
-        if (_showedErrorWindow) return;
+        // A window that left without its continue (removed by the loading state, or never
+        // opened because its opener failed) no longer stands for the failures that follow.
+        if (_showedErrorWindow && _errorWindows->IsDisconnectionShown()) return;
         _showedErrorWindow = true;
     }
-    if (!_errorWindows) return;
     _errorWindows->ShowDisconnection([this, alive = std::weak_ptr<int>(_alive)] {
         if (!alive.expired()) ContinueAfterDisconnection();
     });
@@ -166,6 +180,10 @@ void GameRequestController::ContinueAfterDisconnection() {
             _initCallback = nullptr;
             callback();
         });
+    } else if (_specialDropRetry) {
+        const auto retry = std::move(_specialDropRetry);
+        _specialDropRetry = nullptr;
+        retry();
     } else if (!_isNewUser && !_isAuthorized) {
         SendAuthorizeRequest();
     } else if (!_isUserMyRequestDone) {

@@ -178,8 +178,10 @@ public:
     tasks::Task<void> InitProcess();
     void TrySendInitRequest(std::function<void(bool)> onDone);
     void SendInitRequest(std::function<void(bool)> onDone);
+    // `onFailed` hears a failure (the answer calls back on success only).
     void TakeRewardsRequest(const std::vector<std::int32_t>& ids,
-                            std::function<void(const TakeRewardsResponse&)> callback);
+                            std::function<void(const TakeRewardsResponse&)> callback,
+                            std::function<void()> onFailed = nullptr);
     void ChangePlatformId(const std::string& platformId);
     void TrySendAuthorizeRequest(std::function<void()> onDone);
     // `onFailed` hears a failure (the answer calls back on success only).
@@ -264,12 +266,16 @@ public:
     void CharDestroyRequest(const std::string& characterId, Callback<CharDestroyResponse> callback);
     void CharModifySpeedUpRequest(const std::string& characterId, SpeedupType speedupType,
                                   Callback<CharModifySpeedUpResponse> callback);
+    // `onFailed` hears a failure.
     void CharHistoryRequest(const std::vector<std::string>& generations,
-                            Callback<CharHistoryResponse> callback);
+                            Callback<CharHistoryResponse> callback,
+                            std::function<void()> onFailed = nullptr);
     void CharSwitchModRequest(const std::string& charId, const std::string& modificationId,
                               Callback<CharSwitchModResponse> callback);
+    // `onFailed` hears a failure.
     void CharSelectRequest(const std::string& charId, std::int32_t selectIndex,
-                           Callback<CharSelectResponse> callback);
+                           Callback<CharSelectResponse> callback,
+                           std::function<void()> onFailed = nullptr);
     void BattleCreateRequest(const std::string& characterId, std::int32_t arenaId,
                              Callback<BattleCreateResponse> callback);
     void BattleGetInfoRequest(const std::string& battleId, Callback<ResponseBattle> callback);
@@ -287,9 +293,11 @@ public:
         Callback<BetBattleTutorialCreateResponse> callback);
     void TutorialBattleCreateRequest(const std::string& characterId, std::int32_t arenaId,
                                      Callback<BattleCreateResponse> callback);
+    // `onFailed` hears a failure.
     void TutorialSelectModificationRequest(const std::string& charId,
                                            const std::string& generationId,
-                                           Callback<TutorialSelectModificationResponse> callback);
+                                           Callback<TutorialSelectModificationResponse> callback,
+                                           std::function<void()> onFailed = nullptr);
     void TutorialFinishBetsRequest();
     // `onFailure` runs when the purchase fails (refused, malformed or lost on the way).
     void ShopBuyRequest(std::int32_t shopId, std::int32_t count,
@@ -410,6 +418,9 @@ private:
     std::function<void()> _initCallback;
     std::function<void()> _authorizeCallback;
     std::function<void()> _userMyCallback;
+    // The claim of the init answer's reward after it failed: the disconnection window's
+    // continue sends it again, and init completes when it succeeds.
+    std::function<void()> _specialDropRetry;
     bool _isNewUser = false;
     bool _isAuthorized = false;
     bool _isUserMyRequestDone = false;

@@ -156,28 +156,40 @@ void GameRequestController::TryGetSpecialDrop(
     }
     AdminRewards = std::vector<AdminReward>();
     const ResponseReward first = rewards->front();
-    TakeRewardsRequest({first.id}, [this, first, onDone](const TakeRewardsResponse& answer) {
-        if (answer.drop) {
-            for (const auto& drop : *answer.drop) {
-                if (drop.id != PlatformIdDropId) continue;
-                ChangePlatformId(drop.platformId);
-                break;
+    // Init has not completed until the reward is claimed: a failed claim waits for the
+    // disconnection window (every start-up failure opens one), whose continue claims it again.
+    TakeRewardsRequest(
+        {first.id},
+        [this, first, onDone](const TakeRewardsResponse& answer) {
+            if (answer.drop) {
+                for (const auto& drop : *answer.drop) {
+                    if (drop.id != PlatformIdDropId) continue;
+                    ChangePlatformId(drop.platformId);
+                    break;
+                }
             }
-        }
-        if (!AdminRewards) AdminRewards = std::vector<AdminReward>();
-        AdminRewards->push_back(AdminReward{first, answer.drop});
-        if (onDone) onDone();
-    });
+            if (!AdminRewards) AdminRewards = std::vector<AdminReward>();
+            AdminRewards->push_back(AdminReward{first, answer.drop});
+            if (onDone) onDone();
+        },
+        [this, rewards, onDone] {
+            _specialDropRetry = [this, rewards, onDone] { TryGetSpecialDrop(rewards, onDone); };
+        });
 }
 
 void GameRequestController::TakeRewardsRequest(
-    const std::vector<std::int32_t>& ids,
-    std::function<void(const TakeRewardsResponse&)> callback) {
+    const std::vector<std::int32_t>& ids, std::function<void(const TakeRewardsResponse&)> callback,
+    std::function<void()> onFailed) {
     auto process = ::kestrune::TakeRewardsRequest::Send(ids);
     if (!process) return;
-    process->Handle([this, alive = std::weak_ptr<int>(_alive), callback = std::move(callback)](
+    process->Handle([this, alive = std::weak_ptr<int>(_alive), callback = std::move(callback),
+                     onFailed = std::move(onFailed)](
                         const vornhald::server::RequestResult<TakeRewardsResponse>& result) {
-        if (alive.expired() || !result.isSuccess || !result.data) return;
+        if (alive.expired()) return;
+        if (!result.isSuccess || !result.data) {
+            if (onFailed) onFailed();
+            return;
+        }
         HandleDrops(result.data->drop, EDropPlace::RequestTakeRewards);
         if (callback) callback(*result.data);
     });

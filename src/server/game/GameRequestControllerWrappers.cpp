@@ -195,12 +195,15 @@ void GameRequestController::CharModifySpeedUpRequest(const std::string& characte
 }
 
 void GameRequestController::CharHistoryRequest(const std::vector<std::string>& generations,
-                                               Callback<CharHistoryResponse> callback) {
-    OnAnswer(::kestrune::CharHistoryRequest::Send(generations), _alive,
-             [this, callback = std::move(callback)](const auto& a) {
-                 HandleEvents(a.events, true, true);
-                 Call(callback, a);
-             });
+                                               Callback<CharHistoryResponse> callback,
+                                               std::function<void()> onFailed) {
+    OnAnswer(
+        ::kestrune::CharHistoryRequest::Send(generations), _alive,
+        [this, callback = std::move(callback)](const auto& a) {
+            HandleEvents(a.events, true, true);
+            Call(callback, a);
+        },
+        std::move(onFailed));
 }
 
 void GameRequestController::CharSwitchModRequest(const std::string& charId,
@@ -215,12 +218,15 @@ void GameRequestController::CharSwitchModRequest(const std::string& charId,
 }
 
 void GameRequestController::CharSelectRequest(const std::string& charId, std::int32_t selectIndex,
-                                              Callback<CharSelectResponse> callback) {
-    OnAnswer(::kestrune::CharSelectRequest::Send(charId, selectIndex), _alive,
-             [this, callback = std::move(callback)](const auto& a) {
-                 HandleEvents(a.events, true, true);
-                 Call(callback, a);
-             });
+                                              Callback<CharSelectResponse> callback,
+                                              std::function<void()> onFailed) {
+    OnAnswer(
+        ::kestrune::CharSelectRequest::Send(charId, selectIndex), _alive,
+        [this, callback = std::move(callback)](const auto& a) {
+            HandleEvents(a.events, true, true);
+            Call(callback, a);
+        },
+        std::move(onFailed));
 }
 
 void GameRequestController::BattleCreateRequest(const std::string& characterId,
@@ -306,13 +312,15 @@ void GameRequestController::TutorialBattleCreateRequest(const std::string& chara
 
 void GameRequestController::TutorialSelectModificationRequest(
     const std::string& charId, const std::string& generationId,
-    Callback<TutorialSelectModificationResponse> callback) {
-    OnAnswer(::kestrune::TutorialSelectModificationRequest::Send(charId, generationId), _alive,
-             [this, callback = std::move(callback)](const auto& a) {
-                 HandleEvents(a.events, true, true);
-                 HandleDrops(a.drop, static_cast<EDropPlace>(113));
-                 Call(callback, a);
-             });
+    Callback<TutorialSelectModificationResponse> callback, std::function<void()> onFailed) {
+    OnAnswer(
+        ::kestrune::TutorialSelectModificationRequest::Send(charId, generationId), _alive,
+        [this, callback = std::move(callback)](const auto& a) {
+            HandleEvents(a.events, true, true);
+            HandleDrops(a.drop, static_cast<EDropPlace>(113));
+            Call(callback, a);
+        },
+        std::move(onFailed));
 }
 
 void GameRequestController::ModifierDestroyRequest(std::int32_t modifierId,

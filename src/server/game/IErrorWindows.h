@@ -15,6 +15,8 @@ public:
     // Opens the disconnection window unless one is shown; its Continue runs continueCallback
     // once the connection is back and the window has closed.
     virtual void ShowDisconnection(std::function<void()> continueCallback) = 0;
+    // Whether a disconnection window is on screen and not closing.
+    virtual bool IsDisconnectionShown() const = 0;
     // Unless shown already; ends the session (its button quits).
     virtual void ShowServerDeathWindow() = 0;
     // Unless the server-death window is shown; ends the session (its button quits).

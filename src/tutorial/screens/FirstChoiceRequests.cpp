@@ -11,11 +11,14 @@
 namespace kestrune {
 
 void FirstChoiceRequests::SelectCharacter(const std::string& characterId,
-                                          std::function<void()> onDone) {
-    _requests.CharSelectRequest(characterId, 0,
-                                [onDone = std::move(onDone)](const CharSelectResponse&) {
-                                    if (onDone) onDone();
-                                });
+                                          std::function<void()> onDone,
+                                          std::function<void()> onFailed) {
+    _requests.CharSelectRequest(
+        characterId, 0,
+        [onDone = std::move(onDone)](const CharSelectResponse&) {
+            if (onDone) onDone();
+        },
+        std::move(onFailed));
 }
 
 void FirstChoiceRequests::RefreshUser(std::function<void()> onDone) {
@@ -26,8 +29,8 @@ void FirstChoiceRequests::RefreshUser(std::function<void()> onDone) {
 
 void FirstChoiceRequests::GetModificationsInfo(
     const std::vector<std::string>& generations,
-    std::function<void(const CharHistoryResponse&)> onDone) {
-    _gameController.GetModificationsInfo(generations, std::move(onDone));
+    std::function<void(const CharHistoryResponse&)> onDone, std::function<void()> onFailed) {
+    _gameController.GetModificationsInfo(generations, std::move(onDone), std::move(onFailed));
 }
 
 }  // namespace kestrune

@@ -14,10 +14,12 @@ public:
     FirstChoiceRequests(GameRequestController& requests, GameController& gameController)
         : _requests(requests), _gameController(gameController) {}
 
-    void SelectCharacter(const std::string& characterId, std::function<void()> onDone) override;
+    void SelectCharacter(const std::string& characterId, std::function<void()> onDone,
+                         std::function<void()> onFailed) override;
     void RefreshUser(std::function<void()> onDone) override;
     void GetModificationsInfo(const std::vector<std::string>& generations,
-                              std::function<void(const CharHistoryResponse&)> onDone) override;
+                              std::function<void(const CharHistoryResponse&)> onDone,
+                              std::function<void()> onFailed) override;
 
 private:
     GameRequestController& _requests;

@@ -293,17 +293,29 @@ tasks::Task<void> Tutorial1Screen::SelectAsync(CharactersData::Character card) {
     IFirstChoiceTutorial* tutorial = _tutorialController;
     if (tutorial != nullptr) tutorial->SetCharacter(card.Id);
 
-    const tasks::CompletionSource<void> answered;
+    // True once the server accepted the card, false when it did not.
+    const tasks::CompletionSource<bool> answered;
     if (_requests) {
-        _requests->SelectCharacter(card.Id, [characters = _charactersController, card, answered] {
-            if (characters) characters->AddCollectionCharacter(card);
-            answered.TrySetResult();
-        });
+        _requests->SelectCharacter(
+            card.Id,
+            [characters = _charactersController, card, answered] {
+                if (characters) characters->AddCollectionCharacter(card);
+                answered.TrySetResult(true);
+            },
+            [answered] { answered.TrySetResult(false); });
     }
     co_await ShowGoodChoice();
     co_await tasks::Delay(kSelectDelayMs);
-    co_await answered.Task();
-    if (self.get() == nullptr) co_return;
+    const bool accepted = co_await answered.Task();
+    Tutorial1Screen* screen = self.get();
+    if (screen == nullptr) co_return;
+    if (!accepted) {
+        // The offer may have changed meanwhile: it is asked for again with the row.
+        screen->_choosing = false;
+        screen->UnfreezeAfterFailedSelect();
+        screen->UpdateCards();
+        co_return;
+    }
     if (tutorial != nullptr) tutorial->CompleteStep(Step, false);
 }
 

@@ -5,6 +5,7 @@
 #include "content/library/LocaleLibData.h"
 #include "content/library/ModifierLibItem.h"
 #include "core/logging/Debug.h"
+#include "core/tweens/DOVirtualDbg.h"
 #include "platform/engine/core/BindFields.h"
 #include "platform/engine/core/Binder.h"
 #include "platform/engine/core/ComponentRegistry.h"
@@ -131,12 +132,23 @@ void Tutorial2Screen::CreateData() {
     if (!_requests) return;
     const engine::Ref<Tutorial2Screen> self(this);
     const std::weak_ptr<int> showing = _showing;
-    _requests->GetModificationsInfo(_character->Generations,
-                                    [self, showing](const CharHistoryResponse& response) {
-                                        Tutorial2Screen* screen = self.get();
-                                        if (screen == nullptr || showing.expired()) return;
-                                        screen->OnHistory(response);
-                                    });
+    _requests->GetModificationsInfo(
+        _character->Generations,
+        [self, showing](const CharHistoryResponse& response) {
+            Tutorial2Screen* screen = self.get();
+            if (screen == nullptr || showing.expired()) return;
+            screen->OnHistory(response);
+        },
+        [self, showing] {
+            // Without the history the row stays empty: it is asked for again after a pause.
+            vornhald::debugging::tweens::DOVirtualDbg::DelayedCall(
+                "Tutorial2Screen :: CreateData", RetryDelay,
+                [self, showing] {
+                    Tutorial2Screen* screen = self.get();
+                    if (screen != nullptr && !showing.expired()) screen->CreateData();
+                },
+                false);
+        });
 }
 
 void Tutorial2Screen::OnHistory(const CharHistoryResponse& response) {

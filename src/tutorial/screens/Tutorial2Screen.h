@@ -38,6 +38,8 @@ class TutorialModifierItem;
 class Tutorial2Screen : public TutorialChoiceScreen {
 public:
     static constexpr std::int32_t Step = 2;
+    // Between two requests of a history that did not come.
+    static constexpr float RetryDelay = 5.0f;
 
     static void RegisterComponent();
 

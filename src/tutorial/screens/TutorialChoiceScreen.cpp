@@ -181,6 +181,16 @@ void TutorialChoiceScreen::FreezeForSelect() {
     _scrollSnap->SetEnabled(false);
 }
 
+void TutorialChoiceScreen::UnfreezeAfterFailedSelect() {
+    KillGoodChoice();
+    _goodChoice->gameObject()->SetActive(false);
+    _goodChoiceVFX->SetActive(false);
+    _scrollSnap->SetEnabled(true);
+    if (_hud) _hud->UnlockSettingsPanel();
+    AttachListeners();
+    ShowHand();
+}
+
 tasks::Task<void> TutorialChoiceScreen::ShowGoodChoice() {
     KillGoodChoice();
     engine::Transform* banner = _goodChoice->transform();

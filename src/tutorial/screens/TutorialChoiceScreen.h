@@ -87,6 +87,9 @@ protected:
     void KillStepTimeout();
     // The common start of a choice: no hint, the settings button locked, the row frozen.
     void FreezeForSelect();
+    // A choice the server refused: the banner goes, the row and the buttons take input again and
+    // the tap hint comes back, so that the player can choose again.
+    void UnfreezeAfterFailedSelect();
     // The banner: from scale 10 and alpha 0 to 1 over 0.5 s, with the effect shown.
     tasks::Task<void> ShowGoodChoice();
     void LogStart(std::int32_t step);

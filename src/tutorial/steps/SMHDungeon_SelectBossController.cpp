@@ -11,10 +11,11 @@ SMHDungeon_SelectBossController::SMHDungeon_SelectBossController(ui::ScreensMana
 
 bool SMHDungeon_SelectBossController::PerformLoad(const std::string&) {
     if (_screensManager == nullptr) return false;
-    if (dynamic_cast<IShowMeHowDungeonMap*>(_screensManager->CurrentScreen()) != nullptr) {
-        return TakeHost();
-    }
-    WaitForScreenSwitch(_screensManager, [this] {
+    const auto isHost = [this] {
+        return dynamic_cast<IShowMeHowDungeonMap*>(_screensManager->CurrentScreen()) != nullptr;
+    };
+    if (isHost()) return TakeHost();
+    WaitForScreenSwitch(_screensManager, isHost, [this] {
         if (TakeHost()) DispatchReadyForInteraction();
     });
     return false;

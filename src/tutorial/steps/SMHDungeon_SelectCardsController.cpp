@@ -35,10 +35,11 @@ SMHDungeon_SelectCardsController::SMHDungeon_SelectCardsController(
 
 bool SMHDungeon_SelectCardsController::PerformLoad(const std::string&) {
     if (_screensManager == nullptr) return false;
-    if (dynamic_cast<IShowMeHowDeckChooser*>(_screensManager->CurrentScreen()) != nullptr) {
-        return TakeHost();
-    }
-    WaitForScreenSwitch(_screensManager, [this] {
+    const auto isHost = [this] {
+        return dynamic_cast<IShowMeHowDeckChooser*>(_screensManager->CurrentScreen()) != nullptr;
+    };
+    if (isHost()) return TakeHost();
+    WaitForScreenSwitch(_screensManager, isHost, [this] {
         if (TakeHost()) DispatchReadyForInteraction();
     });
     return false;

@@ -36,13 +36,19 @@ void ShowMeHowObjectController::Dispose() {
 }
 
 void ShowMeHowObjectController::WaitForScreenSwitch(ui::ScreensManager* screensManager,
-                                                    std::function<void()> onSwitch) {
+                                                    std::function<bool()> isHost,
+                                                    std::function<void()> onHost) {
     _switchWait.Dispose();
     if (screensManager == nullptr) return;
-    _switchWait =
-        screensManager->OnSwitch.Subscribe([this, onSwitch = std::move(onSwitch)](ui::ScreenType) {
-            auto run = onSwitch;
+    _switchWait = screensManager->OnSwitch.Subscribe(
+        [this, isHost = std::move(isHost), onHost = std::move(onHost)](ui::ScreenType) {
+            const auto test = isHost;
+            const auto run = onHost;
             _switchWait.Dispose();
+            if (test && !test()) {
+                UnavailableEvent.Raise();
+                return;
+            }
             if (run) run();
         });
 }

@@ -100,8 +100,10 @@ protected:
                                                         const std::string& label);
     static void KillTween(std::shared_ptr<tween::Sequence>& tween);
 
-    // Calls `onSwitch` once, at the next switch of pages.
-    void WaitForScreenSwitch(ui::ScreensManager* screensManager, std::function<void()> onSwitch);
+    // At the next switch of pages: `onHost` when `isHost` holds for the new page, else the
+    // controller reports itself unavailable (the step cannot be shown there).
+    void WaitForScreenSwitch(ui::ScreensManager* screensManager, std::function<bool()> isHost,
+                             std::function<void()> onHost);
 
     // The rectangle of a component's object.
     static engine::RectTransform* RectOf(const engine::Component* component);

@@ -24,6 +24,8 @@ public:
 
     // Raised by DispatchReadyForInteraction, after the flag was set.
     vornhald::Event<> ReadyForInteractionEvent;
+    // Raised by a controller that will never be ready: its view is not the one on screen.
+    vornhald::Event<> UnavailableEvent;
     bool IsReadyForInteraction() const { return _isReadyForInteraction; }
     void SetReadyForInteraction(bool ready) { _isReadyForInteraction = ready; }
 

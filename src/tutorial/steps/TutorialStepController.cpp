@@ -41,6 +41,8 @@ void TutorialStepController::Load(const TutorialStepLibItem& step) {
     }
     _objectController = std::move(controller);
     _actionObjectController = action;
+    _unavailableSubscription =
+        _objectController->UnavailableEvent.Subscribe([this] { UnavailableEvent.Raise(); });
     _objectController->Load(_tools, step.object.typeId, step.object.params);
     if (!_objectController->IsReadyForInteraction()) {
         _readySubscription = _objectController->ReadyForInteractionEvent.Subscribe([this] {
@@ -64,7 +66,8 @@ bool TutorialStepController::NeedsInteractionLocker() const {
 }
 
 bool TutorialStepController::NeedsNonGuiAreaInteraction() const {
-    return _actionObjectController != nullptr && _actionObjectController->NeedsNonGuiAreaForAction();
+    return _actionObjectController != nullptr &&
+           _actionObjectController->NeedsNonGuiAreaForAction();
 }
 
 void TutorialStepController::ShowGfx(Done onDone) {
@@ -138,6 +141,7 @@ void TutorialStepController::Dispose(bool) {
     if (_objectController) {
         _objectController->TryHideHand();
         _readySubscription.Dispose();
+        _unavailableSubscription.Dispose();
         _objectController->Abort();
         _objectController->Dispose();
         ReleaseObjectController();

@@ -41,6 +41,8 @@ public:
     vornhald::Event<> ReadyForInteractionEvent;
     // Raised when the step's end condition is met.
     vornhald::Event<> FinalizeActionDoneEvent;
+    // Raised when the object controller reports that the step cannot be shown.
+    vornhald::Event<> UnavailableEvent;
 
     // Throws the factory's error for an unknown object, and std::logic_error
     // "{0} is not inherits TutorialActionObjectController!" in action mode with a plain one.
@@ -79,6 +81,7 @@ private:
     std::unique_ptr<TutorialObjectController> _objectController;
     TutorialActionObjectController* _actionObjectController = nullptr;
     vornhald::Subscription _readySubscription;
+    vornhald::Subscription _unavailableSubscription;
     vornhald::Subscription _actionDoneSubscription;
     bool _finalizeActionTrackingInProgress = false;
     bool _needFrameSkip = false;

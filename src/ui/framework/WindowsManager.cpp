@@ -455,17 +455,24 @@ void WindowsManager::ShowSessionErrorWindow() {
         "ServerDeath", ServerDeathFill(&LocaleLibData::Windows::sessionErrorAlert));
 }
 
+DisconnectionWindow* WindowsManager::StandingDisconnection() const {
+    for (const engine::Ref<Window>& shown : _showed) {
+        auto* window = dynamic_cast<DisconnectionWindow*>(shown.get());
+        if (window != nullptr && !window->IsClosing()) return window;
+    }
+    return nullptr;
+}
+
+bool WindowsManager::IsDisconnectionShown() const { return StandingDisconnection() != nullptr; }
+
 void WindowsManager::ShowDisconnection(std::function<void()> continueCallback) {
     // One window for every disconnection while it is open: the later caller continues with it
     // (dropped, its request would never be sent again). A window that is already closing does
     // not count: its continue callback runs at the start of its hide animation, and a request
     // it resends may fail again before the window is gone.
-    for (const engine::Ref<Window>& shown : _showed) {
-        auto* window = dynamic_cast<DisconnectionWindow*>(shown.get());
-        if (window != nullptr && !window->IsClosing()) {
-            window->AlsoOnContinue(std::move(continueCallback));
-            return;
-        }
+    if (DisconnectionWindow* window = StandingDisconnection()) {
+        window->AlsoOnContinue(std::move(continueCallback));
+        return;
     }
     VH_LOG("WindowsManager.ShowDisconnection");
     if (CurrentLocale() == nullptr) {

@@ -69,6 +69,7 @@ class IMutationShowMeHowTutorial;
 class IMutationTutorialStep;
 class IChestRewardTutorial;
 class CharacterMutationProgressWindow;
+class DisconnectionWindow;
 class DungeonController;
 class IDungeonTutorial;
 class INotEnoughWindows;
@@ -234,6 +235,7 @@ public:
     // continueCallback. Throws std::logic_error "ShowDisconnection, Locale context is null"
     // without locale texts.
     void ShowDisconnection(std::function<void()> continueCallback) override;
+    bool IsDisconnectionShown() const override;
     // The disconnection window from the built-in resources with the windows.pendingBilling
     // texts; the same error without locale texts.
     void ShowPendingBilling(Window::Action onExitCallback, Window::Action onContinueCallback);
@@ -376,6 +378,8 @@ public:
                             kestrune::CharactersController* charactersController);
 
 private:
+    // The disconnection window on screen that is not closing, or null.
+    DisconnectionWindow* StandingDisconnection() const;
     engine::RectTransform* MainCanvasRect() const;
     void LoadSelectArena(const kestrune::CharactersData::Character& character,
                          kestrune::CharactersController* charactersController,
@@ -399,11 +403,12 @@ public:
     void ShowCharacterMutationProgressTutorialShowMeHow(
         ScreensManager* screensManager, kestrune::CharactersController* charactersController,
         const kestrune::CharactersData::Character& card);
-    void ShowCharacterMutationProgressTutorial(
-        IMutationTutorialStep* tutorialStep3Controller,
-        kestrune::CharactersController* charactersController, ScreensManager* screensManager,
-        const kestrune::CharactersData::Character& card, const std::vector<std::int32_t>& modifiers,
-        std::function<void(const std::string&)> onApply);
+    void ShowCharacterMutationProgressTutorial(IMutationTutorialStep* tutorialStep3Controller,
+                                               kestrune::CharactersController* charactersController,
+                                               ScreensManager* screensManager,
+                                               const kestrune::CharactersData::Character& card,
+                                               const std::vector<std::int32_t>& modifiers,
+                                               std::function<void(const std::string&)> onApply);
     void ShowCharacterRollbackConfirm(kestrune::CharactersController* charactersController,
                                       const kestrune::CharactersData::Character& card,
                                       ScreensManager* screensManager, Window::Action onApply,
@@ -424,7 +429,6 @@ private:
                                  const kestrune::CharactersData::Character& card);
 
 public:
-
     // Windows about one card of the collection. The destroy confirmation ("CharacterDestroy")
     // runs onDestroyClick once on confirmation and hands over to the destroy reward window; the
     // burned notice ("CharacterBurn") and the burn warning ("CharacterBurnInfo"; timeToBurn in

@@ -23,6 +23,7 @@ void DisconnectionWindow::RegisterComponent() {
 
 void DisconnectionWindow::Preload(ITutorialHider* tutorialController, Action onExitCallback,
                                   Action onContinueCallback) {
+    _closeByHider = false;
     _tutorialController = tutorialController;
     _onExitCallback = std::move(onExitCallback);
     _onContinueCallback = std::move(onContinueCallback);
@@ -59,6 +60,10 @@ void DisconnectionWindow::Hide(Action onDone) {
     PopUpAnalytics::Log(AnalyticsService.get(), PopUpStatus::Close, PopUpPlace::Disconnect,
                         PlayerController.get(), SettingsController.get());
 }
+
+void DisconnectionWindow::GoBack() {}
+
+void DisconnectionWindow::OnSwipe(Swipe) {}
 
 void DisconnectionWindow::Dispose() {
     Window::Dispose();

@@ -26,7 +26,8 @@ class TextBtn;
 // callback runs at once; after the sixth failure it is offline again. Exit starts closing and
 // runs the exit callback at once. While it is open a playing tutorial step gives up its
 // locker and dimming. Logs a pop-up "open" (place Disconnect) when loaded, "close" on every
-// Hide.
+// Hide. Its two buttons are the only ways out: the back key, a tap on the dim layer and a swipe
+// are refused, since a close that runs neither callback would leave its opener waiting.
 //
 // Template fields: "_title", "_description" (labels), "_exitBtn", "_refreshBtn" (TextBtns),
 // "_imageDisconnection" (the offline image), "_animatorLoader" (the loader; its state "Start").
@@ -50,6 +51,8 @@ public:
 
     void Load() override;
     void Hide(Action onDone) override;
+    void GoBack() override;
+    void OnSwipe(Swipe direction) override;
     void Dispose() override;
     void Bind(engine::Binder& binder) override;
 

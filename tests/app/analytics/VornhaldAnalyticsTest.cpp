@@ -163,7 +163,37 @@ TEST_F(VornhaldAnalyticsTest, PendingFileIsQueuedAgainWithoutItsEmptyPieces) {
             logged = true;
     }
     EXPECT_TRUE(logged);
-    EXPECT_TRUE(std::filesystem::exists(pendingFile)) << "the file is left as it is";
+    EXPECT_FALSE(std::filesystem::exists(pendingFile)) << "its records are in the queue now";
+}
+
+// A pause writes the batch in flight to the file but leaves it in flight: when its answer comes
+// it is not sent again, and once everything went out a restart sends nothing again.
+TEST_F(VornhaldAnalyticsTest, APauseDuringASendAndARestartSendEveryRecordOnce) {
+    // Late enough to pause while the batch is in flight, within the request's time-out in frames.
+    server.Handle(PathOf("stat.send"),
+                  Reply(R"({"response":{}})").Delay(std::chrono::milliseconds(200)));
+    {
+        VornhaldAnalytics sink;
+        sink.Configure();
+        for (int i = 0; i < 3; ++i) sink.LogEvent("E", json::Value{{"table", "meta"}, {"n", i}});
+        ASSERT_TRUE(RunUntil([&] { return VornhaldAnalytics::InProcessBatchCount() == 1; }));
+        sink.OnPause(true);
+        EXPECT_EQ(ReadPending(), Record(0) + "{,}" + Record(1) + "{,}" + Record(2));
+        ASSERT_TRUE(RunUntil([&] { return VornhaldAnalytics::InProcessBatchCount() == 0; }));
+        EXPECT_EQ(ReadPending(), "") << "the batch went out while paused";
+        sink.OnPause(false);
+        sink.LogEvent("E", json::Value{{"table", "meta"}, {"n", 3}});
+        ASSERT_TRUE(RunUntil([&] { return SentNumbers().size() >= 4; }));
+        ASSERT_TRUE(RunUntil([&] { return VornhaldAnalytics::InProcessBatchCount() == 0; }));
+        RunFor(5);
+        EXPECT_EQ(SentNumbers(), (std::vector<int>{0, 1, 2, 3}));
+        sink.OnQuit();
+    }
+    VornhaldAnalytics::ResetShared();
+    VornhaldAnalytics restarted;
+    restarted.Configure();
+    RunFor(5);
+    EXPECT_EQ(SentNumbers(), (std::vector<int>{0, 1, 2, 3})) << "nothing is sent again";
 }
 
 }  // namespace

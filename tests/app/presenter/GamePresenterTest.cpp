@@ -38,6 +38,7 @@ class RecordingWindows final : public IBootWindows {
 public:
     explicit RecordingWindows(Calls& calls) : _calls(calls) {}
     void ShowDisconnection(std::function<void()>) override { Add("ShowDisconnection"); }
+    bool IsDisconnectionShown() const override { return false; }
     void ShowServerDeathWindow() override { Add("ShowServerDeathWindow"); }
     void ShowSessionErrorWindow() override { Add("ShowSessionErrorWindow"); }
     void ShowAppVersionError(const std::string&, const std::string&, const std::string&,

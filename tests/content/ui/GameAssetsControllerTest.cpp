@@ -189,6 +189,31 @@ TEST_F(GameAssetsControllerTest, ARetriedDownloadAfterTheStartUpKeepsThePreloade
     EXPECT_NE(controller->GameUi()->GetSprite("chest"), nullptr) << "its atlases are preloaded";
 }
 
+// Without a shipped copy the step waits on the controller's second download; when that fails
+// too the start-up ends with the failure instead of waiting for ever.
+TEST_F(GameAssetsControllerTest, ADownloadThatFailsTwiceWithoutAShippedCopyEndsTheStartUp) {
+    vornhald::assets::AssetsHelper::Reset();
+    WriteStreamingFile("BundlesCacheInfo.txt", R"({"bundles": [
+        {"id": 2, "fileName": "fonts/eu-1"}, {"id": 6, "fileName": "audio/shared-1"}]})");
+    bool listRead = false;
+    vornhald::assets::AssetsHelper::Init([&] { listRead = true; });
+    RunUntil([&] { return listRead; });
+    std::atomic<int> calls = 0;
+    server.Handle("/cdn/bundles/game_ui.bundle", [&](const testsupport::RecordedRequest&) {
+        ++calls;
+        return testsupport::Reply(500, "busy");
+    });
+    LoadBundles({Record(2, "fonts/eu-1"), Record(3, "bundles/game_ui.bundle", GameUiBytes()),
+                 Record(6, "audio/shared-1")});
+    std::string error;
+    const bool started = StartUp("en", &error);
+    // The next test reads its own list.
+    vornhald::assets::AssetsHelper::Reset();
+    ASSERT_FALSE(started);
+    EXPECT_EQ(calls.load(), 2);
+    EXPECT_EQ(error, "PreloadGameUiAssets error: bundle 3 could not be downloaded");
+}
+
 TEST_F(GameAssetsControllerTest, AnAudioBundleWithoutItsDatabaseEndsTheStartUpWithAnError) {
     WriteStreamingFile("bundles_audio_shared",
                        engine::AssetBundleWriter::Pack(

@@ -122,7 +122,8 @@ TEST_F(GameRequestControllerTest, ErrorCodesReachTheirWindows) {
         {"NetworkError", true, {"disconnection"}, true},
         {"6", false, {"disconnection"}, true},
         {"ParseError", true, {"disconnection"}, true},
-        {"4", true, {"disconnection"}, true},
+        // A fatal error: the core sends nothing more, so a retry could never leave.
+        {"4", true, {"serverDeath"}, false},
         {"17", true, {"disconnection"}, true},
         {"6", true, {"sessionError"}, false},
         {"HttpError", true, {"serverDeath"}, false},
@@ -160,6 +161,52 @@ TEST_F(GameRequestControllerTest, OneDisconnectionWindowUntilContinue) {
     windows->continueCallbacks.front()();
     game->OnServerError("NetworkError");
     EXPECT_EQ(windows->opened.size(), 2u);
+}
+
+// A window that left without its continue (the loading state removed it, or its opener failed)
+// does not keep the next failure from opening one.
+TEST_F(GameRequestControllerTest, AWindowGoneWithoutContinueLetsTheNextFailureOpenOne) {
+    game->OnServerError("NetworkError");
+    ASSERT_EQ(windows->opened.size(), 1u);
+    windows->disconnectionShown = false;
+    game->OnServerError("NetworkError");
+    EXPECT_EQ(windows->opened.size(), 2u);
+}
+
+// The init answer's reward is claimed before init completes: a failed claim opens the
+// disconnection window, and its continue claims the reward again (init is not sent again).
+TEST_F(GameRequestControllerTest, AFailedRewardClaimIsSentAgainByContinueAndInitCompletes) {
+    struct Case {
+        const char* name;
+        std::string failure;
+    };
+    const Case cases[] = {
+        {"server code", R"({"error":{"code":17}})"},
+        {"unreadable", "not json"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeGame();
+        const auto inits = RequestsOf("initV3").size();
+        const auto claims = RequestsOf("takeRewards").size();
+        Answers("initV3", R"({"response":{"game":{"apiUrl":")" + Host() +
+                              R"(","pid":"","authvars":{"platformId":"p1"}},
+            "rewards":[{"id":11,"title":"A"}]}})");
+        Answers("takeRewards", c.failure);
+        auto init = game->InitProcess();
+        ASSERT_TRUE(RunUntil([&] { return !windows->continueCallbacks.empty(); }));
+        RunFrames(5);
+        EXPECT_FALSE(init.IsCompleted());
+        EXPECT_EQ(windows->opened, (std::vector<std::string>{"disconnection"}));
+
+        Answers("takeRewards", R"({"response":{"drop":[{"id":5}]}})");
+        windows->continueCallbacks.front()();
+        ASSERT_TRUE(RunUntil([&] { return init.IsCompleted(); }));
+        EXPECT_EQ(RequestsOf("initV3").size(), inits + 1);
+        EXPECT_EQ(RequestsOf("takeRewards").size(), claims + 2);
+        ASSERT_TRUE(game->AdminRewards.has_value());
+        EXPECT_EQ(game->AdminRewards->size(), 1u);
+    }
 }
 
 TEST_F(GameRequestControllerTest, AfterASessionErrorNoRequestLeavesAndNoCallbackRuns) {

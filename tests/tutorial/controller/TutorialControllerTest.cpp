@@ -47,23 +47,28 @@ using kestrune::TutorialStepLibItem;
 using kestrune::TutorialTrigger;
 using TutorType = kestrune::TutorialController::TutorType;
 
-// An object controller that is ready at once, shows its hand at once, and in action mode ends
-// its step when told.
+// An object controller that is ready at once (unless told otherwise), shows its hand at once,
+// and in action mode ends its step when told.
 class FakeObject final : public kestrune::TutorialActionObjectController {
 public:
+    explicit FakeObject(bool readyAtLoad = true) : _readyAtLoad(readyAtLoad) {}
     std::vector<TutorialHiderHole> EnumerateHolesForHider() override { return {}; }
     std::vector<engine::GameObject*> EnumerateNeededGuiObjectsForAction() override { return {}; }
     bool NeedsNonGuiAreaForAction() const override { return false; }
     void Act() { DispatchActionDone(); }
+    void GiveUp() { UnavailableEvent.Raise(); }
 
 protected:
-    bool PerformLoad(const std::string&) override { return true; }
+    bool PerformLoad(const std::string&) override { return _readyAtLoad; }
     void PerformShowHand(std::function<void()> onDone) override {
         if (onDone) onDone();
     }
     void PerformHideHand() override {}
     void PerformStartActionTracking() override {}
     void PerformStopActionTracking() override {}
+
+private:
+    bool _readyAtLoad;
 };
 
 TutorialStepLibItem Step(int id, TutorialTrigger trigger, std::string params = "",
@@ -159,7 +164,7 @@ protected:
                 for (const TutorialObject object :
                      {TutorialObject::CharacterItem, TutorialObject::ArenaItem}) {
                     factory.Register(object, [this] {
-                        auto made = std::make_unique<FakeObject>();
+                        auto made = std::make_unique<FakeObject>(objectsReady);
                         last = made.get();
                         return made;
                     });
@@ -206,6 +211,8 @@ protected:
     std::unique_ptr<TutorialController> tutorial;
     const TutorialController* servicesSeen = nullptr;
     FakeObject* last = nullptr;
+    // Whether the objects made from now on are ready at once.
+    bool objectsReady = true;
     engine::GameObject* nonGui = nullptr;
     engine::GameObject* overlay = nullptr;
     std::vector<std::int32_t> completed;
@@ -585,6 +592,32 @@ TEST_F(TutorialControllerTest, ShowMeHowRunPlaysFromItsFirstTriggerAndEndsOnItsL
     EXPECT_FALSE(tutorial->StepIsDone(221));
     tutorial->SetTutorType(TutorType::Common);
     EXPECT_EQ(Record().CompletedSteps, (std::vector<std::int32_t>{1, 2, 3}));
+}
+
+// A step whose view is not on screen (its object controller says so) does not stay playing:
+// nothing is locked or recorded, and its trigger plays it again later.
+TEST_F(TutorialControllerTest, AStepThatCannotBeShownIsGivenUpAndPlaysAgainLater) {
+    steps = {Step(101, TutorialTrigger::TutorialStepCollection, "", TutorialObject::CharacterItem,
+                  true)};
+    AfterFirstMutation();
+    Make();
+    objectsReady = false;
+    tutorial->ActivateTrigger(TutorialTrigger::TutorialStepCollection);
+    ASSERT_TRUE(tutorial->IsPlaying());
+    ASSERT_NE(last, nullptr);
+    last->GiveUp();
+    RunFrames(3);
+    EXPECT_FALSE(tutorial->IsPlaying());
+    EXPECT_FALSE(tutorial->StepIsDone(101));
+    EXPECT_TRUE(completed.empty());
+    EXPECT_FALSE(nonGui->activeSelf()) << "no locker left up";
+
+    objectsReady = true;
+    tutorial->ActivateTrigger(TutorialTrigger::TutorialStepCollection);
+    ASSERT_TRUE(tutorial->IsPlaying());
+    last->Act();
+    RunFrames(3);
+    EXPECT_EQ(completed, std::vector<std::int32_t>{101});
 }
 
 TEST_F(TutorialControllerTest, FirstMutationCountdownNeverGoesBelowZeroAndSpeedsUpToNow) {

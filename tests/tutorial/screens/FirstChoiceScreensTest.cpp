@@ -109,24 +109,30 @@ public:
 // Answers only when the test says so.
 class FakeRequests final : public kestrune::IFirstChoiceRequests {
 public:
-    void SelectCharacter(const std::string& id, std::function<void()> onDone) override {
+    void SelectCharacter(const std::string& id, std::function<void()> onDone,
+                         std::function<void()> onFailed) override {
         selected.push_back(id);
         selectAnswers.push_back(std::move(onDone));
+        selectFailures.push_back(std::move(onFailed));
     }
     void RefreshUser(std::function<void()> onDone) override {
         userAnswers.push_back(std::move(onDone));
     }
     void GetModificationsInfo(const std::vector<std::string>& generations,
-                              std::function<void(const CharHistoryResponse&)> onDone) override {
+                              std::function<void(const CharHistoryResponse&)> onDone,
+                              std::function<void()> onFailed) override {
         historyOf = generations;
         historyAnswers.push_back(std::move(onDone));
+        historyFailures.push_back(std::move(onFailed));
     }
 
     std::vector<std::string> selected;
     std::vector<std::function<void()>> selectAnswers;
+    std::vector<std::function<void()>> selectFailures;
     std::vector<std::function<void()>> userAnswers;
     std::vector<std::string> historyOf;
     std::vector<std::function<void(const CharHistoryResponse&)>> historyAnswers;
+    std::vector<std::function<void()>> historyFailures;
 };
 
 Character Card(const std::string& id, std::int32_t libId) {
@@ -381,6 +387,37 @@ TEST_F(FirstChoiceScreensTest, Step1CompletesAtTheLaterOfTheDelayAndTheAnswer) {
     }
 }
 
+// A choice the server refused leaves no frozen page: the row, the settings button and select
+// take input again, the offer is asked for anew, and a second choice completes the step.
+TEST_F(FirstChoiceScreensTest, Step1ARefusedChoiceGivesThePageBackForAnotherOne) {
+    Offer({Card("a", 1)}, 600);
+    OpenStep1();
+    RunFor(0.3);
+    tutorial.calls.clear();
+    hud->calls.clear();
+    ASSERT_TRUE(Click("Canvas/Tutorial1/SelectBtn"));
+    ASSERT_EQ(requests->selectFailures.size(), 1u);
+    const auto users = requests->userAnswers.size();
+    requests->selectFailures[0]();
+    RunFor(3.0);
+    EXPECT_EQ(tutorial.calls, std::vector<std::string>{"character a"}) << "not completed";
+    EXPECT_EQ(hud->calls, (std::vector<std::string>{"lock", "unlock"}));
+    EXPECT_TRUE(testsupport::FindByPath("Canvas/Tutorial1/Carousel")
+                    ->GetComponent<engine::HorizontalScrollSnap>()
+                    ->enabled());
+    EXPECT_FALSE(testsupport::FindByPath("Canvas/Tutorial1/GoodChoice")->activeSelf());
+    EXPECT_EQ(requests->userAnswers.size(), users + 1) << "the offer is asked for again";
+
+    requests->userAnswers.back()();
+    RunFrames(3);
+    ASSERT_TRUE(Click("Canvas/Tutorial1/SelectBtn"));
+    ASSERT_EQ(requests->selected.size(), 2u);
+    requests->selectAnswers[1]();
+    RunFor(3.0);
+    EXPECT_EQ(tutorial.calls,
+              (std::vector<std::string>{"character a", "character a", "complete 1"}));
+}
+
 TEST_F(FirstChoiceScreensTest, Step1AnExpiredOfferIsRefreshedAndTheRowRebuilt) {
     Offer({Card("a", 1)}, -10);
     OpenStep1();
@@ -455,6 +492,28 @@ TEST_F(FirstChoiceScreensTest, Step2OffersTheOtherGenerationsOnceTheHistoryArriv
     RunFor(0.4);
     EXPECT_NE(HandAnimation(), "none");
     EXPECT_EQ(hud->calls, (std::vector<std::string>{"show", "unlock"}));
+}
+
+// A history that did not come is asked for again after a pause, and the row fills when it
+// comes.
+TEST_F(FirstChoiceScreensTest, Step2AFailedHistoryIsAskedForAgain) {
+    player->ServerData().Characters.Characters = {Card("c1", 1)};
+    tutorial.character = "c1";
+    OpenStep2();
+    ASSERT_EQ(requests->historyFailures.size(), 1u);
+    requests->historyFailures[0]();
+    RunFor(Tutorial2Screen::RetryDelay - 0.2);
+    EXPECT_EQ(requests->historyAnswers.size(), 1u);
+    RunFor(0.4);
+    ASSERT_EQ(requests->historyAnswers.size(), 2u);
+
+    CharHistoryResponse history;
+    history.modifications =
+        std::vector<ResponseGeneration>{Generation("c1-g0", {7}), Generation("c1-g1", {8})};
+    requests->historyAnswers[1](history);
+    RunFrames(2);
+    EXPECT_EQ(Step2Ids(), std::vector<std::string>{"c1-g1"});
+    EXPECT_TRUE(Selectable("Tutorial2"));
 }
 
 TEST_F(FirstChoiceScreensTest, Step2StoresTheChoiceAndItsFinishStamp) {

@@ -119,8 +119,7 @@ protected:
         object->AddComponent<engine::Button>();
         return object->AddComponent<kestrune::ui::DummyBtn>().get();
     }
-    void Drive(std::unique_ptr<kestrune::TutorialActionObjectController> made,
-               TutorialObject obj) {
+    void Drive(std::unique_ptr<kestrune::TutorialActionObjectController> made, TutorialObject obj) {
         controller = std::move(made);
         driver = std::make_unique<StepDriver>(*controller, *fake, obj);
     }
@@ -163,9 +162,8 @@ protected:
 
 TEST_F(ShowMeHowDungeonTest, LeagueStepPointsAtTheFirstAvailableLeagueOnceTheWindowIsReady) {
     windows = std::make_unique<ShownWindows>();
-    auto* window = MakeRect(canvas, "Leagues", {1080.0f, 1920.0f})
-                       ->AddComponent<FakeLeaguesWindow>()
-                       .get();
+    auto* window =
+        MakeRect(canvas, "Leagues", {1080.0f, 1920.0f})->AddComponent<FakeLeaguesWindow>().get();
     BaseBtn* league = MakeButton(window->gameObject(), "League", {100.0f, 200.0f});
     window->leagueButton = league;
     window->leagueRect = showmehowtest::RectOf(league);
@@ -187,9 +185,8 @@ TEST_F(ShowMeHowDungeonTest, LeagueStepPointsAtTheFirstAvailableLeagueOnceTheWin
 
 TEST_F(ShowMeHowDungeonTest, LeagueStepWithoutAnAvailableLeagueNeverBecomesReady) {
     windows = std::make_unique<ShownWindows>();
-    auto* window = MakeRect(canvas, "Leagues", {1080.0f, 1920.0f})
-                       ->AddComponent<FakeLeaguesWindow>()
-                       .get();
+    auto* window =
+        MakeRect(canvas, "Leagues", {1080.0f, 1920.0f})->AddComponent<FakeLeaguesWindow>().get();
     window->ready = true;
     windows->ShowWindow(window);
     Drive(std::make_unique<kestrune::SMHDungeon_SelectLeagueController>(windows.get()),
@@ -221,11 +218,15 @@ TEST_F(ShowMeHowDungeonTest, BossStepGivesUpWhenTheNextSwitchBringsAnotherPage) 
     map->ready = true;
     Drive(std::make_unique<kestrune::SMHDungeon_SelectBossController>(screens.get()),
           TutorialObject::SMHDungeon_BossItem);
+    int unavailable = 0;
+    const auto given = controller->UnavailableEvent.Subscribe([&] { ++unavailable; });
     screens->SwitchToShop(kestrune::ui::SlideDirection::None, kestrune::PaymantPlace::Manual,
                           kestrune::ui::ShopAssortmentType::Default);
+    EXPECT_EQ(unavailable, 1) << "the step says so, and is given up";
     screens->SwitchToDungeon(1, kestrune::ui::SlideDirection::None);
     EXPECT_FALSE(controller->IsReadyForInteraction());
     EXPECT_FALSE(driver->shown);
+    EXPECT_EQ(unavailable, 1);
 }
 
 TEST_F(ShowMeHowDungeonTest, BossStepOnTheMapWithoutACurrentBossNeverBecomesReady) {

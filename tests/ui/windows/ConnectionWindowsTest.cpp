@@ -245,6 +245,29 @@ TEST_F(ConnectionWindowsTest, WithoutLocaleTextsTheDisconnectionOpenersRefuseAnd
     EXPECT_EQ(CountShown("Disconnection"), 0);
 }
 
+// A close that ran neither callback would leave the opener waiting (the resend of a start-up
+// request): the back key, the dim layer and a swipe leave the window up.
+TEST_F(ConnectionWindowsTest, TheDisconnectionWindowIsLeftOnlyByItsButtons) {
+    manager->ShowDisconnection([this] { ++continued; });
+    Settle();
+    const std::string name = manager->CurrentWindow()->gameObject()->name();
+    Back();
+    TapDimLayer();
+    manager->CurrentWindow()->OnSwipe(kestrune::ui::Swipe::Down);
+    Settle();
+    ASSERT_NE(Shown(name), nullptr);
+    EXPECT_TRUE(manager->IsDisconnectionShown());
+    EXPECT_EQ(PopUps(), (std::vector<std::string>{"open:disconnect"}));
+
+    SetConnected(true);
+    EXPECT_TRUE(Click(Path(name, "RefreshBtn")));
+    RunFor(1.1);
+    EXPECT_EQ(continued, 1);
+    EXPECT_FALSE(manager->IsDisconnectionShown()) << "closing: no longer stands";
+    Settle();
+    EXPECT_EQ(Shown(name), nullptr);
+}
+
 TEST_F(ConnectionWindowsTest, TheServerDeathWindowCanOnlyBeLeftByQuitting) {
     manager->ShowServerDeathWindow();
     manager->ShowServerDeathWindow();
