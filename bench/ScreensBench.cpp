@@ -181,6 +181,21 @@ void DrawScreen(benchmark::State& state, const std::function<void(ScreenScene&)>
     engine::SceneDrawer* drawer = engine::SceneDrawer::registered();
     pixels.Clear(engine::Color::black());
     drawer->DrawOverlays(pixels);  // glyphs rendered once, as a running client has them
+    pixels.Flush();
+    // The frame as drawing every graphic at once draws it: what the measured frames must be.
+    engine::RenderTexture reference(kWidth, kHeight, 24);
+    {
+        engine::Rasterizer direct(reference);
+        direct.SetListsEnabled(false);
+        direct.Clear(engine::Color::black());
+        drawer->DrawOverlays(direct);
+    }
+    if (target.pixels() != reference.pixels()) {
+        state.SkipWithError("the frame differs from the one drawn graphic by graphic");
+        return;
+    }
+    state.counters["draws"] = pixels.lastListed();
+    state.counters["hidden_draws"] = pixels.lastLeftOut();
 
     engine::RenderTexture fill(kWidth, kHeight, 24);
     std::uint8_t* words = fill.MutablePixels();

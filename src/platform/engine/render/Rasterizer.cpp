@@ -159,6 +159,47 @@ bool IsAxisAligned(const std::array<Vector2, 4>& c) {
     return c[0].x == c[1].x && c[2].x == c[3].x && c[0].y == c[3].y && c[1].y == c[2].y;
 }
 
+// An axis-aligned quad's rect and the part of the texture it shows: mirrored corners (a
+// negative scale) swap the texture's sides.
+void Unmirror(const std::array<Vector2, 4>& corners, const Rect& uv, Rect& area, Rect& shown) {
+    area = Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+    shown = uv;
+    if (area.width < 0.0f) {
+        area = Rect::MinMaxRect(area.xMax(), area.yMin(), area.xMin(), area.yMax());
+        shown = Rect::MinMaxRect(uv.xMax(), uv.yMin(), uv.xMin(), uv.yMax());
+    }
+    if (area.height < 0.0f) {
+        area = Rect::MinMaxRect(area.xMin(), area.yMax(), area.xMax(), area.yMin());
+        shown = Rect::MinMaxRect(shown.xMin(), shown.yMax(), shown.xMax(), shown.yMin());
+    }
+}
+
+// The whole pixels that the points' hull touches.
+template <std::size_t N>
+PixelBox HullBox(const std::array<Vector2, N>& points, std::size_t count) {
+    float xMin = points[0].x;
+    float xMax = points[0].x;
+    float yMin = points[0].y;
+    float yMax = points[0].y;
+    for (std::size_t i = 1; i < count; ++i) {
+        xMin = std::min(xMin, points[i].x);
+        xMax = std::max(xMax, points[i].x);
+        yMin = std::min(yMin, points[i].y);
+        yMax = std::max(yMax, points[i].y);
+    }
+    return {static_cast<int>(std::floor(std::max(xMin, -1.0e9f))),
+            static_cast<int>(std::floor(std::max(yMin, -1.0e9f))),
+            static_cast<int>(std::ceil(std::min(xMax, 1.0e9f))),
+            static_cast<int>(std::ceil(std::min(yMax, 1.0e9f)))};
+}
+
+// The smallest box holding both (either may be empty).
+PixelBox Union(const PixelBox& a, const PixelBox& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
 inline float Edge(Vector2 a, Vector2 b, float x, float y) {
     return (b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x);
 }
@@ -200,6 +241,7 @@ Rasterizer::~Rasterizer() { Flush(); }
 
 void Rasterizer::Clear(Color color) {
     if (width_ <= 0 || height_ <= 0) return;
+    list_.clear();
     const std::uint8_t rgba[4] = {
         static_cast<std::uint8_t>(ToByte(color.r)), static_cast<std::uint8_t>(ToByte(color.g)),
         static_cast<std::uint8_t>(ToByte(color.b)), static_cast<std::uint8_t>(ToByte(color.a))};
@@ -217,12 +259,20 @@ void Rasterizer::ClearRow(int y) {
 }
 
 void Rasterizer::Flush() {
+    if (listing()) EndList();
     for (int y = 0; y < height_ && pending_ != 0; ++y) Touch(y);
 }
 
 void Rasterizer::Clear(Color color, const PixelBox& box) {
     const PixelBox area = box.Intersect(bounds());
     if (area.empty()) return;
+    if (listing()) {
+        Listed clear = Listing(Listed::Kind::Clear, color, area);
+        clear.mask = nullptr;
+        clear.box = area;
+        list_.push_back(clear);
+        return;
+    }
     const std::uint8_t rgba[4] = {
         static_cast<std::uint8_t>(ToByte(color.r)), static_cast<std::uint8_t>(ToByte(color.g)),
         static_cast<std::uint8_t>(ToByte(color.b)), static_cast<std::uint8_t>(ToByte(color.a))};
@@ -237,18 +287,27 @@ void Rasterizer::Clear(Color color, const PixelBox& box) {
 
 void Rasterizer::DrawQuad(const std::array<Vector2, 4>& corners, const Rect& uv,
                           const PixelView& texture, Color color, const PixelBox& clip) {
+    if (listing()) {
+        Listed quad = Listing(Listed::Kind::Quad, color, clip);
+        quad.corners = corners;
+        quad.uv = uv;
+        quad.texture = texture;
+        if (IsAxisAligned(corners)) {
+            Rect area;
+            Rect shown;
+            Unmirror(corners, uv, area, shown);
+            if (area.width > 0.0f && area.height > 0.0f) quad.box = PixelBox::Covering(area);
+        } else {
+            quad.box = HullBox(corners, 4);
+        }
+        quad.box = quad.box.Intersect(clip).Intersect(bounds());
+        if (!quad.box.empty() && TintOf(color).a != 0) list_.push_back(quad);
+        return;
+    }
     if (IsAxisAligned(corners)) {
-        // Mirrored corners (a negative scale) swap the texture's sides.
-        Rect area = Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
-        Rect shown = uv;
-        if (area.width < 0.0f) {
-            area = Rect::MinMaxRect(area.xMax(), area.yMin(), area.xMin(), area.yMax());
-            shown = Rect::MinMaxRect(uv.xMax(), uv.yMin(), uv.xMin(), uv.yMax());
-        }
-        if (area.height < 0.0f) {
-            area = Rect::MinMaxRect(area.xMin(), area.yMax(), area.xMax(), area.yMin());
-            shown = Rect::MinMaxRect(shown.xMin(), shown.yMax(), shown.xMax(), shown.yMin());
-        }
+        Rect area;
+        Rect shown;
+        Unmirror(corners, uv, area, shown);
         DrawAxisAligned(area, shown, texture, color, clip);
         return;
     }
@@ -426,6 +485,15 @@ void Rasterizer::DrawAxisAlignedMasked(const Rect& area, const Rect& uv, const P
 void Rasterizer::DrawTriangle(const std::array<Vector2, 3>& points,
                               const std::array<Vector2, 3>& uvs, const PixelView& texture,
                               Color color, const PixelBox& clip) {
+    if (listing()) {
+        Listed triangle = Listing(Listed::Kind::Triangle, color, clip);
+        triangle.corners = {points[0], points[1], points[2], points[2]};
+        triangle.uvs = uvs;
+        triangle.texture = texture;
+        triangle.box = HullBox(points, 3).Intersect(clip).Intersect(bounds());
+        if (!triangle.box.empty() && TintOf(color).a != 0) list_.push_back(triangle);
+        return;
+    }
     Vector2 a = points[0];
     Vector2 b = points[1];
     Vector2 c = points[2];
@@ -441,14 +509,7 @@ void Rasterizer::DrawTriangle(const std::array<Vector2, 3>& points,
     }
     const Tint tint = TintOf(color);
     if (tint.a == 0) return;
-    const Rect hull = Rect::MinMaxRect(std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y}),
-                                       std::max({a.x, b.x, c.x}), std::max({a.y, b.y, c.y}));
-    const PixelBox box = PixelBox{static_cast<int>(std::floor(std::max(hull.xMin(), -1.0e9f))),
-                                  static_cast<int>(std::floor(std::max(hull.yMin(), -1.0e9f))),
-                                  static_cast<int>(std::ceil(std::min(hull.xMax(), 1.0e9f))),
-                                  static_cast<int>(std::ceil(std::min(hull.yMax(), 1.0e9f)))}
-                             .Intersect(clip)
-                             .Intersect(bounds());
+    const PixelBox box = HullBox(points, 3).Intersect(clip).Intersect(bounds());
     if (box.empty()) return;
     const std::size_t stride = static_cast<std::size_t>(width_) * 4;
     const std::size_t textureStride = static_cast<std::size_t>(texture.width) * 4;
@@ -499,6 +560,18 @@ void Rasterizer::DrawCoverage(const std::uint8_t* coverage, int width, int heigh
     const PixelBox box =
         PixelBox{x, top - height + 1, x + width, top + 1}.Intersect(clip).Intersect(bounds());
     if (box.empty()) return;
+    if (listing()) {
+        Listed glyph = Listing(Listed::Kind::Coverage, color, clip);
+        glyph.coverage = coverage;
+        glyph.width = width;
+        glyph.height = height;
+        glyph.stride = stride;
+        glyph.x = x;
+        glyph.top = top;
+        glyph.box = box;
+        list_.push_back(glyph);
+        return;
+    }
     const std::size_t targetStride = static_cast<std::size_t>(width_) * 4;
     for (int y = box.y0; y < box.y1; ++y) {
         Touch(y);
@@ -515,6 +588,150 @@ void Rasterizer::DrawCoverage(const std::uint8_t* coverage, int width, int heigh
                   Div255(covered * tint.a));
         }
     }
+}
+
+Rasterizer::Listed Rasterizer::Listing(Listed::Kind kind, Color color, const PixelBox& clip) const {
+    Listed draw;
+    draw.kind = kind;
+    draw.color = color;
+    draw.clip = clip;
+    draw.mask = maskPlane_;
+    return draw;
+}
+
+void Rasterizer::BeginList() {
+    if (listsEnabled_) listing_ = true;
+}
+
+void Rasterizer::EndList() {
+    if (!listing()) return;
+    listing_ = false;
+    Cull();
+    const std::uint8_t* plane = maskPlane_;
+    lastListed_ = static_cast<int>(list_.size());
+    lastLeftOut_ = 0;
+    for (const Listed& draw : list_) {
+        if (draw.bandCount == 0) ++lastLeftOut_;
+        for (std::size_t i = 0; i < draw.bandCount; ++i) {
+            const Band& band = bands_[draw.firstBand + i];
+            Play(draw, draw.clip.Intersect({draw.clip.x0, band.y0, draw.clip.x1, band.y1}));
+        }
+    }
+    maskPlane_ = plane;
+    list_.clear();
+}
+
+void Rasterizer::Play(const Listed& draw, const PixelBox& clip) {
+    maskPlane_ = draw.mask;
+    switch (draw.kind) {
+        case Listed::Kind::Quad:
+            DrawQuad(draw.corners, draw.uv, draw.texture, draw.color, clip);
+            return;
+        case Listed::Kind::Triangle:
+            DrawTriangle({draw.corners[0], draw.corners[1], draw.corners[2]}, draw.uvs,
+                         draw.texture, draw.color, clip);
+            return;
+        case Listed::Kind::Coverage:
+            DrawCoverage(draw.coverage, draw.width, draw.height, draw.stride, draw.x, draw.top,
+                         draw.color, clip);
+            return;
+        case Listed::Kind::Clear: Clear(draw.color, clip); return;
+    }
+}
+
+void Rasterizer::Cull() {
+    hiddenSpans_.assign(static_cast<std::size_t>(height_), {0, 0});
+    bands_.clear();
+    opaqueTexels_.clear();
+    // What lies under each draw (the boxes before it): a draw over nothing hides nothing.
+    under_.resize(list_.size());
+    PixelBox below;
+    for (std::size_t i = 0; i < list_.size(); ++i) {
+        under_[i] = below;
+        below = Union(below, list_[i].box);
+    }
+    for (std::size_t i = list_.size(); i-- > 0;) {
+        Listed& draw = list_[i];
+        const PixelBox& box = draw.box;
+        // Its rows that the later opaque draws leave showing, in bands.
+        draw.firstBand = bands_.size();
+        int start = -1;
+        for (int y = box.y0; y < box.y1; ++y) {
+            const auto& hidden = hiddenSpans_[static_cast<std::size_t>(y)];
+            const bool shows = box.x0 < hidden.first || hidden.second < box.x1;
+            if (shows && start < 0) start = y;
+            if (!shows && start >= 0) {
+                bands_.push_back({start, y});
+                start = -1;
+            }
+        }
+        if (start >= 0) bands_.push_back({start, box.y1});
+        draw.bandCount = bands_.size() - draw.firstBand;
+        if (draw.bandCount == 0 || under_[i].Intersect(box).empty()) continue;
+
+        bool opaque = draw.kind == Listed::Kind::Clear;
+        if (draw.kind == Listed::Kind::Quad && draw.mask == nullptr &&
+            IsAxisAligned(draw.corners) && TintOf(draw.color).a == 255) {
+            Rect area;
+            Rect shown;
+            Unmirror(draw.corners, draw.uv, area, shown);
+            opaque = draw.texture.empty() || SamplesOpaque(area, shown, draw.texture, box);
+        }
+        if (!opaque) continue;
+        // Each row keeps one hidden span: the union with this one where they meet, else the
+        // wider of the two.
+        for (int y = box.y0; y < box.y1; ++y) {
+            auto& hidden = hiddenSpans_[static_cast<std::size_t>(y)];
+            if (hidden.first >= hidden.second ||
+                (box.x0 <= hidden.second && hidden.first <= box.x1)) {
+                hidden = hidden.first >= hidden.second ? std::pair{box.x0, box.x1}
+                                                       : std::pair{std::min(hidden.first, box.x0),
+                                                                   std::max(hidden.second, box.x1)};
+            } else if (box.x1 - box.x0 > hidden.second - hidden.first) {
+                hidden = {box.x0, box.x1};
+            }
+        }
+    }
+}
+
+bool Rasterizer::SamplesOpaque(const Rect& area, const Rect& uv, const PixelView& texture,
+                               const PixelBox& box) {
+    // The texels the draw samples, found as it finds them.
+    const float uPerPixel = uv.width / area.width;
+    const float vPerPixel = uv.height / area.height;
+    PixelBox texels{texture.width, texture.height, 0, 0};
+    for (int x = box.x0; x < box.x1; ++x) {
+        const float u = uv.xMin() + (static_cast<float>(x) + 0.5f - area.xMin()) * uPerPixel;
+        const int column = TexelIndex(u, texture.width);
+        texels.x0 = std::min(texels.x0, column);
+        texels.x1 = std::max(texels.x1, column + 1);
+    }
+    for (int y = box.y0; y < box.y1; ++y) {
+        const float v = uv.yMin() + (static_cast<float>(y) + 0.5f - area.yMin()) * vPerPixel;
+        const int row = TexelIndex(v, texture.height);
+        texels.y0 = std::min(texels.y0, row);
+        texels.y1 = std::max(texels.y1, row + 1);
+    }
+    for (const OpaqueTexels& known : opaqueTexels_) {
+        if (known.rgba == texture.rgba && known.texels.x0 == texels.x0 &&
+            known.texels.x1 == texels.x1 && known.texels.y0 == texels.y0 &&
+            known.texels.y1 == texels.y1) {
+            return known.opaque;
+        }
+    }
+    bool opaque = true;
+    const std::size_t stride = static_cast<std::size_t>(texture.width) * 4;
+    for (int y = texels.y0; opaque && y < texels.y1; ++y) {
+        const std::uint8_t* row = texture.rgba + static_cast<std::size_t>(y) * stride;
+        for (int x = texels.x0; x < texels.x1; ++x) {
+            if (row[static_cast<std::size_t>(x) * 4 + 3] != 255) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    opaqueTexels_.push_back({texture.rgba, texels, opaque});
+    return opaque;
 }
 
 }  // namespace engine

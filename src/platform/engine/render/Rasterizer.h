@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -47,7 +48,7 @@ class Rasterizer {
 public:
     // Creates the target's pixels when they do not exist yet.
     explicit Rasterizer(RenderTexture& target);
-    // Flushes.
+    // Flushes (drawing a list still waiting).
     ~Rasterizer();
     Rasterizer(const Rasterizer&) = delete;
     Rasterizer& operator=(const Rasterizer&) = delete;
@@ -61,8 +62,8 @@ public:
     void Clear(Color color);
     // Only the pixels of `box`, at once.
     void Clear(Color color, const PixelBox& box);
-    // Clears the rows still waiting for it: the target is whole from here on, and when the
-    // rasteriser goes.
+    // Draws a list still waiting (see BeginList) and clears the rows still waiting for it: the
+    // target is whole from here on, and when the rasteriser goes.
     void Flush();
 
     // A stencil over the target: one byte per pixel (rows from the bottom, as the target's),
@@ -85,7 +86,68 @@ public:
     void DrawCoverage(const std::uint8_t* coverage, int width, int height, int stride, int x,
                       int top, Color color, const PixelBox& clip);
 
+    // From BeginList to EndList, draws (and box clears) wait in a list, each with the stencil
+    // it was given; EndList leaves out the rows of each that later opaque draws hide and draws
+    // the rest in order: the same pixels as drawing each at once, for less. What the draws
+    // sample (textures, coverage bitmaps, stencil planes) must stay as it is until EndList.
+    // A whole-target clear while listing drops what the list holds: the clear hides all of it.
+    void BeginList();
+    void EndList();
+    // Off: BeginList and EndList do nothing and every draw goes to the target at once (what
+    // the list's output is compared with).
+    void SetListsEnabled(bool enabled) { listsEnabled_ = enabled; }
+    // The draws the last list held, and how many of them were hidden whole and left out.
+    int lastListed() const { return lastListed_; }
+    int lastLeftOut() const { return lastLeftOut_; }
+
 private:
+    // One waiting draw: a quad, a triangle (the first three corners and `uvs`), a coverage
+    // bitmap or a box clear, with `box` the pixels it may touch.
+    struct Listed {
+        enum class Kind : std::uint8_t { Quad, Triangle, Coverage, Clear };
+        Kind kind = Kind::Quad;
+        // Whether each pixel of `box` comes out opaque whatever was under it.
+        bool opaque = false;
+        std::array<Vector2, 4> corners{};
+        std::array<Vector2, 3> uvs{};
+        Rect uv;
+        PixelView texture;
+        Color color;
+        PixelBox clip;
+        PixelBox box;
+        const std::uint8_t* mask = nullptr;
+        const std::uint8_t* coverage = nullptr;
+        int width = 0;
+        int height = 0;
+        int stride = 0;
+        int x = 0;
+        int top = 0;
+        // Its rows left to draw: bands_[firstBand, firstBand + bandCount).
+        std::size_t firstBand = 0;
+        std::size_t bandCount = 0;
+    };
+    // Rows [y0, y1) of a listed draw.
+    struct Band {
+        int y0 = 0;
+        int y1 = 0;
+    };
+    // A texel box of a texture and whether all its texels are opaque, found while culling.
+    struct OpaqueTexels {
+        const std::uint8_t* rgba = nullptr;
+        PixelBox texels;
+        bool opaque = false;
+    };
+
+    bool listing() const { return listsEnabled_ && listing_; }
+    // A waiting draw of `kind` with the stencil in use.
+    Listed Listing(Listed::Kind kind, Color color, const PixelBox& clip) const;
+    // Whether the axis-aligned quad over `box` samples only opaque texels of `texture`.
+    bool SamplesOpaque(const Rect& area, const Rect& uv, const PixelView& texture,
+                       const PixelBox& box);
+    // Marks the rows a listed draw hides and finds the rows of each that stay to draw.
+    void Cull();
+    void Play(const Listed& draw, const PixelBox& clip);
+
     // Clears row y first when it is still waiting for a clear.
     void Touch(int y) {
         if (pending_ != 0 && pendingRows_[static_cast<std::size_t>(y)] != 0) ClearRow(y);
@@ -108,6 +170,17 @@ private:
     std::vector<int> columns_;
     // The pixels of the row being blended (texels or the colour), kept between draws.
     std::vector<std::uint8_t> span_;
+    // The list and what culling it needs: per row, the span [first, second) that later opaque
+    // draws cover.
+    bool listsEnabled_ = true;
+    bool listing_ = false;
+    std::vector<Listed> list_;
+    std::vector<Band> bands_;
+    std::vector<std::pair<int, int>> hiddenSpans_;
+    std::vector<PixelBox> under_;
+    std::vector<OpaqueTexels> opaqueTexels_;
+    int lastListed_ = 0;
+    int lastLeftOut_ = 0;
 };
 
 }  // namespace engine

@@ -120,7 +120,6 @@ public:
         if (node.childCount() == 0) return;
         // Stencils chain: each one shows only where the one before it does.
         const std::uint8_t* outer = target_.maskPlane();
-        const std::size_t planesBefore = planesInUse_;
         const std::uint8_t* current = outer;
         if (shape != nullptr) {
             current = Stencil(inner, current, true,
@@ -134,7 +133,6 @@ public:
         target_.SetMaskPlane(current);
         for (int i = 0; i < node.childCount(); ++i) Visit(*node.GetChild(i), inner, false);
         target_.SetMaskPlane(outer);
-        planesInUse_ = planesBefore;
     }
 
 private:
@@ -165,7 +163,8 @@ private:
     }
 
     // A plane of the target's size for the next stencil down the tree. Only the pixels inside
-    // the stencil's box are written: every draw under it is clipped to that box.
+    // the stencil's box are written: every draw under it is clipped to that box. The draws wait
+    // in the target's list until the walk ends, so no plane is used twice in one walk.
     std::uint8_t* NextPlane() {
         if (planesInUse_ == planes_.size()) {
             planes_.emplace_back(static_cast<std::size_t>(target_.width()) * target_.height());
@@ -244,6 +243,7 @@ void DrawBatches(std::vector<Batch>& batches, const GraphicDrawer::WorldToTarget
     std::stable_sort(batches.begin(), batches.end(),
                      [](const Batch& a, const Batch& b) { return a.order < b.order; });
     TreeWalk walk(target, toTarget);
+    target.BeginList();
     for (const Batch& batch : batches) {
         if (batch.sprite != nullptr) {
             if (camera != nullptr) batch.sprite->Draw(*camera, target, target.bounds());
@@ -253,6 +253,8 @@ void DrawBatches(std::vector<Batch>& batches, const GraphicDrawer::WorldToTarget
             walk.Visit(*root, target.bounds(), true);
         }
     }
+    // The walk's stencil planes and pictures go with it: the list is drawn first.
+    target.EndList();
 }
 
 void AddCanvas(Canvas* canvas, std::vector<Batch>& batches) {
