@@ -196,6 +196,10 @@ void DrawScreen(benchmark::State& state, const std::function<void(ScreenScene&)>
     }
     state.counters["draws"] = pixels.lastListed();
     state.counters["hidden_draws"] = pixels.lastLeftOut();
+    // The pixels drawn, in screens: all the draws' boxes, and what culling leaves of them.
+    const double screenArea = static_cast<double>(kWidth) * kHeight;
+    state.counters["listed_screens"] = static_cast<double>(pixels.lastListedArea()) / screenArea;
+    state.counters["drawn_screens"] = static_cast<double>(pixels.lastDrawnArea()) / screenArea;
 
     engine::RenderTexture fill(kWidth, kHeight, 24);
     std::uint8_t* words = fill.MutablePixels();

@@ -610,10 +610,15 @@ void Rasterizer::EndList() {
     const std::uint8_t* plane = maskPlane_;
     lastListed_ = static_cast<int>(list_.size());
     lastLeftOut_ = 0;
+    lastListedArea_ = 0;
+    lastDrawnArea_ = 0;
     for (const Listed& draw : list_) {
         if (draw.bandCount == 0) ++lastLeftOut_;
+        const std::int64_t width = draw.box.x1 - draw.box.x0;
+        lastListedArea_ += width * (draw.box.y1 - draw.box.y0);
         for (std::size_t i = 0; i < draw.bandCount; ++i) {
             const Band& band = bands_[draw.firstBand + i];
+            lastDrawnArea_ += width * (band.y1 - band.y0);
             Play(draw, draw.clip.Intersect({draw.clip.x0, band.y0, draw.clip.x1, band.y1}));
         }
     }
@@ -643,6 +648,7 @@ void Rasterizer::Cull() {
     hiddenSpans_.assign(static_cast<std::size_t>(height_), {0, 0});
     bands_.clear();
     opaqueTexels_.clear();
+    opaqueTexelRows_.clear();
     // What lies under each draw (the boxes before it): a draw over nothing hides nothing.
     under_.resize(list_.size());
     PixelBox below;
@@ -669,18 +675,20 @@ void Rasterizer::Cull() {
         draw.bandCount = bands_.size() - draw.firstBand;
         if (draw.bandCount == 0 || under_[i].Intersect(box).empty()) continue;
 
-        bool opaque = draw.kind == Listed::Kind::Clear;
-        if (draw.kind == Listed::Kind::Quad && draw.mask == nullptr &&
-            IsAxisAligned(draw.corners) && TintOf(draw.color).a == 255) {
+        const bool quad = draw.kind == Listed::Kind::Quad && draw.mask == nullptr &&
+                          IsAxisAligned(draw.corners) && TintOf(draw.color).a == 255;
+        if (!quad && draw.kind != Listed::Kind::Clear) continue;
+        opaqueRows_.assign(static_cast<std::size_t>(box.y1 - box.y0), 1);
+        if (quad && !draw.texture.empty()) {
             Rect area;
             Rect shown;
             Unmirror(draw.corners, draw.uv, area, shown);
-            opaque = draw.texture.empty() || SamplesOpaque(area, shown, draw.texture, box);
+            FindOpaqueRows(area, shown, draw.texture, box);
         }
-        if (!opaque) continue;
         // Each row keeps one hidden span: the union with this one where they meet, else the
         // wider of the two.
         for (int y = box.y0; y < box.y1; ++y) {
+            if (opaqueRows_[static_cast<std::size_t>(y - box.y0)] == 0) continue;
             auto& hidden = hiddenSpans_[static_cast<std::size_t>(y)];
             if (hidden.first >= hidden.second ||
                 (box.x0 <= hidden.second && hidden.first <= box.x1)) {
@@ -694,9 +702,10 @@ void Rasterizer::Cull() {
     }
 }
 
-bool Rasterizer::SamplesOpaque(const Rect& area, const Rect& uv, const PixelView& texture,
-                               const PixelBox& box) {
-    // The texels the draw samples, found as it finds them.
+void Rasterizer::FindOpaqueRows(const Rect& area, const Rect& uv, const PixelView& texture,
+                                const PixelBox& box) {
+    // The texels the draw samples, found as it finds them: the columns, and the texel row of
+    // each target row.
     const float uPerPixel = uv.width / area.width;
     const float vPerPixel = uv.height / area.height;
     PixelBox texels{texture.width, texture.height, 0, 0};
@@ -706,32 +715,40 @@ bool Rasterizer::SamplesOpaque(const Rect& area, const Rect& uv, const PixelView
         texels.x0 = std::min(texels.x0, column);
         texels.x1 = std::max(texels.x1, column + 1);
     }
+    std::vector<int>& texelRows = columns_;
+    texelRows.resize(static_cast<std::size_t>(box.y1 - box.y0));
     for (int y = box.y0; y < box.y1; ++y) {
         const float v = uv.yMin() + (static_cast<float>(y) + 0.5f - area.yMin()) * vPerPixel;
         const int row = TexelIndex(v, texture.height);
+        texelRows[static_cast<std::size_t>(y - box.y0)] = row;
         texels.y0 = std::min(texels.y0, row);
         texels.y1 = std::max(texels.y1, row + 1);
     }
-    for (const OpaqueTexels& known : opaqueTexels_) {
-        if (known.rgba == texture.rgba && known.texels.x0 == texels.x0 &&
-            known.texels.x1 == texels.x1 && known.texels.y0 == texels.y0 &&
-            known.texels.y1 == texels.y1) {
-            return known.opaque;
+    const OpaqueTexels* known = nullptr;
+    for (const OpaqueTexels& seen : opaqueTexels_) {
+        if (seen.rgba == texture.rgba && seen.texels.x0 == texels.x0 &&
+            seen.texels.x1 == texels.x1 && seen.texels.y0 == texels.y0 &&
+            seen.texels.y1 == texels.y1) {
+            known = &seen;
+            break;
         }
     }
-    bool opaque = true;
-    const std::size_t stride = static_cast<std::size_t>(texture.width) * 4;
-    for (int y = texels.y0; opaque && y < texels.y1; ++y) {
-        const std::uint8_t* row = texture.rgba + static_cast<std::size_t>(y) * stride;
-        for (int x = texels.x0; x < texels.x1; ++x) {
-            if (row[static_cast<std::size_t>(x) * 4 + 3] != 255) {
-                opaque = false;
-                break;
-            }
+    if (known == nullptr) {
+        known = &opaqueTexels_.emplace_back(
+            OpaqueTexels{texture.rgba, texels, opaqueTexelRows_.size()});
+        const std::size_t stride = static_cast<std::size_t>(texture.width) * 4;
+        for (int y = texels.y0; y < texels.y1; ++y) {
+            const std::uint8_t* row = texture.rgba + static_cast<std::size_t>(y) * stride;
+            bool opaque = true;
+            for (int x = texels.x0; opaque && x < texels.x1; ++x)
+                opaque = row[static_cast<std::size_t>(x) * 4 + 3] == 255;
+            opaqueTexelRows_.push_back(opaque ? 1 : 0);
         }
     }
-    opaqueTexels_.push_back({texture.rgba, texels, opaque});
-    return opaque;
+    for (std::size_t i = 0; i < texelRows.size(); ++i) {
+        opaqueRows_[i] =
+            opaqueTexelRows_[known->firstRow + static_cast<std::size_t>(texelRows[i] - texels.y0)];
+    }
 }
 
 }  // namespace engine

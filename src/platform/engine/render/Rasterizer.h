@@ -96,9 +96,12 @@ public:
     // Off: BeginList and EndList do nothing and every draw goes to the target at once (what
     // the list's output is compared with).
     void SetListsEnabled(bool enabled) { listsEnabled_ = enabled; }
-    // The draws the last list held, and how many of them were hidden whole and left out.
+    // The draws the last list held, how many of them were hidden whole and left out, and the
+    // pixels of their boxes before and after culling.
     int lastListed() const { return lastListed_; }
     int lastLeftOut() const { return lastLeftOut_; }
+    std::int64_t lastListedArea() const { return lastListedArea_; }
+    std::int64_t lastDrawnArea() const { return lastDrawnArea_; }
 
 private:
     // One waiting draw: a quad, a triangle (the first three corners and `uvs`), a coverage
@@ -131,19 +134,21 @@ private:
         int y0 = 0;
         int y1 = 0;
     };
-    // A texel box of a texture and whether all its texels are opaque, found while culling.
+    // Which rows of a texel box of a texture have opaque texels alone, found while culling:
+    // opaqueTexelRows_[firstRow + row - texels.y0].
     struct OpaqueTexels {
         const std::uint8_t* rgba = nullptr;
         PixelBox texels;
-        bool opaque = false;
+        std::size_t firstRow = 0;
     };
 
     bool listing() const { return listsEnabled_ && listing_; }
     // A waiting draw of `kind` with the stencil in use.
     Listed Listing(Listed::Kind kind, Color color, const PixelBox& clip) const;
-    // Whether the axis-aligned quad over `box` samples only opaque texels of `texture`.
-    bool SamplesOpaque(const Rect& area, const Rect& uv, const PixelView& texture,
-                       const PixelBox& box);
+    // Which rows of `box` the axis-aligned quad over `area` draws from opaque texels alone:
+    // opaqueRows_[y - box.y0].
+    void FindOpaqueRows(const Rect& area, const Rect& uv, const PixelView& texture,
+                        const PixelBox& box);
     // Marks the rows a listed draw hides and finds the rows of each that stay to draw.
     void Cull();
     void Play(const Listed& draw, const PixelBox& clip);
@@ -166,7 +171,8 @@ private:
     std::vector<std::uint8_t> clearRow_;
     std::vector<std::uint8_t> pendingRows_;
     int pending_ = 0;
-    // Texel columns of the quad being drawn, kept between draws to spare allocations.
+    // Texel columns of the quad being drawn (texel rows while culling), kept between draws to
+    // spare allocations.
     std::vector<int> columns_;
     // The pixels of the row being blended (texels or the colour), kept between draws.
     std::vector<std::uint8_t> span_;
@@ -179,8 +185,12 @@ private:
     std::vector<std::pair<int, int>> hiddenSpans_;
     std::vector<PixelBox> under_;
     std::vector<OpaqueTexels> opaqueTexels_;
+    std::vector<std::uint8_t> opaqueTexelRows_;
+    std::vector<std::uint8_t> opaqueRows_;
     int lastListed_ = 0;
     int lastLeftOut_ = 0;
+    std::int64_t lastListedArea_ = 0;
+    std::int64_t lastDrawnArea_ = 0;
 };
 
 }  // namespace engine

@@ -239,6 +239,15 @@ TEST(RasterizerListTest, ListsDrawWhatDrawingAtOnceDrawsLeavingOutOnlyHiddenDraw
                         kAll);
          },
          0},
+        {"the rows of a texture that have no clear texel hide",
+         [&](Rasterizer& r) {
+             r.DrawQuad(Corners(0, 0, 16, 4), kWhole, {}, kHalfRed, kAll);
+             r.DrawQuad(Corners(0, 12, 16, 16), kWhole, {}, kHalfRed, kAll);
+             r.DrawQuad(Corners(0, 6, 16, 10), kWhole, {}, kHalfGreen, kAll);
+             r.DrawQuad(Corners(0, 0, 16, 16), kWhole, PixelView::Of(pierced), Color::white(),
+                        kAll);
+         },
+         2},
         {"the part of an opaque texture that has no clear texel hides",
          [&](Rasterizer& r) {
              r.DrawQuad(Corners(0, 0, 16, 3), kWhole, {}, kHalfRed, kAll);
