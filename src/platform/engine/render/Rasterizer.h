@@ -20,6 +20,8 @@ struct PixelView {
     const std::uint8_t* rgba = nullptr;
     int width = 0;
     int height = 0;
+    // The texture's content version (0: not known to stay, as a picture made for one draw).
+    std::uint64_t version = 0;
 
     static PixelView Of(const Texture2D& texture);
     static PixelView Of(const RenderTexture& texture);
@@ -96,6 +98,13 @@ public:
     // Off: BeginList and EndList do nothing and every draw goes to the target at once (what
     // the list's output is compared with).
     void SetListsEnabled(bool enabled) { listsEnabled_ = enabled; }
+    // Retained: the target keeps the last frame and nothing else draws into it. A frame is a
+    // whole-target Clear and a list; its EndList redraws only the boxes where this list differs
+    // from the last frame's (draws gone, added or changed, in their order, or a texture, stencil
+    // or coverage bitmap with other contents), to the same bytes as drawing the whole frame. The
+    // first frame, a new clear colour and a frame after a draw outside a list draw whole.
+    void SetRetained(bool retained);
+
     // The draws the last list held, how many of them were hidden whole and left out, and the
     // pixels of their boxes before and after culling.
     int lastListed() const { return lastListed_; }
@@ -125,6 +134,11 @@ private:
         int stride = 0;
         int x = 0;
         int top = 0;
+        // What its stencil and coverage bitmap hold, for telling frames apart (retained).
+        std::uint64_t maskKey = 0;
+        std::uint64_t coverageKey = 0;
+        // All of the above in one number: draws with other keys differ.
+        std::uint64_t key = 0;
         // Its rows left to draw: bands_[firstBand, firstBand + bandCount).
         std::size_t firstBand = 0;
         std::size_t bandCount = 0;
@@ -143,6 +157,9 @@ private:
     };
 
     bool listing() const { return listsEnabled_ && listing_; }
+    bool retaining() const { return listsEnabled_ && retained_; }
+    // Rows wait for a clear to `color` (see Clear).
+    void WaitForClear(Color color);
     // A waiting draw of `kind` with the stencil in use.
     Listed Listing(Listed::Kind kind, Color color, const PixelBox& clip) const;
     // Which rows of `box` the axis-aligned quad over `area` draws from opaque texels alone:
@@ -152,6 +169,20 @@ private:
     // Marks the rows a listed draw hides and finds the rows of each that stay to draw.
     void Cull();
     void Play(const Listed& draw, const PixelBox& clip);
+    // Draws the culled list inside `area` (all of it: the target), its bands clipped to it.
+    void PlayInside(const PixelBox& area);
+    // Retained: the boxes where the list differs from the last frame's, into dirty_; false
+    // when the whole frame is to be drawn.
+    bool FindChanges();
+    // The keys of the listed draws: their stencils' and coverage bitmaps' contents hashed.
+    void KeyContents();
+    static bool SameDraw(const Listed& a, const Listed& b);
+    // Adds a box to dirty_, joined with those it meets.
+    void AddDirty(const PixelBox& box);
+    // A draw outside a list, or the whole target cleared at once: the last frame is gone.
+    void Unretain() {
+        if (!playing_) lastFrameKept_ = false;
+    }
 
     // Clears row y first when it is still waiting for a clear.
     void Touch(int y) {
@@ -187,6 +218,17 @@ private:
     std::vector<OpaqueTexels> opaqueTexels_;
     std::vector<std::uint8_t> opaqueTexelRows_;
     std::vector<std::uint8_t> opaqueRows_;
+    // Retained frames: the last frame's list and clear colour, this frame's clear colour, and
+    // the boxes to draw again.
+    bool retained_ = false;
+    bool playing_ = false;
+    bool lastFrameKept_ = false;
+    bool frameCleared_ = false;
+    std::vector<Listed> lastFrame_;
+    Color lastClear_;
+    Color frameClear_;
+    std::vector<PixelBox> dirty_;
+    std::vector<std::int32_t> common_;
     int lastListed_ = 0;
     int lastLeftOut_ = 0;
     std::int64_t lastListedArea_ = 0;

@@ -350,4 +350,119 @@ TEST(RasterizerListTest, DrawsWaitForTheEndOfTheListAndNotOutsideOne) {
     EXPECT_EQ(target.GetPixel(4, 4), Color::green());
 }
 
+// Two frames, and how many pixels the second one draws at the most when the target keeps the
+// first (its draws clipped to the boxes that changed).
+struct FramePair {
+    std::string name;
+    std::function<void(Rasterizer&)> first;
+    std::function<void()> between;
+    std::function<void(Rasterizer&)> second;
+    Color secondClear;
+    std::int64_t mostDrawn;
+};
+
+// A retained target that drew the first frame draws the second to the same bytes as drawing it
+// on its own, and redraws only where the frames differ.
+TEST(RasterizerRetainedTest, AKeptFrameRedrawsWhatChangedToTheBytesOfAWholeFrame) {
+    engine::Texture2D picture(4, 4);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            picture.SetPixel(x, y, Color(0.25f * x, 0.25f * y, 0.5f, 1.0f));
+        }
+    }
+    const std::vector<std::uint8_t> glyph(4 * 4, 180);
+    const auto back = [&](Rasterizer& r) {
+        r.DrawQuad(Corners(0, 0, 16, 16), kWhole, PixelView::Of(picture), kHalfGreen, kAll);
+    };
+    const auto scene = [&](Color spot, float x) {
+        return [&, spot, x](Rasterizer& r) {
+            back(r);
+            r.DrawQuad(Corners(x, 2, x + 4, 6), kWhole, {}, spot, kAll);
+            r.DrawCoverage(glyph.data(), 4, 4, 4, 10, 13, Color::white(), kAll);
+        };
+    };
+    const auto overlapping = [&](Color under) {
+        return [&, under](Rasterizer& r) {
+            back(r);
+            r.DrawQuad(Corners(2, 2, 10, 10), kWhole, {}, under, kAll);
+            r.DrawQuad(Corners(6, 6, 14, 14), kWhole, {}, kHalfGreen, kAll);
+        };
+    };
+    const std::vector<FramePair> pairs{
+        {"nothing changed", scene(kHalfRed, 2), [] {}, scene(kHalfRed, 2), Color::black(), 0},
+        // The spot's box: the back and the new spot in it.
+        {"a changed colour", scene(kHalfRed, 2), [] {}, scene(Color::blue(), 2), Color::black(),
+         2 * 16},
+        // The old place and the new one, each with the back.
+        {"a moved draw clears its old place", scene(kHalfRed, 2), [] {}, scene(kHalfRed, 9),
+         Color::black(), 3 * 16},
+        {"a draw over a changed one is drawn over it again", overlapping(kHalfRed), [] {},
+         overlapping(Color(0.0f, 0.0f, 1.0f, 0.5f)), Color::black(), 64 + 64 + 16},
+        {"a texture changed in place", scene(kHalfRed, 2),
+         [&] { picture.SetPixel(1, 1, Color::white()); }, scene(kHalfRed, 2), Color::black(),
+         256 + 16 + 16},
+        {"a draw gone", scene(kHalfRed, 2), [] {}, back, Color::black(), 2 * 16},
+        {"draws in another order",
+         [&](Rasterizer& r) {
+             back(r);
+             r.DrawQuad(Corners(2, 2, 10, 10), kWhole, {}, kHalfRed, kAll);
+             r.DrawQuad(Corners(6, 6, 14, 14), kWhole, {}, kHalfGreen, kAll);
+         },
+         [] {},
+         [&](Rasterizer& r) {
+             back(r);
+             r.DrawQuad(Corners(6, 6, 14, 14), kWhole, {}, kHalfGreen, kAll);
+             r.DrawQuad(Corners(2, 2, 10, 10), kWhole, {}, kHalfRed, kAll);
+         },
+         Color::black(), 3 * 144},
+        {"another clear colour", scene(kHalfRed, 2), [] {}, scene(kHalfRed, 2), Color::white(),
+         256 + 16 + 16},
+    };
+    for (const FramePair& pair : pairs) {
+        SCOPED_TRACE(pair.name);
+        RenderTexture keptTarget(kSize, kSize, 0);
+        RenderTexture wholeTarget(kSize, kSize, 0);
+        Rasterizer kept(keptTarget);
+        kept.SetRetained(true);
+        const auto frame = [](Rasterizer& into, Color clear,
+                              const std::function<void(Rasterizer&)>& draw) {
+            into.Clear(clear);
+            into.BeginList();
+            draw(into);
+            into.EndList();
+            into.Flush();
+        };
+        frame(kept, Color::black(), pair.first);
+        pair.between();
+        frame(kept, pair.secondClear, pair.second);
+        Rasterizer whole(wholeTarget);
+        frame(whole, pair.secondClear, pair.second);
+        EXPECT_EQ(keptTarget.pixels(), wholeTarget.pixels());
+        EXPECT_LE(kept.lastDrawnArea(), pair.mostDrawn);
+    }
+}
+
+// A draw outside a list, or into a target that kept no frame, leaves nothing to compare with:
+// the next frame is drawn whole.
+TEST(RasterizerRetainedTest, ADrawOutsideAListMakesTheNextFrameWhole) {
+    RenderTexture target(kSize, kSize, 0);
+    Rasterizer pixels(target);
+    pixels.SetRetained(true);
+    const auto frame = [&] {
+        pixels.Clear(Color::black());
+        pixels.BeginList();
+        pixels.DrawQuad(Corners(0, 0, 8, 8), kWhole, {}, kHalfRed, kAll);
+        pixels.EndList();
+        pixels.Flush();
+    };
+    frame();
+    EXPECT_EQ(pixels.lastDrawnArea(), 64);
+    frame();
+    EXPECT_EQ(pixels.lastDrawnArea(), 0);
+    pixels.DrawQuad(Corners(0, 0, 16, 16), kWhole, {}, Color::blue(), kAll);
+    frame();
+    EXPECT_EQ(pixels.lastDrawnArea(), 64);
+    EXPECT_EQ(target.GetPixel(12, 12), Color::black());
+}
+
 }  // namespace
