@@ -166,10 +166,12 @@ private:
     // the stencil's box are written: every draw under it is clipped to that box. The draws wait
     // in the target's list until the walk ends, so no plane is used twice in one walk.
     std::uint8_t* NextPlane() {
+        // Left unset: nothing reads a plane outside its box.
         if (planesInUse_ == planes_.size()) {
-            planes_.emplace_back(static_cast<std::size_t>(target_.width()) * target_.height());
+            planes_.push_back(std::make_unique_for_overwrite<std::uint8_t[]>(
+                static_cast<std::size_t>(target_.width()) * target_.height()));
         }
-        return planes_[planesInUse_++].data();
+        return planes_[planesInUse_++].get();
     }
 
     // A rect mask's soft edges: the weight grows from 0 at the edge of `own` to full at the
@@ -234,7 +236,7 @@ private:
     PixelBox whole_;
     // Where mask shapes are drawn, and the stencil planes, kept for the walk.
     std::unique_ptr<RenderTexture> scratch_;
-    std::vector<std::vector<std::uint8_t>> planes_;
+    std::vector<std::unique_ptr<std::uint8_t[]>> planes_;
     std::size_t planesInUse_ = 0;
 };
 
