@@ -8,6 +8,10 @@
 // - BM_DrawBattle: the backdrop, the bet page, the HUD and the arena's battle window over them
 //   with both cards' portraits.
 //
+// BM_DrawKept draws the same screens into a target that keeps the last frame, which redraws
+// only the boxes where the frame's draws differ from the last one's: with nothing changed, and
+// with one label's text changing every frame ("Ticker").
+//
 // Anchor: filling the same pixels with one colour (a memset-class loop over the RGBA words), the
 // least any drawing of the whole screen costs. Each benchmark reports its time per frame and the
 // time as a multiple of that fill ("x_bare_loop", measured in the same run). The goal is at most
@@ -164,8 +168,25 @@ void ShowPortrait(GameObject* picture, std::int64_t id, int rarity, const std::s
     }
 }
 
+// How the measured frames are drawn: each one whole, or into a target that keeps the last
+// frame, with nothing changed or with one label's text changing every frame (as a timer's).
+enum class Frames { Whole, Kept, KeptWithTicker };
+
+// The frame as drawing every graphic at once draws it: what the measured frames must be.
+bool DrawnAsEachAtOnce(engine::SceneDrawer& drawer, const engine::RenderTexture& frame) {
+    engine::RenderTexture reference(kWidth, kHeight, 24);
+    {
+        engine::Rasterizer direct(reference);
+        direct.SetListsEnabled(false);
+        direct.Clear(engine::Color::black());
+        drawer.DrawOverlays(direct);
+    }
+    return frame.pixels() == reference.pixels();
+}
+
 // Times drawing the screen `build` makes against the fill of the same pixels.
-void DrawScreen(benchmark::State& state, const std::function<void(ScreenScene&)>& build) {
+void DrawScreen(benchmark::State& state, const std::function<void(ScreenScene&)>& build,
+                Frames frames = Frames::Whole) {
     auto clock = std::make_shared<engine::ManualClock>();
     engine::Application app(clock);
     ScreenScene screen;
@@ -179,74 +200,120 @@ void DrawScreen(benchmark::State& state, const std::function<void(ScreenScene&)>
     engine::RenderTexture target(kWidth, kHeight, 24);
     engine::Rasterizer pixels(target);
     engine::SceneDrawer* drawer = engine::SceneDrawer::registered();
-    pixels.Clear(engine::Color::black());
-    drawer->DrawOverlays(pixels);  // glyphs rendered once, as a running client has them
+    const auto draw = [&] {
+        pixels.Clear(engine::Color::black());
+        drawer->DrawOverlays(pixels);
+        pixels.Flush();
+    };
+    draw();  // glyphs rendered once, as a running client has them
+    if (!DrawnAsEachAtOnce(*drawer, target)) {
+        state.SkipWithError("the frame differs from the one drawn graphic by graphic");
+        return;
+    }
+    state.counters["draws"] = pixels.lastListed();
+    state.counters["hidden_draws"] = pixels.lastLeftOut();
+    // The pixels drawn, in screens: all the draws' boxes, and what culling leaves of them.
+    const double screenArea = static_cast<double>(kWidth) * kHeight;
+    state.counters["listed_screens"] = static_cast<double>(pixels.lastListedArea()) / screenArea;
+
+    engine::Text* ticker = nullptr;
+    if (frames == Frames::KeptWithTicker) {
+        for (engine::Text* text : screen.game()->GetComponentsInChildren<engine::Text>()) {
+            if (!text->text().empty()) ticker = text;
+        }
+        if (ticker == nullptr) {
+            state.SkipWithError("the screen shows no label");
+            return;
+        }
+    }
+    if (frames != Frames::Whole) {
+        pixels.SetRetained(true);
+        draw();
+    }
+    int frame = 0;
+    const auto step = [&] {
+        if (ticker != nullptr) ticker->SetText(++frame % 2 == 0 ? "12:34" : "12:35");
+        draw();
+    };
 
     engine::RenderTexture fill(kWidth, kHeight, 24);
     std::uint8_t* words = fill.MutablePixels();
     const std::size_t count = static_cast<std::size_t>(kWidth) * kHeight;
     const std::uint32_t colour = 0xFF204080u;
-    benchsupport::RunAgainstAnchor(
-        state,
-        [&] {
-            pixels.Clear(engine::Color::black());
-            drawer->DrawOverlays(pixels);
-            pixels.Flush();
-        },
-        [&] {
-            for (std::size_t i = 0; i < count; ++i) std::memcpy(words + i * 4, &colour, 4);
-            benchmark::DoNotOptimize(words);
-        });
+    benchsupport::RunAgainstAnchor(state, step, [&] {
+        for (std::size_t i = 0; i < count; ++i) std::memcpy(words + i * 4, &colour, 4);
+        benchmark::DoNotOptimize(words);
+    });
+    state.counters["drawn_screens"] = static_cast<double>(pixels.lastDrawnArea()) / screenArea;
+    if (frames != Frames::Whole && !DrawnAsEachAtOnce(*drawer, target))
+        state.SkipWithError("the kept frame differs from the one drawn graphic by graphic");
 }
 
 const char* const kNames[] = {"Ashen Vey",  "Brannoc",     "Celis Moor",  "Dravik",
                               "Elowen Tor", "Fennick",     "Garrow Hale", "Hesk",
                               "Iriel Dawn", "Jorund Kell", "Kaelith",     "Lumen Vash"};
 
+void BuildHudWithCollection(ScreenScene& screen) {
+    GameObject* page = screen.Add("prefabs/screens/Collections");
+    GameObject* grid = screen.Find(page, "CharactersContent/ScrollView/Viewport/Content/Grid");
+    for (int i = 0; i < 12; ++i) {
+        GameObject* cell = screen.Add("prefabs/collection/CharacterItemSmall", grid);
+        if (cell == nullptr) continue;
+        ShowPortrait(screen.Find(cell, "Image"), 501 + i, 1 + i % 4, kNames[i]);
+        if (GameObject* loader = screen.Find(cell, "Loader")) loader->SetActive(false);
+    }
+    screen.AddHud();
+}
+
 void BM_DrawHudWithCollection(benchmark::State& state) {
-    DrawScreen(state, [](ScreenScene& screen) {
-        GameObject* page = screen.Add("prefabs/screens/Collections");
-        GameObject* grid = screen.Find(page, "CharactersContent/ScrollView/Viewport/Content/Grid");
-        for (int i = 0; i < 12; ++i) {
-            GameObject* cell = screen.Add("prefabs/collection/CharacterItemSmall", grid);
-            if (cell == nullptr) continue;
-            ShowPortrait(screen.Find(cell, "Image"), 501 + i, 1 + i % 4, kNames[i]);
-            if (GameObject* loader = screen.Find(cell, "Loader")) loader->SetActive(false);
-        }
-        screen.AddHud();
-    });
+    DrawScreen(state, BuildHudWithCollection);
 }
 BENCHMARK(BM_DrawHudWithCollection)->Unit(benchmark::kMillisecond);
 
-void BM_DrawShop(benchmark::State& state) {
-    DrawScreen(state, [](ScreenScene& screen) {
-        GameObject* page = screen.Add("prefabs/screens/Shop");
-        const std::string content = "Scroll/Viewport/Content/";
-        screen.Add("prefabs/shop/OfferShopItem",
-                   screen.Find(page, content + "SpecialOffers/Place"));
-        for (int i = 0; i < 3; ++i)
-            screen.Add("prefabs/shop/ChestShopItem", screen.Find(page, content + "Chests/Place"));
-        screen.Add("prefabs/shop/AdsShopItem", screen.Find(page, content + "FreeOffers/Place"));
-        for (int i = 0; i < 3; ++i)
-            screen.Add("prefabs/shop/CoinsShopItem", screen.Find(page, content + "Coins/Place"));
-        screen.AddHud();
-    });
+void BuildShop(ScreenScene& screen) {
+    GameObject* page = screen.Add("prefabs/screens/Shop");
+    const std::string content = "Scroll/Viewport/Content/";
+    screen.Add("prefabs/shop/OfferShopItem", screen.Find(page, content + "SpecialOffers/Place"));
+    for (int i = 0; i < 3; ++i)
+        screen.Add("prefabs/shop/ChestShopItem", screen.Find(page, content + "Chests/Place"));
+    screen.Add("prefabs/shop/AdsShopItem", screen.Find(page, content + "FreeOffers/Place"));
+    for (int i = 0; i < 3; ++i)
+        screen.Add("prefabs/shop/CoinsShopItem", screen.Find(page, content + "Coins/Place"));
+    screen.AddHud();
 }
+
+void BM_DrawShop(benchmark::State& state) { DrawScreen(state, BuildShop); }
 BENCHMARK(BM_DrawShop)->Unit(benchmark::kMillisecond);
 
-void BM_DrawBattle(benchmark::State& state) {
-    DrawScreen(state, [](ScreenScene& screen) {
-        screen.Add("prefabs/screens/Bet");
-        screen.AddHud();
-        GameObject* window = screen.Add("prefabs/windows/Battle");
-        if (window == nullptr) return;
-        ShowPortrait(screen.Find(window, "LeftItem/Image"), 501, 3, "Ashen Vey");
-        ShowPortrait(screen.Find(window, "RightItem/Image"), 502, 4, "Brannoc");
-        for (const char* loader : {"LeftItem/Loader", "RightItem/Loader", "RightItem/Unknown"}) {
-            if (GameObject* found = screen.Find(window, loader)) found->SetActive(false);
-        }
-    });
+void BuildBattle(ScreenScene& screen) {
+    screen.Add("prefabs/screens/Bet");
+    screen.AddHud();
+    GameObject* window = screen.Add("prefabs/windows/Battle");
+    if (window == nullptr) return;
+    ShowPortrait(screen.Find(window, "LeftItem/Image"), 501, 3, "Ashen Vey");
+    ShowPortrait(screen.Find(window, "RightItem/Image"), 502, 4, "Brannoc");
+    for (const char* loader : {"LeftItem/Loader", "RightItem/Loader", "RightItem/Unknown"}) {
+        if (GameObject* found = screen.Find(window, loader)) found->SetActive(false);
+    }
 }
+
+void BM_DrawBattle(benchmark::State& state) { DrawScreen(state, BuildBattle); }
 BENCHMARK(BM_DrawBattle)->Unit(benchmark::kMillisecond);
+
+// The same screens into a target that keeps the last frame.
+void BM_DrawKept(benchmark::State& state, void (*build)(ScreenScene&), Frames frames) {
+    DrawScreen(state, build, frames);
+}
+BENCHMARK_CAPTURE(BM_DrawKept, HudWithCollection, BuildHudWithCollection, Frames::Kept)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawKept, HudWithCollectionTicker, BuildHudWithCollection,
+                  Frames::KeptWithTicker)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawKept, Shop, BuildShop, Frames::Kept)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawKept, ShopTicker, BuildShop, Frames::KeptWithTicker)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawKept, Battle, BuildBattle, Frames::Kept)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawKept, BattleTicker, BuildBattle, Frames::KeptWithTicker)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

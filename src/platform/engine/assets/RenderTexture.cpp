@@ -44,6 +44,7 @@ RenderTexture::RenderTexture(int width, int height, int depth, RenderTextureForm
 bool RenderTexture::Create() {
     if (created_) return true;
     pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0);
+    contentVersion_ = Texture2D::NextContentVersion();
     created_ = true;
     return true;
 }
@@ -51,6 +52,7 @@ bool RenderTexture::Create() {
 void RenderTexture::Release() {
     pixels_.clear();
     pixels_.shrink_to_fit();
+    contentVersion_ = Texture2D::NextContentVersion();
     created_ = false;
 }
 
@@ -59,10 +61,12 @@ void RenderTexture::Clear(Color color) {
     const std::uint8_t rgba[4] = {ToByte(color.r), ToByte(color.g), ToByte(color.b),
                                   ToByte(color.a)};
     for (std::size_t i = 0; i < pixels_.size(); i += 4) std::copy(rgba, rgba + 4, &pixels_[i]);
+    contentVersion_ = Texture2D::NextContentVersion();
 }
 
 std::uint8_t* RenderTexture::MutablePixels() {
     Create();
+    contentVersion_ = Texture2D::NextContentVersion();
     return pixels_.data();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/assets/Texture2D.h"
 #include "platform/engine/core/Object.h"
 #include "platform/engine/math/Color.h"
 
@@ -40,8 +41,11 @@ public:
     void Clear(Color color);
     Color GetPixel(int x, int y) const;
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }
-    // The pixels for drawing, created when they do not exist yet.
+    // The pixels for drawing, created when they do not exist yet; each call counts as a change
+    // of the contents.
     std::uint8_t* MutablePixels();
+    // As Texture2D::contentVersion.
+    std::uint64_t contentVersion() const { return contentVersion_; }
 
     static std::shared_ptr<RenderTexture> GetTemporary(
         int width, int height, int depth = 0,
@@ -79,6 +83,7 @@ private:
     bool created_ = false;
     bool temporary_ = false;
     std::vector<std::uint8_t> pixels_;
+    std::uint64_t contentVersion_ = Texture2D::NextContentVersion();
 };
 
 }  // namespace engine

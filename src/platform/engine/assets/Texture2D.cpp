@@ -11,6 +11,7 @@
 #include <stb/stb_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -43,6 +44,11 @@ void RequireSize(int width, int height) {
 
 }  // namespace
 
+std::uint64_t Texture2D::NextContentVersion() {
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
+}
+
 Texture2D::Texture2D(int width, int height) { Reinitialize(width, height); }
 
 Texture2D::~Texture2D() = default;
@@ -52,6 +58,7 @@ void Texture2D::Reinitialize(int width, int height) {
     width_ = width;
     height_ = height;
     pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
+    contentVersion_ = NextContentVersion();
 }
 
 bool Texture2D::LoadImage(const std::string& bytes) {
@@ -73,6 +80,7 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
     width_ = width;
     height_ = height;
     pixels_ = std::move(pixels);
+    contentVersion_ = NextContentVersion();
     return true;
 }
 
@@ -106,6 +114,7 @@ void Texture2D::SetPixel(int x, int y, Color color) {
     pixels_[at + 1] = ToByte(color.g);
     pixels_[at + 2] = ToByte(color.b);
     pixels_[at + 3] = ToByte(color.a);
+    contentVersion_ = NextContentVersion();
 }
 
 std::vector<Color> Texture2D::GetPixels() const {
@@ -128,6 +137,7 @@ void Texture2D::SetPixels(const std::vector<Color>& colors) {
         pixels_[i * 4 + 2] = ToByte(colors[i].b);
         pixels_[i * 4 + 3] = ToByte(colors[i].a);
     }
+    contentVersion_ = NextContentVersion();
 }
 
 void Texture2D::LoadRawTextureData(std::vector<std::uint8_t> rgba) {
@@ -135,10 +145,12 @@ void Texture2D::LoadRawTextureData(std::vector<std::uint8_t> rgba) {
         throw std::invalid_argument("Texture2D::LoadRawTextureData: the size does not match");
     }
     pixels_ = std::move(rgba);
+    contentVersion_ = NextContentVersion();
 }
 
 void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
     RenderTexture::ReadPixels(*this, source, destX, destY);
+    contentVersion_ = NextContentVersion();
 }
 
 }  // namespace engine

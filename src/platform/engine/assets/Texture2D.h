@@ -58,6 +58,11 @@ public:
     void Apply() { ++applyCount_; }
     int applyCount() const { return applyCount_; }
 
+    // Changes with every change of the pixels, and no two textures share one (of either kind):
+    // what lets a drawer that keeps its last frame tell that a picture changed in place.
+    std::uint64_t contentVersion() const { return contentVersion_; }
+    static std::uint64_t NextContentVersion();
+
 private:
     std::size_t IndexOf(int x, int y) const;
 
@@ -66,6 +71,7 @@ private:
     TextureWrapMode wrapMode_ = TextureWrapMode::Repeat;
     std::vector<std::uint8_t> pixels_;
     int applyCount_ = 0;
+    std::uint64_t contentVersion_ = NextContentVersion();
 };
 
 }  // namespace engine

@@ -159,6 +159,47 @@ bool IsAxisAligned(const std::array<Vector2, 4>& c) {
     return c[0].x == c[1].x && c[2].x == c[3].x && c[0].y == c[3].y && c[1].y == c[2].y;
 }
 
+// An axis-aligned quad's rect and the part of the texture it shows: mirrored corners (a
+// negative scale) swap the texture's sides.
+void Unmirror(const std::array<Vector2, 4>& corners, const Rect& uv, Rect& area, Rect& shown) {
+    area = Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+    shown = uv;
+    if (area.width < 0.0f) {
+        area = Rect::MinMaxRect(area.xMax(), area.yMin(), area.xMin(), area.yMax());
+        shown = Rect::MinMaxRect(uv.xMax(), uv.yMin(), uv.xMin(), uv.yMax());
+    }
+    if (area.height < 0.0f) {
+        area = Rect::MinMaxRect(area.xMin(), area.yMax(), area.xMax(), area.yMin());
+        shown = Rect::MinMaxRect(shown.xMin(), shown.yMax(), shown.xMax(), shown.yMin());
+    }
+}
+
+// The whole pixels that the points' hull touches.
+template <std::size_t N>
+PixelBox HullBox(const std::array<Vector2, N>& points, std::size_t count) {
+    float xMin = points[0].x;
+    float xMax = points[0].x;
+    float yMin = points[0].y;
+    float yMax = points[0].y;
+    for (std::size_t i = 1; i < count; ++i) {
+        xMin = std::min(xMin, points[i].x);
+        xMax = std::max(xMax, points[i].x);
+        yMin = std::min(yMin, points[i].y);
+        yMax = std::max(yMax, points[i].y);
+    }
+    return {static_cast<int>(std::floor(std::max(xMin, -1.0e9f))),
+            static_cast<int>(std::floor(std::max(yMin, -1.0e9f))),
+            static_cast<int>(std::ceil(std::min(xMax, 1.0e9f))),
+            static_cast<int>(std::ceil(std::min(yMax, 1.0e9f)))};
+}
+
+// The smallest box holding both (either may be empty).
+PixelBox Union(const PixelBox& a, const PixelBox& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
 inline float Edge(Vector2 a, Vector2 b, float x, float y) {
     return (b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x);
 }
@@ -168,15 +209,66 @@ inline bool TopLeft(Vector2 from, Vector2 to) {
     return to.y < from.y || (to.y == from.y && to.x < from.x);
 }
 
+// A hash of bytes continued from `hash`: eight at a time (multiplied and turned, as FNV-1a does
+// with one), then the rest one by one.
+std::uint64_t HashBytes(std::uint64_t hash, const void* data, std::size_t size) {
+    constexpr std::uint64_t kPrime = 0x100000001B3ull;
+    const auto* bytes = static_cast<const std::uint8_t*>(data);
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + i, 8);
+        hash = (hash ^ word) * kPrime;
+        hash ^= hash >> 29;
+    }
+    for (; i < size; ++i) hash = (hash ^ bytes[i]) * kPrime;
+    return hash;
+}
+
+template <class T>
+std::uint64_t HashValue(std::uint64_t hash, const T& value) {
+    return HashBytes(hash, &value, sizeof(value));
+}
+
+constexpr std::uint64_t kHashStart = 0xCBF29CE484222325ull;
+
+// The bytes of `box` in a plane of `stride` bytes a row and `size` bytes a pixel.
+std::uint64_t HashBox(const std::uint8_t* plane, int stride, int size, const PixelBox& box,
+                      int originX, int originY) {
+    std::uint64_t hash = kHashStart;
+    for (int y = box.y0; y < box.y1; ++y) {
+        const std::uint8_t* row = plane + static_cast<std::ptrdiff_t>(y - originY) * stride +
+                                  static_cast<std::ptrdiff_t>(box.x0 - originX) * size;
+        hash = HashBytes(hash, row, static_cast<std::size_t>(box.x1 - box.x0) * size);
+    }
+    return hash;
+}
+
+bool SameBox(const PixelBox& a, const PixelBox& b) {
+    return a.x0 == b.x0 && a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1;
+}
+
+bool SameRect(const Rect& a, const Rect& b) {
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
+bool SamePoints(const Vector2* a, const Vector2* b, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!(a[i].x == b[i].x && a[i].y == b[i].y)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 PixelView PixelView::Of(const Texture2D& texture) {
-    return {texture.GetRawTextureData().data(), texture.width(), texture.height()};
+    return {texture.GetRawTextureData().data(), texture.width(), texture.height(),
+            texture.contentVersion()};
 }
 
 PixelView PixelView::Of(const RenderTexture& texture) {
     if (!texture.IsCreated()) return {};
-    return {texture.pixels().data(), texture.width(), texture.height()};
+    return {texture.pixels().data(), texture.width(), texture.height(), texture.contentVersion()};
 }
 
 PixelBox PixelBox::Intersect(const PixelBox& other) const {
@@ -200,6 +292,18 @@ Rasterizer::~Rasterizer() { Flush(); }
 
 void Rasterizer::Clear(Color color) {
     if (width_ <= 0 || height_ <= 0) return;
+    list_.clear();
+    if (retaining()) {
+        // Done by the frame's list: whole, or in the boxes that changed.
+        frameClear_ = color;
+        frameCleared_ = true;
+        return;
+    }
+    Unretain();
+    WaitForClear(color);
+}
+
+void Rasterizer::WaitForClear(Color color) {
     const std::uint8_t rgba[4] = {
         static_cast<std::uint8_t>(ToByte(color.r)), static_cast<std::uint8_t>(ToByte(color.g)),
         static_cast<std::uint8_t>(ToByte(color.b)), static_cast<std::uint8_t>(ToByte(color.a))};
@@ -217,12 +321,26 @@ void Rasterizer::ClearRow(int y) {
 }
 
 void Rasterizer::Flush() {
+    if (listing()) EndList();
+    if (retaining() && frameCleared_) {
+        // A frame of its clear alone.
+        BeginList();
+        EndList();
+    }
     for (int y = 0; y < height_ && pending_ != 0; ++y) Touch(y);
 }
 
 void Rasterizer::Clear(Color color, const PixelBox& box) {
     const PixelBox area = box.Intersect(bounds());
     if (area.empty()) return;
+    if (listing()) {
+        Listed clear = Listing(Listed::Kind::Clear, color, area);
+        clear.mask = nullptr;
+        clear.box = area;
+        list_.push_back(clear);
+        return;
+    }
+    Unretain();
     const std::uint8_t rgba[4] = {
         static_cast<std::uint8_t>(ToByte(color.r)), static_cast<std::uint8_t>(ToByte(color.g)),
         static_cast<std::uint8_t>(ToByte(color.b)), static_cast<std::uint8_t>(ToByte(color.a))};
@@ -237,18 +355,28 @@ void Rasterizer::Clear(Color color, const PixelBox& box) {
 
 void Rasterizer::DrawQuad(const std::array<Vector2, 4>& corners, const Rect& uv,
                           const PixelView& texture, Color color, const PixelBox& clip) {
+    if (listing()) {
+        Listed quad = Listing(Listed::Kind::Quad, color, clip);
+        quad.corners = corners;
+        quad.uv = uv;
+        quad.texture = texture;
+        if (IsAxisAligned(corners)) {
+            Rect area;
+            Rect shown;
+            Unmirror(corners, uv, area, shown);
+            if (area.width > 0.0f && area.height > 0.0f) quad.box = PixelBox::Covering(area);
+        } else {
+            quad.box = HullBox(corners, 4);
+        }
+        quad.box = quad.box.Intersect(clip).Intersect(bounds());
+        if (!quad.box.empty() && TintOf(color).a != 0) list_.push_back(quad);
+        return;
+    }
+    Unretain();
     if (IsAxisAligned(corners)) {
-        // Mirrored corners (a negative scale) swap the texture's sides.
-        Rect area = Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
-        Rect shown = uv;
-        if (area.width < 0.0f) {
-            area = Rect::MinMaxRect(area.xMax(), area.yMin(), area.xMin(), area.yMax());
-            shown = Rect::MinMaxRect(uv.xMax(), uv.yMin(), uv.xMin(), uv.yMax());
-        }
-        if (area.height < 0.0f) {
-            area = Rect::MinMaxRect(area.xMin(), area.yMax(), area.xMax(), area.yMin());
-            shown = Rect::MinMaxRect(shown.xMin(), shown.yMax(), shown.xMax(), shown.yMin());
-        }
+        Rect area;
+        Rect shown;
+        Unmirror(corners, uv, area, shown);
         DrawAxisAligned(area, shown, texture, color, clip);
         return;
     }
@@ -426,6 +554,16 @@ void Rasterizer::DrawAxisAlignedMasked(const Rect& area, const Rect& uv, const P
 void Rasterizer::DrawTriangle(const std::array<Vector2, 3>& points,
                               const std::array<Vector2, 3>& uvs, const PixelView& texture,
                               Color color, const PixelBox& clip) {
+    if (listing()) {
+        Listed triangle = Listing(Listed::Kind::Triangle, color, clip);
+        triangle.corners = {points[0], points[1], points[2], points[2]};
+        triangle.uvs = uvs;
+        triangle.texture = texture;
+        triangle.box = HullBox(points, 3).Intersect(clip).Intersect(bounds());
+        if (!triangle.box.empty() && TintOf(color).a != 0) list_.push_back(triangle);
+        return;
+    }
+    Unretain();
     Vector2 a = points[0];
     Vector2 b = points[1];
     Vector2 c = points[2];
@@ -441,14 +579,7 @@ void Rasterizer::DrawTriangle(const std::array<Vector2, 3>& points,
     }
     const Tint tint = TintOf(color);
     if (tint.a == 0) return;
-    const Rect hull = Rect::MinMaxRect(std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y}),
-                                       std::max({a.x, b.x, c.x}), std::max({a.y, b.y, c.y}));
-    const PixelBox box = PixelBox{static_cast<int>(std::floor(std::max(hull.xMin(), -1.0e9f))),
-                                  static_cast<int>(std::floor(std::max(hull.yMin(), -1.0e9f))),
-                                  static_cast<int>(std::ceil(std::min(hull.xMax(), 1.0e9f))),
-                                  static_cast<int>(std::ceil(std::min(hull.yMax(), 1.0e9f)))}
-                             .Intersect(clip)
-                             .Intersect(bounds());
+    const PixelBox box = HullBox(points, 3).Intersect(clip).Intersect(bounds());
     if (box.empty()) return;
     const std::size_t stride = static_cast<std::size_t>(width_) * 4;
     const std::size_t textureStride = static_cast<std::size_t>(texture.width) * 4;
@@ -499,6 +630,19 @@ void Rasterizer::DrawCoverage(const std::uint8_t* coverage, int width, int heigh
     const PixelBox box =
         PixelBox{x, top - height + 1, x + width, top + 1}.Intersect(clip).Intersect(bounds());
     if (box.empty()) return;
+    if (listing()) {
+        Listed glyph = Listing(Listed::Kind::Coverage, color, clip);
+        glyph.coverage = coverage;
+        glyph.width = width;
+        glyph.height = height;
+        glyph.stride = stride;
+        glyph.x = x;
+        glyph.top = top;
+        glyph.box = box;
+        list_.push_back(glyph);
+        return;
+    }
+    Unretain();
     const std::size_t targetStride = static_cast<std::size_t>(width_) * 4;
     for (int y = box.y0; y < box.y1; ++y) {
         Touch(y);
@@ -514,6 +658,345 @@ void Rasterizer::DrawCoverage(const std::uint8_t* coverage, int width, int heigh
             Blend(to + static_cast<std::size_t>(px) * 4, tint.r, tint.g, tint.b,
                   Div255(covered * tint.a));
         }
+    }
+}
+
+Rasterizer::Listed Rasterizer::Listing(Listed::Kind kind, Color color, const PixelBox& clip) const {
+    Listed draw;
+    draw.kind = kind;
+    draw.color = color;
+    draw.clip = clip;
+    draw.mask = maskPlane_;
+    return draw;
+}
+
+void Rasterizer::BeginList() {
+    if (listsEnabled_) listing_ = true;
+}
+
+void Rasterizer::SetRetained(bool retained) {
+    if (!retained && frameCleared_) WaitForClear(frameClear_);
+    retained_ = retained;
+    frameCleared_ = false;
+    lastFrameKept_ = false;
+    lastFrame_.clear();
+}
+
+void Rasterizer::EndList() {
+    if (!listing()) return;
+    listing_ = false;
+    const bool cleared = frameCleared_;
+    frameCleared_ = false;
+    if (retaining()) KeyContents();
+    // A kept frame whose list did not change is there already.
+    const bool changes = retaining() && cleared && FindChanges();
+    const bool culled = !changes || !dirty_.empty();
+    if (culled) Cull();
+    const std::uint8_t* plane = maskPlane_;
+    lastListed_ = static_cast<int>(list_.size());
+    lastLeftOut_ = 0;
+    lastListedArea_ = 0;
+    lastDrawnArea_ = 0;
+    for (const Listed& draw : list_) {
+        if (culled && draw.bandCount == 0) ++lastLeftOut_;
+        lastListedArea_ +=
+            static_cast<std::int64_t>(draw.box.x1 - draw.box.x0) * (draw.box.y1 - draw.box.y0);
+    }
+    playing_ = true;
+    if (changes) {
+        for (const PixelBox& box : dirty_) {
+            Clear(frameClear_, box);
+            PlayInside(box);
+        }
+    } else {
+        if (retaining() && cleared) WaitForClear(frameClear_);
+        PlayInside(bounds());
+    }
+    playing_ = false;
+    maskPlane_ = plane;
+    if (retaining()) {
+        // Drawn over the pixels that were there without a clear of its own, the frame cannot be
+        // told apart from the next one by its list.
+        lastFrameKept_ = cleared;
+        lastClear_ = frameClear_;
+        lastFrame_.swap(list_);
+    }
+    list_.clear();
+}
+
+void Rasterizer::KeyContents() {
+    for (Listed& draw : list_) {
+        draw.maskKey = draw.mask != nullptr ? HashBox(draw.mask, width_, 1, draw.box, 0, 0) : 0;
+        // A bitmap's row j lands on target row top - j: hashed from its top row down.
+        draw.coverageKey = 0;
+        if (draw.kind == Listed::Kind::Coverage) {
+            draw.coverageKey = kHashStart;
+            for (int j = 0; j < draw.height; ++j) {
+                draw.coverageKey = HashBytes(
+                    draw.coverageKey, draw.coverage + static_cast<std::size_t>(j) * draw.stride,
+                    static_cast<std::size_t>(draw.width));
+            }
+        }
+        std::uint64_t key = HashValue(kHashStart, draw.kind);
+        for (const Vector2& corner : draw.corners)
+            key = HashValue(HashValue(key, corner.x), corner.y);
+        for (const Vector2& uv : draw.uvs) key = HashValue(HashValue(key, uv.x), uv.y);
+        key = HashValue(HashValue(HashValue(HashValue(key, draw.uv.x), draw.uv.y), draw.uv.width),
+                        draw.uv.height);
+        key = HashValue(HashValue(HashValue(key, draw.texture.rgba), draw.texture.version),
+                        draw.texture.width * 65536 + draw.texture.height);
+        key = HashValue(
+            HashValue(HashValue(HashValue(key, draw.color.r), draw.color.g), draw.color.b),
+            draw.color.a);
+        key = HashValue(HashValue(key, draw.clip), draw.box);
+        key = HashValue(HashValue(HashValue(key, draw.mask != nullptr), draw.maskKey),
+                        draw.coverageKey);
+        draw.key = HashValue(HashValue(HashValue(key, draw.x), draw.top),
+                             draw.width * 65536 + draw.height);
+    }
+}
+
+// Whether two listed draws put the same pixels over the same pixels: the same shape, place,
+// colour and clip, sampling the same contents. A texture of no known version never matches.
+bool Rasterizer::SameDraw(const Listed& a, const Listed& b) {
+    if (a.key != b.key || a.kind != b.kind) return false;
+    if (a.texture.rgba != b.texture.rgba || a.texture.version != b.texture.version ||
+        a.texture.width != b.texture.width || a.texture.height != b.texture.height ||
+        (a.texture.rgba != nullptr && a.texture.version == 0)) {
+        return false;
+    }
+    return SamePoints(a.corners.data(), b.corners.data(), a.corners.size()) &&
+           SamePoints(a.uvs.data(), b.uvs.data(), a.uvs.size()) && SameRect(a.uv, b.uv) &&
+           a.color == b.color && SameBox(a.clip, b.clip) && SameBox(a.box, b.box) &&
+           (a.mask == nullptr) == (b.mask == nullptr) && a.maskKey == b.maskKey &&
+           a.coverageKey == b.coverageKey && a.width == b.width && a.height == b.height &&
+           a.x == b.x && a.top == b.top;
+}
+
+bool Rasterizer::FindChanges() {
+    dirty_.clear();
+    if (!lastFrameKept_ || !(lastClear_ == frameClear_)) return false;
+    const std::vector<Listed>& before = lastFrame_;
+    const std::vector<Listed>& now = list_;
+    const std::size_t n = before.size();
+    const std::size_t m = now.size();
+    std::size_t head = 0;
+    while (head < n && head < m && SameDraw(before[head], now[head])) ++head;
+    std::size_t tail = 0;
+    while (tail < n - head && tail < m - head &&
+           SameDraw(before[n - 1 - tail], now[m - 1 - tail])) {
+        ++tail;
+    }
+    // Between them, the draws of both frames in their longest common order stay; the others
+    // (gone from the last frame, new in this one) are what changed. A pixel that none of those
+    // touches meets the same draws in the same order in both frames.
+    const std::size_t a = n - head - tail;
+    const std::size_t b = m - head - tail;
+    std::vector<bool> keptBefore(a, false);
+    std::vector<bool> keptNow(b, false);
+    constexpr std::size_t kMostPairs = std::size_t{1} << 18;
+    if (a > 0 && b > 0 && a * b <= kMostPairs) {
+        const std::size_t stride = b + 1;
+        common_.assign((a + 1) * stride, 0);
+        auto at = [&](std::size_t i, std::size_t j) -> std::int32_t& {
+            return common_[i * stride + j];
+        };
+        for (std::size_t i = a; i-- > 0;) {
+            for (std::size_t j = b; j-- > 0;) {
+                at(i, j) = before[head + i].key == now[head + j].key
+                               ? at(i + 1, j + 1) + 1
+                               : std::max(at(i + 1, j), at(i, j + 1));
+            }
+        }
+        std::size_t i = 0;
+        std::size_t j = 0;
+        while (i < a && j < b) {
+            if (before[head + i].key == now[head + j].key && at(i, j) == at(i + 1, j + 1) + 1) {
+                if (SameDraw(before[head + i], now[head + j])) {
+                    keptBefore[i] = true;
+                    keptNow[j] = true;
+                }
+                ++i;
+                ++j;
+            } else if (at(i + 1, j) >= at(i, j + 1)) {
+                ++i;
+            } else {
+                ++j;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < a; ++i) {
+        if (!keptBefore[i]) AddDirty(before[head + i].box.Intersect(bounds()));
+    }
+    for (std::size_t j = 0; j < b; ++j) {
+        if (!keptNow[j]) AddDirty(now[head + j].box.Intersect(bounds()));
+    }
+    return true;
+}
+
+void Rasterizer::AddDirty(const PixelBox& box) {
+    if (box.empty()) return;
+    PixelBox joined = box;
+    // Boxes that meet are joined, until the new one meets none.
+    for (bool met = true; met;) {
+        met = false;
+        for (std::size_t i = 0; i < dirty_.size(); ++i) {
+            if (!joined.Intersect(dirty_[i]).empty()) {
+                joined = Union(joined, dirty_[i]);
+                dirty_.erase(dirty_.begin() + static_cast<std::ptrdiff_t>(i));
+                met = true;
+                break;
+            }
+        }
+    }
+    dirty_.push_back(joined);
+    // Many scattered boxes: their hull at once costs less than walking the list for each.
+    constexpr std::size_t kMostBoxes = 16;
+    if (dirty_.size() > kMostBoxes) {
+        PixelBox hull;
+        for (const PixelBox& each : dirty_) hull = Union(hull, each);
+        dirty_.assign(1, hull);
+    }
+}
+
+void Rasterizer::PlayInside(const PixelBox& area) {
+    for (const Listed& draw : list_) {
+        if (draw.box.Intersect(area).empty()) continue;
+        for (std::size_t i = 0; i < draw.bandCount; ++i) {
+            const Band& band = bands_[draw.firstBand + i];
+            const PixelBox rows{area.x0, std::max(band.y0, area.y0), area.x1,
+                                std::min(band.y1, area.y1)};
+            const PixelBox drawn = draw.box.Intersect(rows);
+            if (drawn.empty()) continue;
+            lastDrawnArea_ +=
+                static_cast<std::int64_t>(drawn.x1 - drawn.x0) * (drawn.y1 - drawn.y0);
+            Play(draw, draw.clip.Intersect(rows));
+        }
+    }
+}
+
+void Rasterizer::Play(const Listed& draw, const PixelBox& clip) {
+    maskPlane_ = draw.mask;
+    switch (draw.kind) {
+        case Listed::Kind::Quad:
+            DrawQuad(draw.corners, draw.uv, draw.texture, draw.color, clip);
+            return;
+        case Listed::Kind::Triangle:
+            DrawTriangle({draw.corners[0], draw.corners[1], draw.corners[2]}, draw.uvs,
+                         draw.texture, draw.color, clip);
+            return;
+        case Listed::Kind::Coverage:
+            DrawCoverage(draw.coverage, draw.width, draw.height, draw.stride, draw.x, draw.top,
+                         draw.color, clip);
+            return;
+        case Listed::Kind::Clear: Clear(draw.color, clip); return;
+    }
+}
+
+void Rasterizer::Cull() {
+    hiddenSpans_.assign(static_cast<std::size_t>(height_), {0, 0});
+    bands_.clear();
+    opaqueTexels_.clear();
+    opaqueTexelRows_.clear();
+    // What lies under each draw (the boxes before it): a draw over nothing hides nothing.
+    under_.resize(list_.size());
+    PixelBox below;
+    for (std::size_t i = 0; i < list_.size(); ++i) {
+        under_[i] = below;
+        below = Union(below, list_[i].box);
+    }
+    for (std::size_t i = list_.size(); i-- > 0;) {
+        Listed& draw = list_[i];
+        const PixelBox& box = draw.box;
+        // Its rows that the later opaque draws leave showing, in bands.
+        draw.firstBand = bands_.size();
+        int start = -1;
+        for (int y = box.y0; y < box.y1; ++y) {
+            const auto& hidden = hiddenSpans_[static_cast<std::size_t>(y)];
+            const bool shows = box.x0 < hidden.first || hidden.second < box.x1;
+            if (shows && start < 0) start = y;
+            if (!shows && start >= 0) {
+                bands_.push_back({start, y});
+                start = -1;
+            }
+        }
+        if (start >= 0) bands_.push_back({start, box.y1});
+        draw.bandCount = bands_.size() - draw.firstBand;
+        if (draw.bandCount == 0 || under_[i].Intersect(box).empty()) continue;
+
+        const bool quad = draw.kind == Listed::Kind::Quad && draw.mask == nullptr &&
+                          IsAxisAligned(draw.corners) && TintOf(draw.color).a == 255;
+        if (!quad && draw.kind != Listed::Kind::Clear) continue;
+        opaqueRows_.assign(static_cast<std::size_t>(box.y1 - box.y0), 1);
+        if (quad && !draw.texture.empty()) {
+            Rect area;
+            Rect shown;
+            Unmirror(draw.corners, draw.uv, area, shown);
+            FindOpaqueRows(area, shown, draw.texture, box);
+        }
+        // Each row keeps one hidden span: the union with this one where they meet, else the
+        // wider of the two.
+        for (int y = box.y0; y < box.y1; ++y) {
+            if (opaqueRows_[static_cast<std::size_t>(y - box.y0)] == 0) continue;
+            auto& hidden = hiddenSpans_[static_cast<std::size_t>(y)];
+            if (hidden.first >= hidden.second ||
+                (box.x0 <= hidden.second && hidden.first <= box.x1)) {
+                hidden = hidden.first >= hidden.second ? std::pair{box.x0, box.x1}
+                                                       : std::pair{std::min(hidden.first, box.x0),
+                                                                   std::max(hidden.second, box.x1)};
+            } else if (box.x1 - box.x0 > hidden.second - hidden.first) {
+                hidden = {box.x0, box.x1};
+            }
+        }
+    }
+}
+
+void Rasterizer::FindOpaqueRows(const Rect& area, const Rect& uv, const PixelView& texture,
+                                const PixelBox& box) {
+    // The texels the draw samples, found as it finds them: the columns, and the texel row of
+    // each target row.
+    const float uPerPixel = uv.width / area.width;
+    const float vPerPixel = uv.height / area.height;
+    PixelBox texels{texture.width, texture.height, 0, 0};
+    for (int x = box.x0; x < box.x1; ++x) {
+        const float u = uv.xMin() + (static_cast<float>(x) + 0.5f - area.xMin()) * uPerPixel;
+        const int column = TexelIndex(u, texture.width);
+        texels.x0 = std::min(texels.x0, column);
+        texels.x1 = std::max(texels.x1, column + 1);
+    }
+    std::vector<int>& texelRows = columns_;
+    texelRows.resize(static_cast<std::size_t>(box.y1 - box.y0));
+    for (int y = box.y0; y < box.y1; ++y) {
+        const float v = uv.yMin() + (static_cast<float>(y) + 0.5f - area.yMin()) * vPerPixel;
+        const int row = TexelIndex(v, texture.height);
+        texelRows[static_cast<std::size_t>(y - box.y0)] = row;
+        texels.y0 = std::min(texels.y0, row);
+        texels.y1 = std::max(texels.y1, row + 1);
+    }
+    const OpaqueTexels* known = nullptr;
+    for (const OpaqueTexels& seen : opaqueTexels_) {
+        if (seen.rgba == texture.rgba && seen.texels.x0 == texels.x0 &&
+            seen.texels.x1 == texels.x1 && seen.texels.y0 == texels.y0 &&
+            seen.texels.y1 == texels.y1) {
+            known = &seen;
+            break;
+        }
+    }
+    if (known == nullptr) {
+        known = &opaqueTexels_.emplace_back(
+            OpaqueTexels{texture.rgba, texels, opaqueTexelRows_.size()});
+        const std::size_t stride = static_cast<std::size_t>(texture.width) * 4;
+        for (int y = texels.y0; y < texels.y1; ++y) {
+            const std::uint8_t* row = texture.rgba + static_cast<std::size_t>(y) * stride;
+            bool opaque = true;
+            for (int x = texels.x0; opaque && x < texels.x1; ++x)
+                opaque = row[static_cast<std::size_t>(x) * 4 + 3] == 255;
+            opaqueTexelRows_.push_back(opaque ? 1 : 0);
+        }
+    }
+    for (std::size_t i = 0; i < texelRows.size(); ++i) {
+        opaqueRows_[i] =
+            opaqueTexelRows_[known->firstRow + static_cast<std::size_t>(texelRows[i] - texels.y0)];
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -19,6 +20,8 @@ struct PixelView {
     const std::uint8_t* rgba = nullptr;
     int width = 0;
     int height = 0;
+    // The texture's content version (0: not known to stay, as a picture made for one draw).
+    std::uint64_t version = 0;
 
     static PixelView Of(const Texture2D& texture);
     static PixelView Of(const RenderTexture& texture);
@@ -47,7 +50,7 @@ class Rasterizer {
 public:
     // Creates the target's pixels when they do not exist yet.
     explicit Rasterizer(RenderTexture& target);
-    // Flushes.
+    // Flushes (drawing a list still waiting).
     ~Rasterizer();
     Rasterizer(const Rasterizer&) = delete;
     Rasterizer& operator=(const Rasterizer&) = delete;
@@ -61,8 +64,8 @@ public:
     void Clear(Color color);
     // Only the pixels of `box`, at once.
     void Clear(Color color, const PixelBox& box);
-    // Clears the rows still waiting for it: the target is whole from here on, and when the
-    // rasteriser goes.
+    // Draws a list still waiting (see BeginList) and clears the rows still waiting for it: the
+    // target is whole from here on, and when the rasteriser goes.
     void Flush();
 
     // A stencil over the target: one byte per pixel (rows from the bottom, as the target's),
@@ -85,7 +88,102 @@ public:
     void DrawCoverage(const std::uint8_t* coverage, int width, int height, int stride, int x,
                       int top, Color color, const PixelBox& clip);
 
+    // From BeginList to EndList, draws (and box clears) wait in a list, each with the stencil
+    // it was given; EndList leaves out the rows of each that later opaque draws hide and draws
+    // the rest in order: the same pixels as drawing each at once, for less. What the draws
+    // sample (textures, coverage bitmaps, stencil planes) must stay as it is until EndList.
+    // A whole-target clear while listing drops what the list holds: the clear hides all of it.
+    void BeginList();
+    void EndList();
+    // Off: BeginList and EndList do nothing and every draw goes to the target at once (what
+    // the list's output is compared with).
+    void SetListsEnabled(bool enabled) { listsEnabled_ = enabled; }
+    // Retained: the target keeps the last frame and nothing else draws into it. A frame is a
+    // whole-target Clear and a list; its EndList redraws only the boxes where this list differs
+    // from the last frame's (draws gone, added or changed, in their order, or a texture, stencil
+    // or coverage bitmap with other contents), to the same bytes as drawing the whole frame. The
+    // first frame, a new clear colour and a frame after a draw outside a list draw whole.
+    void SetRetained(bool retained);
+
+    // The draws the last list held, how many of them were hidden whole and left out, and the
+    // pixels of their boxes before and after culling.
+    int lastListed() const { return lastListed_; }
+    int lastLeftOut() const { return lastLeftOut_; }
+    std::int64_t lastListedArea() const { return lastListedArea_; }
+    std::int64_t lastDrawnArea() const { return lastDrawnArea_; }
+
 private:
+    // One waiting draw: a quad, a triangle (the first three corners and `uvs`), a coverage
+    // bitmap or a box clear, with `box` the pixels it may touch.
+    struct Listed {
+        enum class Kind : std::uint8_t { Quad, Triangle, Coverage, Clear };
+        Kind kind = Kind::Quad;
+        // Whether each pixel of `box` comes out opaque whatever was under it.
+        bool opaque = false;
+        std::array<Vector2, 4> corners{};
+        std::array<Vector2, 3> uvs{};
+        Rect uv;
+        PixelView texture;
+        Color color;
+        PixelBox clip;
+        PixelBox box;
+        const std::uint8_t* mask = nullptr;
+        const std::uint8_t* coverage = nullptr;
+        int width = 0;
+        int height = 0;
+        int stride = 0;
+        int x = 0;
+        int top = 0;
+        // What its stencil and coverage bitmap hold, for telling frames apart (retained).
+        std::uint64_t maskKey = 0;
+        std::uint64_t coverageKey = 0;
+        // All of the above in one number: draws with other keys differ.
+        std::uint64_t key = 0;
+        // Its rows left to draw: bands_[firstBand, firstBand + bandCount).
+        std::size_t firstBand = 0;
+        std::size_t bandCount = 0;
+    };
+    // Rows [y0, y1) of a listed draw.
+    struct Band {
+        int y0 = 0;
+        int y1 = 0;
+    };
+    // Which rows of a texel box of a texture have opaque texels alone, found while culling:
+    // opaqueTexelRows_[firstRow + row - texels.y0].
+    struct OpaqueTexels {
+        const std::uint8_t* rgba = nullptr;
+        PixelBox texels;
+        std::size_t firstRow = 0;
+    };
+
+    bool listing() const { return listsEnabled_ && listing_; }
+    bool retaining() const { return listsEnabled_ && retained_; }
+    // Rows wait for a clear to `color` (see Clear).
+    void WaitForClear(Color color);
+    // A waiting draw of `kind` with the stencil in use.
+    Listed Listing(Listed::Kind kind, Color color, const PixelBox& clip) const;
+    // Which rows of `box` the axis-aligned quad over `area` draws from opaque texels alone:
+    // opaqueRows_[y - box.y0].
+    void FindOpaqueRows(const Rect& area, const Rect& uv, const PixelView& texture,
+                        const PixelBox& box);
+    // Marks the rows a listed draw hides and finds the rows of each that stay to draw.
+    void Cull();
+    void Play(const Listed& draw, const PixelBox& clip);
+    // Draws the culled list inside `area` (all of it: the target), its bands clipped to it.
+    void PlayInside(const PixelBox& area);
+    // Retained: the boxes where the list differs from the last frame's, into dirty_; false
+    // when the whole frame is to be drawn.
+    bool FindChanges();
+    // The keys of the listed draws: their stencils' and coverage bitmaps' contents hashed.
+    void KeyContents();
+    static bool SameDraw(const Listed& a, const Listed& b);
+    // Adds a box to dirty_, joined with those it meets.
+    void AddDirty(const PixelBox& box);
+    // A draw outside a list, or the whole target cleared at once: the last frame is gone.
+    void Unretain() {
+        if (!playing_) lastFrameKept_ = false;
+    }
+
     // Clears row y first when it is still waiting for a clear.
     void Touch(int y) {
         if (pending_ != 0 && pendingRows_[static_cast<std::size_t>(y)] != 0) ClearRow(y);
@@ -104,10 +202,37 @@ private:
     std::vector<std::uint8_t> clearRow_;
     std::vector<std::uint8_t> pendingRows_;
     int pending_ = 0;
-    // Texel columns of the quad being drawn, kept between draws to spare allocations.
+    // Texel columns of the quad being drawn (texel rows while culling), kept between draws to
+    // spare allocations.
     std::vector<int> columns_;
     // The pixels of the row being blended (texels or the colour), kept between draws.
     std::vector<std::uint8_t> span_;
+    // The list and what culling it needs: per row, the span [first, second) that later opaque
+    // draws cover.
+    bool listsEnabled_ = true;
+    bool listing_ = false;
+    std::vector<Listed> list_;
+    std::vector<Band> bands_;
+    std::vector<std::pair<int, int>> hiddenSpans_;
+    std::vector<PixelBox> under_;
+    std::vector<OpaqueTexels> opaqueTexels_;
+    std::vector<std::uint8_t> opaqueTexelRows_;
+    std::vector<std::uint8_t> opaqueRows_;
+    // Retained frames: the last frame's list and clear colour, this frame's clear colour, and
+    // the boxes to draw again.
+    bool retained_ = false;
+    bool playing_ = false;
+    bool lastFrameKept_ = false;
+    bool frameCleared_ = false;
+    std::vector<Listed> lastFrame_;
+    Color lastClear_;
+    Color frameClear_;
+    std::vector<PixelBox> dirty_;
+    std::vector<std::int32_t> common_;
+    int lastListed_ = 0;
+    int lastLeftOut_ = 0;
+    std::int64_t lastListedArea_ = 0;
+    std::int64_t lastDrawnArea_ = 0;
 };
 
 }  // namespace engine

@@ -120,7 +120,6 @@ public:
         if (node.childCount() == 0) return;
         // Stencils chain: each one shows only where the one before it does.
         const std::uint8_t* outer = target_.maskPlane();
-        const std::size_t planesBefore = planesInUse_;
         const std::uint8_t* current = outer;
         if (shape != nullptr) {
             current = Stencil(inner, current, true,
@@ -134,7 +133,6 @@ public:
         target_.SetMaskPlane(current);
         for (int i = 0; i < node.childCount(); ++i) Visit(*node.GetChild(i), inner, false);
         target_.SetMaskPlane(outer);
-        planesInUse_ = planesBefore;
     }
 
 private:
@@ -165,12 +163,15 @@ private:
     }
 
     // A plane of the target's size for the next stencil down the tree. Only the pixels inside
-    // the stencil's box are written: every draw under it is clipped to that box.
+    // the stencil's box are written: every draw under it is clipped to that box. The draws wait
+    // in the target's list until the walk ends, so no plane is used twice in one walk.
     std::uint8_t* NextPlane() {
+        // Left unset: nothing reads a plane outside its box.
         if (planesInUse_ == planes_.size()) {
-            planes_.emplace_back(static_cast<std::size_t>(target_.width()) * target_.height());
+            planes_.push_back(std::make_unique_for_overwrite<std::uint8_t[]>(
+                static_cast<std::size_t>(target_.width()) * target_.height()));
         }
-        return planes_[planesInUse_++].data();
+        return planes_[planesInUse_++].get();
     }
 
     // A rect mask's soft edges: the weight grows from 0 at the edge of `own` to full at the
@@ -235,7 +236,7 @@ private:
     PixelBox whole_;
     // Where mask shapes are drawn, and the stencil planes, kept for the walk.
     std::unique_ptr<RenderTexture> scratch_;
-    std::vector<std::vector<std::uint8_t>> planes_;
+    std::vector<std::unique_ptr<std::uint8_t[]>> planes_;
     std::size_t planesInUse_ = 0;
 };
 
@@ -244,6 +245,7 @@ void DrawBatches(std::vector<Batch>& batches, const GraphicDrawer::WorldToTarget
     std::stable_sort(batches.begin(), batches.end(),
                      [](const Batch& a, const Batch& b) { return a.order < b.order; });
     TreeWalk walk(target, toTarget);
+    target.BeginList();
     for (const Batch& batch : batches) {
         if (batch.sprite != nullptr) {
             if (camera != nullptr) batch.sprite->Draw(*camera, target, target.bounds());
@@ -253,6 +255,8 @@ void DrawBatches(std::vector<Batch>& batches, const GraphicDrawer::WorldToTarget
             walk.Visit(*root, target.bounds(), true);
         }
     }
+    // The walk's stencil planes and pictures go with it: the list is drawn first.
+    target.EndList();
 }
 
 void AddCanvas(Canvas* canvas, std::vector<Batch>& batches) {

@@ -323,12 +323,13 @@ void GraphicDrawer::DrawRawImage(const RawImage& image, const LocalToTarget& map
     if (material && material->shaderName() == kInvertedMaskShader && !texture.empty()) {
         // The colour where the texture is clear, nothing where it is opaque: a dim layer with
         // the texture's shapes cut out of it (the tutorial's hider over its holes).
-        inverted_.resize(static_cast<std::size_t>(texture.width) * texture.height * 4);
-        for (std::size_t at = 0; at < inverted_.size(); at += 4) {
-            inverted_[at] = inverted_[at + 1] = inverted_[at + 2] = 255;
-            inverted_[at + 3] = static_cast<std::uint8_t>(255 - texture.rgba[at + 3]);
+        std::vector<std::uint8_t>& inverted =
+            inverted_.emplace_back(static_cast<std::size_t>(texture.width) * texture.height * 4);
+        for (std::size_t at = 0; at < inverted.size(); at += 4) {
+            inverted[at] = inverted[at + 1] = inverted[at + 2] = 255;
+            inverted[at + 3] = static_cast<std::uint8_t>(255 - texture.rgba[at + 3]);
         }
-        texture.rgba = inverted_.data();
+        texture.rgba = inverted.data();
     }
     target_.DrawQuad(map.Corners(rect), image.uvRect(), texture, Shown(image, image.color()), clip);
 }

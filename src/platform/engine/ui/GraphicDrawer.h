@@ -7,6 +7,7 @@
 #include "platform/engine/render/SpriteQuads.h"
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <vector>
 
@@ -53,8 +54,9 @@ private:
     Rasterizer& target_;
     WorldToTarget toTarget_;
     std::vector<SpriteQuad> quads_;
-    // The inverted coverage of a raw image drawn as a mask (kept between draws).
-    std::vector<std::uint8_t> inverted_;
+    // The inverted coverage of each raw image drawn as a mask: kept as long as the drawer,
+    // since the target may draw them later (a list).
+    std::deque<std::vector<std::uint8_t>> inverted_;
 };
 
 }  // namespace engine

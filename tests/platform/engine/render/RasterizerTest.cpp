@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -169,6 +171,298 @@ TEST_F(RasterizerTest, CoverageBitmapsBlendByTheirCoverage) {
     pixels.DrawCoverage(coverage.data(), 2, 2, 2, 15, 0, Color::white(), PixelBox{0, 0, 15, 16});
     EXPECT_EQ(Bytes(target, 15, 0)[0], 0);
     pixels.DrawCoverage(coverage.data(), 2, 2, 2, -100, 500, Color::white(), all);
+}
+
+constexpr int kSize = 16;
+
+const Rect kWhole{0.0f, 0.0f, 1.0f, 1.0f};
+const PixelBox kAll{0, 0, kSize, kSize};
+const Color kHalfRed(1.0f, 0.0f, 0.0f, 0.5f);
+const Color kHalfGreen(0.0f, 1.0f, 0.0f, 0.5f);
+
+// A texture of one colour all over.
+void Fill(engine::Texture2D& texture, Color color) {
+    for (int y = 0; y < texture.height(); ++y) {
+        for (int x = 0; x < texture.width(); ++x) texture.SetPixel(x, y, color);
+    }
+}
+
+const std::vector<std::uint8_t> kGlyph(4 * 4, 200);
+
+struct Scene {
+    std::string name;
+    std::function<void(Rasterizer&)> draw;
+    // Of the listed draws, how many are hidden whole.
+    int leftOut;
+};
+
+// Each scene drawn through a list and at once gives the same bytes, and the list leaves out
+// just the draws that later opaque ones hide whole.
+TEST(RasterizerListTest, ListsDrawWhatDrawingAtOnceDrawsLeavingOutOnlyHiddenDraws) {
+    engine::Texture2D opaque(4, 4);
+    Fill(opaque, Color(0.2f, 0.6f, 0.4f, 1.0f));
+    // Opaque blue but for one clear texel in its upper half.
+    engine::Texture2D pierced(4, 4);
+    Fill(pierced, Color::blue());
+    pierced.SetPixel(1, 2, Color::clear());
+    // A stencil that shows the left half of the target only.
+    std::vector<std::uint8_t> leftHalf(kSize * kSize, 0);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize / 2; ++x) leftHalf[y * kSize + x] = 255;
+    }
+    const std::vector<Scene> scenes{
+        {"an opaque quad over everything hides what is under it",
+         [&](Rasterizer& r) {
+             r.DrawQuad(Corners(2, 2, 9, 9), kWhole, {}, kHalfRed, kAll);
+             r.DrawCoverage(kGlyph.data(), 4, 4, 4, 3, 8, Color::white(), kAll);
+             r.DrawQuad(Corners(0, 0, 16, 16), kWhole, {}, Color::green(), kAll);
+         },
+         2},
+        {"overlapping translucent draws are all kept",
+         [&](Rasterizer& r) {
+             r.DrawQuad(Corners(0, 0, 16, 16), kWhole, {}, Color::blue(), kAll);
+             r.DrawQuad(Corners(2, 2, 12, 12), kWhole, {}, kHalfRed, kAll);
+             r.DrawQuad(Corners(4, 4, 14, 14), kWhole, {}, kHalfGreen, kAll);
+         },
+         0},
+        {"a translucent tint keeps what is under an opaque texture",
+         [&](Rasterizer& r) {
+             r.DrawQuad(Corners(2, 2, 9, 9), kWhole, {}, kHalfRed, kAll);
+             r.DrawQuad(Corners(0, 0, 16, 16), kWhole, PixelView::Of(opaque),
+                        Color(1.0f, 1.0f, 1.0f, 0.9f), kAll);
+         },
+         0},
+        {"a clear texel of a texture keeps what is under it",
+         [&](Rasterizer& r) {
+             r.DrawQuad(Corners(0, 0, 16, 16), kWhole, {}, kHalfRed, kAll);
+             r.DrawQuad(Corners(0, 0, 16, 16), kWhole, PixelView::Of(pierced), Color::white(),
+                        kAll);
+         },
+         0},
+        {"the rows of a texture that have no clear texel hide",
+         [&](Rasterizer& r) {
+             r.DrawQuad(Corners(0, 0, 16, 4), kWhole, {}, kHalfRed, kAll);
+             r.DrawQuad(Corners(0, 12, 16, 16), kWhole, {}, kHalfRed, kAll);
+             r.DrawQuad(Corners(0, 6, 16, 10), kWhole, {}, kHalfGreen, kAll);
+             r.DrawQuad(Corners(0, 0, 16, 16), kWhole, PixelView::Of(pierced), Color::white(),
+                        kAll);
+         },
+         2},
+        {"the part of an opaque texture that has no clear texel hides",
+         [&](Rasterizer& r) {
+             r.DrawQuad(Corners(0, 0, 16, 3), kWhole, {}, kHalfRed, kAll);
+             r.DrawQuad(Corners(0, 0, 16, 16), kWhole, PixelView::Of(pierced), Color::white(),
+                        PixelBox{0, 0, 16, 4});
+         },
+         1},
+        {"the rows an opaque draw leaves open are still drawn",
+         [&](Rasterizer& r) {
+             r.DrawQuad(Corners(1, 1, 15, 15), kWhole, {}, kHalfRed, kAll);
+             r.DrawQuad(Corners(0, 5, 16, 9), kWhole, PixelView::Of(opaque), Color::white(), kAll);
+             r.DrawQuad(Corners(0, 0, 8, 16), kWhole, {}, kHalfGreen, kAll);
+         },
+         0},
+        {"two opaque draws side by side hide what spans both",
+         [&](Rasterizer& r) {
+             r.DrawQuad(Corners(2, 2, 14, 14), kWhole, {}, kHalfRed, kAll);
+             r.DrawQuad(Corners(0, 0, 8, 16), kWhole, {}, Color::blue(), kAll);
+             r.DrawQuad(Corners(8, 0, 16, 16), kWhole, {}, Color::green(), kAll);
+         },
+         1},
+        {"a stencilled opaque draw hides nothing",
+         [&](Rasterizer& r) {
+             r.DrawQuad(Corners(0, 0, 16, 16), kWhole, {}, kHalfRed, kAll);
+             r.SetMaskPlane(leftHalf.data());
+             r.DrawQuad(Corners(0, 0, 16, 16), kWhole, {}, Color::blue(), kAll);
+             r.SetMaskPlane(nullptr);
+             r.DrawQuad(Corners(4, 4, 12, 12), kWhole, {}, kHalfGreen, kAll);
+         },
+         0},
+        {"a stencilled draw under an opaque one is hidden",
+         [&](Rasterizer& r) {
+             r.SetMaskPlane(leftHalf.data());
+             r.DrawQuad(Corners(0, 0, 16, 16), kWhole, {}, kHalfRed, kAll);
+             r.SetMaskPlane(nullptr);
+             r.DrawQuad(Corners(0, 0, 16, 16), kWhole, {}, Color::blue(), kAll);
+         },
+         1},
+        {"a rotated opaque quad hides nothing",
+         [&](Rasterizer& r) {
+             r.DrawQuad(Corners(0, 0, 16, 16), kWhole, {}, kHalfRed, kAll);
+             r.DrawQuad({Vector2(8, -4), Vector2(-4, 8), Vector2(8, 20), Vector2(20, 8)}, kWhole,
+                        {}, Color::blue(), kAll);
+             r.DrawTriangle({Vector2(0, 0), Vector2(16, 0), Vector2(0, 16)},
+                            {Vector2(0, 0), Vector2(1, 0), Vector2(0, 1)}, {}, kHalfGreen, kAll);
+         },
+         0},
+        {"a box clear hides what is under it, and what comes after shows over it",
+         [&](Rasterizer& r) {
+             r.DrawQuad(Corners(3, 3, 6, 6), kWhole, {}, kHalfRed, kAll);
+             r.Clear(Color::white(), PixelBox{2, 2, 8, 8});
+             r.DrawQuad(Corners(4, 4, 12, 12), kWhole, {}, kHalfGreen, kAll);
+         },
+         1},
+        {"a whole clear drops the draws before it",
+         [&](Rasterizer& r) {
+             r.DrawQuad(Corners(3, 3, 6, 6), kWhole, {}, kHalfRed, kAll);
+             r.Clear(Color(0.1f, 0.2f, 0.3f, 1.0f));
+             r.DrawQuad(Corners(4, 4, 12, 12), kWhole, {}, kHalfGreen, kAll);
+         },
+         0},
+    };
+    for (const Scene& scene : scenes) {
+        SCOPED_TRACE(scene.name);
+        RenderTexture listedTarget(kSize, kSize, 0);
+        RenderTexture directTarget(kSize, kSize, 0);
+        Rasterizer listed(listedTarget);
+        Rasterizer direct(directTarget);
+        direct.SetListsEnabled(false);
+        for (Rasterizer* into : {&listed, &direct}) {
+            into->Clear(Color::black());
+            into->BeginList();
+            scene.draw(*into);
+            into->EndList();
+            into->Flush();
+        }
+        EXPECT_EQ(listedTarget.pixels(), directTarget.pixels());
+        EXPECT_EQ(listed.lastLeftOut(), scene.leftOut);
+    }
+}
+
+// A list draws with the textures as they are when it ends, so what it samples must stay;
+// draws outside a list go to the target at once.
+TEST(RasterizerListTest, DrawsWaitForTheEndOfTheListAndNotOutsideOne) {
+    RenderTexture target(kSize, kSize, 0);
+    Rasterizer pixels(target);
+    pixels.Clear(Color::black());
+    pixels.Flush();
+    pixels.BeginList();
+    pixels.DrawQuad(Corners(0, 0, 16, 16), kWhole, {}, Color::red(), kAll);
+    EXPECT_EQ(target.GetPixel(4, 4), Color::black());
+    pixels.EndList();
+    EXPECT_EQ(target.GetPixel(4, 4), Color::red());
+    pixels.DrawQuad(Corners(0, 0, 16, 16), kWhole, {}, Color::blue(), kAll);
+    EXPECT_EQ(target.GetPixel(4, 4), Color::blue());
+    // Flush draws a list still open.
+    pixels.BeginList();
+    pixels.DrawQuad(Corners(0, 0, 16, 16), kWhole, {}, Color::green(), kAll);
+    pixels.Flush();
+    EXPECT_EQ(target.GetPixel(4, 4), Color::green());
+}
+
+// Two frames, and how many pixels the second one draws at the most when the target keeps the
+// first (its draws clipped to the boxes that changed).
+struct FramePair {
+    std::string name;
+    std::function<void(Rasterizer&)> first;
+    std::function<void()> between;
+    std::function<void(Rasterizer&)> second;
+    Color secondClear;
+    std::int64_t mostDrawn;
+};
+
+// A retained target that drew the first frame draws the second to the same bytes as drawing it
+// on its own, and redraws only where the frames differ.
+TEST(RasterizerRetainedTest, AKeptFrameRedrawsWhatChangedToTheBytesOfAWholeFrame) {
+    engine::Texture2D picture(4, 4);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            picture.SetPixel(x, y, Color(0.25f * x, 0.25f * y, 0.5f, 1.0f));
+        }
+    }
+    const std::vector<std::uint8_t> glyph(4 * 4, 180);
+    const auto back = [&](Rasterizer& r) {
+        r.DrawQuad(Corners(0, 0, 16, 16), kWhole, PixelView::Of(picture), kHalfGreen, kAll);
+    };
+    const auto scene = [&](Color spot, float x) {
+        return [&, spot, x](Rasterizer& r) {
+            back(r);
+            r.DrawQuad(Corners(x, 2, x + 4, 6), kWhole, {}, spot, kAll);
+            r.DrawCoverage(glyph.data(), 4, 4, 4, 10, 13, Color::white(), kAll);
+        };
+    };
+    const auto overlapping = [&](Color under) {
+        return [&, under](Rasterizer& r) {
+            back(r);
+            r.DrawQuad(Corners(2, 2, 10, 10), kWhole, {}, under, kAll);
+            r.DrawQuad(Corners(6, 6, 14, 14), kWhole, {}, kHalfGreen, kAll);
+        };
+    };
+    const std::vector<FramePair> pairs{
+        {"nothing changed", scene(kHalfRed, 2), [] {}, scene(kHalfRed, 2), Color::black(), 0},
+        // The spot's box: the back and the new spot in it.
+        {"a changed colour", scene(kHalfRed, 2), [] {}, scene(Color::blue(), 2), Color::black(),
+         2 * 16},
+        // The old place and the new one, each with the back.
+        {"a moved draw clears its old place", scene(kHalfRed, 2), [] {}, scene(kHalfRed, 9),
+         Color::black(), 3 * 16},
+        {"a draw over a changed one is drawn over it again", overlapping(kHalfRed), [] {},
+         overlapping(Color(0.0f, 0.0f, 1.0f, 0.5f)), Color::black(), 64 + 64 + 16},
+        {"a texture changed in place", scene(kHalfRed, 2),
+         [&] { picture.SetPixel(1, 1, Color::white()); }, scene(kHalfRed, 2), Color::black(),
+         256 + 16 + 16},
+        {"a draw gone", scene(kHalfRed, 2), [] {}, back, Color::black(), 2 * 16},
+        {"draws in another order",
+         [&](Rasterizer& r) {
+             back(r);
+             r.DrawQuad(Corners(2, 2, 10, 10), kWhole, {}, kHalfRed, kAll);
+             r.DrawQuad(Corners(6, 6, 14, 14), kWhole, {}, kHalfGreen, kAll);
+         },
+         [] {},
+         [&](Rasterizer& r) {
+             back(r);
+             r.DrawQuad(Corners(6, 6, 14, 14), kWhole, {}, kHalfGreen, kAll);
+             r.DrawQuad(Corners(2, 2, 10, 10), kWhole, {}, kHalfRed, kAll);
+         },
+         Color::black(), 3 * 144},
+        {"another clear colour", scene(kHalfRed, 2), [] {}, scene(kHalfRed, 2), Color::white(),
+         256 + 16 + 16},
+    };
+    for (const FramePair& pair : pairs) {
+        SCOPED_TRACE(pair.name);
+        RenderTexture keptTarget(kSize, kSize, 0);
+        RenderTexture wholeTarget(kSize, kSize, 0);
+        Rasterizer kept(keptTarget);
+        kept.SetRetained(true);
+        const auto frame = [](Rasterizer& into, Color clear,
+                              const std::function<void(Rasterizer&)>& draw) {
+            into.Clear(clear);
+            into.BeginList();
+            draw(into);
+            into.EndList();
+            into.Flush();
+        };
+        frame(kept, Color::black(), pair.first);
+        pair.between();
+        frame(kept, pair.secondClear, pair.second);
+        Rasterizer whole(wholeTarget);
+        frame(whole, pair.secondClear, pair.second);
+        EXPECT_EQ(keptTarget.pixels(), wholeTarget.pixels());
+        EXPECT_LE(kept.lastDrawnArea(), pair.mostDrawn);
+    }
+}
+
+// A draw outside a list, or into a target that kept no frame, leaves nothing to compare with:
+// the next frame is drawn whole.
+TEST(RasterizerRetainedTest, ADrawOutsideAListMakesTheNextFrameWhole) {
+    RenderTexture target(kSize, kSize, 0);
+    Rasterizer pixels(target);
+    pixels.SetRetained(true);
+    const auto frame = [&] {
+        pixels.Clear(Color::black());
+        pixels.BeginList();
+        pixels.DrawQuad(Corners(0, 0, 8, 8), kWhole, {}, kHalfRed, kAll);
+        pixels.EndList();
+        pixels.Flush();
+    };
+    frame();
+    EXPECT_EQ(pixels.lastDrawnArea(), 64);
+    frame();
+    EXPECT_EQ(pixels.lastDrawnArea(), 0);
+    pixels.DrawQuad(Corners(0, 0, 16, 16), kWhole, {}, Color::blue(), kAll);
+    frame();
+    EXPECT_EQ(pixels.lastDrawnArea(), 64);
+    EXPECT_EQ(target.GetPixel(12, 12), Color::black());
 }
 
 }  // namespace
