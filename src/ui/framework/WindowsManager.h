@@ -115,8 +115,8 @@ struct WindowServices {
 // game UI bundle, the built-in resources, templates kept in the scene), are initialised, shown
 // on top of whatever is shown when their load completes (there is no queue), and removed in any
 // order. The dim layer lies directly under the top window that asked for it, fades in while
-// any window is shown and out when the last one goes; a tap on it hides the top window when
-// that window allows it.
+// any window is shown and out when the last one goes; a tap on it is the top window's GoBack
+// when that window allows it.
 //
 // Every window is opened through one opener method of this class, named Show followed by the
 // window's purpose: it starts a route with the template name, and its load callback calls the
@@ -399,11 +399,12 @@ public:
     void ShowCharacterMutationProgressTutorialShowMeHow(
         ScreensManager* screensManager, kestrune::CharactersController* charactersController,
         const kestrune::CharactersData::Character& card);
-    void ShowCharacterMutationProgressTutorial(
-        IMutationTutorialStep* tutorialStep3Controller,
-        kestrune::CharactersController* charactersController, ScreensManager* screensManager,
-        const kestrune::CharactersData::Character& card, const std::vector<std::int32_t>& modifiers,
-        std::function<void(const std::string&)> onApply);
+    void ShowCharacterMutationProgressTutorial(IMutationTutorialStep* tutorialStep3Controller,
+                                               kestrune::CharactersController* charactersController,
+                                               ScreensManager* screensManager,
+                                               const kestrune::CharactersData::Character& card,
+                                               const std::vector<std::int32_t>& modifiers,
+                                               std::function<void(const std::string&)> onApply);
     void ShowCharacterRollbackConfirm(kestrune::CharactersController* charactersController,
                                       const kestrune::CharactersData::Character& card,
                                       ScreensManager* screensManager, Window::Action onApply,
@@ -424,7 +425,6 @@ private:
                                  const kestrune::CharactersData::Character& card);
 
 public:
-
     // Windows about one card of the collection. The destroy confirmation ("CharacterDestroy")
     // runs onDestroyClick once on confirmation and hands over to the destroy reward window; the
     // burned notice ("CharacterBurn") and the burn warning ("CharacterBurnInfo"; timeToBurn in

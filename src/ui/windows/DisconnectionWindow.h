@@ -25,8 +25,9 @@ class TextBtn;
 // up to six times: when the connection is there the window starts closing and the continue
 // callback runs at once; after the sixth failure it is offline again. Exit starts closing and
 // runs the exit callback at once. While it is open a playing tutorial step gives up its
-// locker and dimming. Logs a pop-up "open" (place Disconnect) when loaded, "close" on every
-// Hide.
+// locker and dimming. Neither the back key nor the dim layer (its template does not let it)
+// closes it: that would drop the continue that a request waits for. Logs a pop-up "open"
+// (place Disconnect) when loaded, "close" on every Hide.
 //
 // Template fields: "_title", "_description" (labels), "_exitBtn", "_refreshBtn" (TextBtns),
 // "_imageDisconnection" (the offline image), "_animatorLoader" (the loader; its state "Start").
@@ -50,6 +51,7 @@ public:
 
     void Load() override;
     void Hide(Action onDone) override;
+    void GoBack() override {}
     void Dispose() override;
     void Bind(engine::Binder& binder) override;
 
