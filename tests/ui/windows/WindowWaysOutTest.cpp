@@ -11,6 +11,7 @@
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/net/ConnectivityMonitor.h"
+#include "server/responses/ResponseChar.h"
 #include "ui/framework/Hider.h"
 #include "ui/framework/Swipe.h"
 #include "ui/framework/Window.h"
@@ -281,6 +282,18 @@ std::vector<Row> Rows() {
             t.manager->ShowDungeonCancelAlert(done, done);
         },
         {{"OkBtn", O::Callback}, {"CloseBtn", O::Callback}}, O::Callback);
+    // A card's past change, shown from the events.
+    for (const auto& [name, open] : std::vector<std::pair<std::string, Opener>>{
+             {"CharacterRevertInfo",
+              [](WindowWaysOutTest&t, Window::Action done) {
+                  t.manager->ShowCharacterRevertInfo({}, {}, std::move(done));
+              }},
+             {"CharacterMutationInfo", [](WindowWaysOutTest&t, Window::Action done) {
+                  t.manager->ShowCharacterMutationInfo({}, {}, std::move(done));
+              }}}) {
+        AddWindow(rows, name, open, {{"OkBtn", O::Callback}, {"CloseBtn", O::Callback}},
+                  O::Callback);
+    }
     // Their openers today give no close callback, so nothing waits yet.
     for (Row& row : rows) {
         const bool info =
