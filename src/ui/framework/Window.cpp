@@ -61,7 +61,7 @@ void Window::Dispose() {
 
 void Window::OnSwipe(Swipe direction) {
     if (direction != Swipe::Down) return;
-    Hide(nullptr);
+    GoBack();
 }
 
 void Window::Bind(engine::Binder& binder) {

@@ -59,12 +59,15 @@ public:
     // Ignored (onDone not called) while an animation runs. Otherwise DetachListeners, the hide
     // animation, then the manager's HideWindow, then onDone.
     virtual void Hide(Action onDone);
-    // The device back key while this window is on top.
+    // A close without a choice: the device back key while this window is on top, a tap on the
+    // dim layer (when CloseByHider) and a downward swipe all come here, so that a window means
+    // the same by each. Hide without callback; a window whose opener waits for a callback
+    // overrides it to close with that callback, and one that needs a button choice to refuse.
     virtual void GoBack();
     // Kills both animations; runs when the window's object is destroyed. Subclasses release
     // here what must not outlive the object.
     virtual void Dispose();
-    // A downward swipe hides the window.
+    // A downward swipe is GoBack.
     virtual void OnSwipe(Swipe direction);
 
     virtual void Bind(engine::Binder& binder);

@@ -340,7 +340,8 @@ void WindowsManager::TryHideHider() {
 void WindowsManager::OnHiderClick() {
     Window* current = CurrentWindow();
     if (current == nullptr || !current->CloseByHider()) return;
-    current->Hide(nullptr);
+    // The window's own close without a choice, so that the tap runs what its back key runs.
+    current->GoBack();
 }
 
 void WindowsManager::ShowRateUs4(std::shared_ptr<kestrune::RateUsController> rateUsController,

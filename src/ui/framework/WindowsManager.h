@@ -116,8 +116,8 @@ struct WindowServices {
 // game UI bundle, the built-in resources, templates kept in the scene), are initialised, shown
 // on top of whatever is shown when their load completes (there is no queue), and removed in any
 // order. The dim layer lies directly under the top window that asked for it, fades in while
-// any window is shown and out when the last one goes; a tap on it hides the top window when
-// that window allows it.
+// any window is shown and out when the last one goes; a tap on it is the top window's GoBack
+// when that window allows it.
 //
 // Every window is opened through one opener method of this class, named Show followed by the
 // window's purpose: it starts a route with the template name, and its load callback calls the

@@ -44,6 +44,10 @@ void AlertWindow::Hide(Action onDone) {
     }
 }
 
+void AlertWindow::GoBack() {
+    if (CloseByHider()) OnCloseBtnClick();
+}
+
 void AlertWindow::Bind(engine::Binder& binder) {
     Window::Bind(binder);
     binder.Reference("_title", _title);

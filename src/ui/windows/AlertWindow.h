@@ -16,8 +16,10 @@ namespace kestrune::ui {
 class DummyBtn;
 class TextBtn;
 
-// A message with one button. The corner close button and the main button both close it with
-// the on-close callback; the back key and the dim layer close it without. An alert with an
+// A message with one button. The corner close button, the main button, the back key and the dim
+// layer all close it with the on-close callback, so that an opener waiting for it goes on
+// whichever way the player dismisses it; an alert the dim layer does not close (the
+// application-version error) refuses the back key too. An alert with an
 // analytics place logs a pop-up "open" when its texts are set and a "close" on every Hide.
 //
 // Template fields: "_title", "_description", "_btnText" (labels), "_closeBtn" (a DummyBtn),
@@ -32,6 +34,7 @@ public:
     void SetCloseByHider(bool closeByHider);
 
     void Hide(Action onDone) override;
+    void GoBack() override;
     void Bind(engine::Binder& binder) override;
 
 protected:

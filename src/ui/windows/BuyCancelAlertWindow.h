@@ -14,8 +14,8 @@ class DummyBtn;
 class TextBtn;
 
 // The notice that a store purchase did not go through, with the texts of the locale group
-// windows.buyCancelAlert. Both buttons close it with the on-close callback. It logs no
-// analytics.
+// windows.buyCancelAlert. Both buttons, the back key and the dim layer close it with the
+// on-close callback. It logs no analytics.
 //
 // Template fields: "_title", "_description", "_btnText" (labels), "_closeBtn" (a DummyBtn),
 // "_btn" (a TextBtn).
@@ -27,6 +27,7 @@ public:
     // them.
     void Preload(Action onClose);
 
+    void GoBack() override { OnCloseBtnClick(); }
     void Bind(engine::Binder& binder) override;
 
 protected:

@@ -41,6 +41,15 @@ void ConfirmWindow::Hide(Action onDone) {
     }
 }
 
+void ConfirmWindow::GoBack() {
+    if (!CloseByHider()) return;
+    if (_isExitWindow) {
+        OnOkBtnClick();
+    } else {
+        OnCloseBtnClick();
+    }
+}
+
 void ConfirmWindow::Bind(engine::Binder& binder) {
     Window::Bind(binder);
     binder.Reference("_title", _title);

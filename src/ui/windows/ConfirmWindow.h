@@ -18,7 +18,9 @@ class TextBtn;
 // A question with an OK and a cancel button; the corner close button acts as cancel. It also
 // serves as the game-exit question, which logs pop-up analytics under the place Exit: "open"
 // when its texts are set, "close" on every Hide. The back key and the dim layer close it
-// without either callback.
+// as cancel, so that an opener waiting for an answer gets one; the game-exit question takes
+// them as "continue" instead (leaving the game takes a button). A confirmation the dim layer
+// does not close (the library update) refuses the back key too: it needs a button.
 //
 // Template fields: "_title", "_description", "_okBtnText", "_cancelBtnText" (labels),
 // "_closeBtn" (a DummyBtn), "_okBtn", "_cancelBtn" (TextBtns).
@@ -32,6 +34,7 @@ public:
     void SetCloseByHider(bool closeByHider);
 
     void Hide(Action onDone) override;
+    void GoBack() override;
     void Bind(engine::Binder& binder) override;
 
 protected:

@@ -24,8 +24,8 @@ class TextBtn;
 
 // One news record of the game library: its picture, popup title and text. It fills itself in
 // Preload. When asked, it reports the news as seen once its show animation is over, so a news
-// closed while it appears is not marked. Its buttons run the callback after the window has
-// gone; the back key and the dim layer close it without.
+// closed while it appears is not marked. Its buttons, the back key and the dim layer run the
+// callback after the window has gone.
 //
 // Template fields: those of the window, "_imageNews" (an image), "_title", "_description"
 // (labels), "_closeBtn" (a DummyBtn), "_okBtn" (a TextBtn).
@@ -36,6 +36,7 @@ public:
     void Preload(kestrune::GameController* gameController,
                  std::shared_ptr<const kestrune::NewsLibItem> newsLibItem,
                  bool isNeedRequestComplete, Action onClose);
+    void GoBack() override { OnCloseBtnClick(); }
     void Bind(engine::Binder& binder) override;
 
     // The description as shown: the text with every "{X}" removed.

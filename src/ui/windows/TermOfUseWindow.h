@@ -12,8 +12,8 @@ namespace kestrune::ui {
 
 class TextBtn;
 
-// The terms of use, or the privacy policy, in full. The confirm button closes it with the
-// on-close callback; the back key and the dim layer close it without.
+// The terms of use, or the privacy policy, in full. The confirm button, the back key and the
+// dim layer close it with the on-close callback.
 //
 // Template fields: "_title", "_textContent" (labels), "_confirmBtn" (a TextBtn).
 class TermOfUseWindow : public Window {
@@ -23,6 +23,8 @@ public:
     void Preload(Action onClose, bool isPrivacyPolicy);
 
     void Load() override;
+    // The back key and the dim layer close it as its confirm button does.
+    void GoBack() override { ConfirmBtnClick(); }
     void Bind(engine::Binder& binder) override;
 
 protected:

@@ -40,7 +40,7 @@ TEST_F(AlertWindowsTest, AnAlertShowsItsTextsAndItsButtonsCloseItWithTheCallback
     };
     for (const Case& c :
          {Case{ClickOn("button", "Btn"), true}, Case{ClickOn("close button", "CloseBtn"), true},
-          Case{kBack, false}, Case{kDimLayer, false}}) {
+          Case{kBack, true}, Case{kDimLayer, true}}) {
         SCOPED_TRACE(c.leave.name);
         int closed = 0;
         manager->ShowAlert(
@@ -52,7 +52,7 @@ TEST_F(AlertWindowsTest, AnAlertShowsItsTextsAndItsButtonsCloseItWithTheCallback
         EXPECT_EQ(TextAt(Path("Alert", "Btn")), "Got it");
 
         c.leave.act(*this, "Alert");
-        // The callback runs only after the window has gone.
+        // The callback runs only after the window has gone, whichever way it went.
         EXPECT_EQ(closed, 0);
         Settle();
         EXPECT_EQ(Shown("Alert"), nullptr);
@@ -114,7 +114,7 @@ TEST_F(AlertWindowsTest, AConfirmationRunsOkOrCancelAndTheCloseButtonCancels) {
     };
     for (const Case& c :
          {Case{ClickOn("ok", "OkBtn"), 1, 0}, Case{ClickOn("cancel", "CancelBtn"), 0, 1},
-          Case{ClickOn("close", "CloseBtn"), 0, 1}, Case{kBack, 0, 0}, Case{kDimLayer, 0, 0}}) {
+          Case{ClickOn("close", "CloseBtn"), 0, 1}, Case{kBack, 0, 1}, Case{kDimLayer, 0, 1}}) {
         SCOPED_TRACE(c.leave.name);
         int ok = 0;
         int cancel = 0;
@@ -164,7 +164,7 @@ TEST_F(AlertWindowsTest, TheGameExitQuestionContinuesWithOkAndLeavesWithCancelOr
     };
     for (const Case& c :
          {Case{ClickOn("ok", "OkBtn"), 0, 1}, Case{ClickOn("cancel", "CancelBtn"), 1, 0},
-          Case{ClickOn("close", "CloseBtn"), 1, 0}, Case{kBack, 0, 0}}) {
+          Case{ClickOn("close", "CloseBtn"), 1, 0}, Case{kBack, 0, 1}}) {
         SCOPED_TRACE(c.leave.name);
         events.clear();
         int exits = 0;

@@ -103,7 +103,7 @@ TEST_F(ConsentWindowsTest, EitherTextOpensAboveThePrivacyWindowWhichStillWaitsFo
     EXPECT_EQ(closed, 0);
 }
 
-TEST_F(ConsentWindowsTest, TheTermsWindowAlsoClosesByBackOrTheDimLayerWithoutItsCallback) {
+TEST_F(ConsentWindowsTest, TheTermsWindowAlsoClosesByBackOrTheDimLayerWithItsCallback) {
     for (bool back : {true, false}) {
         int closed = 0;
         manager->ShowTermOfUseWindow([&] { ++closed; }, false);
@@ -116,7 +116,7 @@ TEST_F(ConsentWindowsTest, TheTermsWindowAlsoClosesByBackOrTheDimLayerWithoutIts
         }
         Settle();
         EXPECT_EQ(Shown("TermOfUse"), nullptr);
-        EXPECT_EQ(closed, 0);
+        EXPECT_EQ(closed, 1);
     }
     manager->ShowTermOfUseWindow(nullptr, true);
     Settle();

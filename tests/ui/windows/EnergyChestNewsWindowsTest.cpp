@@ -250,7 +250,7 @@ TEST_F(EnergyChestNewsWindowsTest, ANewsShowsItsRecordWithoutMarksAndCallsBackAf
         int callbacks;
     };
     for (const Case& c : {Case{ClickOn("ok", "OkBtn"), 1}, Case{ClickOn("close", "CloseBtn"), 1},
-                          Case{kBack, 0}, Case{kDimLayer, 0}}) {
+                          Case{kBack, 1}, Case{kDimLayer, 1}}) {
         SCOPED_TRACE(c.leave.name);
         int callbacks = 0;
         manager->ShowNewsWindow(news, false, [&] { ++callbacks; });
