@@ -83,6 +83,7 @@ protected:
 private:
     void OnCharacterDestroyed(const std::string& characterId, const CharDestroyResponse& answer);
     void OnModifierDestroyed(const ModifierDestroyResponse& answer);
+    void OnDestroyFailed();
     void OnDropsKnown();
 
     tasks::Task<void> StartShow();
