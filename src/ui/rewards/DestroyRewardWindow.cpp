@@ -123,6 +123,7 @@ void DestroyRewardWindow::OnDestroyFailed() {
     // Nothing was destroyed and nothing is to come: the window goes (its opener hears the close
     // as from any other way out) and the player hears why.
     ui::WindowsManager* windows = WindowsManager;
+    _failed = true;
     GoBack();
     if (windows) ShowRequestFailedAlert(*windows);
 }
@@ -238,12 +239,13 @@ void DestroyRewardWindow::ShowAnimationComplete() {
 }
 
 tasks::Task<void> DestroyRewardWindow::StartShow() {
+    // A failed destroy has nothing to show past the item.
     co_await ShowItem();
-    if (_disposed) co_return;
+    if (_disposed || _failed) co_return;
     co_await ShowDestroy();
-    if (_disposed) co_return;
+    if (_disposed || _failed) co_return;
     co_await ShowAllRewards();
-    if (_disposed) co_return;
+    if (_disposed || _failed) co_return;
     _stepRegistration.reset();
     _summary.HideTitle(_titleRect.get(), nullptr);
     _summary.HideSmallDrops([this] { Close(); });

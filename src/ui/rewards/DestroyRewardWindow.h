@@ -131,6 +131,8 @@ private:
     bool _shown = false;
     bool _closeWhenShown = false;
     bool _disposed = false;
+    // The destroy was refused or failed: the window closes without its rewards.
+    bool _failed = false;
 };
 
 }  // namespace kestrune::ui
