@@ -34,6 +34,36 @@ json::Value Card(const char* name, int libId, int age) {
             {"battleStreak", 0}};
 }
 
+// The destroy reward window: its rewards shown, then the tap that takes the player back.
+constexpr const char* TheRewardTapped = R"(
+wait-active App/Canvas/DestroyReward 10
+wait 5
+click App/Canvas/DestroyReward/AllRewardsContent/ContentHider 10
+wait 2
+)";
+
+// From the collection's first card through its information page to the destroy window's
+// destroy button, tapped.
+std::string ToTheDestroy() {
+    const std::string page = "App/Canvas/GameParent/Game/CharacterInfo";
+    return std::string(R"(
+wait 2
+click App/Canvas/)") +
+           Grid + R"(CharacterItemBig/Button
+wait 1
+click App/Canvas/)" +
+           Grid + R"(CharacterItemBig/AdditionalContent/InfoBtn 10
+wait-active )" +
+           page + R"( 10
+wait 1
+click )" + page +
+           R"(/MainArea/BanishBtn 10
+wait-active App/Canvas/CharacterDestroy 10
+wait 1
+click App/Canvas/CharacterDestroy/DestroyBtn 10
+)";
+}
+
 class CollectionTest : public SessionTest {
 protected:
     // A new player with two cards and three slots, and nothing waiting that would open a window
@@ -103,24 +133,9 @@ TEST_F(CollectionTest, ACardDestroyedFromItsPageGivesItsRewardOnce) {
         return StoredPlayer();
     }();
     ASSERT_EQ(before["cards"].size(), 2u);
-    const std::string page = "App/Canvas/GameParent/Game/CharacterInfo";
     const auto run = RunClient("destroy", std::string(R"(
 wait-active App/Canvas/GameParent/Game/Collections 60
-wait 2
-click App/Canvas/)") + Grid + R"(CharacterItemBig/Button
-wait 1
-click App/Canvas/)" + Grid + R"(CharacterItemBig/AdditionalContent/InfoBtn 10
-wait-active )" + page + R"( 10
-wait 1
-click )" + page + R"(/MainArea/BanishBtn 10
-wait-active App/Canvas/CharacterDestroy 10
-wait 1
-click App/Canvas/CharacterDestroy/DestroyBtn 10
-wait-active App/Canvas/DestroyReward 10
-wait 5
-click App/Canvas/DestroyReward/AllRewardsContent/ContentHider 10
-wait 2
-)");
+)") + ToTheDestroy() + TheRewardTapped);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(Count("char.destroy"), 1u);
     EXPECT_FALSE(Shows(run.out, "DestroyReward")) << run.out;
@@ -144,18 +159,7 @@ wait 2
 // back on the collection with the card still there, and the game takes taps.
 TEST_F(CollectionTest, ACardDestroyTheServerRefusesLeavesTheCardAndTheCollectionUsable) {
     server->SetFaults({{"char.destroy", "code:5"}});
-    const std::string page = "App/Canvas/GameParent/Game/CharacterInfo";
-    const auto run = RunClient("refused-destroy", std::string(FirstRun) + R"(
-wait 2
-click App/Canvas/)" + Grid + R"(CharacterItemBig/Button
-wait 1
-click App/Canvas/)" + Grid + R"(CharacterItemBig/AdditionalContent/InfoBtn 10
-wait-active )" + page + R"( 10
-wait 1
-click )" + page + R"(/MainArea/BanishBtn 10
-wait-active App/Canvas/CharacterDestroy 10
-wait 1
-click App/Canvas/CharacterDestroy/DestroyBtn 10
+    const auto run = RunClient("refused-destroy", std::string(FirstRun) + ToTheDestroy() + R"(
 wait-active App/Canvas/Alert/Btn 20
 wait 1
 click App/Canvas/Alert/Btn
@@ -190,11 +194,7 @@ click App/Canvas/ModifierInfo/DeleteBtn
 wait-active App/Canvas/ModifierDestroy/DestroyBtn 10
 wait 1
 click App/Canvas/ModifierDestroy/DestroyBtn
-wait-active App/Canvas/DestroyReward 10
-wait 5
-click App/Canvas/DestroyReward/AllRewardsContent/ContentHider 10
-wait 2
-)");
+)" + TheRewardTapped);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(CleanLog(run.err));
     EXPECT_EQ(Count("modifier.destroy"), 1u);

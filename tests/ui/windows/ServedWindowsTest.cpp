@@ -83,6 +83,18 @@ public:
         }
         return true;
     }
+    // The energy purchase for 3 of 10 energy and 100 diamonds, its buy button tapped; its reports
+    // go to `reports` as "bought,ads".
+    void OpenEnergyBuyAndBuy() {
+        SetEnergy(3);
+        SetDiamonds(100);
+        manager->ShowEnergyBuy(energy, nullptr, [this](bool bought, bool ads) {
+            reports.push_back(std::string(bought ? "true" : "false") + "," +
+                              (ads ? "true" : "false"));
+        });
+        Settle();
+        EXPECT_TRUE(Click(Path("EnergyBuy", "BuyBtn")));
+    }
     // The news ids of every seen request, in the order they came.
     std::vector<std::string> SeenRequests() const {
         std::vector<std::string> ids;
@@ -99,18 +111,12 @@ public:
     std::shared_ptr<kestrune::SettingsController> settings;
     std::shared_ptr<kestrune::GameLibraryController> library;
     std::unique_ptr<kestrune::GameRequestController> requests;
+    std::vector<std::string> reports;
 };
 
 TEST_F(ServedWindowsTest, AConfirmedPurchaseFillsTheEnergyAndReportsItClosesWithABuy) {
     Answers("shop.buy", R"({"response":{}})");
-    SetEnergy(3);
-    SetDiamonds(100);
-    std::vector<std::string> reports;
-    manager->ShowEnergyBuy(energy, nullptr, [&](bool bought, bool ads) {
-        reports.push_back(std::string(bought ? "true" : "false") + "," + (ads ? "true" : "false"));
-    });
-    Settle();
-    EXPECT_TRUE(Click(Path("EnergyBuy", "BuyBtn")));
+    OpenEnergyBuyAndBuy();
     ASSERT_TRUE(RunUntil([&] { return !reports.empty(); }));
     EXPECT_EQ(reports, (std::vector<std::string>{"true,false"}));
     EXPECT_EQ(Received("shop.buy"), 1);
@@ -125,14 +131,7 @@ TEST_F(ServedWindowsTest, AConfirmedPurchaseFillsTheEnergyAndReportsItClosesWith
 // window takes taps again (before, only the back key and the dim layer were left).
 TEST_F(ServedWindowsTest, ARefusedPurchaseGivesThePriceBackAndLeavesTheWindowUsable) {
     Answers("shop.buy", R"({"error":{"code":5,"message":"not now"}})");
-    SetEnergy(3);
-    SetDiamonds(100);
-    std::vector<std::string> reports;
-    manager->ShowEnergyBuy(energy, nullptr, [&](bool bought, bool ads) {
-        reports.push_back(std::string(bought ? "true" : "false") + "," + (ads ? "true" : "false"));
-    });
-    Settle();
-    EXPECT_TRUE(Click(Path("EnergyBuy", "BuyBtn")));
+    OpenEnergyBuyAndBuy();
     ASSERT_TRUE(RunUntil([&] { return Shown("Alert") != nullptr; }));
     EXPECT_EQ(Received("shop.buy"), 1);
     EXPECT_EQ(money->GetCount("currency1"), 100);
