@@ -148,11 +148,14 @@ public:
     void StartCharacterRegenerate(const std::string& characterId,
                                   const std::vector<std::int32_t>& mods,
                                   std::function<void()> onDone);
-    // speedupType: 1 half, 2 full.
+    // speedupType: 1 half, 2 full. onFailed (optional) hears a failed or refused request.
     void StartCharacterModifySpeedUp(const std::string& characterId, std::int32_t speedupType,
-                                     std::function<void()> onDone);
+                                     std::function<void()> onDone,
+                                     std::function<void()> onFailed = nullptr);
+    // onFailed (optional) hears a failed or refused destroy.
     void StartCharacterDestroy(const std::string& characterId,
-                               std::function<void(const CharDestroyResponse&)> onDone);
+                               std::function<void(const CharDestroyResponse&)> onDone,
+                               std::function<void()> onFailed = nullptr);
     void ApplyCharacterModification(const std::string& characterId);
     // `onFailed` hears a failure.
     void GetModificationsInfo(const std::vector<std::string>& generations,
@@ -181,17 +184,17 @@ public:
                            std::function<void(const BattleBetResponse&)> callback);
     bool CheckPrice(const Price& price, std::string& currencyId) const;
     void PayPrice(const Price& price);
-    // Gives back a price paid for a purchase that failed.
-    void ReturnPrice(const Price& price);
-    // `onFailure` runs instead of `onDone` when the purchase fails.
+    // Gives back what PayPrice took, for a purchase the server did not take.
+    void RefundPrice(const Price& price);
+    // onFailed (optional) hears a failed or refused purchase.
     void ShopBuy(
         std::int32_t shopId, std::int32_t count,
         std::function<void(std::int32_t, const ShopBuyResponse&, const std::vector<ResponseDrop>&)>
             onDone,
-        std::function<void()> onFailure = nullptr);
+        std::function<void()> onFailed = nullptr);
     void ModifierDestroy(std::int32_t modifierId, std::int32_t destroyCount,
-                         std::function<void(const ModifierDestroyResponse&)> callback);
-    // `onFailure` runs when the chest did not open (refused or lost on the way).
+                         std::function<void(const ModifierDestroyResponse&)> callback,
+                         std::function<void()> onFailed = nullptr);
     void GetQuestWeekReward(std::int32_t index,
                             std::function<void(const std::vector<ResponseDrop>&)> drop,
                             std::function<void()> onDone,

@@ -145,32 +145,40 @@ void GameController::StartCharacterRegenerate(const std::string& characterId,
 
 void GameController::StartCharacterModifySpeedUp(const std::string& characterId,
                                                  std::int32_t speedupType,
-                                                 std::function<void()> onDone) {
+                                                 std::function<void()> onDone,
+                                                 std::function<void()> onFailed) {
     auto* requests = Requests();
     if (!requests) return;
+    const std::weak_ptr<int> alive = _alive;
     requests->CharModifySpeedUpRequest(
         characterId, static_cast<SpeedupType>(speedupType),
-        [this, alive = std::weak_ptr<int>(_alive), characterId,
-         onDone = std::move(onDone)](const CharModifySpeedUpResponse& a) {
+        [this, alive, characterId, onDone = std::move(onDone)](const CharModifySpeedUpResponse& a) {
             if (alive.expired()) return;
             ReloadCharacter(characterId, a.character);
             ForceSyncAtCardStamp(characterId);
             if (onDone) onDone();
+        },
+        [alive, onFailed = std::move(onFailed)] {
+            if (!alive.expired() && onFailed) onFailed();
         });
 }
 
 void GameController::StartCharacterDestroy(const std::string& characterId,
-                                           std::function<void(const CharDestroyResponse&)> onDone) {
+                                           std::function<void(const CharDestroyResponse&)> onDone,
+                                           std::function<void()> onFailed) {
     auto* requests = Requests();
     if (!requests) return;
-    requests->CharDestroyRequest(characterId,
-                                 [this, alive = std::weak_ptr<int>(_alive), characterId,
-                                  onDone = std::move(onDone)](const CharDestroyResponse& a) {
-                                     if (alive.expired()) return;
-                                     if (onDone) onDone(a);
-                                     if (_charactersController)
-                                         _charactersController->EndDestroy(characterId);
-                                 });
+    const std::weak_ptr<int> alive = _alive;
+    requests->CharDestroyRequest(
+        characterId,
+        [this, alive, characterId, onDone = std::move(onDone)](const CharDestroyResponse& a) {
+            if (alive.expired()) return;
+            if (onDone) onDone(a);
+            if (_charactersController) _charactersController->EndDestroy(characterId);
+        },
+        [alive, onFailed = std::move(onFailed)] {
+            if (!alive.expired() && onFailed) onFailed();
+        });
 }
 
 void GameController::ApplyCharacterModification(const std::string& characterId) {
@@ -443,7 +451,7 @@ void GameController::PayPrice(const Price& price) {
     _moneyController->SyncData();
 }
 
-void GameController::ReturnPrice(const Price& price) {
+void GameController::RefundPrice(const Price& price) {
     if (!_moneyController) return;
     _moneyController->ChangeData("currency1", price.Currency1.value);
     _moneyController->ChangeData("currency2", price.Currency2.value);
@@ -454,7 +462,7 @@ void GameController::ShopBuy(
     std::int32_t shopId, std::int32_t count,
     std::function<void(std::int32_t, const ShopBuyResponse&, const std::vector<ResponseDrop>&)>
         onDone,
-    std::function<void()> onFailure) {
+    std::function<void()> onFailed) {
     auto* requests = Requests();
     if (!requests) return;
     const std::weak_ptr<int> alive = _alive;
@@ -464,15 +472,17 @@ void GameController::ShopBuy(
                                             const std::optional<std::vector<ResponseDrop>>& drop) {
             if (!alive.expired() && onDone) onDone(id, a, OrEmpty(drop));
         },
-        [alive, onFailure = std::move(onFailure)] {
-            if (!alive.expired() && onFailure) onFailure();
+        [alive, onFailed = std::move(onFailed)] {
+            if (!alive.expired() && onFailed) onFailed();
         });
 }
 
 void GameController::ModifierDestroy(std::int32_t modifierId, std::int32_t destroyCount,
-                                     std::function<void(const ModifierDestroyResponse&)> callback) {
+                                     std::function<void(const ModifierDestroyResponse&)> callback,
+                                     std::function<void()> onFailed) {
     if (auto* requests = Requests())
-        requests->ModifierDestroyRequest(modifierId, destroyCount, std::move(callback));
+        requests->ModifierDestroyRequest(modifierId, destroyCount, std::move(callback),
+                                         std::move(onFailed));
 }
 
 // ---- Quests ----

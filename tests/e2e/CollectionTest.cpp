@@ -2,13 +2,14 @@
 // the session opens on shows the player's cards in its grid, and a tap on a card opens the card's
 // panel of buttons. Checked through the UI dump at quit.
 
+#include "ClientLog.h"
 #include "SessionTest.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,36 @@ json::Value Card(const char* name, int libId, int age) {
             {"lost", 0},
             {"baseImage", "char_" + std::to_string(libId)},
             {"battleStreak", 0}};
+}
+
+// The destroy reward window: its rewards shown, then the tap that takes the player back.
+constexpr const char* TheRewardTapped = R"(
+wait-active App/Canvas/DestroyReward 10
+wait 5
+click App/Canvas/DestroyReward/AllRewardsContent/ContentHider 10
+wait 2
+)";
+
+// From the collection's first card through its information page to the destroy window's
+// destroy button, tapped.
+std::string ToTheDestroy() {
+    const std::string page = "App/Canvas/GameParent/Game/CharacterInfo";
+    return std::string(R"(
+wait 2
+click App/Canvas/)") +
+           Grid + R"(CharacterItemBig/Button
+wait 1
+click App/Canvas/)" +
+           Grid + R"(CharacterItemBig/AdditionalContent/InfoBtn 10
+wait-active )" +
+           page + R"( 10
+wait 1
+click )" + page +
+           R"(/MainArea/BanishBtn 10
+wait-active App/Canvas/CharacterDestroy 10
+wait 1
+click App/Canvas/CharacterDestroy/DestroyBtn 10
+)";
 }
 
 class CollectionTest : public SessionTest {
@@ -102,24 +133,9 @@ TEST_F(CollectionTest, ACardDestroyedFromItsPageGivesItsRewardOnce) {
         return StoredPlayer();
     }();
     ASSERT_EQ(before["cards"].size(), 2u);
-    const std::string page = "App/Canvas/GameParent/Game/CharacterInfo";
     const auto run = RunClient("destroy", std::string(R"(
 wait-active App/Canvas/GameParent/Game/Collections 60
-wait 2
-click App/Canvas/)") + Grid + R"(CharacterItemBig/Button
-wait 1
-click App/Canvas/)" + Grid + R"(CharacterItemBig/AdditionalContent/InfoBtn 10
-wait-active )" + page + R"( 10
-wait 1
-click )" + page + R"(/MainArea/BanishBtn 10
-wait-active App/Canvas/CharacterDestroy 10
-wait 1
-click App/Canvas/CharacterDestroy/DestroyBtn 10
-wait-active App/Canvas/DestroyReward 10
-wait 5
-click App/Canvas/DestroyReward/AllRewardsContent/ContentHider 10
-wait 2
-)");
+)") + ToTheDestroy() + TheRewardTapped);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(Count("char.destroy"), 1u);
     EXPECT_FALSE(Shows(run.out, "DestroyReward")) << run.out;
@@ -137,6 +153,58 @@ wait 2
     // The reward flew into the counters, which end as the record has it.
     EXPECT_EQ(Counter(run.out, "Currency1Panel"), std::to_string(diamonds(after))) << run.out;
     EXPECT_EQ(Counter(run.out, "Currency2Panel"), std::to_string(coins(after))) << run.out;
+}
+
+// A destroy the server refuses: the destroy reward window closes with an alert, the player is
+// back on the collection with the card still there, and the game takes taps.
+TEST_F(CollectionTest, ACardDestroyTheServerRefusesLeavesTheCardAndTheCollectionUsable) {
+    server->SetFaults({{"char.destroy", "code:5"}});
+    const auto run = RunClient("refused-destroy", std::string(FirstRun) + ToTheDestroy() + R"(
+wait-active App/Canvas/Alert/Btn 20
+wait 1
+click App/Canvas/Alert/Btn
+wait-active App/Canvas/GameParent/Game/Collections 10
+wait 3
+# the game takes taps: the shop opens from the HUD
+click App/Canvas/GameParent/Game/BottomPanel/Content/ShopBtn
+wait-active App/Canvas/GameParent/Game/Shop 10
+)");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(CleanLog(run.err, {"CharacterItem Click", "char.destroy"}));
+    EXPECT_EQ(Count("char.destroy"), 1u);
+    EXPECT_FALSE(Shows(run.out, "DestroyReward")) << run.out;
+    EXPECT_FALSE(Shows(run.out, "Alert")) << run.out;
+    EXPECT_EQ(StoredPlayer()["cards"].size(), 2u);
+}
+
+// The inventory tab lists the player's modifier; destroyed from its information window, it is
+// gone on the server and its drop granted, once.
+TEST_F(CollectionTest, AModifierDestroyedFromTheInventoryGivesItsDropOnce) {
+    const std::string item =
+        "\"App/Canvas/GameParent/Game/Collections/InventoryContent/Scroll/Viewport/Content/"
+        "InventoryItem(Clone)/Button\"";
+    const auto run = RunClient("modifier", std::string(FirstRun) + R"(
+wait 2
+click App/Canvas/GameParent/Game/Collections/InventoryTab
+wait 1
+click )" + item + R"( 10
+wait-active App/Canvas/ModifierInfo/DeleteBtn 10
+wait 1
+click App/Canvas/ModifierInfo/DeleteBtn
+wait-active App/Canvas/ModifierDestroy/DestroyBtn 10
+wait 1
+click App/Canvas/ModifierDestroy/DestroyBtn
+)" + TheRewardTapped);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(CleanLog(run.err));
+    EXPECT_EQ(Count("modifier.destroy"), 1u);
+    EXPECT_FALSE(Shows(run.out, "DestroyReward")) << run.out;
+    const json::Value player = StoredPlayer();
+    for (const auto& modifier : player.value("modifiers", json::Value::array()))
+        if (modifier.value("id", 0) == 1) EXPECT_EQ(modifier.value("count", 0), 0);
+    EXPECT_EQ(Counter(run.out, "Currency2Panel"),
+              std::to_string(player["currency"]["currency2"].get<std::int64_t>()))
+        << run.out;
 }
 
 // The all-fight button sends each free card of the player to battle once, even when tapped

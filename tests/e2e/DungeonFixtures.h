@@ -2,7 +2,9 @@
 
 #include "platform/json/Value.h"
 
+#include <cstdint>
 #include <string>
+#include <utility>
 
 namespace kestrune::e2e {
 
@@ -33,6 +35,18 @@ inline void WithTwoStrongCards(json::Value& fixtures) {
     player["cards"] = json::Value::array(
         {DungeonCard("Dragon Empress", 501, 30, 100), DungeonCard("Lake King", 502, 40, 100)});
     player["slots"] = 3;
+    fixtures["rewards"] = json::Value::array();
+    fixtures["events"] = json::Value::array();
+}
+
+// A returning player with `card` of level 1 alone, three slots, `diamonds` diamonds and nothing
+// waiting that would open a window over the page.
+inline void WithOneCardOfLevelOne(json::Value& fixtures, json::Value card, std::int64_t diamonds) {
+    json::Value& player = fixtures["newPlayer"];
+    card["level"] = 1;
+    player["cards"] = json::Value::array({std::move(card)});
+    player["slots"] = 3;
+    player["currency"]["currency1"] = diamonds;
     fixtures["rewards"] = json::Value::array();
     fixtures["events"] = json::Value::array();
 }

@@ -78,7 +78,8 @@ TEST_F(DungeonFlowTest, AWonBossFightIsReportedAndRewarded) {
     EXPECT_GT(dungeons->CurrentBattle->Revives, 0) << "one card alone needs revives";
 
     bool rewarded = false;
-    dungeons->BossComplete(1, dungeons->GetBossIndex(1), [&](const Drops&) { rewarded = true; });
+    dungeons->BossComplete(
+        1, dungeons->GetBossIndex(1), [&](const Drops&) { rewarded = true; }, nullptr);
     ASSERT_TRUE(RunUntil([&] { return rewarded; })) << Diagnostics();
     EXPECT_EQ(dungeons->GetAvailableBossIndex(1), 1) << "the next boss";
     dungeons->WinBattle();
@@ -102,7 +103,8 @@ TEST_F(DungeonFlowTest, AWonBossFightIsReportedAndRewarded) {
     dungeons->AddToDeck(card);
     bool again = false;
     const auto before = Count("dungeon.processBoss");
-    dungeons->BossComplete(1, 0, [&](const Drops&) { again = true; });
+    dungeons->BossComplete(
+        1, 0, [&](const Drops&) { again = true; }, nullptr);
     ASSERT_TRUE(RunUntil([&] { return Count("dungeon.processBoss") > before; })) << Diagnostics();
     RunForReal(0.3);
     EXPECT_FALSE(again);

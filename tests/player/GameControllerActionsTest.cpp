@@ -421,7 +421,7 @@ TEST_F(GameControllerActionsTest, AFailedShopBuyReportsItsFailureAndThePriceCome
         EXPECT_FALSE(answered);
         EXPECT_EQ(failed, 1);
         EXPECT_EQ(money->GetCount("currency1"), 6);
-        game->ReturnPrice(price);
+        game->RefundPrice(price);
         EXPECT_EQ(money->GetCount("currency1"), 10);
         EXPECT_EQ(money->GetFakeCount("currency1"), 10) << "the HUD follows";
     }

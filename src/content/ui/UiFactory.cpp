@@ -15,6 +15,8 @@
 
 #include <fmt/format.h>
 
+#include <exception>
+#include <functional>
 #include <stdexcept>
 #include <utility>
 
@@ -46,6 +48,17 @@ tasks::Task<T> Reported(Start&& start) {
     tasks::Task<T> task = done.Task();
     start(done);
     return task;
+}
+
+// The failure of a bundle that did not load, for the task of `done`.
+template <class T>
+std::function<void()> FailWith(const tasks::CompletionSource<T>& done,
+                               const vornhald::library::BundleLibItem* bundle) {
+    const std::string name = bundle != nullptr ? std::to_string(bundle->id) : "none";
+    return [done, name] {
+        done.TrySetException(std::make_exception_ptr(
+            std::runtime_error("UiFactory: the art bundle " + name + " did not load")));
+    };
 }
 
 }  // namespace
@@ -97,11 +110,20 @@ std::shared_ptr<engine::Sprite> UiFactory::GetSpriteArenaByType(EArenaType arena
 
 // --- Art bundles --------------------------------------------------------------------------
 
-void UiFactory::WithPreloadedBundle(vornhald::library::BundleLibItem* bundle, FactoryDone step) {
+void UiFactory::WithPreloadedBundle(vornhald::library::BundleLibItem* bundle, FactoryDone step,
+                                    std::function<void()> onFailed) {
     Factory factory = _assetsController->GetAssetFactory(bundle, false);
-    // The factory keeps its waiters: a weak hold avoids a cycle while the bundle loads.
+    // The factory keeps its waiters: a weak hold avoids a cycle while the bundle loads. Either
+    // the step or the failure runs, once.
     std::weak_ptr<vornhald::assets::IAssetFactory> weak = factory;
-    factory->PreloadAllAssets([weak, step = std::move(step)] {
+    const auto settled = std::make_shared<bool>(false);
+    factory->HandleOnBundleError([settled, onFailed = std::move(onFailed)] {
+        if (std::exchange(*settled, true)) return;
+        if (onFailed) onFailed();
+    });
+    if (*settled) return;
+    factory->PreloadAllAssets([weak, settled, step = std::move(step)] {
+        if (std::exchange(*settled, true)) return;
         if (Factory preloaded = weak.lock()) step(preloaded);
     });
 }
@@ -109,39 +131,47 @@ void UiFactory::WithPreloadedBundle(vornhald::library::BundleLibItem* bundle, Fa
 void UiFactory::GetModifierIcon(ModifierLibItem& libItem, SpriteDone onDone) {
     if (!onDone) throw std::invalid_argument("onDone");
     const std::string name = "modifier_" + std::to_string(libItem.id);
-    WithPreloadedBundle(libItem.Bundle(), [name, onDone = std::move(onDone)](const Factory& f) {
-        onDone(f->GetSprite(name, true));
+    // A bundle that fails to load answers as one without the icon.
+    const auto done = std::make_shared<SpriteDone>(std::move(onDone));
+    WithPreloadedBundle(
+        libItem.Bundle(), [name, done](const Factory& f) { (*done)(f->GetSprite(name, true)); },
+        [done] { (*done)(nullptr); });
+}
+
+tasks::Task<void> UiFactory::LoadBundleOf(vornhald::library::BundleLibItem* bundle,
+                                          FactoryDone onDone) {
+    return Reported<void>([&](const auto& done) {
+        WithPreloadedBundle(
+            bundle,
+            [done, onDone = std::move(onDone)](const Factory& f) {
+                if (onDone) onDone(f);
+                done.TrySetResult();
+            },
+            FailWith(done, bundle));
     });
 }
 
 tasks::Task<void> UiFactory::LoadDungeonBundle(DungeonLibItem& libItem, FactoryDone onDone) {
-    co_await Reported<void>([&](const auto& done) {
-        WithPreloadedBundle(libItem.Bundle.Value(),
-                            [done, onDone = std::move(onDone)](const Factory& f) {
-                                if (onDone) onDone(f);
-                                done.TrySetResult();
-                            });
-    });
+    return LoadBundleOf(libItem.Bundle.Value(), std::move(onDone));
 }
 
 tasks::Task<void> UiFactory::LoadDungeonBossBundle(BossLibItem& libItem, FactoryDone onDone) {
-    co_await Reported<void>([&](const auto& done) {
-        WithPreloadedBundle(libItem.Bundle.Value(),
-                            [done, onDone = std::move(onDone)](const Factory& f) {
-                                if (onDone) onDone(f);
-                                done.TrySetResult();
-                            });
-    });
+    return LoadBundleOf(libItem.Bundle.Value(), std::move(onDone));
 }
 
+// Each getter settles its own task from the bundle's step (which holds no reference into the
+// getter's frame, so that a getter abandoned meanwhile is never written to).
 tasks::Task<std::shared_ptr<engine::GameObject>> UiFactory::GetDungeonMap(
     DungeonLibItem& libItem, engine::Transform* parent) {
     engine::Ref<engine::Transform> parentRef = parent;
+    vornhald::library::BundleLibItem* bundle = libItem.Bundle.Value();
     co_return co_await Reported<std::shared_ptr<engine::GameObject>>([&](const auto& done) {
-        // Each get completes its own task from the step; the bundle task is left to itself.
-        static_cast<void>(LoadDungeonBundle(libItem, [done, parentRef](const Factory& f) {
-            done.TrySetResult(f->InstantiateObject("Map", parentRef.get(), false));
-        }));
+        WithPreloadedBundle(
+            bundle,
+            [done, parentRef](const Factory& f) {
+                done.TrySetResult(f->InstantiateObject("Map", parentRef.get(), false));
+            },
+            FailWith(done, bundle));
     });
 }
 
@@ -150,29 +180,37 @@ tasks::Task<std::shared_ptr<engine::Sprite>> UiFactory::GetDungeonBossIcon(Dunge
     vornhald::library::BundleLibItem* bossBundle = bossLib.Bundle.Value();
     if (bossBundle == nullptr) throw std::runtime_error("bundleLibItem is null");
     const std::string name = fmt::format("boss_bundleId_{0}", bossBundle->id);
+    vornhald::library::BundleLibItem* bundle = libItem.Bundle.Value();
     co_return co_await Reported<std::shared_ptr<engine::Sprite>>([&](const auto& done) {
-        static_cast<void>(LoadDungeonBundle(libItem, [done, name](const Factory& f) {
-            done.TrySetResult(f->GetSprite(name, false));
-        }));
+        WithPreloadedBundle(
+            bundle,
+            [done, name](const Factory& f) { done.TrySetResult(f->GetSprite(name, false)); },
+            FailWith(done, bundle));
     });
 }
 
 tasks::Task<std::shared_ptr<engine::GameObject>> UiFactory::GetDungeonBoss(
     BossLibItem& libItem, engine::Transform* parent) {
     engine::Ref<engine::Transform> parentRef = parent;
+    vornhald::library::BundleLibItem* bundle = libItem.Bundle.Value();
     co_return co_await Reported<std::shared_ptr<engine::GameObject>>([&](const auto& done) {
-        static_cast<void>(LoadDungeonBossBundle(libItem, [done, parentRef](const Factory& f) {
-            done.TrySetResult(f->InstantiateObject("Boss", parentRef.get(), false));
-        }));
+        WithPreloadedBundle(
+            bundle,
+            [done, parentRef](const Factory& f) {
+                done.TrySetResult(f->InstantiateObject("Boss", parentRef.get(), false));
+            },
+            FailWith(done, bundle));
     });
 }
 
 tasks::Task<std::shared_ptr<engine::Sprite>> UiFactory::GetDungeonBossBackground(
     BossLibItem& libItem) {
+    vornhald::library::BundleLibItem* bundle = libItem.Bundle.Value();
     co_return co_await Reported<std::shared_ptr<engine::Sprite>>([&](const auto& done) {
-        static_cast<void>(LoadDungeonBossBundle(libItem, [done](const Factory& f) {
-            done.TrySetResult(f->GetSprite("Background", false));
-        }));
+        WithPreloadedBundle(
+            bundle,
+            [done](const Factory& f) { done.TrySetResult(f->GetSprite("Background", false)); },
+            FailWith(done, bundle));
     });
 }
 

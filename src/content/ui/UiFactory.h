@@ -78,8 +78,11 @@ public:
     // Throws std::out_of_range naming "arenaType" for a value outside the arena types.
     std::shared_ptr<engine::Sprite> GetSpriteArenaByType(EArenaType arenaType, bool isStroke);
 
-    // The sprite "modifier_<id>" of the modifier's bundle, or null; `onDone` must be given.
+    // The sprite "modifier_<id>" of the modifier's bundle, or null (also when the bundle fails
+    // to load); `onDone` must be given and is called once.
     void GetModifierIcon(ModifierLibItem& libItem, SpriteDone onDone);
+    // The bundle tasks below, and the getters built on them, fail with std::runtime_error when
+    // the art bundle fails to load.
     tasks::Task<void> LoadDungeonBundle(DungeonLibItem& libItem, FactoryDone onDone);
     tasks::Task<std::shared_ptr<engine::GameObject>> GetDungeonMap(DungeonLibItem& libItem,
                                                                    engine::Transform* parent);
@@ -95,8 +98,11 @@ private:
     // Throws while the asset controller holds no game UI factory.
     vornhald::assets::IAssetFactory& GameUi() const;
     static void LogLoadFromGameUi(const std::string& objectName);
-    // The record's bundle, preloaded whole; `step` then runs on it.
-    void WithPreloadedBundle(vornhald::library::BundleLibItem* bundle, FactoryDone step);
+    // The record's bundle, preloaded whole; `step` then runs on it, or `onFailed` when the
+    // bundle fails to load.
+    void WithPreloadedBundle(vornhald::library::BundleLibItem* bundle, FactoryDone step,
+                             std::function<void()> onFailed);
+    tasks::Task<void> LoadBundleOf(vornhald::library::BundleLibItem* bundle, FactoryDone onDone);
 
     IAppContent* _appContent = nullptr;
     GameAssetsController* _assetsController = nullptr;

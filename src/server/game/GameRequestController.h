@@ -263,10 +263,13 @@ public:
                            Callback<CharModifyResponse> callback);
     void CharRegenerateRequest(const std::string& characterId,
                                Callback<CharRegenerateResponse> callback);
-    void CharDestroyRequest(const std::string& characterId, Callback<CharDestroyResponse> callback);
+    // `onFailed` hears a failure or a refusal.
+    void CharDestroyRequest(const std::string& characterId, Callback<CharDestroyResponse> callback,
+                            std::function<void()> onFailed = nullptr);
+    // `onFailed` hears a failure or a refusal.
     void CharModifySpeedUpRequest(const std::string& characterId, SpeedupType speedupType,
-                                  Callback<CharModifySpeedUpResponse> callback);
-    // `onFailed` hears a failure.
+                                  Callback<CharModifySpeedUpResponse> callback,
+                                  std::function<void()> onFailed = nullptr);
     void CharHistoryRequest(const std::vector<std::string>& generations,
                             Callback<CharHistoryResponse> callback,
                             std::function<void()> onFailed = nullptr);
@@ -299,14 +302,16 @@ public:
                                            Callback<TutorialSelectModificationResponse> callback,
                                            std::function<void()> onFailed = nullptr);
     void TutorialFinishBetsRequest();
-    // `onFailure` runs when the purchase fails (refused, malformed or lost on the way).
+    // `onFailed` hears a failure or a refusal (the server took nothing).
     void ShopBuyRequest(std::int32_t shopId, std::int32_t count,
                         std::function<void(std::int32_t, const ShopBuyResponse&,
                                            const std::optional<std::vector<ResponseDrop>>&)>
                             callback,
-                        std::function<void()> onFailure = nullptr);
+                        std::function<void()> onFailed = nullptr);
+    // `onFailed` hears a failure or a refusal.
     void ModifierDestroyRequest(std::int32_t modifierId, std::int32_t destroyCount,
-                                Callback<ModifierDestroyResponse> callback);
+                                Callback<ModifierDestroyResponse> callback,
+                                std::function<void()> onFailed = nullptr);
     void NewsCompleteRequest(const std::vector<std::int32_t>& newsIds,
                              Callback<NewsCompleteResponse> callback);
     void CreateCardOfferRequest(std::int32_t offerId, std::int32_t charId,
@@ -350,17 +355,22 @@ public:
                                           Callback<CharGetModificatorSummaryResponse> callback);
     void DungeonGetRequest(std::int32_t dungeonId, Callback<DungeonGetResponse> callback);
     void DungeonStartRequest(std::int32_t dungeonId, Callback<DungeonStartResponse> callback);
+    // The three dungeon results: `onFailed` hears a failure or a refusal (no window opens for
+    // a refusal), so that the page waiting on the answer can go on.
     void DungeonProcessBossRequest(std::int32_t dungeonId, std::int32_t bossIndex,
                                    const std::vector<std::string>& cards, std::int32_t revives,
-                                   Callback<DungeonProcessBossResponse> callback);
-    void DungeonCompleteRequest(std::int32_t dungeonId, Callback<DungeonCompleteResponse> callback);
+                                   Callback<DungeonProcessBossResponse> callback,
+                                   std::function<void()> onFailed = nullptr);
+    void DungeonCompleteRequest(std::int32_t dungeonId, Callback<DungeonCompleteResponse> callback,
+                                std::function<void()> onFailed = nullptr);
     void DungeonHackClearRequest(std::int32_t dungeonId, Callback<DungeonStartResponse> callback);
     void DungeonHackClearBossRequest(std::int32_t dungeonId, std::int32_t bossIndex,
                                      Callback<DungeonStartResponse> callback);
     void DungeonHackProgressRequest(std::int32_t dungeonId, std::int32_t bossIndex,
                                     Callback<DungeonStartResponse> callback);
     void DungeonHackDefeatBossRequest(std::int32_t dungeonId, std::int32_t bossIndex,
-                                      Callback<DungeonProcessBossResponse> callback);
+                                      Callback<DungeonProcessBossResponse> callback,
+                                      std::function<void()> onFailed = nullptr);
     void BillingCompleteRequest(std::int32_t bankId, const std::string& transactionId,
                                 Callback<BillingCompleteResponse> callback);
     // "billing.callback" for a store purchase, with the platform id of the player's settings;

@@ -175,23 +175,29 @@ void GameRequestController::CharRegenerateRequest(const std::string& characterId
 }
 
 void GameRequestController::CharDestroyRequest(const std::string& characterId,
-                                               Callback<CharDestroyResponse> callback) {
-    OnAnswer(::kestrune::CharDestroyRequest::Send(characterId), _alive,
-             [this, callback = std::move(callback)](const auto& a) {
-                 HandleEvents(a.events, true, true);
-                 Call(callback, a);
-             });
+                                               Callback<CharDestroyResponse> callback,
+                                               std::function<void()> onFailed) {
+    OnAnswer(
+        ::kestrune::CharDestroyRequest::Send(characterId), _alive,
+        [this, callback = std::move(callback)](const auto& a) {
+            HandleEvents(a.events, true, true);
+            Call(callback, a);
+        },
+        std::move(onFailed));
 }
 
 void GameRequestController::CharModifySpeedUpRequest(const std::string& characterId,
                                                      SpeedupType speedupType,
-                                                     Callback<CharModifySpeedUpResponse> callback) {
-    OnAnswer(::kestrune::CharModifySpeedUpRequest::Send(characterId, speedupType), _alive,
-             [this, callback = std::move(callback)](const auto& a) {
-                 HandleEvents(a.events, true, true);
-                 HandleDrops(a.drop, static_cast<EDropPlace>(101));
-                 Call(callback, a);
-             });
+                                                     Callback<CharModifySpeedUpResponse> callback,
+                                                     std::function<void()> onFailed) {
+    OnAnswer(
+        ::kestrune::CharModifySpeedUpRequest::Send(characterId, speedupType), _alive,
+        [this, callback = std::move(callback)](const auto& a) {
+            HandleEvents(a.events, true, true);
+            HandleDrops(a.drop, static_cast<EDropPlace>(101));
+            Call(callback, a);
+        },
+        std::move(onFailed));
 }
 
 void GameRequestController::CharHistoryRequest(const std::vector<std::string>& generations,
@@ -325,13 +331,16 @@ void GameRequestController::TutorialSelectModificationRequest(
 
 void GameRequestController::ModifierDestroyRequest(std::int32_t modifierId,
                                                    std::int32_t destroyCount,
-                                                   Callback<ModifierDestroyResponse> callback) {
-    OnAnswer(::kestrune::ModifierDestroyRequest::Send(modifierId, destroyCount), _alive,
-             [this, callback = std::move(callback)](const auto& a) {
-                 HandleEvents(a.events, true, true);
-                 HandleDrops(a.drop, static_cast<EDropPlace>(102));
-                 Call(callback, a);
-             });
+                                                   Callback<ModifierDestroyResponse> callback,
+                                                   std::function<void()> onFailed) {
+    OnAnswer(
+        ::kestrune::ModifierDestroyRequest::Send(modifierId, destroyCount), _alive,
+        [this, callback = std::move(callback)](const auto& a) {
+            HandleEvents(a.events, true, true);
+            HandleDrops(a.drop, static_cast<EDropPlace>(102));
+            Call(callback, a);
+        },
+        std::move(onFailed));
 }
 
 void GameRequestController::NewsCompleteRequest(const std::vector<std::int32_t>& newsIds,
@@ -495,23 +504,31 @@ void GameRequestController::DungeonStartRequest(std::int32_t dungeonId,
              [this, callback = std::move(callback)](const auto& a) { Call(callback, a); });
 }
 
-void GameRequestController::DungeonProcessBossRequest(
-    std::int32_t dungeonId, std::int32_t bossIndex, const std::vector<std::string>& cards,
-    std::int32_t revives, Callback<DungeonProcessBossResponse> callback) {
-    OnAnswer(::kestrune::DungeonProcessBossRequest::Send(dungeonId, bossIndex, revives, cards),
-             _alive, [this, callback = std::move(callback)](const auto& a) {
-                 HandleDrops(a.drop, static_cast<EDropPlace>(-1));
-                 Call(callback, a);
-             });
+void GameRequestController::DungeonProcessBossRequest(std::int32_t dungeonId,
+                                                      std::int32_t bossIndex,
+                                                      const std::vector<std::string>& cards,
+                                                      std::int32_t revives,
+                                                      Callback<DungeonProcessBossResponse> callback,
+                                                      std::function<void()> onFailed) {
+    OnAnswer(
+        ::kestrune::DungeonProcessBossRequest::Send(dungeonId, bossIndex, revives, cards), _alive,
+        [this, callback = std::move(callback)](const auto& a) {
+            HandleDrops(a.drop, static_cast<EDropPlace>(-1));
+            Call(callback, a);
+        },
+        std::move(onFailed));
 }
 
 void GameRequestController::DungeonCompleteRequest(std::int32_t dungeonId,
-                                                   Callback<DungeonCompleteResponse> callback) {
-    OnAnswer(::kestrune::DungeonCompleteRequest::Send(dungeonId), _alive,
-             [this, callback = std::move(callback)](const auto& a) {
-                 HandleDrops(a.drop, static_cast<EDropPlace>(-1));
-                 Call(callback, a);
-             });
+                                                   Callback<DungeonCompleteResponse> callback,
+                                                   std::function<void()> onFailed) {
+    OnAnswer(
+        ::kestrune::DungeonCompleteRequest::Send(dungeonId), _alive,
+        [this, callback = std::move(callback)](const auto& a) {
+            HandleDrops(a.drop, static_cast<EDropPlace>(-1));
+            Call(callback, a);
+        },
+        std::move(onFailed));
 }
 
 void GameRequestController::DungeonHackClearRequest(std::int32_t dungeonId,
@@ -535,12 +552,15 @@ void GameRequestController::DungeonHackProgressRequest(std::int32_t dungeonId,
 }
 
 void GameRequestController::DungeonHackDefeatBossRequest(
-    std::int32_t dungeonId, std::int32_t bossIndex, Callback<DungeonProcessBossResponse> callback) {
-    OnAnswer(::kestrune::DungeonHackDefeatBossRequest::Send(dungeonId, bossIndex), _alive,
-             [this, callback = std::move(callback)](const auto& a) {
-                 HandleDrops(a.drop, static_cast<EDropPlace>(-1));
-                 Call(callback, a);
-             });
+    std::int32_t dungeonId, std::int32_t bossIndex, Callback<DungeonProcessBossResponse> callback,
+    std::function<void()> onFailed) {
+    OnAnswer(
+        ::kestrune::DungeonHackDefeatBossRequest::Send(dungeonId, bossIndex), _alive,
+        [this, callback = std::move(callback)](const auto& a) {
+            HandleDrops(a.drop, static_cast<EDropPlace>(-1));
+            Call(callback, a);
+        },
+        std::move(onFailed));
 }
 
 void GameRequestController::BillingCompleteRequest(std::int32_t bankId,
@@ -590,7 +610,7 @@ void GameRequestController::ShopBuyRequest(
     std::function<void(std::int32_t, const ShopBuyResponse&,
                        const std::optional<std::vector<ResponseDrop>>&)>
         callback,
-    std::function<void()> onFailure) {
+    std::function<void()> onFailed) {
     OnAnswer(
         ::kestrune::ShopBuyRequest::Send(shopId, count), _alive,
         [this, shopId, callback = std::move(callback)](const ShopBuyResponse& a) {
@@ -599,7 +619,7 @@ void GameRequestController::ShopBuyRequest(
             HandleEvents(a.events, true, true);
             if (callback) callback(shopId, a, a.drop);
         },
-        std::move(onFailure));
+        std::move(onFailed));
 }
 
 void GameRequestController::QuestWeekRewardRequest(std::int32_t index,

@@ -16,6 +16,8 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "player/GameController.h"
+#include "player/PlayerController.h"
+#include "player/ServerData.h"
 #include "server/game/EDropPlace.h"
 #include "ui/buttons/DummyBtn.h"
 #include "ui/buttons/TextBtn.h"
@@ -26,6 +28,7 @@
 #include "ui/rewards/IRewardGameController.h"
 #include "ui/rewards/UiDrop.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -37,6 +40,16 @@ namespace {
 constexpr std::int32_t kMergedKinds = 0x2006;
 
 bool IsMerged(std::int32_t type) { return type >= 0 && type <= 13 && ((kMergedKinds >> type) & 1); }
+
+// Whether the player's record still lists the card (in the collection or among the burning).
+bool StillOwned(kestrune::PlayerController& player, const std::string& cardId) {
+    const CharactersData& cards = player.ServerData().Characters;
+    const auto same = [&cardId](const CharactersData::Character& card) {
+        return card.Id == cardId;
+    };
+    return std::any_of(cards.Characters.begin(), cards.Characters.end(), same) ||
+           std::any_of(cards.BurnCharacters.begin(), cards.BurnCharacters.end(), same);
+}
 
 }  // namespace
 
@@ -133,14 +146,18 @@ void CharacterDestroyWindow::OnDestroyClick() {
         WindowsManager->ShowCharacterDestroyReward(
             character, burn,
             [character, burn, analytics, player, settings, screensManager, gameController] {
-                if (!burn && analytics) {
+                // A destroy that failed left the card in the collection: nothing was deleted and
+                // nothing is to fly in.
+                const bool deleted = !player || !StillOwned(*player, character.Id);
+                if (deleted && !burn && analytics) {
                     analytics->LogEvent(CharDeleteEvent(&character, player.get(), settings.get()));
                 }
                 if (screensManager != nullptr) {
                     screensManager->SwitchToCollections(
                         SlideDirection::None, ICollectionsScreen::ECollectionTab::Characters);
                 }
-                if (gameController) gameController->ShowFakeDrop(EDropPlace::EventCardDeleted);
+                if (deleted && gameController)
+                    gameController->ShowFakeDrop(EDropPlace::EventCardDeleted);
             });
     }
     Hide(nullptr);

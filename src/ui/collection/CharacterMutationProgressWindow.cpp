@@ -1,4 +1,5 @@
 #include "ui/collection/CharacterMutationProgressWindow.h"
+#include "ui/windows/RequestFailedAlert.h"
 
 #include "app/analytics/AdvButtonEvent.h"
 #include "app/analytics/AnalyticsService.h"
@@ -193,6 +194,8 @@ void CharacterMutationProgressWindow::Load() {
     Window::Load();
     _isReadyForInteraction = false;
     _showAnimationComplete = false;
+    _speedUpSending = false;
+    _getNowSending = false;
     SetText();
     _characterLoaderLeft->Abort();
     _characterLoaderRight->Abort();
@@ -551,6 +554,8 @@ void CharacterMutationProgressWindow::OnSpeedUpClick() {
         OnSpeedUpTutorialClick();
         return;
     }
+    // One purchase at a time: the button stays locked until its answer.
+    if (_speedUpSending) return;
     const ControlClient* client = Client();
     const Price price = client != nullptr ? Price(client->cardSpeedupPrice) : Price();
     std::string currencyId;
@@ -564,9 +569,18 @@ void CharacterMutationProgressWindow::OnSpeedUpClick() {
     _gameController->PayPrice(price);
     GameController::ShowLogCharacterModifySpeedUpWriteOff(
         "characterModifySpeedUp :: SpeedupType.Half", _characterId, price);
-    _gameController->StartCharacterModifySpeedUp(_characterId, kSpeedupHalf, [self] {
-        if (auto* w = self.get()) w->_speedupBtn->SetNormalState();
-    });
+    _speedUpSending = true;
+    _speedupBtn->SetDisableState(true);
+    std::shared_ptr<IMutationGameController> game = _gameController;
+    _gameController->StartCharacterModifySpeedUp(
+        _characterId, kSpeedupHalf,
+        [self] {
+            if (auto* w = self.get()) {
+                w->_speedUpSending = false;
+                w->_speedupBtn->SetNormalState();
+            }
+        },
+        [self, game, price] { OnSpeedUpFailed(self, *game, price, false); });
     if (AnalyticsService) {
         AnalyticsService->LogEvent(CharModificationEvent(ModificationTimerStatus::Skip_hard, Card(),
                                                          &price, nullptr, PlayerController.get(),
@@ -635,7 +649,25 @@ void CharacterMutationProgressWindow::OnEventGet(const ResponseEvent& e) {
     OnShowGetNowBtnEvent.Raise();
 }
 
+void CharacterMutationProgressWindow::OnSpeedUpFailed(
+    const engine::Ref<CharacterMutationProgressWindow>& self, IMutationGameController& game,
+    const Price& price, bool getNow) {
+    // The server took nothing: the price comes back, the button takes taps again.
+    game.RefundPrice(price);
+    CharacterMutationProgressWindow* window = self.get();
+    if (window == nullptr) return;
+    if (getNow) {
+        window->_getNowSending = false;
+        window->_getNowBtn->SetNormalState();
+    } else {
+        window->_speedUpSending = false;
+        window->_speedupBtn->SetNormalState();
+    }
+    if (window->WindowsManager) ShowRequestFailedAlert(*window->WindowsManager);
+}
+
 void CharacterMutationProgressWindow::OnGetNowClick() {
+    if (_getNowSending) return;
     const ControlClient* client = Client();
     const Price price = client != nullptr ? Price(client->cardSpeedupPrice) : Price();
     std::string currencyId;
@@ -649,14 +681,21 @@ void CharacterMutationProgressWindow::OnGetNowClick() {
     _gameController->PayPrice(price);
     GameController::ShowLogCharacterModifySpeedUpWriteOff(
         "characterModifySpeedUp :: SpeedupType.Full", _characterId, price);
-    _gameController->StartCharacterModifySpeedUp(_characterId, kSpeedupFull, [self] {
-        CharacterMutationProgressWindow* w = self.get();
-        if (w == nullptr) return;
-        w->_getNowBtn->SetNormalState();
-        SetActive(w->_getNowDescription, false);
-        w->SetWindowHeight(w->_defBackHeight);
-        w->DetachGetNowBtn();
-    });
+    _getNowSending = true;
+    _getNowBtn->SetDisableState(true);
+    std::shared_ptr<IMutationGameController> game = _gameController;
+    _gameController->StartCharacterModifySpeedUp(
+        _characterId, kSpeedupFull,
+        [self] {
+            CharacterMutationProgressWindow* w = self.get();
+            if (w == nullptr) return;
+            w->_getNowSending = false;
+            w->_getNowBtn->SetNormalState();
+            SetActive(w->_getNowDescription, false);
+            w->SetWindowHeight(w->_defBackHeight);
+            w->DetachGetNowBtn();
+        },
+        [self, game, price] { OnSpeedUpFailed(self, *game, price, true); });
 }
 
 void CharacterMutationProgressWindow::AttachGetNowBtn() {

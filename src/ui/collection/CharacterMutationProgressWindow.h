@@ -143,6 +143,8 @@ private:
     void OnSpeedUpTutorialClick();
     void StartCompleteStampFull();
     void OnEventGet(const ResponseEvent& e);
+    static void OnSpeedUpFailed(const engine::Ref<CharacterMutationProgressWindow>& self,
+                                IMutationGameController& game, const Price& price, bool getNow);
     void OnGetNowClick();
     void OnLeftLookClick();
     void OnRightLookClick();
@@ -241,6 +243,9 @@ private:
     std::vector<std::pair<engine::Ref<BaseBtn>, BaseBtn::ListenerHandle>> _listeners;
     BaseBtn::ListenerHandle _getNowHandle = 0;
     bool _getNowAttached = false;
+    // A speed-up or get-now purchase is on its way: its button is locked until the answer.
+    bool _speedUpSending = false;
+    bool _getNowSending = false;
 };
 
 }  // namespace kestrune::ui

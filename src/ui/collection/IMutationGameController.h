@@ -25,10 +25,11 @@ public:
     virtual vornhald::Event<const ResponseEvent&>& OnEventGet() = 0;
     virtual bool CheckPrice(const Price& price, std::string& currencyId) const = 0;
     virtual void PayPrice(const Price& price) = 0;
-    // speedupType: 1 half, 2 full.
+    virtual void RefundPrice(const Price& price) = 0;
+    // speedupType: 1 half, 2 full. onFailed hears a failed or refused request.
     virtual void StartCharacterModifySpeedUp(const std::string& characterId,
-                                             std::int32_t speedupType,
-                                             std::function<void()> onDone) = 0;
+                                             std::int32_t speedupType, std::function<void()> onDone,
+                                             std::function<void()> onFailed) = 0;
     virtual void StartCharacterRegenerate(const std::string& characterId,
                                           const std::vector<std::int32_t>& mods,
                                           std::function<void()> onDone) = 0;

@@ -20,12 +20,17 @@ void MutationGameController::PayPrice(const Price& price) {
     if (_gameController != nullptr) _gameController->PayPrice(price);
 }
 
+void MutationGameController::RefundPrice(const Price& price) {
+    if (_gameController != nullptr) _gameController->RefundPrice(price);
+}
+
 void MutationGameController::StartCharacterModifySpeedUp(const std::string& characterId,
                                                          std::int32_t speedupType,
-                                                         std::function<void()> onDone) {
-    if (_gameController != nullptr) {
-        _gameController->StartCharacterModifySpeedUp(characterId, speedupType, std::move(onDone));
-    }
+                                                         std::function<void()> onDone,
+                                                         std::function<void()> onFailed) {
+    if (_gameController == nullptr) return;
+    _gameController->StartCharacterModifySpeedUp(characterId, speedupType, std::move(onDone),
+                                                 std::move(onFailed));
 }
 
 void MutationGameController::StartCharacterRegenerate(const std::string& characterId,

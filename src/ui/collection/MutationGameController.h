@@ -17,8 +17,10 @@ public:
     vornhald::Event<const ResponseEvent&>& OnEventGet() override;
     bool CheckPrice(const Price& price, std::string& currencyId) const override;
     void PayPrice(const Price& price) override;
+    void RefundPrice(const Price& price) override;
     void StartCharacterModifySpeedUp(const std::string& characterId, std::int32_t speedupType,
-                                     std::function<void()> onDone) override;
+                                     std::function<void()> onDone,
+                                     std::function<void()> onFailed) override;
     void StartCharacterRegenerate(const std::string& characterId,
                                   const std::vector<std::int32_t>& mods,
                                   std::function<void()> onDone) override;

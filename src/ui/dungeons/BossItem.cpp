@@ -5,6 +5,7 @@
 #include "content/library/DungeonLibItem.h"
 #include "content/library/DungeonLibrary.h"
 #include "content/ui/UiFactory.h"
+#include "core/logging/Debug.h"
 #include "platform/engine/assets/Sprite.h"
 #include "platform/engine/core/Binder.h"
 #include "platform/engine/core/ComponentRegistry.h"
@@ -15,6 +16,8 @@
 #include "ui/buttons/DummyBtn.h"
 #include "ui/rewards/UiDrop.h"
 
+#include <exception>
+#include <string>
 #include <utility>
 
 namespace kestrune::ui {
@@ -47,8 +50,15 @@ tasks::Task<void> BossItem::LoadAvatar(std::shared_ptr<UiFactory> uiFactory,
                                        std::shared_ptr<DungeonLibItem> dungeon,
                                        std::shared_ptr<BossLibItem> boss,
                                        engine::Ref<engine::Image> image) {
-    std::shared_ptr<engine::Sprite> sprite =
-        co_await uiFactory->GetDungeonBossIcon(*dungeon, *boss);
+    std::shared_ptr<engine::Sprite> sprite;
+    try {
+        sprite = co_await uiFactory->GetDungeonBossIcon(*dungeon, *boss);
+    } catch (const std::exception& error) {
+        // The boss stays without its picture; its button works all the same.
+        vornhald::debugging::Debug::LogWarning(std::string("BossItem: no boss icon: ") +
+                                               error.what());
+        co_return;
+    }
     if (engine::Image* target = image.get()) target->SetSprite(std::move(sprite));
 }
 

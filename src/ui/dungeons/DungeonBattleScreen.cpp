@@ -19,9 +19,9 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "ui/buttons/DummyBtn.h"
+#include "ui/buttons/TextBtn.h"
 #include "ui/cards/BossView.h"
 #include "ui/cards/XpProgressbar.h"
-#include "ui/buttons/TextBtn.h"
 #include "ui/dungeons/CardItem.h"
 #include "ui/dungeons/CardListItem.h"
 #include "ui/dungeons/ChooseCardsPanel.h"
@@ -39,6 +39,7 @@
 #include "ui/framework/WindowsManager.h"
 #include "ui/hud/PanelsManager.h"
 #include "ui/rewards/ChestBoxType.h"
+#include "ui/windows/RequestFailedAlert.h"
 
 #include <algorithm>
 #include <exception>
@@ -98,14 +99,15 @@ void DungeonBattleScreen::Load() {
     }
     const auto* battle = _dungeonController ? _dungeonController->CurrentBattle.get() : nullptr;
     _bossLibItem = battle != nullptr ? battle->BossLib : nullptr;
-    if (_bossLibItem) LoadBossContent(engine::Ref<DungeonBattleScreen>(this), _bossLibItem, _showing).Forget();
+    if (_bossLibItem)
+        LoadBossContent(engine::Ref<DungeonBattleScreen>(this), _bossLibItem, _showing).Forget();
     UpdateBossHp();
     _cardsContent->SetActive(false);
     SetButtonsShown(false);
     engine::Ref<DungeonBattleScreen> self(this);
     _chooseCardsPanel->Init(
-        ScreensManager, WindowsManager.get(), _dungeonController.get(),
-        _charactersController.get(), _dungeonId,
+        ScreensManager, WindowsManager.get(), _dungeonController.get(), _charactersController.get(),
+        _dungeonId,
         [self] {
             if (DungeonBattleScreen* screen = self.get()) screen->OnFightClick();
         },
@@ -133,7 +135,8 @@ tasks::Task<void> DungeonBattleScreen::LoadBossContent(engine::Ref<DungeonBattle
         }
         if (figure) self->_bossContent = figure->GetComponent<BossView>();
         self->_background->gameObject()->SetActive(false);
-        std::shared_ptr<engine::Sprite> backdrop = co_await factory->GetDungeonBossBackground(*boss);
+        std::shared_ptr<engine::Sprite> backdrop =
+            co_await factory->GetDungeonBossBackground(*boss);
         if (!self || self->_showing != showing) co_return;
         self->_background->SetSprite(backdrop);
         const engine::Rect sizer = self->_backgroundSizer->rect();
@@ -142,8 +145,8 @@ tasks::Task<void> DungeonBattleScreen::LoadBossContent(engine::Ref<DungeonBattle
             rect->SetSizeDelta({side, side});
         self->_background->gameObject()->SetActive(true);
     } catch (const std::exception& error) {
-        Debug::LogError(fmt::format("DungeonBattleScreen: the boss {0} did not load: {1}",
-                                    boss->id, error.what()));
+        Debug::LogError(fmt::format("DungeonBattleScreen: the boss {0} did not load: {1}", boss->id,
+                                    error.what()));
     }
 }
 
@@ -316,8 +319,7 @@ tasks::Task<void> DungeonBattleScreen::PlayCardAttack(std::int32_t elementId, Ca
             _submissionAttack->Load(rect, bossDamage);
             co_await _submissionAttack->Play();
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -356,19 +358,14 @@ tasks::Task<void> DungeonBattleScreen::PlayBossAttack(std::int32_t elementId, Ca
             _submissionBossAttack->Load(rect, cardDamage);
             co_await _submissionBossAttack->Play();
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
 void DungeonBattleScreen::EndRound() {
     switch (_dungeonController->CheckBattleResult()) {
-        case 1:
-            OnWin();
-            break;
-        case -1:
-            OnLose();
-            break;
+        case 1: OnWin(); break;
+        case -1: OnLose(); break;
         default:
             _dungeonController->NewRound();
             ShowBossAttack();
@@ -410,7 +407,22 @@ void DungeonBattleScreen::OnWin() {
                         });
                 },
                 drops);
+        },
+        [self, showing] {
+            DungeonBattleScreen* screen = self.get();
+            if (screen != nullptr && screen->_showing == showing) screen->OnWinRefused();
         });
+}
+
+void DungeonBattleScreen::OnWinRefused() {
+    // The server did not count the win (the league's time may be over): the fight ends as a
+    // left one, the map shows the progress the server has now, and the player hears why.
+    if (!_dungeonController) return;
+    ReleaseSlots();
+    _dungeonController->CancelBattle();
+    _dungeonController->GetDungeonsInfo();
+    LeaveToMap();
+    if (WindowsManager) ShowRequestFailedAlert(*WindowsManager);
 }
 
 void DungeonBattleScreen::OnLose() {
@@ -464,7 +476,8 @@ void DungeonBattleScreen::ReleaseSlots() {
 
 void DungeonBattleScreen::LeaveToMap() {
     _canClick = false;
-    if (ScreensManager != nullptr) ScreensManager->SwitchToDungeon(_dungeonId, SlideDirection::Right);
+    if (ScreensManager != nullptr)
+        ScreensManager->SwitchToDungeon(_dungeonId, SlideDirection::Right);
 }
 
 void DungeonBattleScreen::OnCloseClick() {
@@ -595,7 +608,6 @@ void DungeonBattleScreen::Bind(engine::Binder& binder) {
     binder.Reference("_dominationBossAttack", _dominationBossAttack);
     binder.Reference("_intrigueBossAttack", _intrigueBossAttack);
 }
-
 
 std::vector<IShowMeHowDeckChooser::Card> DungeonBattleScreen::DeckCards() const {
     std::vector<Card> cards;

@@ -139,6 +139,7 @@ private:
     void UnlockReadySlots();
     void EndRound();
     void OnWin();
+    void OnWinRefused();
     void OnLose();
     void OnReplay();
     // Forgets the deck cards in the slots, before the model drops the battle they belong to.

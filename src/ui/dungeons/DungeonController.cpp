@@ -149,13 +149,21 @@ void DungeonController::CheckDungeonComplete(std::int32_t dungeonId,
                                            });
         if (allBeaten) {
             const std::weak_ptr<bool> alive = _alive;
-            _requests->DungeonComplete(dungeonId, [this, alive, onDone = std::move(onDone)](
-                                                      const DungeonCompleteResponse& answer) {
-                if (alive.expired()) return;
-                if (answer.dungeons) UpdateDungeonInfo(*answer.dungeons, false);
-                const Drops drops = DropsOf(answer.drop);
-                if (onDone) onDone(true, &drops);
-            });
+            // A failed claim ends as one with nothing to claim: the reward stays on the server
+            // for the next visit of the map.
+            const auto done =
+                std::make_shared<std::function<void(bool, const Drops*)>>(std::move(onDone));
+            _requests->DungeonComplete(
+                dungeonId,
+                [this, alive, done](const DungeonCompleteResponse& answer) {
+                    if (alive.expired()) return;
+                    if (answer.dungeons) UpdateDungeonInfo(*answer.dungeons, false);
+                    const Drops drops = DropsOf(answer.drop);
+                    if (*done) (*done)(true, &drops);
+                },
+                [alive, done] {
+                    if (!alive.expired() && *done) (*done)(false, nullptr);
+                });
             return;
         }
     }
@@ -378,8 +386,12 @@ void DungeonController::CreateNewBossAttackQueue() {
 // --- Ending ---
 
 void DungeonController::BossComplete(std::int32_t dungeonId, std::int32_t bossIndex,
-                                     std::function<void(const Drops&)> onDone) {
+                                     std::function<void(const Drops&)> onDone,
+                                     std::function<void()> onFailed) {
     const std::weak_ptr<bool> alive = _alive;
+    auto failed = [alive, onFailed = std::move(onFailed)] {
+        if (!alive.expired() && onFailed) onFailed();
+    };
     auto answered = [this, alive,
                      onDone = std::move(onDone)](const DungeonProcessBossResponse& answer) {
         if (alive.expired()) return;
@@ -389,7 +401,8 @@ void DungeonController::BossComplete(std::int32_t dungeonId, std::int32_t bossIn
     };
     if (_hackWin) {
         _hackWin = false;
-        _requests->DungeonHackDefeatBoss(dungeonId, bossIndex, std::move(answered));
+        _requests->DungeonHackDefeatBoss(dungeonId, bossIndex, std::move(answered),
+                                         std::move(failed));
         return;
     }
     std::vector<std::string> cards;
@@ -398,7 +411,8 @@ void DungeonController::BossComplete(std::int32_t dungeonId, std::int32_t bossIn
         for (const auto& card : CurrentBattle->Deck) cards.push_back(card.Character.Id);
         revives = CurrentBattle->Revives;
     }
-    _requests->DungeonProcessBoss(dungeonId, bossIndex, cards, revives, std::move(answered));
+    _requests->DungeonProcessBoss(dungeonId, bossIndex, cards, revives, std::move(answered),
+                                  std::move(failed));
 }
 
 void DungeonController::WinBattle() {

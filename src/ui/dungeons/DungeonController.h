@@ -106,7 +106,7 @@ public:
     // beaten.
     std::int32_t GetAvailableBossIndex(std::int32_t dungeonId);
     // Claims the final reward once every boss is beaten: (true, reward) after the answer;
-    // (false, none) at once otherwise.
+    // (false, none) at once otherwise, and after a failed answer.
     void CheckDungeonComplete(std::int32_t dungeonId,
                               std::function<void(bool, const Drops*)> onDone);
     bool DungeonsInfoGetDone() const override { return _dungeonsInfoGetDone; }
@@ -151,8 +151,10 @@ public:
     void CreateNewBossAttackQueue();
 
     // Ending.
+    // Reports the won fight; onDone hears the boss's drops, onFailed a failed or refused report
+    // (the league's time may be over).
     void BossComplete(std::int32_t dungeonId, std::int32_t bossIndex,
-                      std::function<void(const Drops&)> onDone);
+                      std::function<void(const Drops&)> onDone, std::function<void()> onFailed);
     void WinBattle();
     void LoseBattle();
     // The paid replay after a loss: full hp again, a new attack queue, one more revive.

@@ -6,6 +6,7 @@
 #include "content/library/DungeonLibrary.h"
 #include "content/library/LocaleLibrary.h"
 #include "content/ui/UiFactory.h"
+#include "core/logging/Debug.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/core/Binder.h"
 #include "platform/engine/core/ComponentRegistry.h"
@@ -17,6 +18,11 @@
 #include "ui/dungeons/IDungeonTutorial.h"
 #include "ui/dungeons/LeagueItem.h"
 #include "ui/framework/ScreensManager.h"
+#include "ui/framework/WindowsManager.h"
+#include "ui/windows/RequestFailedAlert.h"
+
+#include <exception>
+#include <string>
 
 #include <utility>
 
@@ -85,7 +91,16 @@ tasks::Task<void> DungeonLeaguesWindow::SwitchToDungeon(std::int32_t dungeonId) 
     std::shared_ptr<DungeonLibItem> dungeon =
         dungeons != nullptr ? dungeons->GetSharedItem(dungeonId) : nullptr;
     if (!dungeon || !_uiFactory) co_return;
-    co_await _uiFactory->LoadDungeonBundle(*dungeon, nullptr);
+    try {
+        co_await _uiFactory->LoadDungeonBundle(*dungeon, nullptr);
+    } catch (const std::exception& error) {
+        // The league's art did not come: the window stays, its league can be tapped again.
+        vornhald::debugging::Debug::LogWarning(std::string("DungeonLeaguesWindow: ") +
+                                               error.what());
+        if (DungeonLeaguesWindow* window = self.get(); window != nullptr && window->WindowsManager)
+            ShowRequestFailedAlert(*window->WindowsManager);
+        co_return;
+    }
     DungeonLeaguesWindow* window = self.get();
     if (window == nullptr) co_return;
     if (window->_screensManager != nullptr) {
@@ -130,7 +145,6 @@ void DungeonLeaguesWindow::Bind(engine::Binder& binder) {
     binder.Asset("_leagueItem", _leagueItem);
     binder.Reference("_content", _content);
 }
-
 
 engine::RectTransform* DungeonLeaguesWindow::CurrentLeagueRect() const {
     LeagueItem* item = CurrentLeagueItem();

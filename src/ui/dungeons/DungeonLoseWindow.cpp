@@ -16,6 +16,7 @@
 #include "ui/dungeons/DungeonShopOffer.h"
 #include "ui/framework/WindowsManager.h"
 #include "ui/windows/INotEnoughWindows.h"
+#include "ui/windows/RequestFailedAlert.h"
 
 #include <utility>
 
@@ -133,6 +134,9 @@ void DungeonLoseWindow::Buy() {
     }
     _gameController->PayPrice(_price);
     const engine::Ref<Window> self(this);
+    // The price stays known to the failure callback: the window may be gone by then.
+    kestrune::GameController* gameController = _gameController;
+    const Price price = _price;
     _gameController->ShopBuy(
         _shopLibItem->id, 1,
         [self](std::int32_t, const ShopBuyResponse&, const std::vector<ResponseDrop>&) {
@@ -140,6 +144,14 @@ void DungeonLoseWindow::Buy() {
             if (window == nullptr) return;
             if (window->_onReplay) window->_onReplay();
             window->Hide(nullptr);
+        },
+        [self, gameController, price] {
+            // The server took nothing: the price comes back and the window is usable again.
+            gameController->RefundPrice(price);
+            auto* window = static_cast<DungeonLoseWindow*>(self.get());
+            if (window == nullptr) return;
+            window->AttachListeners();
+            if (window->WindowsManager) ShowRequestFailedAlert(*window->WindowsManager);
         });
 }
 

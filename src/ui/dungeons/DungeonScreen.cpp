@@ -23,7 +23,9 @@
 #include "ui/dungeons/StepsItem.h"
 #include "ui/framework/ScreensManager.h"
 #include "ui/framework/WindowsManager.h"
+#include "ui/windows/RequestFailedAlert.h"
 
+#include <exception>
 #include <string>
 #include <utility>
 
@@ -79,8 +81,16 @@ tasks::Task<void> DungeonScreen::RunAsync() {
     const engine::Ref<DungeonScreen> self(this);
     const std::uint32_t load = ++_loadNumber;
     std::shared_ptr<DungeonLibItem> dungeon = _currentDungeon;
-    std::shared_ptr<engine::GameObject> map =
-        co_await UiFactory->GetDungeonMap(*dungeon, _viewport.get());
+    std::shared_ptr<engine::GameObject> map;
+    try {
+        map = co_await UiFactory->GetDungeonMap(*dungeon, _viewport.get());
+    } catch (const std::exception& error) {
+        // Without its map the page still has its close button.
+        Debug::LogWarning(std::string("DungeonScreen: ") + error.what());
+        if (DungeonScreen* screen = self.get(); screen != nullptr && screen->WindowsManager)
+            ShowRequestFailedAlert(*screen->WindowsManager);
+        co_return;
+    }
     DungeonScreen* screen = self.get();
     if (screen == nullptr || screen->_loadNumber != load) {
         // The page was left while the map loaded.
@@ -179,7 +189,19 @@ tasks::Task<void> DungeonScreen::SwitchToDungeonBattle(std::int32_t bossId) {
         throw std::runtime_error("DungeonScreen: no boss " + std::to_string(bossId));
     }
     _dungeonController->CreateBattle(dungeonId, bossId);
-    co_await UiFactory->LoadDungeonBossBundle(*boss, nullptr);
+    std::shared_ptr<DungeonController> dungeons = _dungeonController;
+    try {
+        co_await UiFactory->LoadDungeonBossBundle(*boss, nullptr);
+    } catch (const std::exception& error) {
+        // The boss's art did not come: no battle, and the map takes taps again.
+        Debug::LogWarning(std::string("DungeonScreen: ") + error.what());
+        dungeons->CancelBattle();
+        if (DungeonScreen* screen = self.get()) {
+            screen->_enteringBattle = false;
+            if (screen->WindowsManager) ShowRequestFailedAlert(*screen->WindowsManager);
+        }
+        co_return;
+    }
     DungeonScreen* screen = self.get();
     if (screen == nullptr) co_return;
     if (screen->ScreensManager != nullptr) {
@@ -252,7 +274,6 @@ void DungeonScreen::Bind(engine::Binder& binder) {
     binder.Reference("_infoBtn", _infoBtn);
     binder.Reference("_viewport", _viewport);
 }
-
 
 engine::RectTransform* DungeonScreen::CurrentBossRect() const {
     BossItem* boss = CurrentBossItem();

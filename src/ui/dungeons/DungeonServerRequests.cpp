@@ -21,22 +21,26 @@ void DungeonServerRequests::DungeonStart(std::int32_t dungeonId,
 void DungeonServerRequests::DungeonProcessBoss(std::int32_t dungeonId, std::int32_t bossIndex,
                                                const std::vector<std::string>& cards,
                                                std::int32_t revives,
-                                               Callback<DungeonProcessBossResponse> callback) {
+                                               Callback<DungeonProcessBossResponse> callback,
+                                               Failed onFailed) {
     if (auto* server = GameRequestController::Instance())
-        server->DungeonProcessBossRequest(dungeonId, bossIndex, cards, revives,
-                                          std::move(callback));
+        server->DungeonProcessBossRequest(dungeonId, bossIndex, cards, revives, std::move(callback),
+                                          std::move(onFailed));
 }
 
 void DungeonServerRequests::DungeonHackDefeatBoss(std::int32_t dungeonId, std::int32_t bossIndex,
-                                                  Callback<DungeonProcessBossResponse> callback) {
+                                                  Callback<DungeonProcessBossResponse> callback,
+                                                  Failed onFailed) {
     if (auto* server = GameRequestController::Instance())
-        server->DungeonHackDefeatBossRequest(dungeonId, bossIndex, std::move(callback));
+        server->DungeonHackDefeatBossRequest(dungeonId, bossIndex, std::move(callback),
+                                             std::move(onFailed));
 }
 
 void DungeonServerRequests::DungeonComplete(std::int32_t dungeonId,
-                                            Callback<DungeonCompleteResponse> callback) {
+                                            Callback<DungeonCompleteResponse> callback,
+                                            Failed onFailed) {
     if (auto* server = GameRequestController::Instance())
-        server->DungeonCompleteRequest(dungeonId, std::move(callback));
+        server->DungeonCompleteRequest(dungeonId, std::move(callback), std::move(onFailed));
 }
 
 void DungeonServerRequests::CharGetModificatorCount(

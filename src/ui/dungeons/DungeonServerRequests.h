@@ -12,11 +12,13 @@ public:
     void DungeonStart(std::int32_t dungeonId, Callback<DungeonStartResponse> callback) override;
     void DungeonProcessBoss(std::int32_t dungeonId, std::int32_t bossIndex,
                             const std::vector<std::string>& cards, std::int32_t revives,
-                            Callback<DungeonProcessBossResponse> callback) override;
+                            Callback<DungeonProcessBossResponse> callback,
+                            Failed onFailed) override;
     void DungeonHackDefeatBoss(std::int32_t dungeonId, std::int32_t bossIndex,
-                               Callback<DungeonProcessBossResponse> callback) override;
-    void DungeonComplete(std::int32_t dungeonId,
-                         Callback<DungeonCompleteResponse> callback) override;
+                               Callback<DungeonProcessBossResponse> callback,
+                               Failed onFailed) override;
+    void DungeonComplete(std::int32_t dungeonId, Callback<DungeonCompleteResponse> callback,
+                         Failed onFailed) override;
     void CharGetModificatorCount(const std::string& charId,
                                  Callback<CharGetModificatorCountResponse> callback) override;
 };

@@ -58,9 +58,15 @@ void ParallaxImage::LoadPicture(const std::string& url, caching::CacheContainer 
     const engine::Ref<ParallaxImage> self(this);
     const std::shared_ptr<caching::FileCacheLayer> layer =
         caching::FileCacheLayer::Create(cacheContainer);
-    layer->Fetch(url).ApplyTo(self).OnComplete([self] {
-        if (ParallaxImage* image = self.get()) image->OnLoadImageComplete();
-    });
+    layer->Fetch(url)
+        .ApplyTo(self)
+        .OnComplete([self] {
+            if (ParallaxImage* image = self.get()) image->OnLoadImageComplete();
+        })
+        .OnFailed([self] {
+            // No picture, so no depth map to look for: the waiter stops waiting all the same.
+            if (ParallaxImage* image = self.get()) image->Done();
+        });
     if (picture == Picture::Jpg) {
         layer->LoadAs<caching::Jpg>(wrapMode);
     } else {
@@ -75,10 +81,17 @@ void ParallaxImage::OnLoadImageComplete() {
         .ApplyTo(self)
         .With(caching::ContextType::DepthMap)
         .OnComplete([self] {
-            ParallaxImage* image = self.get();
-            if (image != nullptr && image->_onDone) image->_onDone();
+            if (ParallaxImage* image = self.get()) image->Done();
+        })
+        .OnFailed([self] {
+            // Without its depth map the picture stays as it is, without relief.
+            if (ParallaxImage* image = self.get()) image->Done();
         })
         .LoadAs<caching::Ktx>(engine::TextureWrapMode::Repeat);
+}
+
+void ParallaxImage::Done() {
+    if (Action onDone = std::exchange(_onDone, nullptr)) onDone();
 }
 
 void ParallaxImage::Apply(float x, float y) {

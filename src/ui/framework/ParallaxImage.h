@@ -30,7 +30,8 @@ public:
 
     // Puts the parallax material on the image when its shader is not already the one drawn.
     void SetDefaultMaterial();
-    // The picture, then its depth map (KTX pictures); onDone after the depth map is in.
+    // The picture, then its depth map (KTX pictures); onDone once, after the depth map is in or
+    // once the picture or its depth map failed to load.
     void Load(const std::string& url, caching::CacheContainer cacheContainer,
               engine::TextureWrapMode wrapMode, Action onDone);
     // The same with the picture decoded as a JPEG (the depth map stays a KTX).
@@ -53,6 +54,8 @@ private:
     void LoadPicture(const std::string& url, caching::CacheContainer cacheContainer,
                      engine::TextureWrapMode wrapMode, Action onDone, Picture picture);
     void OnLoadImageComplete();
+    // Runs onDone once.
+    void Done();
 
     std::shared_ptr<engine::Material> _parallaxMaterial;
     std::string _imageUrl;

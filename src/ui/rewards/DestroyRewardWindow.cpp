@@ -20,10 +20,12 @@
 #include "server/responses/ModifierDestroyResponse.h"
 #include "ui/buttons/TextBtn.h"
 #include "ui/framework/Hider.h"
+#include "ui/framework/WindowsManager.h"
 #include "ui/rewards/CharacterBurnDestroyItem.h"
 #include "ui/rewards/CharacterDestroyItem.h"
 #include "ui/rewards/IRewardGameController.h"
 #include "ui/rewards/ModifierDestroyItem.h"
+#include "ui/windows/RequestFailedAlert.h"
 
 #include <stdexcept>
 #include <string>
@@ -90,9 +92,13 @@ void DestroyRewardWindow::SetDestroyItem(const CharactersData::Character& charac
     const std::weak_ptr<int> alive = _alive;
     const std::string characterId = character.Id;
     _gameController->StartCharacterDestroy(
-        characterId, [this, alive, characterId](const CharDestroyResponse& answer) {
+        characterId,
+        [this, alive, characterId](const CharDestroyResponse& answer) {
             if (alive.expired()) return;
             OnCharacterDestroyed(characterId, answer);
+        },
+        [this, alive] {
+            if (!alive.expired()) OnDestroyFailed();
         });
 }
 
@@ -102,11 +108,24 @@ void DestroyRewardWindow::SetDestroyItem(std::int32_t modifierId, std::int32_t d
     _currentDestroyItem = tile;
     if (!_gameController) return;
     const std::weak_ptr<int> alive = _alive;
-    _gameController->ModifierDestroy(modifierId, destroyCount,
-                                     [this, alive](const ModifierDestroyResponse& answer) {
-                                         if (alive.expired()) return;
-                                         OnModifierDestroyed(answer);
-                                     });
+    _gameController->ModifierDestroy(
+        modifierId, destroyCount,
+        [this, alive](const ModifierDestroyResponse& answer) {
+            if (alive.expired()) return;
+            OnModifierDestroyed(answer);
+        },
+        [this, alive] {
+            if (!alive.expired()) OnDestroyFailed();
+        });
+}
+
+void DestroyRewardWindow::OnDestroyFailed() {
+    // Nothing was destroyed and nothing is to come: the window goes (its opener hears the close
+    // as from any other way out) and the player hears why.
+    ui::WindowsManager* windows = WindowsManager;
+    _failed = true;
+    GoBack();
+    if (windows) ShowRequestFailedAlert(*windows);
 }
 
 void DestroyRewardWindow::OnCharacterDestroyed(const std::string& characterId,
@@ -220,12 +239,13 @@ void DestroyRewardWindow::ShowAnimationComplete() {
 }
 
 tasks::Task<void> DestroyRewardWindow::StartShow() {
+    // A failed destroy has nothing to show past the item.
     co_await ShowItem();
-    if (_disposed) co_return;
+    if (_disposed || _failed) co_return;
     co_await ShowDestroy();
-    if (_disposed) co_return;
+    if (_disposed || _failed) co_return;
     co_await ShowAllRewards();
-    if (_disposed) co_return;
+    if (_disposed || _failed) co_return;
     _stepRegistration.reset();
     _summary.HideTitle(_titleRect.get(), nullptr);
     _summary.HideSmallDrops([this] { Close(); });

@@ -83,6 +83,7 @@ protected:
 private:
     void OnCharacterDestroyed(const std::string& characterId, const CharDestroyResponse& answer);
     void OnModifierDestroyed(const ModifierDestroyResponse& answer);
+    void OnDestroyFailed();
     void OnDropsKnown();
 
     tasks::Task<void> StartShow();
@@ -130,6 +131,8 @@ private:
     bool _shown = false;
     bool _closeWhenShown = false;
     bool _disposed = false;
+    // The destroy was refused or failed: the window closes without its rewards.
+    bool _failed = false;
 };
 
 }  // namespace kestrune::ui

@@ -19,10 +19,13 @@ class IRewardGameController {
 public:
     virtual ~IRewardGameController() = default;
 
+    // onFailed hears a failed or refused destroy.
     virtual void StartCharacterDestroy(const std::string& characterId,
-                                       std::function<void(const CharDestroyResponse&)> onDone) = 0;
+                                       std::function<void(const CharDestroyResponse&)> onDone,
+                                       std::function<void()> onFailed) = 0;
     virtual void ModifierDestroy(std::int32_t modifierId, std::int32_t destroyCount,
-                                 std::function<void(const ModifierDestroyResponse&)> callback) = 0;
+                                 std::function<void(const ModifierDestroyResponse&)> callback,
+                                 std::function<void()> onFailed) = 0;
     // Flies the oldest open drop transaction of that place into the HUD.
     virtual void ShowFakeDrop(EDropPlace place) = 0;
     // The rate-us hook; `screenType` is a ScreenType value.

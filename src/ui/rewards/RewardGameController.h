@@ -16,9 +16,11 @@ public:
         : _gameController(gameController) {}
 
     void StartCharacterDestroy(const std::string& characterId,
-                               std::function<void(const CharDestroyResponse&)> onDone) override;
+                               std::function<void(const CharDestroyResponse&)> onDone,
+                               std::function<void()> onFailed) override;
     void ModifierDestroy(std::int32_t modifierId, std::int32_t destroyCount,
-                         std::function<void(const ModifierDestroyResponse&)> callback) override;
+                         std::function<void(const ModifierDestroyResponse&)> callback,
+                         std::function<void()> onFailed) override;
     void ShowFakeDrop(EDropPlace place) override;
     void TryShowRateUsWindow(std::int32_t screenType, std::function<void()> onDone) override;
 

@@ -729,7 +729,7 @@ void ShopScreen::TryPay(const kestrune::ShopLibItem& libItem) {
             [lifetime, price,
              controller = std::weak_ptr<kestrune::GameController>(GameController)] {
                 // Nothing was bought: the price comes back and the items react again.
-                if (auto game = controller.lock()) game->ReturnPrice(price);
+                if (auto game = controller.lock()) game->RefundPrice(price);
                 if (auto screen = lifetime.lock()) (*screen)->UnlockAllItems();
             });
         return;

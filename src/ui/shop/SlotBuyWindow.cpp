@@ -123,7 +123,7 @@ void SlotBuyWindow::OnOkBtnClick() {
             // The game controller runs this only while it lives.
             [self, game = _gameController, price] {
                 // Nothing bought: the price comes back and the button reacts again.
-                game->ReturnPrice(price);
+                game->RefundPrice(price);
                 if (self) self->_isOkBtnClick = false;
             });
         return;

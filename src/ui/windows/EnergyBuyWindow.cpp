@@ -19,6 +19,7 @@
 #include "ui/widgets/LightAnimation.h"
 #include "ui/windows/INotEnoughWindows.h"
 #include "ui/windows/PopUpAnalytics.h"
+#include "ui/windows/RequestFailedAlert.h"
 #include "ui/windows/WindowPicture.h"
 
 #include <stdexcept>
@@ -33,8 +34,8 @@ void EnergyBuyWindow::RegisterComponent() {
 
 void EnergyBuyWindow::Preload(std::shared_ptr<kestrune::EnergyController> energyController,
                               kestrune::GameController* gameController,
-                              std::shared_ptr<UiFactory> uiFactory,
-                              ScreensManager* screensManager, Closed onClose) {
+                              std::shared_ptr<UiFactory> uiFactory, ScreensManager* screensManager,
+                              Closed onClose) {
     _energyController = std::move(energyController);
     _gameController = gameController;
     _uiFactory = std::move(uiFactory);
@@ -151,6 +152,8 @@ void EnergyBuyWindow::OnBuyBtnClick() {
     const std::int32_t count = _energyController->CountToFull();
     _gameController->PayPrice(_price);
     const engine::Ref<EnergyBuyWindow> self(this);
+    kestrune::GameController* gameController = _gameController;
+    const Price price = _price;
     _gameController->ShopBuy(
         shopId, count,
         [self, energy = _energyController](std::int32_t, const ShopBuyResponse&,
@@ -162,6 +165,14 @@ void EnergyBuyWindow::OnBuyBtnClick() {
             window->_buySuccess = true;
             window->_isAds = false;
             window->Hide(nullptr);
+        },
+        [self, gameController, price] {
+            // The server took nothing: the price comes back and the window takes taps again.
+            gameController->RefundPrice(price);
+            EnergyBuyWindow* window = self.get();
+            if (window == nullptr) return;
+            window->AttachListeners();
+            if (window->WindowsManager) ShowRequestFailedAlert(*window->WindowsManager);
         });
 }
 

@@ -54,7 +54,9 @@ protected:
                      Record(6, "audio/shared-1"),
                      Record(21, "bundles/dungeon.bundle", DungeonBytes()),
                      Record(42, "bundles/boss.bundle", BossBytes()),
-                     Record(20, "bundles/modifiers.bundle", ModifiersBytes())});
+                     Record(20, "bundles/modifiers.bundle", ModifiersBytes()),
+                     // Listed, but the server has no such file.
+                     Record(30, "bundles/lost.bundle", ModifiersBytes())});
         appContent.gameParent = engine::GameObject::Create("GameParent");
         factory.Load(&appContent, controller.get());
 
@@ -198,6 +200,44 @@ TEST_F(UiFactoryTest, DungeonAndBossArtComesFromTheirBundles) {
         });
     EXPECT_TRUE(loaded.IsCompleted());
     EXPECT_EQ(calls, 1);
+}
+
+// Art whose bundle does not load answers, so that nobody waits for it for ever: the modifier
+// icon as none, the dungeon and boss tasks as failures.
+TEST_F(UiFactoryTest, ArtWhoseBundleFailsToLoadAnswersAsAFailure) {
+    ModifierLibItem modifier;
+    modifier.id = 15;
+    modifier.bundle = 30;
+    int iconAnswers = 0;
+    std::shared_ptr<engine::Sprite> icon;
+    factory.GetModifierIcon(modifier, [&](std::shared_ptr<engine::Sprite> sprite) {
+        icon = sprite;
+        ++iconAnswers;
+    });
+    RunUntil([&] { return iconAnswers > 0; });
+    EXPECT_EQ(iconAnswers, 1);
+    EXPECT_EQ(icon, nullptr);
+
+    DungeonLibItem lostDungeon;
+    lostDungeon.id = 2;
+    lostDungeon.bundle = 30;
+    lostDungeon.PostLoad();
+    BossLibItem lostBoss;
+    lostBoss.id = 6;
+    lostBoss.bundle = 30;
+    lostBoss.PostLoad();
+    tasks::Task<std::shared_ptr<engine::GameObject>> map =
+        factory.GetDungeonMap(lostDungeon, appContent.GameParent());
+    tasks::Task<void> bossBundle = factory.LoadDungeonBossBundle(lostBoss, nullptr);
+    tasks::Task<std::shared_ptr<engine::Sprite>> background =
+        factory.GetDungeonBossBackground(lostBoss);
+    RunUntil(
+        [&] { return map.IsCompleted() && bossBundle.IsCompleted() && background.IsCompleted(); });
+    EXPECT_THROW(map.GetResult(), std::runtime_error);
+    EXPECT_THROW(bossBundle.GetResult(), std::runtime_error);
+    EXPECT_THROW(background.GetResult(), std::runtime_error);
+    RunFrames(10);
+    EXPECT_EQ(iconAnswers, 1) << "a later retry of the download calls nobody twice";
 }
 
 TEST_F(UiFactoryTest, ARecordWithAnUnknownBundleFails) {

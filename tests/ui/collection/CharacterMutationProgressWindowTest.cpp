@@ -188,12 +188,47 @@ TEST_F(ProgressWindowTest, GetNowAppearsOnlyForThisCardInTheLastMinutes) {
     EXPECT_EQ(game->calls.size(), 1u);
 }
 
+// While a speed-up or get-now purchase waits for its answer its button is locked: more taps pay
+// nothing and send nothing. A failed purchase gives the price back and unlocks the button.
+TEST_F(ProgressWindowTest, SpeedUpAndGetNowSendOncePerPurchaseAndAFailureUnlocks) {
+    for (const bool getNow : {false, true}) {
+        SCOPED_TRACE(getNow ? "get now" : "speed up");
+        game->calls.clear();
+        game->paid.clear();
+        game->refunded.clear();
+        StartModification(getNow ? 20 * 60 : 3000);
+        Open();
+        const std::string button = getNow ? "Progress/GetNowBtn" : "Progress/SpeedupBtn";
+        const std::string sent = getNow ? "speedup c-1 2" : "speedup c-1 1";
+        if (getNow) {
+            Card().StateCompleteStamp = kNow + 10 * 60;
+            game->events.Raise(InstantReady("c-1", "g-2"));
+            RunFrames(1);
+            ASSERT_TRUE(ActiveAt(window, button));
+        }
+        Tap(window, button);
+        Tap(window, button);
+        Tap(window, button);
+        EXPECT_EQ(game->calls, std::vector<std::string>{sent});
+        EXPECT_EQ(game->paid.size(), 1u);
+
+        ASSERT_TRUE(game->pendingFailed);
+        game->pendingFailed();
+        EXPECT_EQ(game->refunded.size(), 1u) << "the refused price comes back";
+        Tap(window, button);
+        EXPECT_EQ(game->calls, (std::vector<std::string>{sent, sent})) << "tappable again";
+        EXPECT_EQ(game->paid.size(), 2u);
+        game->pendingDone();
+    }
+}
+
 TEST_F(ProgressWindowTest, SpeedUpPaysOrSendsThePlayerToTheShop) {
     StartModification(3000);
     Open();
     Tap(window, "Progress/SpeedupBtn");
     EXPECT_EQ(game->calls, std::vector<std::string>{"speedup c-1 1"});
     ASSERT_EQ(game->paid.size(), 1u);
+    game->pendingDone();
 
     game->enough = false;
     game->currencyId = "currency1";

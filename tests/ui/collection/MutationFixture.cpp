@@ -59,11 +59,14 @@ bool FakeMutationGame::CheckPrice(const kestrune::Price&, std::string& currency)
     return enough;
 }
 void FakeMutationGame::PayPrice(const kestrune::Price& price) { paid.push_back(price); }
+void FakeMutationGame::RefundPrice(const kestrune::Price& price) { refunded.push_back(price); }
 void FakeMutationGame::StartCharacterModifySpeedUp(const std::string& characterId,
                                                    std::int32_t speedupType,
-                                                   std::function<void()> onDone) {
+                                                   std::function<void()> onDone,
+                                                   std::function<void()> onFailed) {
     calls.push_back("speedup " + characterId + " " + std::to_string(speedupType));
     pendingDone = std::move(onDone);
+    pendingFailed = std::move(onFailed);
 }
 void FakeMutationGame::StartCharacterRegenerate(const std::string& characterId,
                                                 const std::vector<std::int32_t>& mods,

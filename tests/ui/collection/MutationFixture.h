@@ -32,8 +32,10 @@ public:
     vornhald::Event<const kestrune::ResponseEvent&>& OnEventGet() override { return events; }
     bool CheckPrice(const kestrune::Price& price, std::string& currencyId) const override;
     void PayPrice(const kestrune::Price& price) override;
+    void RefundPrice(const kestrune::Price& price) override;
     void StartCharacterModifySpeedUp(const std::string& characterId, std::int32_t speedupType,
-                                     std::function<void()> onDone) override;
+                                     std::function<void()> onDone,
+                                     std::function<void()> onFailed) override;
     void StartCharacterRegenerate(const std::string& characterId,
                                   const std::vector<std::int32_t>& mods,
                                   std::function<void()> onDone) override;
@@ -49,6 +51,8 @@ public:
     std::string currencyId;
     std::vector<std::string> calls;
     std::vector<kestrune::Price> paid;
+    std::vector<kestrune::Price> refunded;
+    std::function<void()> pendingFailed;
     std::vector<std::int32_t> regenerateMods;
     std::function<void()> pendingDone;
     std::function<void(const kestrune::CharSwitchModResponse&)> pendingSwitch;

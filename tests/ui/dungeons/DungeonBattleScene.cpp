@@ -74,18 +74,22 @@ constexpr const char* kMapPage = R"({"name": "Dungeon",
 
 void HeldDungeonRequests::DungeonProcessBoss(
     std::int32_t dungeonId, std::int32_t bossIndex, const std::vector<std::string>& cards,
-    std::int32_t revives, Callback<kestrune::DungeonProcessBossResponse> callback) {
-    std::string call = "processBoss " + std::to_string(dungeonId) + " " +
-                       std::to_string(bossIndex) + " [";
+    std::int32_t revives, Callback<kestrune::DungeonProcessBossResponse> callback,
+    Failed onFailed) {
+    std::string call =
+        "processBoss " + std::to_string(dungeonId) + " " + std::to_string(bossIndex) + " [";
     for (const auto& card : cards) call += card + ";";
     calls.push_back(call + "] " + std::to_string(revives));
     onBoss = std::move(callback);
+    onBossFailed = std::move(onFailed);
 }
 
 void HeldDungeonRequests::DungeonComplete(std::int32_t dungeonId,
-                                          Callback<kestrune::DungeonCompleteResponse> callback) {
+                                          Callback<kestrune::DungeonCompleteResponse> callback,
+                                          Failed onFailed) {
     calls.push_back("complete " + std::to_string(dungeonId));
     onComplete = std::move(callback);
+    onCompleteFailed = std::move(onFailed);
 }
 
 void DungeonBattleTest::SetUp() {
@@ -101,9 +105,14 @@ void DungeonBattleTest::SetUp() {
     bosses.Load(document);
     elements.Load(document);
     control.Load(document);
-    for (const auto& [id, libId, level] : std::vector<std::tuple<std::string, int, int>>{
-             {"a", 101, 3}, {"b", 102, 2}, {"c", 103, 1}, {"x", 999, 1}, {"d", 104, 2},
-             {"e", 105, 1}, {"f", 106, 1}}) {
+    for (const auto& [id, libId, level] :
+         std::vector<std::tuple<std::string, int, int>>{{"a", 101, 3},
+                                                        {"b", 102, 2},
+                                                        {"c", 103, 1},
+                                                        {"x", 999, 1},
+                                                        {"d", 104, 2},
+                                                        {"e", 105, 1},
+                                                        {"f", 106, 1}}) {
         kestrune::CharactersData::Character card;
         card.Id = id;
         card.LibId = libId;
@@ -187,7 +196,9 @@ kestrune::ui::CardItem* DungeonBattleTest::Slot(int index) const {
 }
 
 kestrune::ui::ChooseCardsPanel* DungeonBattleTest::Chooser() const {
-    return root->transform()->Find("ChooseCards")->gameObject()
+    return root->transform()
+        ->Find("ChooseCards")
+        ->gameObject()
         ->GetComponent<kestrune::ui::ChooseCardsPanel>();
 }
 

@@ -38,17 +38,21 @@ public:
     void DungeonStart(std::int32_t, Callback<kestrune::DungeonStartResponse>) override {}
     void DungeonProcessBoss(std::int32_t dungeonId, std::int32_t bossIndex,
                             const std::vector<std::string>& cards, std::int32_t revives,
-                            Callback<kestrune::DungeonProcessBossResponse> callback) override;
+                            Callback<kestrune::DungeonProcessBossResponse> callback,
+                            Failed onFailed) override;
     void DungeonHackDefeatBoss(std::int32_t, std::int32_t,
-                               Callback<kestrune::DungeonProcessBossResponse>) override {}
+                               Callback<kestrune::DungeonProcessBossResponse>, Failed) override {}
     void DungeonComplete(std::int32_t dungeonId,
-                         Callback<kestrune::DungeonCompleteResponse> callback) override;
+                         Callback<kestrune::DungeonCompleteResponse> callback,
+                         Failed onFailed) override;
     void CharGetModificatorCount(const std::string&,
                                  Callback<kestrune::CharGetModificatorCountResponse>) override {}
 
     std::vector<std::string> calls;
     Callback<kestrune::DungeonProcessBossResponse> onBoss;
+    Failed onBossFailed;
     Callback<kestrune::DungeonCompleteResponse> onComplete;
+    Failed onCompleteFailed;
 };
 
 // The dungeon battle page of the shipped game UI between a plain dungeon map page, over the

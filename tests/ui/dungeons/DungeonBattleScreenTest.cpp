@@ -59,8 +59,9 @@ TEST_F(DungeonBattleScreenTest, TheFightShowsTheDeckTheBossAttackAndTheBestCard)
     engine::Transform* elements = root->transform()->Find("Elements");
     ASSERT_EQ(elements->childCount(), 1);
     EXPECT_EQ(testsupport::ReadText(*elements->GetChild(0)->Find("Value")->gameObject()), "10");
-    EXPECT_FLOAT_EQ(elements->GetChild(0)->gameObject()->GetComponent<engine::RectTransform>()
-                        ->sizeDelta().x, 160.0f);
+    EXPECT_FLOAT_EQ(
+        elements->GetChild(0)->gameObject()->GetComponent<engine::RectTransform>()->sizeDelta().x,
+        160.0f);
     EXPECT_EQ((std::vector<bool>{Glows(0), Glows(1), Glows(2)}),
               (std::vector<bool>{false, true, false}))
         << "b hits hardest";
@@ -166,6 +167,50 @@ TEST_F(DungeonBattleScreenTest, AWinIsReportedAfterBothAnimationsThenTheRewardsA
     EXPECT_NE(Shown("ChestReward"), nullptr);
     EXPECT_EQ(CurrentPage(), ScreenType::Dungeon);
     EXPECT_EQ(Slot(0)->Data(), nullptr) << "the page let go of the deck";
+}
+
+// A win the server refuses (the league's time is over) and a completion claim that fails: the
+// page goes back to the map, which the player can use, instead of waiting with every control off.
+TEST_F(DungeonBattleScreenTest, AWinTheServerRefusesOrAFailedClaimStillLeadsBackToTheMap) {
+    for (const bool refusedReport : {true, false}) {
+        SCOPED_TRACE(refusedReport ? "report refused" : "claim failed");
+        Open(8);
+        Fight({"a"});
+        TapSlot(0);
+        PlayOut();
+        ASSERT_TRUE(requests->onBossFailed);
+        if (refusedReport) {
+            requests->onBossFailed();
+        } else {
+            requests->onBoss(json::FromJson<kestrune::DungeonProcessBossResponse>(R"({
+                "dungeons": [{"id": 1, "mainDropComplete": false, "bossData": [
+                    {"index": 0, "bossDropComplete": true}, {"index": 1, "bossDropComplete": true},
+                    {"index": 2, "bossDropComplete": true}]}]})"));
+            Settle();
+            ASSERT_TRUE(Click(Path("DungeonWin", "Tap")));
+            Settle();
+            ASSERT_EQ(requests->calls.back(), "complete 1");
+            requests->onCompleteFailed();
+        }
+        Settle();
+        Settle();
+        EXPECT_EQ(CurrentPage(), ScreenType::Dungeon);
+        EXPECT_EQ(dungeon->CurrentBattle, nullptr);
+        EXPECT_EQ(Slot(0)->Data(), nullptr) << "the page let go of the deck";
+        EXPECT_EQ(dungeon->GetCharacterRestTime("a"), kNow + 600) << "the card fought: it rests";
+        EXPECT_EQ(Shown("DungeonWin"), nullptr);
+        if (refusedReport) {
+            ASSERT_NE(Shown("Alert"), nullptr) << "the player hears why";
+            ASSERT_TRUE(Click(Path("Alert", "Btn")));
+            Settle();
+        }
+        EXPECT_EQ(Shown("Alert"), nullptr);
+        // Rested again for the next case.
+        kestrune::CharactersData::Character rested;
+        rested.Id = "a";
+        dungeon->ForceRecoveryCharacter(rested);
+        requests->calls.clear();
+    }
 }
 
 TEST_F(DungeonBattleScreenTest, ALostFightOpensTheLoseWindowAndItsCloseLeaves) {

@@ -262,11 +262,26 @@ TEST_F(DungeonBattleServerFlowTest, ARecoveryAndAReplayAreBoughtAndTheWonFightIs
     Settle();
     const std::int32_t bossHp = dungeon->CurrentBattle->BossHp;
     EXPECT_LT(bossHp, 1200);
+    // A purchase the server refuses takes nothing and leaves the window usable: an alert says
+    // why, and the replay can be bought again.
+    server->SetFaults({{"shop.buy", "code:5"}});
+    ASSERT_TRUE(Click(Path("DungeonLose", "ReplayBtn")));
+    Settle();
+    ASSERT_TRUE(Click(Path("DungeonReplayConfirm", "OkBtn")));
+    ASSERT_TRUE(RunUntil([&] { return Shown("Alert") != nullptr; })) << Diagnostics();
+    EXPECT_EQ(Count("shop.buy"), 2u);
+    EXPECT_EQ(money->GetCount("currency1"), diamonds - 10) << "the refused price came back";
+    EXPECT_EQ(dungeon->CurrentBattle->Revives, 0);
+    ASSERT_NE(Shown("DungeonLose"), nullptr);
+    Settle();
+    ASSERT_TRUE(Click(Path("Alert", "Btn")));
+    Settle();
+    server->SetFaults({});
     ASSERT_TRUE(Click(Path("DungeonLose", "ReplayBtn")));
     Settle();
     ASSERT_TRUE(Click(Path("DungeonReplayConfirm", "OkBtn")));
     ASSERT_TRUE(RunUntil([&] { return screen->CanClick(); })) << Diagnostics();
-    EXPECT_EQ(Count("shop.buy"), 2u);
+    EXPECT_EQ(Count("shop.buy"), 3u);
     EXPECT_EQ(money->GetCount("currency1"), diamonds - 25);
     EXPECT_EQ(dungeon->CurrentBattle->Revives, 1);
     EXPECT_EQ(dungeon->CurrentBattle->BossHp, bossHp) << "the boss keeps its hp";

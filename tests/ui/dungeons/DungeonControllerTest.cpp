@@ -73,23 +73,28 @@ public:
     }
     void DungeonProcessBoss(std::int32_t dungeonId, std::int32_t bossIndex,
                             const std::vector<std::string>& cards, std::int32_t revives,
-                            Callback<DungeonProcessBossResponse> callback) override {
+                            Callback<DungeonProcessBossResponse> callback,
+                            Failed onFailed) override {
         std::string call =
             "processBoss " + std::to_string(dungeonId) + " " + std::to_string(bossIndex) + " [";
         for (const auto& card : cards) call += card + ";";
         calls.push_back(call + "] " + std::to_string(revives));
         onBoss = std::move(callback);
+        onBossFailed = std::move(onFailed);
     }
     void DungeonHackDefeatBoss(std::int32_t dungeonId, std::int32_t bossIndex,
-                               Callback<DungeonProcessBossResponse> callback) override {
+                               Callback<DungeonProcessBossResponse> callback,
+                               Failed onFailed) override {
         calls.push_back("hackDefeatBoss " + std::to_string(dungeonId) + " " +
                         std::to_string(bossIndex));
         onBoss = std::move(callback);
+        onBossFailed = std::move(onFailed);
     }
-    void DungeonComplete(std::int32_t dungeonId,
-                         Callback<DungeonCompleteResponse> callback) override {
+    void DungeonComplete(std::int32_t dungeonId, Callback<DungeonCompleteResponse> callback,
+                         Failed onFailed) override {
         calls.push_back("complete " + std::to_string(dungeonId));
         onComplete = std::move(callback);
+        onCompleteFailed = std::move(onFailed);
     }
     void CharGetModificatorCount(const std::string& charId,
                                  Callback<CharGetModificatorCountResponse> callback) override {
@@ -101,7 +106,9 @@ public:
     Callback<DungeonGetResponse> onGet;
     Callback<DungeonStartResponse> onStart;
     Callback<DungeonProcessBossResponse> onBoss;
+    Failed onBossFailed;
     Callback<DungeonCompleteResponse> onComplete;
+    Failed onCompleteFailed;
     std::vector<Callback<CharGetModificatorCountResponse>> onMods;
 };
 
@@ -411,6 +418,12 @@ TEST_F(DungeonControllerTest, DungeonCompletionIsClaimedOnlyWhenEveryBossIsBeate
     EXPECT_EQ(requests->calls, std::vector<std::string>{"get -1"});
 
     controller->UpdateDungeonInfo({Progress(1, {{0, true}, {1, true}})}, false);
+    // A failed claim answers as one with nothing to claim, so that its waiter goes on.
+    controller->CheckDungeonComplete(1, record);
+    ASSERT_EQ(requests->calls.back(), "complete 1");
+    requests->onCompleteFailed();
+    EXPECT_EQ(answers.back(), "not");
+    answers.clear();
     controller->CheckDungeonComplete(1, record);
     ASSERT_EQ(requests->calls.back(), "complete 1");
     DungeonCompleteResponse done;
@@ -430,8 +443,14 @@ TEST_F(DungeonControllerTest, AWinIsReportedWithTheDeckAndRevives) {
     controller->StartBattle();
     controller->RestartBattle();
     int reported = 0;
-    controller->BossComplete(1, controller->GetBossIndex(1), [&](const Drops&) { ++reported; });
+    int refused = 0;
+    controller->BossComplete(
+        1, controller->GetBossIndex(1), [&](const Drops&) { ++reported; }, [&] { ++refused; });
     EXPECT_EQ(requests->calls.back(), "processBoss 1 1 [b;a;] 1");
+    // A refused report is heard as such, and only by the failure callback.
+    requests->onBossFailed();
+    EXPECT_EQ(refused, 1);
+    EXPECT_EQ(reported, 0);
     DungeonProcessBossResponse answer;
     answer.dungeons = std::vector{Progress(1, {{0, true}, {1, true}})};
     requests->onBoss(answer);
@@ -440,9 +459,9 @@ TEST_F(DungeonControllerTest, AWinIsReportedWithTheDeckAndRevives) {
 
     controller->HackWin();
     EXPECT_EQ(controller->CurrentBattle->BossHp, 0);
-    controller->BossComplete(1, 1, nullptr);
+    controller->BossComplete(1, 1, nullptr, nullptr);
     EXPECT_EQ(requests->calls.back(), "hackDefeatBoss 1 1");
-    controller->BossComplete(1, 1, nullptr);
+    controller->BossComplete(1, 1, nullptr, nullptr);
     EXPECT_EQ(requests->calls.back().rfind("processBoss", 0), 0u) << "the cheat is used once";
 }
 

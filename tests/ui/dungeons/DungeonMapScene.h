@@ -37,12 +37,12 @@ public:
         start = std::move(callback);
     }
     void DungeonProcessBoss(std::int32_t, std::int32_t, const std::vector<std::string>&,
-                            std::int32_t, Callback<kestrune::DungeonProcessBossResponse>) override {
-    }
+                            std::int32_t, Callback<kestrune::DungeonProcessBossResponse>,
+                            Failed) override {}
     void DungeonHackDefeatBoss(std::int32_t, std::int32_t,
-                               Callback<kestrune::DungeonProcessBossResponse>) override {}
+                               Callback<kestrune::DungeonProcessBossResponse>, Failed) override {}
     void DungeonComplete(std::int32_t dungeonId,
-                         Callback<kestrune::DungeonCompleteResponse> callback) override {
+                         Callback<kestrune::DungeonCompleteResponse> callback, Failed) override {
         calls.push_back("dungeon.complete:" + std::to_string(dungeonId));
         complete = std::move(callback);
     }

@@ -3,21 +3,21 @@
 #include "content/drops/DropData.h"
 #include "content/drops/Drops.h"
 #include "content/library/BossLibrary.h"
-#include "platform/engine/core/GameObject.h"
-#include "platform/engine/core/Transform.h"
 #include "content/library/DungeonElementLibrary.h"
 #include "content/library/LibrariesData.h"
-#include "ui/dungeons/DungeonBossInfoWindow.h"
-#include "ui/dungeons/DungeonCancelAlertWindow.h"
-#include "ui/dungeons/DungeonInfoWindow.h"
-#include "ui/dungeons/DungeonLoseWindow.h"
-#include "ui/dungeons/DungeonController.h"
-#include "ui/dungeons/DungeonRecoveryWindow.h"
-#include "ui/dungeons/IDungeonRequests.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/SystemClock.h"
+#include "platform/engine/core/Transform.h"
 #include "player/CharactersController.h"
 #include "player/LocalData.h"
 #include "player/PlayerController.h"
+#include "ui/dungeons/DungeonBossInfoWindow.h"
+#include "ui/dungeons/DungeonCancelAlertWindow.h"
+#include "ui/dungeons/DungeonController.h"
+#include "ui/dungeons/DungeonInfoWindow.h"
+#include "ui/dungeons/DungeonLoseWindow.h"
+#include "ui/dungeons/DungeonRecoveryWindow.h"
+#include "ui/dungeons/IDungeonRequests.h"
 
 #include <chrono>
 #include <memory>
@@ -135,7 +135,8 @@ TEST_F(DungeonWindowsTest, BossInfoShowsTheBossAndClosesOnATap) {
 
 TEST_F(DungeonWindowsTest, WinShowsTheRewardsInTheirRowsAndClosesOnceOnATap) {
     kestrune::Drops drops;
-    drops.AddToDrops(json::FromJson<kestrune::DropData>(R"({"id": 2, "data": {"currency2": 100}})"));
+    drops.AddToDrops(
+        json::FromJson<kestrune::DropData>(R"({"id": 2, "data": {"currency2": 100}})"));
     drops.AddToDrops(json::FromJson<kestrune::DropData>(R"({"id": 3, "data": {"energy": 5}})"));
     int closed = 0;
     manager->ShowDungeonWin([&closed] { ++closed; }, drops);
@@ -158,8 +159,8 @@ TEST_F(DungeonWindowsTest, WinShowsTheRewardsInTheirRowsAndClosesOnceOnATap) {
 TEST_F(DungeonWindowsTest, LoseOffersTheReplayAndStaysUsableAfterACancelledConfirmation) {
     int closed = 0;
     int replays = 0;
-    manager->ShowDungeonLose(nullptr, 1, 7, [&closed] { ++closed; }, [&replays] { ++replays; },
-                             kestrune::Drops());
+    manager->ShowDungeonLose(
+        nullptr, 1, 7, [&closed] { ++closed; }, [&replays] { ++replays; }, kestrune::Drops());
     Settle();
     engine::GameObject* window = Shown("DungeonLose");
     ASSERT_NE(window, nullptr);
@@ -193,10 +194,12 @@ public:
     void DungeonGet(std::int32_t, Callback<kestrune::DungeonGetResponse>) override {}
     void DungeonStart(std::int32_t, Callback<kestrune::DungeonStartResponse>) override {}
     void DungeonProcessBoss(std::int32_t, std::int32_t, const std::vector<std::string>&,
-                            std::int32_t, Callback<kestrune::DungeonProcessBossResponse>) override {}
+                            std::int32_t, Callback<kestrune::DungeonProcessBossResponse>,
+                            Failed) override {}
     void DungeonHackDefeatBoss(std::int32_t, std::int32_t,
-                               Callback<kestrune::DungeonProcessBossResponse>) override {}
-    void DungeonComplete(std::int32_t, Callback<kestrune::DungeonCompleteResponse>) override {}
+                               Callback<kestrune::DungeonProcessBossResponse>, Failed) override {}
+    void DungeonComplete(std::int32_t, Callback<kestrune::DungeonCompleteResponse>,
+                         Failed) override {}
     void CharGetModificatorCount(const std::string&,
                                  Callback<kestrune::CharGetModificatorCountResponse>) override {}
 };
@@ -213,7 +216,8 @@ TEST_F(DungeonWindowsTest, RecoveryCountsTheRestDownOnTheDeviceClock) {
     card.Id = "c-1";
     card.Level = 2;
     card.Age = 30;
-    player->LocalData().Dungeon.Characters.push_back({"c-1", static_cast<std::int32_t>(kNow + 2400)});
+    player->LocalData().Dungeon.Characters.push_back(
+        {"c-1", static_cast<std::int32_t>(kNow + 2400)});
 
     manager->ShowDungeonRecovery(nullptr, dungeon.get(), card, 1, nullptr);
     Settle();

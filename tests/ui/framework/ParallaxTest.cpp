@@ -2,13 +2,17 @@
 #include "ui/framework/ParallaxImage.h"
 
 #include "support/GameClientParts.h"
+#include "support/KtxFixture.h"
 #include "support/UiTestHelpers.h"
 #include "ui/widgets/WidgetTemplate.h"
 
+#include "content/cache/CacheContainer.h"
+#include "content/cache/CacheFileName.h"
+#include "content/cache/FileCacheConfiguration.h"
 #include "content/library/ControlLibrary.h"
 #include "content/library/LibrariesData.h"
-#include "platform/engine/assets/Material.h"
 #include "platform/engine/EngineComponents.h"
+#include "platform/engine/assets/Material.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/input/Input.h"
 #include "platform/json/FieldSerializer.h"
@@ -16,8 +20,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace uitest {
 namespace {
@@ -43,8 +51,8 @@ protected:
         engine::EngineComponents::RegisterAll();
         ParallaxImage::RegisterComponent();
         ParallaxController::RegisterComponent();
-        settings = std::make_shared<kestrune::SettingsController>(
-            testsupport::MakeTestGameStorage());
+        settings =
+            std::make_shared<kestrune::SettingsController>(testsupport::MakeTestGameStorage());
         settings->SetIsParallaxEnabled(true);
         LoadLibrary(Library(true, R"(["1", "1"])", R"(["0.1", "0.1"])"));
         Tilt({0.0f, 0.0f, -0.5f});
@@ -79,6 +87,32 @@ protected:
     ParallaxController* controller = nullptr;
 };
 
+// A picture whose depth map cannot be had, and one that cannot be had itself: the image calls
+// its waiter once all the same (its spinner would turn for ever otherwise).
+TEST_F(ParallaxTest, AMissingPictureOrDepthMapStillEndsTheLoadOnce) {
+    // Nothing listens there: only the seeded picture loads, never a depth map.
+    kestrune::caching::FileCacheConfiguration::SetHost("http://127.0.0.1:9/");
+    const std::string folder =
+        kestrune::caching::GetContainerFolder(kestrune::caching::CacheContainer::Player);
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "/" + kestrune::caching::CacheFileName::Of("char_1.ktx2"),
+                  std::ios::binary)
+        << testsupport::MakeKtx(2, 2, "rd");
+    for (const char* key : {"char_1.ktx2", "char_2.ktx2"}) {
+        SCOPED_TRACE(key);
+        int done = 0;
+        image->Load(key, kestrune::caching::CacheContainer::Player, engine::TextureWrapMode::Clamp,
+                    [&done] { ++done; });
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (done == 0 && std::chrono::steady_clock::now() < deadline) {
+            RunFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        RunFrames(10);
+        EXPECT_EQ(done, 1);
+    }
+}
+
 TEST_F(ParallaxTest, TheImageDrawsWithTheParallaxMaterial) {
     EXPECT_EQ(image->material(), depth);
     image->SetMaterial(nullptr);
@@ -94,10 +128,9 @@ TEST_F(ParallaxTest, TheOffsetFollowsTheTiltWithinTheLimits) {
         float y;
     };
     // The resting pose is (0, 0, -0.5); the y offset follows z.
-    for (const Case& c : {Case{{0.05f, 0.0f, -0.45f}, 0.05f, 0.05f},
-                          Case{{0.8f, 0.0f, -0.5f}, 0.1f, 0.0f},
-                          Case{{-0.8f, 0.0f, 0.3f}, -0.1f, 0.1f},
-                          Case{{0.0f, 0.0f, -0.55f}, 0.0f, -0.05f}}) {
+    for (const Case& c :
+         {Case{{0.05f, 0.0f, -0.45f}, 0.05f, 0.05f}, Case{{0.8f, 0.0f, -0.5f}, 0.1f, 0.0f},
+          Case{{-0.8f, 0.0f, 0.3f}, -0.1f, 0.1f}, Case{{0.0f, 0.0f, -0.55f}, 0.0f, -0.05f}}) {
         Tilt(c.acceleration);
         EXPECT_FLOAT_EQ(controller->CurrentOffset().x, c.x) << c.acceleration.x;
         EXPECT_FLOAT_EQ(controller->CurrentOffset().y, c.y) << c.acceleration.z;

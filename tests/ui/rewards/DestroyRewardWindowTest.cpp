@@ -34,14 +34,18 @@ using kestrune::ui::ItemDestroyType;
 class FakeRewardGame : public kestrune::ui::IRewardGameController {
 public:
     void StartCharacterDestroy(const std::string& characterId,
-                               std::function<void(const CharDestroyResponse&)> onDone) override {
+                               std::function<void(const CharDestroyResponse&)> onDone,
+                               std::function<void()> onFailed) override {
         destroyedCards.push_back(characterId);
         cardAnswer = std::move(onDone);
+        failure = std::move(onFailed);
     }
     void ModifierDestroy(std::int32_t modifierId, std::int32_t destroyCount,
-                         std::function<void(const ModifierDestroyResponse&)> callback) override {
+                         std::function<void(const ModifierDestroyResponse&)> callback,
+                         std::function<void()> onFailed) override {
         destroyedModifiers.push_back({modifierId, destroyCount});
         modifierAnswer = std::move(callback);
+        failure = std::move(onFailed);
     }
     void ShowFakeDrop(kestrune::EDropPlace place) override { fakeDrops.push_back(place); }
     void TryShowRateUsWindow(std::int32_t screenType, std::function<void()> onDone) override {
@@ -53,6 +57,7 @@ public:
     std::vector<std::pair<std::int32_t, std::int32_t>> destroyedModifiers;
     std::function<void(const CharDestroyResponse&)> cardAnswer;
     std::function<void(const ModifierDestroyResponse&)> modifierAnswer;
+    std::function<void()> failure;
     std::vector<kestrune::EDropPlace> fakeDrops;
     std::vector<std::int32_t> rateUs;
 };
@@ -195,6 +200,31 @@ TEST_F(DestroyRewardWindowTest, TheCardRequestLeavesBeforeLoadAndTheAnswerDuring
     RunFor(0.5);
     EXPECT_TRUE(Gone());
     EXPECT_EQ(closed, 1);
+}
+
+// A destroy the server fails or refuses: nothing more is to come, so the window closes, its
+// opener hears the close once, and an alert says why.
+TEST_F(DestroyRewardWindowTest, AFailedDestroyClosesTheWindowOnceWithAnAlert) {
+    for (const bool ofCard : {true, false}) {
+        SCOPED_TRACE(ofCard ? "card" : "modifier");
+        closed = 0;
+        if (ofCard) {
+            OpenForCard();
+        } else {
+            OpenForModifier(2);
+        }
+        RunFrames(10);
+        ASSERT_TRUE(game->failure);
+        game->failure();
+        RunFor(1.0);
+        EXPECT_EQ(closed, 1);
+        EXPECT_TRUE(Gone());
+        ASSERT_NE(Shown("Alert"), nullptr);
+        ASSERT_TRUE(Click(Path("Alert", "Btn")));
+        Settle();
+        EXPECT_EQ(Shown("Alert"), nullptr);
+        EXPECT_EQ(closed, 1);
+    }
 }
 
 TEST_F(DestroyRewardWindowTest, AnAnswerAfterTheFlyInStartsTheDestroyAtOnce) {

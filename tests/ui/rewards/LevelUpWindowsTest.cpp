@@ -71,10 +71,11 @@ public:
     explicit Recording(std::vector<std::string>& log) : log_(log) {}
 
     void StartCharacterDestroy(const std::string&,
-                               std::function<void(const kestrune::CharDestroyResponse&)>) override {
-    }
+                               std::function<void(const kestrune::CharDestroyResponse&)>,
+                               std::function<void()>) override {}
     void ModifierDestroy(std::int32_t, std::int32_t,
-                         std::function<void(const kestrune::ModifierDestroyResponse&)>) override {}
+                         std::function<void(const kestrune::ModifierDestroyResponse&)>,
+                         std::function<void()>) override {}
     void ShowFakeDrop(kestrune::EDropPlace place) override {
         log_.push_back("fake drop " + std::to_string(static_cast<int>(place)));
     }

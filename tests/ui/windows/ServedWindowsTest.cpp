@@ -4,7 +4,6 @@
 #include "SmallWindowsScene.h"
 
 #include "content/library/NewsLibItem.h"
-#include "ui/windows/NewsWindow.h"
 #include "content/library/controller/GameLibraryController.h"
 #include "core/config/Secrets.h"
 #include "platform/engine/web/CurlMulti.h"
@@ -19,6 +18,7 @@
 #include "support/GameClientParts.h"
 #include "support/HttpsTestServer.h"
 #include "support/RecordingErrorWindows.h"
+#include "ui/windows/NewsWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +42,8 @@ public:
         std::ofstream(secrets) << R"({"serverKey":"unit-test-key"})";
         vornhald::config::Secrets::Load(secrets);
         ::net::ConnectivityMonitor::Start({"127.0.0.1", 9, 3600.0, 3.0}).ForceState(true);
-        settings = std::make_shared<kestrune::SettingsController>(testsupport::MakeTestGameStorage());
+        settings =
+            std::make_shared<kestrune::SettingsController>(testsupport::MakeTestGameStorage());
         library = std::make_shared<kestrune::GameLibraryController>(
             player, std::make_shared<testsupport::LibrarySettings>(settings));
         requests = std::make_unique<kestrune::GameRequestController>(
@@ -82,6 +83,18 @@ public:
         }
         return true;
     }
+    // The energy purchase for 3 of 10 energy and 100 diamonds, its buy button tapped; its reports
+    // go to `reports` as "bought,ads".
+    void OpenEnergyBuyAndBuy() {
+        SetEnergy(3);
+        SetDiamonds(100);
+        manager->ShowEnergyBuy(energy, nullptr, [this](bool bought, bool ads) {
+            reports.push_back(std::string(bought ? "true" : "false") + "," +
+                              (ads ? "true" : "false"));
+        });
+        Settle();
+        EXPECT_TRUE(Click(Path("EnergyBuy", "BuyBtn")));
+    }
     // The news ids of every seen request, in the order they came.
     std::vector<std::string> SeenRequests() const {
         std::vector<std::string> ids;
@@ -98,18 +111,12 @@ public:
     std::shared_ptr<kestrune::SettingsController> settings;
     std::shared_ptr<kestrune::GameLibraryController> library;
     std::unique_ptr<kestrune::GameRequestController> requests;
+    std::vector<std::string> reports;
 };
 
 TEST_F(ServedWindowsTest, AConfirmedPurchaseFillsTheEnergyAndReportsItClosesWithABuy) {
     Answers("shop.buy", R"({"response":{}})");
-    SetEnergy(3);
-    SetDiamonds(100);
-    std::vector<std::string> reports;
-    manager->ShowEnergyBuy(energy, nullptr, [&](bool bought, bool ads) {
-        reports.push_back(std::string(bought ? "true" : "false") + "," + (ads ? "true" : "false"));
-    });
-    Settle();
-    EXPECT_TRUE(Click(Path("EnergyBuy", "BuyBtn")));
+    OpenEnergyBuyAndBuy();
     ASSERT_TRUE(RunUntil([&] { return !reports.empty(); }));
     EXPECT_EQ(reports, (std::vector<std::string>{"true,false"}));
     EXPECT_EQ(Received("shop.buy"), 1);
@@ -118,6 +125,26 @@ TEST_F(ServedWindowsTest, AConfirmedPurchaseFillsTheEnergyAndReportsItClosesWith
     Settle();
     EXPECT_EQ(Shown("EnergyBuy"), nullptr);
     EXPECT_EQ(PopUps(), (std::vector<std::string>{"open:noenergy", "close:noenergy"}));
+}
+
+// A purchase the server refuses takes nothing: the price comes back, an alert says why and the
+// window takes taps again (before, only the back key and the dim layer were left).
+TEST_F(ServedWindowsTest, ARefusedPurchaseGivesThePriceBackAndLeavesTheWindowUsable) {
+    Answers("shop.buy", R"({"error":{"code":5,"message":"not now"}})");
+    OpenEnergyBuyAndBuy();
+    ASSERT_TRUE(RunUntil([&] { return Shown("Alert") != nullptr; }));
+    EXPECT_EQ(Received("shop.buy"), 1);
+    EXPECT_EQ(money->GetCount("currency1"), 100);
+    EXPECT_EQ(energy->Count(), 3);
+    Settle();
+    ASSERT_TRUE(Click(Path("Alert", "Btn")));
+    Settle();
+    ASSERT_NE(Shown("EnergyBuy"), nullptr);
+    EXPECT_TRUE(reports.empty());
+    EXPECT_TRUE(Click(Path("EnergyBuy", "CloseBtn")));
+    Settle();
+    EXPECT_EQ(Shown("EnergyBuy"), nullptr);
+    EXPECT_EQ(reports, (std::vector<std::string>{"false,false"}));
 }
 
 TEST_F(ServedWindowsTest, ANewsIsReportedSeenOnlyWhenAskedAndOnlyOnceItHasShown) {
