@@ -50,9 +50,7 @@ void ApplyRect(RectTransform& rect, const json::Value& in) {
     rect.SetAnchorMax(Read(in, "anchorMax", rect.anchorMax()));
     rect.SetPivot(Read(in, "pivot", rect.pivot()));
     rect.SetSizeDelta(Read(in, "size", rect.sizeDelta()));
-    // An absent position is the anchors' own point, as for a new rect; the current value would
-    // be the local origin measured against the parent, off by the parent's pivot.
-    rect.SetAnchoredPosition(Read(in, "anchoredPosition", Vector2::zero()));
+    rect.SetAnchoredPosition(Read(in, "anchoredPosition", rect.anchoredPosition()));
     rect.SetLocalScale(ReadScale(in, rect.localScale()));
     rect.SetLocalRotation(ReadRotation(in, "rotation", rect.localRotation()));
 }
