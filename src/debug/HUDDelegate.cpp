@@ -11,6 +11,7 @@
 #include "platform/engine/core/ComponentRegistry.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/PlayerPrefs.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/engine/prefabs/Instantiate.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
@@ -72,7 +73,9 @@ void HUDDelegate::Reset() {
 
 void HUDDelegate::Awake() {
     _instance = this;
-    engine::GameObject::DontDestroyOnLoad(gameObject());
+    // Placed under the application's overlay canvas, the overlay lives as long as the
+    // application does; only an overlay at the root of a scene needs keeping across loads.
+    if (transform()->parent() == nullptr) engine::GameObject::DontDestroyOnLoad(gameObject());
     engine::PlayerPrefs::SetInt("RemoteDebugSession", 0);
     SetOpenButtonLook(preferences, kClosedTint, 0);
     previousNodeID = 0;

@@ -1,12 +1,15 @@
 // The real client process against the real development server process: the developer overlay
-// lies over the game for an administrator only, and its ring opens from its button.
+// lies over the game for an administrator only, its ring opens from its button, and its widgets
+// open from the ring and close again.
 
+#include "ClientLog.h"
 #include "SessionTest.h"
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace kestrune::e2e {
 namespace {
@@ -64,6 +67,64 @@ wait 1
         EXPECT_TRUE(ShowsAt(run.out, std::string(Overlay) + "/Root/" + node)) << node;
     }
 }
+
+// A widget of the overlay's ring: the group buttons that lead to it from the top of the ring,
+// its own button, the widget it shows and the widget's own way out below it.
+struct WidgetCase {
+    std::vector<std::string> groups;
+    std::string node;
+    std::string widget;
+    std::string close;
+};
+
+const std::vector<WidgetCase>& Widgets() {
+    static const std::vector<WidgetCase> cases = {
+        {{"Hacks"}, "Drops", "DropsWidget", "CloseBtn"},
+        {{"Hacks"}, "TimeHack", "TimeHackWidget", "CancelBtn"},
+        {{"Hacks", "Dungeon"}, "DungeonsClear", "DungeonClearWidget", "CloseBtn"},
+        {{"Hacks", "Dungeon"}, "DungeonsBossClear", "DungeonBossClearWidget", "CloseBtn"},
+        {{"Hacks", "Dungeon"}, "DungeonsProgress", "DungeonProgressWidget", "CloseBtn"},
+        {{"Hacks", "Dungeon"}, "DungeonsWinLose", "DungeonWinLoseWidget", "CloseBtn"},
+        {{"Hacks", "QuestWeek"}, "QuestWeekCompleteDay", "QuestWeekCompleteDayWidget", "CloseBtn"},
+        {{"Hacks", "QuestWeek"},
+         "QuestWeekCompleteQuests",
+         "QuestWeekCompleteQuestsWidget",
+         "CloseBtn"},
+        {{"Hacks", "QuestWeek"}, "QuestWeekUnlockDay", "QuestWeekUnlockDayWidget", "CloseBtn"},
+        {{"Tools", "IAP"}, "IAPTestMode", "IAPTestModeWidget", "CloseBtn"},
+        {{"Tools", "IAP"}, "IAPConfirmPurchase", "IAPConfirmPurchaseWidget", "CloseBtn"},
+        {{"Tools"}, "Net", "NetConnectionWidget", "CloseBtn"},
+        {{"Tools"}, "Library", "LibraryWidget", "CancelBtn"},
+        {{"Tools"}, "Parallax", "ParallaxWidget", "CloseBtn"},
+    };
+    return cases;
+}
+
+// Each widget opens from its ring button and goes away by its own way out, in a session of
+// its own (a widget's close button also closes the ring).
+class DebugWidgetTest : public DebugOverlayTest,
+                        public ::testing::WithParamInterface<WidgetCase> {};
+
+TEST_P(DebugWidgetTest, OpensFromItsRingButtonAndCloses) {
+    const WidgetCase& c = GetParam();
+    UsePlayersOfType("Admin");
+    const std::string overlay = std::string(Overlay) + "/";
+    const std::string widget = overlay + "Widgets/" + c.widget + "_hud";
+    std::string script = std::string(FirstRun) + "wait 2\nclick " + overlay + "OpenBtn\nwait 1\n";
+    for (const std::string& group : c.groups)
+        script += "click " + overlay + "Root/" + group + "\nwait 0.5\n";
+    script += "click " + overlay + "Root/" + c.node + "\nwait-active " + widget + " 5\n";
+    script += "click " + widget + "/" + c.close + "\nwait 0.5\n";
+    const auto run = RunClient("admin", script);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(CleanLog(run.err));
+    EXPECT_FALSE(ShowsAt(run.out, widget)) << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Overlay, DebugWidgetTest, ::testing::ValuesIn(Widgets()),
+                         [](const ::testing::TestParamInfo<WidgetCase>& info) {
+                             return info.param.widget;
+                         });
 
 }  // namespace
 }  // namespace kestrune::e2e

@@ -4,10 +4,10 @@
 // the frame, and no label's own text runs past its rect. Labels the template leaves empty (the
 // game fills them) are measured with a sample text.
 
+#include "ShippedUi.h"
 #include "support/UiTestHelpers.h"
 
 #include "platform/engine/assets/AssetBundle.h"
-#include "platform/engine/assets/Font.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/assets/RenderTexture.h"
 #include "platform/engine/assets/Resources.h"
@@ -85,13 +85,8 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         kestrune::GameComponents::RegisterAll();
-        const fs::path data = KESTRUNE_STAGED_DATA_DIR;
-        bundle =
-            engine::AssetBundle::LoadFromFile(data / "StreamingAssets" / "bundles_game_ui.bundle");
-        ASSERT_NE(bundle, nullptr) << "the staged game UI bundle does not load";
-        auto font = bundle->LoadAsset<engine::Font>("DejaVuSans");
-        ASSERT_NE(font, nullptr);
-        engine::Text::SetDefaultFont(font);
+        bundle = LoadStagedGameUi();
+        ASSERT_NE(bundle, nullptr) << "the staged game UI bundle or its font does not load";
         canvas = MakeCanvas("Canvas");
     }
 

@@ -5,13 +5,17 @@
 #include "content/ui/UiTestSupport.h"
 #include "core/juggler/Juggler.h"
 #include "core/settings/BaseSettingsController.h"
+#include "platform/engine/assets/AssetBundle.h"
 #include "platform/engine/assets/AssetBundleWriter.h"
 #include "platform/engine/assets/AudioClip.h"
+#include "platform/engine/assets/Font.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/ui/Text.h"
 #include "scopes/GameComponents.h"
 
+#include <filesystem>
 #include <fstream>
 
 namespace uitest {
@@ -60,6 +64,17 @@ engine::AudioSource* SharedSource(const std::string& className) {
 }
 
 }  // namespace
+
+std::shared_ptr<engine::AssetBundle> LoadStagedGameUi() {
+    const std::filesystem::path data = KESTRUNE_STAGED_DATA_DIR;
+    auto bundle =
+        engine::AssetBundle::LoadFromFile(data / "StreamingAssets" / "bundles_game_ui.bundle");
+    if (bundle == nullptr) return nullptr;
+    auto font = bundle->LoadAsset<engine::Font>("DejaVuSans");
+    if (font == nullptr) return nullptr;
+    engine::Text::SetDefaultFont(font);
+    return bundle;
+}
 
 void ShippedUiTest::SetUp() {
     UiTest::SetUp();

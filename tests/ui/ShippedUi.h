@@ -10,11 +10,16 @@
 #include <string>
 
 namespace engine {
+class AssetBundle;
 class GameObject;
 class Transform;
 }  // namespace engine
 
 namespace uitest {
+
+// The game UI bundle as the build stages it (its sprites drawn by tools/art), its text font
+// made the labels' default; null when it does not load.
+std::shared_ptr<engine::AssetBundle> LoadStagedGameUi();
 
 // The UI as it ships: the game UI bundle packed from the bundle source data/bundles/game_ui/
 // (with the fonts and a shared audio catalog of the UI's sounds), started up by the assets

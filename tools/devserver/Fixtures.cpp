@@ -23,6 +23,14 @@ json::Value ReadJson(const fs::path& file) {
     }
 }
 
+// Versions and locales name folders and files of the static host's urls.
+bool IsPlainName(const std::string& name) {
+    const bool plain = std::all_of(name.begin(), name.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '_';
+    });
+    return plain && !name.empty() && !name.starts_with(".");
+}
+
 json::Value Require(const json::Value& document, const char* key, const fs::path& file) {
     const auto found = document.find(key);
     if (found == document.end()) {
@@ -65,10 +73,7 @@ Fixtures Fixtures::Load(const fs::path& dataFolder) {
         Library library;
         library.version = entry.at("version").get<std::string>();
         library.name = entry.value("name", std::string("main"));
-        const bool plain = std::all_of(library.version.begin(), library.version.end(), [](char c) {
-            return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '_';
-        });
-        if (library.version.empty() || !plain || library.version.starts_with(".")) {
+        if (!IsPlainName(library.version)) {
             throw std::runtime_error(file.string() + ": library version '" + library.version +
                                      "' is no plain name");
         }
@@ -84,6 +89,21 @@ Fixtures Fixtures::Load(const fs::path& dataFolder) {
         }
         library.document = json::Dump(data);
         library.url = "library/" + library.version + ".json";
+        const json::Value locales = entry.value("locales", json::Value::object());
+        if (!locales.is_object()) {
+            throw std::runtime_error(file.string() + ": library '" + library.version +
+                                     "' has \"locales\" that are no object");
+        }
+        for (const auto& [locale, translated] : locales.items()) {
+            if (!IsPlainName(locale) || !translated.is_string()) {
+                throw std::runtime_error(file.string() + ": library '" + library.version +
+                                         "' has a bad translation '" + locale + "'");
+            }
+            json::Value text = ReadJson(dataFolder / translated.get<std::string>());
+            text["version"] = library.version;
+            library.translations[locale] = {json::Dump(text),
+                                            "library/" + locale + "/" + library.version + ".json"};
+        }
         fixtures.libraries.push_back(std::move(library));
     }
     if (fixtures.libraries.empty()) throw std::runtime_error(file.string() + ": no libraries");
@@ -102,6 +122,21 @@ const Fixtures::Library* Fixtures::LibraryAt(std::string_view url) const {
         if (library.url == url) return &library;
     }
     return nullptr;
+}
+
+const std::string* Fixtures::DocumentAt(std::string_view url) const {
+    for (const auto& library : libraries) {
+        if (library.url == url) return &library.document;
+        for (const auto& [locale, translation] : library.translations) {
+            if (translation.url == url) return &translation.document;
+        }
+    }
+    return nullptr;
+}
+
+const std::string& Fixtures::Library::UrlFor(std::string_view locale) const {
+    const auto found = translations.find(locale);
+    return found != translations.end() ? found->second.url : url;
 }
 
 bool Fixtures::IsNotVerified(std::string_view method) const {

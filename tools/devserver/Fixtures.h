@@ -24,6 +24,17 @@ public:
         std::string document;
         // Below the static base: "library/<version>.json".
         std::string url;
+        // The same game in another language, by locale code ("locales" of the catalog entry):
+        // its document, its "version" set to the catalog's, served at
+        // "library/<locale>/<version>.json".
+        struct Translation {
+            std::string document;
+            std::string url;
+        };
+        std::map<std::string, Translation, std::less<>> translations;
+
+        // The url of the document in `locale`: the translation's, else the library's own.
+        const std::string& UrlFor(std::string_view locale) const;
     };
 
     // Throws std::runtime_error naming the file and what is wrong.
@@ -59,6 +70,8 @@ public:
     const Library& LibraryFor(std::string_view version) const;
     // The library served at `url`; null for none.
     const Library* LibraryAt(std::string_view url) const;
+    // The document served at `url`, a library's own or one of its translations; null for none.
+    const std::string* DocumentAt(std::string_view url) const;
     bool IsNotVerified(std::string_view method) const;
 };
 

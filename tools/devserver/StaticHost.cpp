@@ -59,8 +59,8 @@ StaticHost::File StaticHost::Serve(std::string_view path) const {
 
     std::string joined;
     for (const auto& segment : segments) joined += (joined.empty() ? "" : "/") + segment;
-    if (const auto* library = _fixtures.LibraryAt(joined))
-        return {200, library->document, "application/json"};
+    if (const std::string* document = _fixtures.DocumentAt(joined))
+        return {200, *document, "application/json"};
     if (segments.size() == 1) {
         if (const auto bundle = _bundles.find(joined); bundle != _bundles.end())
             return {200, bundle->second, "application/octet-stream"};

@@ -5,10 +5,11 @@ The document is a small but complete game: every one of the 33 libraries is fill
 that the client looks up by constant exist, and every record refers only to records that exist
 (characters, tiers, modifiers, bundles, bosses, elements, banners, dungeons, steps).
 
-Output, in the streaming assets (data/StreamingAssets unless --out says otherwise):
-  Library_en.txt   the document as plain JSON, for reading and review
-  Library_en.bin   the same bytes gzip-compressed: the shipped copy the client restores
-  LibraryList.txt  the list of shipped documents per locale
+Output, in the streaming assets (data/StreamingAssets unless --out says otherwise), one
+document per shipped language (en, de), the same game with that language's texts:
+  Library_<locale>.txt  the document as plain JSON, for reading and review
+  Library_<locale>.bin  the same bytes gzip-compressed: the shipped copy the client restores
+  LibraryList.txt       the list of shipped documents per locale
   BundlesCacheInfo.txt  the bundles shipped in StreamingAssets (with --bundle-info)
 
 The output is committed, so the build never runs this script. Run it again after a change:
@@ -27,14 +28,22 @@ import argparse
 import gzip
 import json
 import os
+import re
 import sys
 
 sys.dont_write_bytecode = True  # keeps the tools folder free of caches
 
-from locale_texts import LOCALE  # noqa: E402
+import locale_texts  # noqa: E402
+import locale_texts_de  # noqa: E402
 
 VERSION = "sample-1.0"
-LOCALE_CODE = "en"
+DEFAULT_LOCALE = "en"
+# The shipped languages in the order the language window lists them: code, the name its button
+# shows, the texts.
+LANGUAGES = [
+    ("en", "English", locale_texts.LOCALE),
+    ("de", "Deutsch", locale_texts_de.LOCALE),
+]
 
 # Targeting rules: the first passes for every player.
 EVERYONE = [{"id": 1, "data": {"all": True}}]
@@ -341,7 +350,7 @@ def bank():
                   textLocales=["Style ends in"], duration=172800,
                   dailyDrop=[currency2(300)], countDays=7),
         bank_item(8, "Ready legend", READY_CHAR_OFFER, 9.99, [cards(501)], 8, offer=1,
-                  preview="ready_legend"),
+                  preview="ready_legend.png"),
     ]
 
 
@@ -721,7 +730,7 @@ def tutorial_steps():
 
 def control():
     return {"client": {
-        "languages": [{"key": "en", "value": "English"}],
+        "languages": [{"key": code, "value": name} for code, name, _ in LANGUAGES],
         "slotsMaxCount": 4,
         "notificationShowTime": 5,
         "staticUrl": "",
@@ -794,7 +803,7 @@ def control():
 
 # ---- The document ----------------------------------------------------------------------------
 
-def document():
+def document(texts):
     # Keys in the document's declaration order.
     return {
         "version": VERSION,
@@ -819,7 +828,7 @@ def document():
         "fixedQuest": fixed_quests(),
         "hackDrops": hack_drops(),
         "inGameEvent": in_game_events(),
-        "locale": LOCALE,
+        "locale": texts,
         "modifier": modifier_records(),
         "modifierRarity": modifier_rarities(),
         "modifierTier": modifier_tiers(),
@@ -839,9 +848,35 @@ def document():
 
 
 def library_list():
-    return {"response": {"files": [{"locale": LOCALE_CODE,
-                                    "fileName": "Library_" + LOCALE_CODE + ".bin"}],
-                         "localeDefault": LOCALE_CODE}}
+    return {"response": {"files": [{"locale": code, "fileName": "Library_" + code + ".bin"}
+                                   for code, _, _ in LANGUAGES],
+                         "localeDefault": DEFAULT_LOCALE}}
+
+
+def text_leaves(texts, prefix=""):
+    """The texts by dotted key."""
+    leaves = {}
+    for key, value in texts.items():
+        if isinstance(value, dict):
+            leaves.update(text_leaves(value, prefix + key + "."))
+        else:
+            leaves[prefix + key] = value
+    return leaves
+
+
+def check_translations():
+    """Every language has every key of the default one, no other, and the same tokens in each
+    text (the code replaces them by name), so that no screen shows a raw key or a lost value."""
+    tokens = re.compile(r"\{[A-Za-z]+\}")
+    default = text_leaves(LANGUAGES[0][2])
+    for code, _, texts in LANGUAGES[1:]:
+        leaves = text_leaves(texts)
+        if set(leaves) != set(default):
+            sys.exit("locale '%s': keys differ from '%s': %s" % (
+                code, DEFAULT_LOCALE, sorted(set(leaves) ^ set(default))))
+        for key, text in leaves.items():
+            if sorted(tokens.findall(text)) != sorted(tokens.findall(default[key])):
+                sys.exit("locale '%s': '%s' has other tokens than '%s'" % (code, key, DEFAULT_LOCALE))
 
 
 def packed_info(folder, name):
@@ -893,10 +928,12 @@ def main():
     if arguments.web_bundle_info:
         apply_packed_bundles(BUNDLES, arguments.web_bundle_info, shipping=False)
 
-    text = (json.dumps(document(), ensure_ascii=False, indent=2) + "\n").encode("utf-8")
-    write(os.path.join(out, "Library_" + LOCALE_CODE + ".txt"), text)
-    # mtime 0 and no file name keep the compressed copy the same from run to run.
-    write(os.path.join(out, "Library_" + LOCALE_CODE + ".bin"), gzip.compress(text, 9, mtime=0))
+    check_translations()
+    for code, _, texts in LANGUAGES:
+        text = (json.dumps(document(texts), ensure_ascii=False, indent=2) + "\n").encode("utf-8")
+        write(os.path.join(out, "Library_" + code + ".txt"), text)
+        # mtime 0 and no file name keep the compressed copy the same from run to run.
+        write(os.path.join(out, "Library_" + code + ".bin"), gzip.compress(text, 9, mtime=0))
     listing = json.dumps(library_list(), indent=2) + "\n"
     write(os.path.join(out, "LibraryList.txt"), listing.encode("utf-8"))
 

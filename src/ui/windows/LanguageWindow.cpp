@@ -38,9 +38,12 @@ void LanguageWindow::Load() {
     for (const ControlClient::LanguagesControls& entry : client->languages) {
         if (_buttons.count(entry.key) != 0) continue;
         LanguageBtn* button = engine::Instantiate(*_languageBtn, _gridLayoutGroup->transform());
+        // One per language, named after it, so that each has a path of its own.
+        button->gameObject()->SetName("LanguageBtn_" + entry.key);
         button->gameObject()->SetActive(true);
-        button->Load(entry.key, [this](const std::string& lang) { OnLangBtnClick(lang); },
-                     PlayerController, SettingsController);
+        button->Load(
+            entry.key, [this](const std::string& lang) { OnLangBtnClick(lang); }, PlayerController,
+            SettingsController);
         _buttons.emplace(entry.key, button);
     }
 }

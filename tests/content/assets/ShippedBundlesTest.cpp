@@ -98,21 +98,32 @@ TEST(ShippedBundlesTest, TheShippedListNamesExactlyThePackedBundlesOfTheBuild) {
     EXPECT_EQ(listed, expected) << kRepack;
 }
 
-TEST(ShippedBundlesTest, TheCompressedLibraryIsTheSameDocumentAsItsPlainCopy) {
-    const std::string text = ReadFile(kStreamingAssets / "Library_en.txt");
-    const std::string compressed = ReadFile(kStreamingAssets / "Library_en.bin");
-    const auto bytes = crypto::GzipDecompress(crypto::AsBytes(compressed));
-    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), text) << kRepack;
+// Every language's document the list ships.
+TEST(ShippedBundlesTest, EachCompressedLibraryIsTheSameDocumentAsItsPlainCopy) {
+    const json::Value list = ReadJson(kStreamingAssets / "LibraryList.txt");
+    ASSERT_GE(list.at("response").at("files").size(), 2u);
+    for (const auto& file : list.at("response").at("files")) {
+        const std::string binary = file.at("fileName").get<std::string>();
+        SCOPED_TRACE(binary);
+        ASSERT_TRUE(binary.ends_with(".bin"));
+        const std::string text =
+            ReadFile(kStreamingAssets / (binary.substr(0, binary.size() - 4) + ".txt"));
+        const std::string compressed = ReadFile(kStreamingAssets / binary);
+        const auto bytes = crypto::GzipDecompress(crypto::AsBytes(compressed));
+        EXPECT_EQ(std::string(bytes.begin(), bytes.end()), text) << kRepack;
+    }
 }
 
 TEST(ShippedBundlesTest, TheSharedAudioDatabaseFindsEveryClipItNames) {
     vornhald::audio::AudioDatabase::RegisterType();
-    auto bundle = engine::AssetBundle::LoadFromFile(kStreamingAssets / "bundles_audio_shared.bundle");
+    auto bundle =
+        engine::AssetBundle::LoadFromFile(kStreamingAssets / "bundles_audio_shared.bundle");
     ASSERT_NE(bundle, nullptr);
     auto database = bundle->LoadAsset<vornhald::audio::AudioDatabase>("SharedAudioDatabase");
     ASSERT_NE(database, nullptr);
-    const json::Value source = json::Parse(ReadFile(
-        fs::path(KESTRUNE_SOURCE_DATA_DIR) / "bundles" / "audio_shared" / "SharedAudioDatabase.asset.json"));
+    const json::Value source =
+        json::Parse(ReadFile(fs::path(KESTRUNE_SOURCE_DATA_DIR) / "bundles" / "audio_shared" /
+                             "SharedAudioDatabase.asset.json"));
     for (const auto& clip : source.at("_audioClips")) {
         SCOPED_TRACE(clip.get<std::string>());
         auto found = database->GetClipByName(clip.get<std::string>());

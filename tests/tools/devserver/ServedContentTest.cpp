@@ -1,14 +1,18 @@
 // What the development server can hand out (shop slots and prices, the week's quests, every
 // drop of its fixtures and of the records it sells or grants) exists in the shipped game library
-// the client reads.
+// the client reads, and every file that library sends the client to fetch from the server is
+// served.
 
 #include "Fixtures.h"
+#include "StaticHost.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace kestrune::devserver::testing {
 namespace {
@@ -152,6 +156,74 @@ TEST_F(ServedContentTest, QuestsAndEveryGrantedDropNameTheLibrarysRecords) {
     ExpectKnownDrops(fixtures.rewards, "rewards");
     ExpectKnownDrops(fixtures.events, "events");
     ExpectKnownDrops(fixtures.game, "game");
+}
+
+// The files a library document names for the client to download from the static host: the
+// bundles it does not ship, the news pictures, the bank items' previews and every card's picture
+// and text record. The shipped bundles are read from the client's own streaming assets.
+std::vector<std::string> DownloadedFiles(const json::Value& library) {
+    std::vector<std::string> files;
+    for (const auto& record : library.at("bundle")) {
+        if (!record.value("inBuild", false))
+            files.push_back(record.at("file").at("binary").get<std::string>());
+    }
+    for (const auto& news : library.at("news")) {
+        if (!news.value("newsImage", std::string()).empty()) files.push_back(news.at("newsImage"));
+    }
+    for (const auto& item : library.at("bank")) {
+        if (!item.value("preview", std::string()).empty()) files.push_back(item.at("preview"));
+    }
+    for (const auto& card : library.at("char")) {
+        const std::string stem = "char_" + std::to_string(card.at("id").get<std::int64_t>());
+        files.push_back(stem + ".ktx2");
+        files.push_back(stem + "_en.json");
+    }
+    return files;
+}
+
+TEST_F(ServedContentTest, EveryFileALibraryNamesIsServed) {
+    const StaticHost host(fixtures,
+                          std::filesystem::path(KESTRUNE_SOURCE_DATA_DIR) / "devserver" / "static");
+    std::vector<std::string> documents;
+    for (const auto& library : fixtures.libraries) {
+        documents.push_back(library.document);
+        for (const auto& [locale, translation] : library.translations)
+            documents.push_back(translation.document);
+    }
+    for (const std::string& document : documents) {
+        const json::Value library = json::Parse(document);
+        SCOPED_TRACE(library.at("version").get<std::string>());
+        for (const std::string& file : DownloadedFiles(library)) {
+            const StaticHost::File served = host.Serve(file);
+            EXPECT_EQ(served.status, 200) << file << ": " << served.body.substr(0, 40);
+            EXPECT_FALSE(served.body.empty()) << file;
+        }
+    }
+}
+
+// Each translated document is served at its own address in the catalog and is the same game
+// as the library it translates, with its own texts.
+TEST_F(ServedContentTest, TranslationsAreServedAtTheirOwnAddress) {
+    const StaticHost host(fixtures,
+                          std::filesystem::path(KESTRUNE_SOURCE_DATA_DIR) / "devserver" / "static");
+    for (const auto& library : fixtures.libraries) {
+        ASSERT_FALSE(library.translations.empty()) << library.version;
+        json::Value own = json::Parse(library.document);
+        EXPECT_EQ(library.UrlFor("xx"), library.url);
+        for (const auto& [locale, translation] : library.translations) {
+            SCOPED_TRACE(library.version + " " + locale);
+            EXPECT_EQ(library.UrlFor(locale), translation.url);
+            EXPECT_NE(translation.url, library.url);
+            const StaticHost::File served = host.Serve(translation.url);
+            ASSERT_EQ(served.status, 200);
+            json::Value translated = json::Parse(served.body);
+            EXPECT_NE(translated.at("locale"), own.at("locale"));
+            translated.erase("locale");
+            json::Value rest = own;
+            rest.erase("locale");
+            EXPECT_EQ(translated, rest);
+        }
+    }
 }
 
 }  // namespace

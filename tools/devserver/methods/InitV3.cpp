@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include <string_view>
+
 namespace kestrune::devserver::methods {
 namespace {
 
@@ -43,7 +45,8 @@ Player Register(MethodContext& context, std::string platformId, std::string loca
     GameRules rules(context);
     json::Value offered = json::Value::array();
     for (const auto& libId : context.fixtures.newPlayerChoice) {
-        json::Value card = Cards::Make(rules, player, libId.get<std::int64_t>(), ECharState::Unused);
+        json::Value card =
+            Cards::Make(rules, player, libId.get<std::int64_t>(), ECharState::Unused);
         // The first modification is chosen among looks made ready for the card, one modifier
         // each.
         for (const std::int64_t modifier : {1, 2, 3}) {
@@ -82,10 +85,11 @@ Player Register(MethodContext& context, std::string platformId, std::string loca
     return player;
 }
 
-json::Value LibraryEntry(const Fixtures::Library& library) {
+// The library in the client's language where the catalog has it translated.
+json::Value LibraryEntry(const Fixtures::Library& library, std::string_view locale) {
     return {{"version", library.version},
             {"overrideVersion", ""},
-            {"url", library.url},
+            {"url", library.UrlFor(locale)},
             {"name", library.name}};
 }
 
@@ -111,13 +115,13 @@ json::Value InitV3(MethodContext& context) {
 
     json::Value libraryList = json::Value::array();
     for (const auto& version : libraries)
-        libraryList.push_back(LibraryEntry(context.fixtures.LibraryFor(version)));
+        libraryList.push_back(LibraryEntry(context.fixtures.LibraryFor(version), locale));
 
     json::Value abTesting = context.fixtures.abTesting;
     for (auto& test : abTesting) {
         for (auto& library : test["library"]) {
             const auto& served = context.fixtures.LibraryFor(library.value("version", ""));
-            library["url"] = served.url;
+            library["url"] = served.UrlFor(locale);
         }
     }
 
