@@ -133,8 +133,8 @@ public:
 // Keeps the request; the test answers it.
 class FakeHistory : public IEventsHistorySource {
 public:
-    void EventsHistoryRequest(std::int32_t olderThan, std::int32_t count,
-                              Callback callback) override {
+    void EventsHistoryRequest(std::int32_t olderThan, std::int32_t count, Callback callback,
+                              std::function<void()> = nullptr) override {
         requests.push_back({olderThan, count});
         callbacks.push_back(std::move(callback));
     }
@@ -308,8 +308,7 @@ TEST_F(EventsControllerTest, TheHistoryReplacesTheFeedAndStartsTheLoopOnce) {
 TEST_F(EventsControllerTest, TheHistoryIsAskedUpToTheLaterOfTheDeviceAndServerClocks) {
     for (const std::int32_t serverAhead : {86400, 0, -86400}) {
         SCOPED_TRACE(serverAhead);
-        TimeUtil::SetServerTimeDifference(
-            static_cast<std::uint64_t>(Now() + serverAhead) * 1000u);
+        TimeUtil::SetServerTimeDifference(static_cast<std::uint64_t>(Now() + serverAhead) * 1000u);
         history->requests.clear();
         auto& events = Make();
         events.Activate();
