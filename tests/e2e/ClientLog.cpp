@@ -7,11 +7,10 @@
 namespace kestrune::e2e {
 namespace {
 
-// What every session logs today, whatever it plays (the start's scene content, the bets page's
-// timelines, the loading spinners): accepted by every case.
+// What every session logs today, whatever it plays (the start's scene content, the loading
+// spinners): accepted by every case.
 constexpr const char* kSessionWarnings[] = {
     "DontDestroyOnLoad only works for root GameObjects",
-    "Timeline 'bet_",
     "Animator.Play: state 'Start' could not be found on 'Spinner'",
 };
 

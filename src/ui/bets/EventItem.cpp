@@ -439,13 +439,16 @@ std::shared_ptr<tween::Sequence> EventItem::ShowAnimation(float start, float dur
     const float fadesAt = start + duration - kFadeDuration;
 
     auto sequence = tween::Sequence::Create();
+    sequence->SetDebugLabel("EventItem : ShowAnimation sequence");
     // Nested in the list's sequence, this one is not stopped by KillShowAnimation: a row view
     // destroyed meanwhile (the list rebuilt) is left alone.
     const engine::Ref<EventItem> self(this);
     sequence->InsertCallback(start, [self] {
         if (EventItem* row = self.get()) {
-            row->_itemBtn.Lock();
+            // Active first: a view made and hidden in one frame has not woken its button yet,
+            // and a button locks only once awake.
             row->gameObject()->SetActive(true);
+            row->_itemBtn.Lock();
         }
     });
     sequence->Insert(start, DebugTweenShortcutExtensions::DOSizeDeltaDbg(

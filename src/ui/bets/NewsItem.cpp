@@ -113,8 +113,10 @@ std::shared_ptr<tween::Sequence> NewsItem::ShowAnimation(float start, float dura
     const engine::Ref<NewsItem> self(this);
     sequence->InsertCallback(start, [self] {
         if (NewsItem* row = self.get()) {
-            row->_itemBtn.Lock();
+            // Active first: a view made and hidden in one frame has not woken its button yet,
+            // and a button locks only once awake.
             row->gameObject()->SetActive(true);
+            row->_itemBtn.Lock();
         }
     });
     sequence->Insert(start, DebugTweenShortcutExtensions::DOSizeDeltaDbg(
