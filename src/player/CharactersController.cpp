@@ -381,6 +381,16 @@ void CharactersController::StartBattleSearch(const std::string& id, const std::s
     PlayerController().SaveData();
 }
 
+void CharactersController::CancelBattleSearch(const std::string& id) {
+    Character* card = GetCharacter(id);
+    if (card == nullptr || card->State != ECharState::Battle || !card->BattleId.empty()) return;
+    const std::string cardId = card->Id;
+    card->State = ECharState::Collection;
+    card->StateCompleteStamp = 0;
+    RaiseChanged(cardId);
+    PlayerController().SaveData();
+}
+
 CharactersController::Character* CharactersController::FightStarted(const std::string& id,
                                                                     std::int32_t duration) {
     Character* card = GetCharacter(id);

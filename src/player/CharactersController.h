@@ -95,6 +95,9 @@ public:
 
     void StartBattleSearch(const std::string& id, const std::string& battleId,
                            std::int32_t selectedArenaId);
+    // A search whose battle the server never made: the card goes back to the collection.
+    // Nothing happens to a card that is not searching (one whose battle exists already).
+    void CancelBattleSearch(const std::string& id);
     // The card, or null when the collection lacks it.
     Character* StartBattle(const std::string& id, const ResponseBattle& battle);
     Character* StartBattleTutorial(const std::string& id, const ArenaLibItem& arena);

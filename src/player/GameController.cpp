@@ -111,7 +111,12 @@ void GameController::SetTutorialController(
     _tutorialController = std::move(tutorialController);
 }
 
-void GameController::SetBlockShowLevelUp(bool block) { _needBlockShowLevelUp = block; }
+void GameController::SetBlockShowLevelUp(bool block) {
+    const bool released = _needBlockShowLevelUp && !block;
+    _needBlockShowLevelUp = block;
+    // What came while the block held stays queued: it shows now, or once the windows close.
+    if (released) ShowLevelUp();
+}
 
 void GameController::Activate() {
     if (_isActive) return;

@@ -306,7 +306,8 @@ private:
     std::vector<std::string> _burnPopupsDelay;
     std::vector<std::string> _burnPopupsTimeDelay;
     bool _getActiveBattlesRequestInProcess = false;
-    std::function<void(const ResponseBattle*)> _getBattleForBetCallback;
+    // Callers that asked for a battle while live battles were being fetched, in order.
+    std::vector<std::function<void(const ResponseBattle*)>> _getBattleForBetCallbacks;
 
     std::vector<vornhald::Subscription> _subscriptions;
     vornhald::Subscription _levelUpOnAllWindowsHided;

@@ -207,16 +207,22 @@ void GameController::StartBattle(const std::string& characterId, const ArenaLibI
     if (!requests) return;
     const std::int32_t arenaId = arena.id;
     if (_charactersController) _charactersController->StartBattleSearch(characterId, "", arenaId);
-    requests->BattleCreateRequest(characterId, arenaId,
-                                  [this, alive = std::weak_ptr<int>(_alive), characterId, arenaId,
-                                   onDone = std::move(onDone)](const BattleCreateResponse& a) {
-                                      if (alive.expired()) return;
-                                      if (_charactersController)
-                                          _charactersController->StartBattleSearch(
-                                              characterId, a.battleId, arenaId);
-                                      PollBattle(characterId, a.battleId);
-                                      if (onDone) onDone();
-                                  });
+    requests->BattleCreateRequest(
+        characterId, arenaId,
+        [this, alive = std::weak_ptr<int>(_alive), characterId, arenaId,
+         onDone = std::move(onDone)](const BattleCreateResponse& a) {
+            if (alive.expired()) return;
+            if (_charactersController)
+                _charactersController->StartBattleSearch(characterId, a.battleId, arenaId);
+            PollBattle(characterId, a.battleId);
+            if (onDone) onDone();
+        },
+        // No battle was made: the card would search for ever, so it goes back and can be sent
+        // again.
+        [this, alive = std::weak_ptr<int>(_alive), characterId] {
+            if (!alive.expired() && _charactersController)
+                _charactersController->CancelBattleSearch(characterId);
+        });
 }
 
 void GameController::PollBattle(const std::string& characterId, const std::string& battleId) {
@@ -317,7 +323,9 @@ void GameController::GetActiveBattles(std::function<void()> onDone) {
             if (a.battles)
                 _activeBattles.insert(_activeBattles.end(), a.battles->begin(), a.battles->end());
             _getActiveBattlesRequestInProcess = false;
-            if (auto waiting = std::exchange(_getBattleForBetCallback, nullptr))
+            // Each waiting caller is answered in turn; one that finds the battles used up asks
+            // again, and the rest wait for that answer.
+            for (auto& waiting : std::exchange(_getBattleForBetCallbacks, {}))
                 GetBattleForBet(std::move(waiting));
             if (*done) (*done)();
         },
@@ -330,16 +338,17 @@ void GameController::OnActiveBattlesFailed(std::function<void()> onDone) {
     // A failed request ends the wait: the waiting caller hears that there is no battle, and no
     // new request is made for it (a server that keeps failing would be asked without end).
     _getActiveBattlesRequestInProcess = false;
-    if (auto waiting = std::exchange(_getBattleForBetCallback, nullptr)) waiting(nullptr);
+    for (auto& waiting : std::exchange(_getBattleForBetCallbacks, {})) {
+        if (waiting) waiting(nullptr);
+    }
     if (onDone) onDone();
 }
 
 void GameController::GetBattleForBet(std::function<void(const ResponseBattle*)> onDone) {
     if (_getActiveBattlesRequestInProcess) {
-        _getBattleForBetCallback = std::move(onDone);
+        _getBattleForBetCallbacks.push_back(std::move(onDone));
         return;
     }
-    _getBattleForBetCallback = nullptr;
     if (_activeBattles.empty()) {
         if (!Requests()) {
             if (onDone) onDone(nullptr);
@@ -405,15 +414,21 @@ void GameController::BetBattle(const std::string& battleId, const std::string& c
     _energyController->ChangeCount(-voteCount, false);
     _energyController->SyncData();
     ShowLogBetWriteOff("bet", voteCount);
-    requests->BattleBetRequest(battleId, characterId, voteCount,
-                               [this, alive = std::weak_ptr<int>(_alive), voteCount,
-                                onDone = std::move(onDone)](const BattleBetResponse& a) {
-                                   if (alive.expired()) return;
-                                   const auto status = static_cast<EBetStatus>(a.status);
-                                   if (status == EBetStatus::Actual && _playerController)
-                                       _playerController->AddBets(voteCount);
-                                   if (onDone) onDone(status);
-                               });
+    auto done = std::make_shared<std::function<void(EBetStatus)>>(std::move(onDone));
+    requests->BattleBetRequest(
+        battleId, characterId, voteCount,
+        [this, alive = std::weak_ptr<int>(_alive), voteCount, done](const BattleBetResponse& a) {
+            if (alive.expired()) return;
+            const auto status = static_cast<EBetStatus>(a.status);
+            if (status == EBetStatus::Actual && _playerController)
+                _playerController->AddBets(voteCount);
+            if (*done) (*done)(status);
+        },
+        // A bet the server never answered is not placed: the caller hears an error, as for a
+        // refused bet, and can go on (the spent energy stays spent, as for any failed bet).
+        [alive = std::weak_ptr<int>(_alive), done] {
+            if (!alive.expired() && *done) (*done)(EBetStatus::Error);
+        });
 }
 
 bool GameController::BetTutorialBattle(const std::string& battleId, const std::string& characterId,

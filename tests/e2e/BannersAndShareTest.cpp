@@ -4,6 +4,7 @@
 // reward on the server). Driven by input scripts, checked through the UI dump at quit, the
 // client's log, the server's request log and its player records.
 
+#include "EventFixtures.h"
 #include "SessionTest.h"
 #include "support/DevServerData.h"
 
@@ -62,18 +63,6 @@ std::size_t Occurrences(const std::string& text, const std::string& part) {
     return count;
 }
 
-// A card of a battle event, pictured by `image` of the server's static files.
-json::Value Card(const std::string& id, int userId, const std::string& name, int age,
-                 const std::string& image) {
-    return {{"id", id},
-            {"userId", userId},
-            {"name", name},
-            {"libId", 101},
-            {"age", age},
-            {"baseImage", "char_101"},
-            {"currentGeneration", {{"id", id + "-g1"}, {"image", image}}}};
-}
-
 // The events the server keeps for the new player: a battle its card won (arena 1, the Iron Ring),
 // then a bet it won. The first player the server makes has the user id 1, and its first card
 // the id "1-1".
@@ -81,8 +70,8 @@ json::Value FinishedBattleAndBet() {
     json::Value battle = {
         {"id", "battle"},
         {"type", 3},
-        {"cards", json::Value::array({Card("1-1", 1, "Squire", 19, "cards/left.png"),
-                                      Card("theirs", 2, "Brute", 31, "cards/right.png")})},
+        {"cards", json::Value::array({EventCard("1-1", 1, "Squire", 19, "cards/left.png"),
+                                      EventCard("theirs", 2, "Brute", 31, "cards/right.png")})},
         {"targetId", "battle-7"},
         {"winner", "1-1"},
         {"bets", json::Value::array({17, 4})},
@@ -95,8 +84,8 @@ json::Value FinishedBattleAndBet() {
     json::Value bet = {
         {"id", "bet"},
         {"type", 8},
-        {"cards", json::Value::array({Card("fav", 3, "Oracle", 44, "cards/left.png"),
-                                      Card("loser", 4, "Golem", 52, "cards/right.png")})},
+        {"cards", json::Value::array({EventCard("fav", 3, "Oracle", 44, "cards/left.png"),
+                                      EventCard("loser", 4, "Golem", 52, "cards/right.png")})},
         {"targetId", "battle-8"},
         {"winner", "fav"},
         {"bets", json::Value::array({3, 9})},
@@ -135,25 +124,7 @@ protected:
 
     // The events the server raised while the first player was away: stored as new, their drops
     // granted, as the server makes them.
-    void RaiseEvents(const json::Value& events) {
-        devserver::PlayerStore store(server->state() / "players.db");
-        auto player = store.FindByUserId(1);
-        ASSERT_TRUE(player.has_value());
-        const std::int64_t stamp = player->record["energy"]["lastUpdateStamp"].get<std::int64_t>();
-        for (json::Value event : events) {
-            event["id"] = "1-" + event["id"].get<std::string>();
-            event["userId"] = 1;
-            event["stamp"] = stamp;
-            event["status"] = 1;
-            json::Value drops = json::Value::array();
-            for (const auto& drop : event["grant"])
-                drops.push_back(devserver::methods::GrantDrop(*player, drop));
-            event.erase("grant");
-            event["drop"] = drops;
-            store.AddEvent(1, event);
-        }
-        store.Save(*player);
-    }
+    void RaiseEvents(const json::Value& events) { e2e::RaiseEvents(server->state(), events); }
 
     // A new player past the consent windows, then the server's events for it. The news shown
     // once on entering the game counts as seen, so that its window does not cover the banners.

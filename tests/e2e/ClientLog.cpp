@@ -1,19 +1,9 @@
 #include "ClientLog.h"
 
 #include <algorithm>
-#include <iterator>
 #include <sstream>
 
 namespace kestrune::e2e {
-namespace {
-
-// What every session logs today, whatever it plays (the bets page's timelines): accepted by
-// every case.
-constexpr const char* kSessionWarnings[] = {
-    "Timeline 'bet_",
-};
-
-}  // namespace
 
 ::testing::AssertionResult CleanLog(const std::string& log,
                                     const std::vector<std::string>& expected) {
@@ -32,10 +22,7 @@ constexpr const char* kSessionWarnings[] = {
         const auto in = [&line](const std::string& part) {
             return line.find(part) != std::string::npos;
         };
-        const bool named =
-            std::any_of(expected.begin(), expected.end(), in) ||
-            std::any_of(std::begin(kSessionWarnings), std::end(kSessionWarnings), in);
-        if (!named) offending += line + "\n";
+        if (std::none_of(expected.begin(), expected.end(), in)) offending += line + "\n";
     }
     if (offending.empty()) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "unexpected lines in the client's log:\n" << offending;

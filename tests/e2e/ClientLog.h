@@ -8,8 +8,8 @@
 namespace kestrune::e2e {
 
 // Whether the client's log (its stderr) is clean: no "[Exception]" line at all, and no
-// "[Error]", "[Assert]" or "[Warning]" line but those that contain one of `expected` or one of
-// the few warnings every session logs today. The failure lists every offending line.
+// "[Error]", "[Assert]" or "[Warning]" line but those that contain one of `expected`. The
+// failure lists every offending line.
 ::testing::AssertionResult CleanLog(const std::string& log,
                                     const std::vector<std::string>& expected = {});
 

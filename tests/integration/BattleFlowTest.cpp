@@ -131,7 +131,9 @@ TEST_F(BattleFlowTest, AFailedBattleActionChangesNothingOnTheServer) {
     ASSERT_NE(arena, nullptr);
     const auto bet = [&](const std::string& battleId) {
         return [this, battleId, pick = (*battle->cards)[1].id] {
-            game->BetBattle(battleId, pick, 3, [](EBetStatus) { ADD_FAILURE() << "answered"; });
+            // A bet that failed is answered as an error, so that the bet page goes on.
+            game->BetBattle(battleId, pick, 3,
+                            [](EBetStatus status) { EXPECT_EQ(status, EBetStatus::Error); });
         };
     };
 

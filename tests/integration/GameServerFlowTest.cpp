@@ -28,7 +28,7 @@ TEST_F(GameServerFlowTest, NewPlayerRegistersAndIsKeptAcrossAServerRestart) {
     const auto userId = settings->Id();
     EXPECT_FALSE(platformId.empty());
     EXPECT_GT(player->LocalData().RegisterStamp, 0);
-    EXPECT_EQ(player->Level(), 1);
+    EXPECT_EQ(player->Level(), 2) << "the level the waiting welcome level-up announces";
     EXPECT_FALSE(controller->OfflineEvents().empty()) << "the welcome event waits";
 
     server->Restart();

@@ -133,8 +133,8 @@ public:
 // Keeps the request; the test answers it.
 class FakeHistory : public IEventsHistorySource {
 public:
-    void EventsHistoryRequest(std::int32_t olderThan, std::int32_t count,
-                              Callback callback) override {
+    void EventsHistoryRequest(std::int32_t olderThan, std::int32_t count, Callback callback,
+                              std::function<void()> = nullptr) override {
         requests.push_back({olderThan, count});
         callbacks.push_back(std::move(callback));
     }

@@ -109,7 +109,7 @@ TEST_F(GameControllerActionsTest, BetSpendsEnergyOnceAndCountsOnlyAcceptedBets) 
     }
 }
 
-TEST_F(GameControllerActionsTest, AFailedBetKeepsTheEnergySpentAndCallsNobody) {
+TEST_F(GameControllerActionsTest, AFailedBetKeepsTheEnergySpentAndAnswersAnError) {
     for (const auto& fault : Faults()) {
         SCOPED_TRACE(fault.name);
         game.reset();
@@ -117,10 +117,10 @@ TEST_F(GameControllerActionsTest, AFailedBetKeepsTheEnergySpentAndCallsNobody) {
         player->ServerData().TotalBets = 0;
         MakeGame();
         Handle("battle.bet", fault.reply());
-        bool called = false;
-        game->BetBattle("b1", "a", 2, [&](EBetStatus) { called = true; });
+        std::vector<EBetStatus> answers;
+        game->BetBattle("b1", "a", 2, [&](EBetStatus s) { answers.push_back(s); });
         Settle();
-        EXPECT_FALSE(called);
+        EXPECT_EQ(answers, std::vector<EBetStatus>{EBetStatus::Error});
         EXPECT_EQ(energy->Count(), 3);
         EXPECT_EQ(energy->FakeCount(), 3);
         EXPECT_EQ(player->ServerData().TotalBets, 0);
@@ -169,7 +169,9 @@ TEST_F(GameControllerActionsTest, BattleForBetSkipsBattlesEndingTooSoon) {
     EXPECT_EQ(QueryValue(RequestsOf("battle.getActive").back(), "count"), "5");
 }
 
-TEST_F(GameControllerActionsTest, WhileLiveBattlesAreAskedOnlyTheLastCallerIsAnswered) {
+// Every caller that asks while live battles are on their way is answered, in order: the first
+// takes the battle, the next finds none left and asks the server once more.
+TEST_F(GameControllerActionsTest, WhileLiveBattlesAreAskedEveryCallerIsAnswered) {
     Answers("battle.getActive",
             R"({"response":{"battles":[{"id":"b","completeStamp":1800009999}]}})");
     MakeGame();
@@ -179,9 +181,10 @@ TEST_F(GameControllerActionsTest, WhileLiveBattlesAreAskedOnlyTheLastCallerIsAns
         [&](const ResponseBattle* b) { got.push_back("first:" + (b ? b->id : "none")); });
     game->GetBattleForBet(
         [&](const ResponseBattle* b) { got.push_back("second:" + (b ? b->id : "none")); });
-    ASSERT_TRUE(RunUntil([&] { return !got.empty(); }));
+    ASSERT_TRUE(RunUntil([&] { return got.size() == 2; }));
     Settle();
-    EXPECT_EQ(got, std::vector<std::string>{"second:b"});
+    EXPECT_EQ(got, (std::vector<std::string>{"first:b", "second:b"}));
+    EXPECT_EQ(RequestsOf("battle.getActive").size(), 2u) << "the session's, then the second's";
 }
 
 TEST_F(GameControllerActionsTest, AFailedLiveBattleRequestEndsTheWait) {
@@ -252,7 +255,7 @@ TEST_F(GameControllerActionsTest, ABattleIsSearchedAtOnceAndPolledEveryFiveSecon
     EXPECT_EQ(RequestsOf("battle.getInfo").size(), 2u) << "an active battle ends the poll";
 }
 
-TEST_F(GameControllerActionsTest, AFailedBattleRequestLeavesTheCardSearchingAndPollsNothing) {
+TEST_F(GameControllerActionsTest, AFailedBattleRequestPutsTheCardBackAndPollsNothing) {
     for (const auto& fault : Faults()) {
         SCOPED_TRACE(fault.name);
         game.reset();
@@ -265,7 +268,8 @@ TEST_F(GameControllerActionsTest, AFailedBattleRequestLeavesTheCardSearchingAndP
         Settle();
         RunFor(6);
         EXPECT_FALSE(done);
-        EXPECT_EQ(characters->GetCharacter("a")->State, ECharState::Battle);
+        EXPECT_EQ(characters->GetCharacter("a")->State, ECharState::Collection);
+        EXPECT_EQ(characters->GetCharacter("a")->BattleId, "");
         EXPECT_EQ(RequestsOf("battle.getInfo").size(), polls);
     }
 }

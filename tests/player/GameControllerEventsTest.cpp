@@ -225,6 +225,7 @@ TEST_F(GameControllerEventsTest, LevelUpQueueShowsEachLevelOnceInOrderAndWaitsFo
     EXPECT_TRUE(windows->stack.empty());
 }
 
+// Level-ups held back while the tutorial blocks them show once it lets them go.
 TEST_F(GameControllerEventsTest, BlockedLevelUpsWaitAndTheTutorialTakesLevelTwo) {
     MakeGame();
     game->SetBlockShowLevelUp(true);
@@ -232,8 +233,21 @@ TEST_F(GameControllerEventsTest, BlockedLevelUpsWaitAndTheTutorialTakesLevelTwo)
     EXPECT_TRUE(windows->opened.empty());
     game->ResetShowDataLevelUpTutor();
     game->SetBlockShowLevelUp(false);
-    game->ShowLevelUp();
     EXPECT_EQ(windows->Opened(), std::vector<std::string>{"levelUp:l3"});
+    windows->CloseTop();
+    EXPECT_TRUE(game->UserLevelUpEvents().empty());
+}
+
+// Released while a window is open, the held level-ups wait for the windows to close.
+TEST_F(GameControllerEventsTest, ReleasedLevelUpsWaitForTheOpenWindows) {
+    MakeGame();
+    game->SetBlockShowLevelUp(true);
+    Raise({LevelUp("l4", 4)});
+    windows->OpenOther();
+    game->SetBlockShowLevelUp(false);
+    EXPECT_EQ(windows->Opened(), std::vector<std::string>{"other:"});
+    windows->CloseTop();
+    EXPECT_EQ(windows->Opened(), (std::vector<std::string>{"other:", "levelUp:l4"}));
 }
 
 // A level-up that came while a window was open and nothing held it back waits for the windows to
@@ -247,7 +261,6 @@ TEST_F(GameControllerEventsTest, ALevelUpWaitingForTheWindowsStaysQueuedOnceBloc
     EXPECT_EQ(windows->Opened(), std::vector<std::string>{"other:"});
     EXPECT_EQ(game->UserLevelUpEvents().size(), 1u);
     game->SetBlockShowLevelUp(false);
-    game->ShowLevelUp();
     EXPECT_EQ(windows->Opened(), (std::vector<std::string>{"other:", "levelUp:l2"}));
 }
 

@@ -11,6 +11,7 @@
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/render/ScreenCapture.h"
 #include "platform/engine/render/SpriteRenderer.h"
+#include "platform/engine/timeline/ActivationTrack.h"
 #include "platform/engine/timeline/PlayableDirector.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
@@ -32,12 +33,12 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/Toggle.h"
 #include "platform/engine/ui/ToggleGroup.h"
+#include "platform/engine/ui/UIDissolve.h"
 #include "platform/engine/ui/layout/ContentSizeFitter.h"
 #include "platform/engine/ui/layout/GridLayoutGroup.h"
 #include "platform/engine/ui/layout/HorizontalLayoutGroup.h"
 #include "platform/engine/ui/layout/LayoutElement.h"
 #include "platform/engine/ui/layout/VerticalLayoutGroup.h"
-#include "platform/engine/ui/UIDissolve.h"
 
 namespace engine {
 
@@ -76,6 +77,7 @@ void EngineComponents::RegisterAll() {
     ParticleSystem::RegisterComponent();
     Animator::RegisterComponent();
     PlayableDirector::RegisterComponent();
+    ActivationTrack::RegisterTypes();
     // What cameras and screen reads draw: the canvas trees of the ui module.
     SceneDrawer::Register(std::make_unique<CanvasDrawer>());
     RenderTexture::SetScreenSource(&ScreenCapture::RenderFrame);

@@ -257,8 +257,10 @@ public:
     using Callback = std::function<void(const T&)>;
 
     void UserMyRequest(Callback<ResponseUserMy> callback);
+    // `onFailed` hears a failure, so that a list waiting on older events can go on.
     void EventsHistoryRequest(std::int32_t stamp, std::int32_t count,
-                              Callback<std::optional<std::vector<ResponseEvent>>> callback);
+                              Callback<std::optional<std::vector<ResponseEvent>>> callback,
+                              std::function<void()> onFailed = nullptr);
     void CharModifyRequest(const std::string& characterId, const std::vector<std::int32_t>& mods,
                            Callback<CharModifyResponse> callback);
     void CharRegenerateRequest(const std::string& characterId,
@@ -279,14 +281,18 @@ public:
     void CharSelectRequest(const std::string& charId, std::int32_t selectIndex,
                            Callback<CharSelectResponse> callback,
                            std::function<void()> onFailed = nullptr);
+    // `onFailed` hears a failure, so that the card searching for a fight can go back.
     void BattleCreateRequest(const std::string& characterId, std::int32_t arenaId,
-                             Callback<BattleCreateResponse> callback);
+                             Callback<BattleCreateResponse> callback,
+                             std::function<void()> onFailed = nullptr);
     void BattleGetInfoRequest(const std::string& battleId, Callback<ResponseBattle> callback);
     // `onFailed` hears a failure, so that a caller waiting on live battles can stop waiting.
     void BattleGetActiveRequest(Callback<BattleGetActiveResponse> callback,
                                 std::function<void()> onFailed = nullptr);
+    // `onFailed` hears a failure, so that the bet page waiting on the bet can go on.
     void BattleBetRequest(const std::string& battleId, const std::string& characterId,
-                          std::int32_t count, Callback<BattleBetResponse> callback);
+                          std::int32_t count, Callback<BattleBetResponse> callback,
+                          std::function<void()> onFailed = nullptr);
     void BattleBetTutorialRequest(const std::string& battleId, const std::string& characterId,
                                   bool complete, std::int32_t count,
                                   Callback<BattleBetResponse> callback);

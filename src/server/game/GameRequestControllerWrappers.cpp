@@ -237,13 +237,16 @@ void GameRequestController::CharSelectRequest(const std::string& charId, std::in
 
 void GameRequestController::BattleCreateRequest(const std::string& characterId,
                                                 std::int32_t arenaId,
-                                                Callback<BattleCreateResponse> callback) {
-    OnAnswer(::kestrune::BattleCreateRequest::Send(characterId, arenaId, -1), _alive,
-             [this, callback = std::move(callback)](const auto& a) {
-                 HandleEvents(a.events, true, true);
-                 HandleDrops(a.drop, static_cast<EDropPlace>(109));
-                 Call(callback, a);
-             });
+                                                Callback<BattleCreateResponse> callback,
+                                                std::function<void()> onFailed) {
+    OnAnswer(
+        ::kestrune::BattleCreateRequest::Send(characterId, arenaId, -1), _alive,
+        [this, callback = std::move(callback)](const auto& a) {
+            HandleEvents(a.events, true, true);
+            HandleDrops(a.drop, static_cast<EDropPlace>(109));
+            Call(callback, a);
+        },
+        std::move(onFailed));
 }
 
 void GameRequestController::BattleGetInfoRequest(const std::string& battleId,
@@ -268,15 +271,18 @@ void GameRequestController::BattleGetActiveRequest(Callback<BattleGetActiveRespo
 
 void GameRequestController::BattleBetRequest(const std::string& battleId,
                                              const std::string& characterId, std::int32_t count,
-                                             Callback<BattleBetResponse> callback) {
-    OnAnswer(::kestrune::BattleBetRequest::Send(battleId, characterId, count), _alive,
-             [this, callback = std::move(callback)](const auto& a) {
-                 HandleBetReward(a.user.betRewardData);
-                 HandleEvents(a.events, true, true);
-                 HandleDrops(a.drop, static_cast<EDropPlace>(111));
-                 HandleWeekQuests(a.weekQuestChanges);
-                 Call(callback, a);
-             });
+                                             Callback<BattleBetResponse> callback,
+                                             std::function<void()> onFailed) {
+    OnAnswer(
+        ::kestrune::BattleBetRequest::Send(battleId, characterId, count), _alive,
+        [this, callback = std::move(callback)](const auto& a) {
+            HandleBetReward(a.user.betRewardData);
+            HandleEvents(a.events, true, true);
+            HandleDrops(a.drop, static_cast<EDropPlace>(111));
+            HandleWeekQuests(a.weekQuestChanges);
+            Call(callback, a);
+        },
+        std::move(onFailed));
 }
 
 void GameRequestController::BattleBetTutorialRequest(const std::string& battleId,
@@ -588,11 +594,13 @@ void GameRequestController::BillingCallbackRequest(
 
 void GameRequestController::EventsHistoryRequest(
     std::int32_t stamp, std::int32_t count,
-    Callback<std::optional<std::vector<ResponseEvent>>> callback) {
-    OnAnswer(::kestrune::EventsHistoryRequest::Send(stamp, count), _alive,
-             [callback = std::move(callback)](const EventsHistoryResponse& a) {
-                 Call(callback, a.events);
-             });
+    Callback<std::optional<std::vector<ResponseEvent>>> callback, std::function<void()> onFailed) {
+    OnAnswer(
+        ::kestrune::EventsHistoryRequest::Send(stamp, count), _alive,
+        [callback = std::move(callback)](const EventsHistoryResponse& a) {
+            Call(callback, a.events);
+        },
+        std::move(onFailed));
 }
 
 void GameRequestController::TutorialFinishBetsRequest() {

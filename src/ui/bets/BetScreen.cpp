@@ -58,6 +58,9 @@ using vornhald::debugging::tweens::DOVirtualDbg;
 
 namespace {
 
+// The shortest pause between two tries at finding a battle.
+constexpr float kMinGetBattlePause = 1.0f;
+
 const ControlClient* Client() {
     const ControlLibrary* library = ControlLibrary::Instance();
     return library != nullptr ? library->Client() : nullptr;
@@ -183,9 +186,12 @@ void BetScreen::PrepareDataBattle() {
 }
 
 void BetScreen::SetText() {
-    if (const LocaleLibData* locale = Locale()) {
-        _searchTimerDescription->SetText(locale->screen.bet.searchTimerDescription);
-    }
+    const LocaleLibData* locale = Locale();
+    if (locale == nullptr) return;
+    _searchTimerDescription->SetText(locale->screen.bet.searchTimerDescription);
+    // The bet buttons place a vote: their label is the library's, as on the tutorial's page.
+    _leftBetBtn->SetText(locale->screen.bet.betBtn);
+    _rightBetBtn->SetText(locale->screen.bet.betBtn);
 }
 
 void BetScreen::LoadLogAnalyticsService() {
@@ -231,9 +237,13 @@ void BetScreen::OnBattleGet(const ResponseBattle* battle) {
         return;
     }
     KillGetBattleTween();
+    // A count of 0 or less never runs out: such tries go on while the page is shown, never
+    // faster than one a second.
+    const float pause = std::max(static_cast<float>(_getBattleTimeout), kMinGetBattlePause);
     _getBattleTween = DOVirtualDbg::DelayedCall(
-        "BetScreen :: OnBattleGet", static_cast<float>(_getBattleTimeout),
+        "BetScreen :: OnBattleGet", pause,
         [this] {
+            if (!gameObject()->activeInHierarchy()) return;
             if (_gameController) {
                 _gameController->GetBattleForBet(
                     [this](const ResponseBattle* next) { OnBattleGet(next); });

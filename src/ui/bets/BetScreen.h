@@ -170,6 +170,9 @@ protected:
     // Energy the player really has, and the level's highest multiplier.
     std::int32_t Energy() const;
     std::int32_t MaxBet() const;
+    // The energy of one vote (the first bet price), and what the multiplier's bet takes.
+    static std::int32_t EnergyPerVote();
+    std::int32_t BetEnergy() const;
     Price BetPrice() const;
     // Bet buttons, or the multiplier button too, disabled and locked.
     void LockBetButtons();

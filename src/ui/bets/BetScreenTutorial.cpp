@@ -170,7 +170,7 @@ void BetScreenTutorial::SetText() {
 
 void BetScreenTutorial::UpdateButtons(bool) {
     const std::int32_t energy = Energy();
-    if (energy <= 0 || energy < _voteMultiplier) {
+    if (energy <= 0 || energy < BetEnergy()) {
         _leftBetBtn->SetDisableState(false);
         _rightBetBtn->SetDisableState(false);
     } else {
@@ -238,7 +238,7 @@ void BetScreenTutorial::TryBet(const ResponseChar& character,
     const bool complete = _tutorialController && _tutorialController->PlayingStepTrigger() &&
                           _tutorialController->GetPlacedBets() == 2;
     const bool placed = _gameController && _gameController->BetTutorialBattle(
-                                               _data.id, character.id, complete, _voteMultiplier);
+                                               _data.id, character.id, complete, BetEnergy());
     if (!placed) {
         if (WindowsManager) {
             WindowsManager->ShowEnergyBuy(

@@ -64,26 +64,34 @@ std::int32_t BetScreen::MaxBet() const {
     return level != nullptr ? level->maxBet : 0;
 }
 
-Price BetScreen::BetPrice() const {
-    Price price;
+std::int32_t BetScreen::EnergyPerVote() {
     const ControlLibrary* library = ControlLibrary::Instance();
     const ControlClient* client = library != nullptr ? library->Client() : nullptr;
     const std::int32_t one = client != nullptr && !client->betPrice.empty()
                                  ? client->betPrice.front().GetEnergyCount()
                                  : 0;
-    price.Energy.value = _voteMultiplier * one;
+    // A library without a bet price still takes one energy a vote (the server refuses a bet
+    // of nothing).
+    return one > 0 ? one : 1;
+}
+
+std::int32_t BetScreen::BetEnergy() const { return _voteMultiplier * EnergyPerVote(); }
+
+Price BetScreen::BetPrice() const {
+    Price price;
+    price.Energy.value = BetEnergy();
     return price;
 }
 
 void BetScreen::UpdateButtons(bool isCheckCurrentEnergy) {
     const std::int32_t energy = Energy();
     if (!_betButtonsLocked) {
-        if (energy > 0 && energy >= _voteMultiplier) {
-            _leftBetBtn->SetNormalState();
-            _rightBetBtn->SetNormalState();
-            _lockButtonsByEnergy = false;
-        } else if (isCheckCurrentEnergy && energy > 0) {
-            while (_voteMultiplier > 1 && _voteMultiplier > energy) --_voteMultiplier;
+        // The energy a vote takes is the bet price, so the multiplier is lowered to what the
+        // energy buys.
+        if (isCheckCurrentEnergy && energy > 0) {
+            while (_voteMultiplier > 1 && BetEnergy() > energy) --_voteMultiplier;
+        }
+        if (energy > 0 && energy >= BetEnergy()) {
             _leftBetBtn->SetNormalState();
             _rightBetBtn->SetNormalState();
             _lockButtonsByEnergy = false;
@@ -107,16 +115,17 @@ void BetScreen::UpdateButtons(bool isCheckCurrentEnergy) {
         if (locale != nullptr) _multiplyText->SetText(locale->screen.bet.multiplyMax);
         _multiplyBtn->SetSpecialState();
     }
-    if (energy < _voteMultiplier) _multiplyBtn->SetDisableState(false);
+    if (energy < BetEnergy()) _multiplyBtn->SetDisableState(false);
 }
 
 void BetScreen::UpdateVoteMultiplier() {
     const std::int32_t energy = Energy();
-    if (energy > 0 && energy < _voteMultiplier) _voteMultiplier = energy;
+    if (energy <= 0) return;
+    while (_voteMultiplier > 1 && BetEnergy() > energy) --_voteMultiplier;
 }
 
 void BetScreen::OnEnergyCountChange() {
-    if (!_betButtonsLocked && _lockButtonsByEnergy && Energy() >= _voteMultiplier) {
+    if (!_betButtonsLocked && _lockButtonsByEnergy && Energy() >= BetEnergy()) {
         UpdateButtons(false);
     }
 }
@@ -175,9 +184,11 @@ void BetScreen::OnVote(bool left) {
 void BetScreen::TryBet(const ResponseChar& character, std::function<void(EBetStatus)> onDone) {
     if (!_gameController) return;
     const std::string battleId = _data.id;
+    // The bet spends the price the buttons show.
+    const std::int32_t spent = BetEnergy();
     _gameController->BetBattle(
-        battleId, character.id, _voteMultiplier,
-        [this, character, onDone = std::move(onDone)](EBetStatus status) {
+        battleId, character.id, spent,
+        [this, character, spent, onDone = std::move(onDone)](EBetStatus status) {
             switch (status) {
                 case EBetStatus::Error:
                 case EBetStatus::Expired: {
@@ -206,11 +217,11 @@ void BetScreen::TryBet(const ResponseChar& character, std::function<void(EBetSta
                 default: break;
             }
             ++_betCount;
-            _energySpend += _voteMultiplier;
+            _energySpend += spent;
             if (_playerController) _playerController->SetLastBetEndTime(_data.completeStamp);
             if (_analyticsService) {
                 _analyticsService->LogEvent(VoteEvent(
-                    VoteStatus::Bet, &character, character.id, _betCount, _voteMultiplier,
+                    VoteStatus::Bet, &character, character.id, _betCount, spent,
                     BattleTypeText(_data), _playerController.get(), _settingsController.get()));
             }
             if (onDone) onDone(EBetStatus::Actual);

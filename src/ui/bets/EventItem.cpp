@@ -123,6 +123,10 @@ void EventItem::Init(IEventsWindows* windowsManager, engine::Camera* mainCamera,
     _playerController = playerController;
     _settingsController = settingsController;
     Clear();
+    // A recycled view may have been left at the start of a show animation that never ran (or
+    // was cut): every fill starts from the whole row, and the list resets it again when it
+    // animates the row.
+    RestoreShownState();
 
     switch (static_cast<EEventType>(_data->type)) {
         case EEventType::ModificationDone: SetModificationRow(); break;
@@ -415,6 +419,19 @@ void EventItem::ResetDataShowAnimation() {
     _dropsContent->transform()->SetLocalScale({0.0f, 0.0f, 0.0f});
 }
 
+void EventItem::RestoreShownState() {
+    gameObject()->SetActive(true);
+    _contentTransform->SetSizeDelta({_contentTransform->sizeDelta().x, 0.0f});
+    SetAlpha(_icon.get(), 1.0f);
+    SetAlpha(_title.get(), 1.0f);
+    for (engine::CanvasGroup* group :
+         {_left.canvasGroup.get(), _right.canvasGroup.get(), _leftLevelUpCanvasGroup.get(),
+          _rightLevelUpCanvasGroup.get()}) {
+        if (group != nullptr) group->SetAlpha(1.0f);
+    }
+    _dropsContent->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
+}
+
 std::shared_ptr<tween::Sequence> EventItem::ShowAnimation(float start, float duration,
                                                           Action onDone) {
     KillShowAnimation();
@@ -422,9 +439,17 @@ std::shared_ptr<tween::Sequence> EventItem::ShowAnimation(float start, float dur
     const float fadesAt = start + duration - kFadeDuration;
 
     auto sequence = tween::Sequence::Create();
-    sequence->InsertCallback(start, [this] {
-        _itemBtn.Lock();
-        gameObject()->SetActive(true);
+    sequence->SetDebugLabel("EventItem : ShowAnimation sequence");
+    // Nested in the list's sequence, this one is not stopped by KillShowAnimation: a row view
+    // destroyed meanwhile (the list rebuilt) is left alone.
+    const engine::Ref<EventItem> self(this);
+    sequence->InsertCallback(start, [self] {
+        if (EventItem* row = self.get()) {
+            // Active first: a view made and hidden in one frame has not woken its button yet,
+            // and a button locks only once awake.
+            row->gameObject()->SetActive(true);
+            row->_itemBtn.Lock();
+        }
     });
     sequence->Insert(start, DebugTweenShortcutExtensions::DOSizeDeltaDbg(
                                 _contentTransform.get(), "EventItem : ShowAnimation",
@@ -449,8 +474,8 @@ std::shared_ptr<tween::Sequence> EventItem::ShowAnimation(float start, float dur
                      DebugTweenShortcutExtensions::DOScaleDbg(
                          _dropsContent->transform(), "EventItem : ShowAnimation (6)",
                          engine::Vector3{1.0f, 1.0f, 1.0f}, kFadeDuration));
-    sequence->OnComplete([this, onDone = std::move(onDone)] {
-        _itemBtn.Unlock();
+    sequence->OnComplete([self, onDone = std::move(onDone)] {
+        if (EventItem* row = self.get()) row->_itemBtn.Unlock();
         if (onDone) onDone();
     });
     _sequenceShowAnimation = sequence;
@@ -520,7 +545,9 @@ void EventItem::Lock() { _itemBtn.Lock(); }
 
 void EventItem::Unlock() { _itemBtn.Unlock(); }
 
-void EventItem::AttachListeners() { _itemBtn.Attach([this] { OnItemClick(); }); }
+void EventItem::AttachListeners() {
+    _itemBtn.Attach([this] { OnItemClick(); });
+}
 
 void EventItem::DetachListeners() { _itemBtn.Detach(); }
 

@@ -149,6 +149,8 @@ private:
     const kestrune::ResponseChar* CardAt(std::size_t index) const;
     void OnItemClick();
     void KillShowAnimation();
+    // Undoes ResetDataShowAnimation: the row whole, as a row drawn without animation shows.
+    void RestoreShownState();
 
     engine::Ref<engine::Text> _title;
     engine::Ref<engine::Image> _icon;

@@ -81,6 +81,9 @@ void EventListContent::InstantiateItems() {
 }
 
 void EventListContent::SetScroll() {
+    // The row views go: a rows' animation still running would drive the ones destroyed (their
+    // own sequences are nested in it, so clearing a row does not stop its part).
+    KillRowsAnimation();
     for (const engine::Ref<engine::RectTransform>& rect : _scroll->Rects()) {
         EventItem* row = rect ? rect->gameObject()->GetComponent<EventItem>() : nullptr;
         if (row != nullptr) row->Clear();
@@ -227,15 +230,29 @@ void EventListContent::UpdateData() {
             if (content == nullptr || content->_requestGeneration != generation) return;
             content->_scrollRect->SetVertical(true);
             content->OnHistoryEventsGet(events);
-            content->KillDataUpdating();
-            content->_dataUpdating = true;
-            content->_dataUpdatingTween = DOVirtualDbg::DelayedCall(
-                content->ClassName() + " :: UpdateData", PagingCooldown, [self] {
-                    if (EventListContent* alive = self.get()) {
-                        alive->_dataUpdatingTween = nullptr;
-                        alive->_dataUpdating = false;
-                    }
-                });
+            content->StartPagingCooldown();
+        },
+        // A page that fails leaves the list as it was and free to scroll; the same page can be
+        // pulled for again once the cool-down has passed.
+        [self, generation] {
+            EventListContent* content = self.get();
+            if (content == nullptr || content->_requestGeneration != generation) return;
+            content->_scrollRect->SetVertical(true);
+            content->OnShowLoaderEvent.Raise(false);
+            content->StartPagingCooldown();
+        });
+}
+
+void EventListContent::StartPagingCooldown() {
+    KillDataUpdating();
+    _dataUpdating = true;
+    const engine::Ref<EventListContent> self(this);
+    _dataUpdatingTween =
+        DOVirtualDbg::DelayedCall(ClassName() + " :: UpdateData", PagingCooldown, [self] {
+            if (EventListContent* alive = self.get()) {
+                alive->_dataUpdatingTween = nullptr;
+                alive->_dataUpdating = false;
+            }
         });
 }
 

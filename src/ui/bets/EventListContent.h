@@ -124,6 +124,8 @@ private:
     void UpdateData();
     void OnHistoryEventsGet(const std::vector<kestrune::ResponseEvent>& events);
     void KillDataUpdating();
+    // No further page is asked for the next couple of seconds.
+    void StartPagingCooldown();
 
     engine::Ref<engine::RectTransform> _content;
     engine::Ref<engine::RectTransform> _contentPlace;

@@ -31,13 +31,14 @@ void EventsFeed::AddToShown(const std::string& eventId) { _controller->AddToShow
 void EventsFeed::ClearEventsToShow() { _controller->ClearEventsToShow(); }
 
 void EventsFeed::EventsHistoryRequest(std::int32_t olderThanStamp, std::int32_t count,
-                                      HistoryCallback callback) {
+                                      HistoryCallback callback, std::function<void()> onFailed) {
     _history->EventsHistoryRequest(
         olderThanStamp, count,
         [callback = std::move(callback)](
             const std::optional<std::vector<kestrune::ResponseEvent>>& events) {
             if (callback) callback(events.value_or(std::vector<kestrune::ResponseEvent>{}));
-        });
+        },
+        std::move(onFailed));
 }
 
 }  // namespace kestrune::ui

@@ -24,7 +24,7 @@ public:
     void AddToShown(const std::string& eventId) override;
     void ClearEventsToShow() override;
     void EventsHistoryRequest(std::int32_t olderThanStamp, std::int32_t count,
-                              HistoryCallback callback) override;
+                              HistoryCallback callback, std::function<void()> onFailed) override;
 
 private:
     std::shared_ptr<kestrune::EventsController> _controller;

@@ -32,6 +32,7 @@ void EventsScreenContent::Show() {
     gameObject()->SetActive(true);
     const std::string name = ClassName();
     _animShowSequence = tween::Sequence::Create();
+    _animShowSequence->SetDebugLabel(name + " :: Show sequence");
     _animShowSequence->Insert(
         0.0f, DebugTweenShortcutExtensions::DOAnchorPosXDbg(Content(), name + " :: Show",
                                                             ShowOvershoot, SlideDuration, false));
@@ -69,6 +70,7 @@ void EventsScreenContent::Hide() {
 std::shared_ptr<tween::Sequence> EventsScreenContent::RowsShowSequence(
     engine::RectTransform* listContent, const std::vector<RowAnimation>& rows) const {
     auto sequence = tween::Sequence::Create();
+    sequence->SetDebugLabel(ClassName() + " :: ShowAnimation sequence");
     sequence->Insert(0.05f, DebugTweenShortcutExtensions::DOAnchorPosYDbg(
                                 listContent, ClassName() + " :: ShowAnimation", 0.0f,
                                 static_cast<float>(rows.size()) * ScrollPerRow, false)

@@ -32,9 +32,9 @@ public:
     // Empties the queue of events waiting for a notification banner.
     virtual void ClearEventsToShow() = 0;
     // "events.history": up to `count` events older than `olderThanStamp`. The callback runs on
-    // success only.
+    // success only, `onFailed` on a failure.
     virtual void EventsHistoryRequest(std::int32_t olderThanStamp, std::int32_t count,
-                                      HistoryCallback callback) = 0;
+                                      HistoryCallback callback, std::function<void()> onFailed) = 0;
 };
 
 }  // namespace kestrune::ui

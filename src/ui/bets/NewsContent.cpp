@@ -67,6 +67,8 @@ void NewsContent::InstantiateItems() {
 }
 
 void NewsContent::SetScroll() {
+    // The row views go, and with them what the rows' animation drives.
+    KillRowsAnimation();
     for (const engine::Ref<engine::RectTransform>& rect : _newsScroll->Rects()) {
         NewsItem* row = rect ? rect->gameObject()->GetComponent<NewsItem>() : nullptr;
         if (row != nullptr) row->Clear();

@@ -108,9 +108,16 @@ std::shared_ptr<tween::Sequence> NewsItem::ShowAnimation(float start, float dura
     ResetDataShowAnimation();
     const float fadesAt = start + duration - kFadeDuration;
     auto sequence = tween::Sequence::Create();
-    sequence->InsertCallback(start, [this] {
-        _itemBtn.Lock();
-        gameObject()->SetActive(true);
+    // Nested in the tab's sequence, this one is not stopped by KillShowAnimation: a row view
+    // destroyed meanwhile is left alone.
+    const engine::Ref<NewsItem> self(this);
+    sequence->InsertCallback(start, [self] {
+        if (NewsItem* row = self.get()) {
+            // Active first: a view made and hidden in one frame has not woken its button yet,
+            // and a button locks only once awake.
+            row->gameObject()->SetActive(true);
+            row->_itemBtn.Lock();
+        }
     });
     sequence->Insert(start, DebugTweenShortcutExtensions::DOSizeDeltaDbg(
                                 _contentTransform.get(), "NewsItem : ShowAnimation",
@@ -121,8 +128,8 @@ std::shared_ptr<tween::Sequence> NewsItem::ShowAnimation(float start, float dura
     sequence->Insert(fadesAt, DebugTweenShortcutExtensions::DOFadeDbg(
                                   static_cast<engine::Graphic*>(_description.get()),
                                   "NewsItem : ShowAnimation (2)", 1.0f, kFadeDuration));
-    sequence->OnComplete([this, onDone = std::move(onDone)] {
-        _itemBtn.Unlock();
+    sequence->OnComplete([self, onDone = std::move(onDone)] {
+        if (NewsItem* row = self.get()) row->_itemBtn.Unlock();
         if (onDone) onDone();
     });
     _sequenceShowAnimation = sequence;
@@ -138,7 +145,9 @@ void NewsItem::Lock() { _itemBtn.Lock(); }
 
 void NewsItem::Unlock() { _itemBtn.Unlock(); }
 
-void NewsItem::AttachListeners() { _itemBtn.Attach([this] { OnItemClick(); }); }
+void NewsItem::AttachListeners() {
+    _itemBtn.Attach([this] { OnItemClick(); });
+}
 
 void NewsItem::DetachListeners() { _itemBtn.Detach(); }
 

@@ -114,7 +114,7 @@ TEST_F(BattleMethodsTest, BetsSpendEnergyCountTowardTheRewardAndPayOutAtTheEnd) 
         Ok("battle.bet", {{"battleId", battle["id"]}, {"charId", pick}, {"count", "4"}});
     EXPECT_EQ(bet["status"], 1);
     const json::Value record = Record();
-    EXPECT_EQ(Energy(record), 28);
+    EXPECT_EQ(Energy(record), 30);
     EXPECT_EQ(record["totalBets"], 4);
     EXPECT_EQ(record["energySpendTotal"], 4);
     // The first chest of the programme takes three bets.
@@ -162,12 +162,12 @@ TEST_F(BattleMethodsTest, EnergySpentFromFullComesBackOnTheServerClock) {
     const json::Value& battle = active["battles"][0];
     Ok("battle.bet",
        {{"battleId", battle["id"]}, {"charId", battle["cards"][1]["id"]}, {"count", "10"}});
-    EXPECT_EQ(Energy(Record()), 22);
+    EXPECT_EQ(Energy(Record()), 24);
     // One energy every 300 seconds from the moment of spending.
     After(290);
-    EXPECT_EQ(Energy(Record()), 22);
-    After(320);
     EXPECT_EQ(Energy(Record()), 24);
+    After(320);
+    EXPECT_EQ(Energy(Record()), 26);
 }
 
 TEST_F(BattleMethodsTest, RefusesBetsThePlayerCannotMake) {
@@ -188,7 +188,7 @@ TEST_F(BattleMethodsTest, RefusesBetsThePlayerCannotMake) {
         {"nothing bet", "battle.bet", {{"battleId", id}, {"charId", card}, {"count", "0"}}},
         {"more than the energy",
          "battle.bet",
-         {{"battleId", id}, {"charId", card}, {"count", "33"}}},
+         {{"battleId", id}, {"charId", card}, {"count", "35"}}},
         {"own battle",
          "battle.bet",
          {{"battleId", own["battleId"]}, {"charId", FirstCard()}, {"count", "1"}}},
@@ -250,7 +250,7 @@ TEST_F(BattleMethodsTest, TutorialBetsWinAndACompletingBetEndsItsBattle) {
     const json::Value* won = EventOf(last["events"], kBetWinner);
     ASSERT_NE(won, nullptr) << last["events"];
     EXPECT_EQ((*won)["winner"], secondPick);
-    EXPECT_EQ(Energy(Record()), 28);
+    EXPECT_EQ(Energy(Record()), 30);
     EXPECT_EQ(Record()["totalBets"], 4);
 
     EXPECT_EQ(Ok("tutorial.finishBets")["tutorialBetComplete"], true);

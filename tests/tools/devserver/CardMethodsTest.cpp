@@ -320,8 +320,7 @@ TEST_F(CardMethodsTest, TheFirstChoiceOffersTutorialCardsWithReadyLooksForTheFir
     EXPECT_EQ(history["modifications"][0]["modifiers"].size(), 1u);
 
     Ok("char.select", {{"charId", pick}, {"selectIndex", "0"}});
-    const auto selected =
-        Ok("tutorial.selectModification", {{"charId", pick}, {"modId", ready}});
+    const auto selected = Ok("tutorial.selectModification", {{"charId", pick}, {"modId", ready}});
     EXPECT_EQ(selected["char"]["currentGeneration"]["id"], ready);
     EXPECT_EQ(selected["char"]["currentGeneration"]["modifiers"],
               history["modifications"][0]["modifiers"]);
@@ -355,29 +354,32 @@ TEST_F(CardMethodsTest, CheatDropsAreCreditedWithTheLevelsTheyReach) {
     EXPECT_EQ(rich["user"]["currency"]["currency1"], 1010);
     EXPECT_EQ(Coins(Record()), 10600);
 
-    // 100 experience: level 2 at 80, with the level's drop.
+    // The new player is at the welcome's level 2; three times 100 experience: level 3 at 240,
+    // with the level's drop.
+    for (int i = 0; i < 2; ++i) Ok("user.hackDrops", {{"id", kUserXpDrop}});
+    EXPECT_EQ(Record()["level"], 2);
     const auto xp = Ok("user.hackDrops", {{"id", kUserXpDrop}});
-    EXPECT_EQ(xp["user"]["level"], 2);
-    EXPECT_EQ(xp["user"]["xp"], 20);
+    EXPECT_EQ(xp["user"]["level"], 3);
+    EXPECT_EQ(xp["user"]["xp"], 60);
     const json::Value events = Ok("user.sync", {{"stamp", "0"}})["events"];
     const json::Value* levelUp = EventOf(events, kUserLevelUp);
     ASSERT_NE(levelUp, nullptr) << events;
-    EXPECT_EQ((*levelUp)["level"], 2);
-    EXPECT_EQ(Coins(Record()), 10600 + 200);
+    EXPECT_EQ((*levelUp)["level"], 3);
+    EXPECT_EQ(Coins(Record()), 10600 + 300);
 
     // Card experience goes to the card named: level 2 at 100.
     Ok("user.hackDrops", {{"id", kCardXpDrop}, {"charId", FirstCard()}});
     EXPECT_EQ((*CardIn(Record(), "cards", FirstCard()))["level"], 2);
     EXPECT_NE(EventOf(Ok("user.sync", {{"stamp", "0"}})["events"], kCharLevelUp), nullptr);
 
-    // The advertised refill fills the energy up to the level's maximum (34 at level 2).
+    // The advertised refill fills the energy up to the level's maximum (36 at level 3).
     const auto active = Ok("battle.getActive", {{"count", "1"}, {"minTime", "0"}});
     Ok("battle.bet", {{"battleId", active["battles"][0]["id"]},
                       {"charId", active["battles"][0]["cards"][0]["id"]},
                       {"count", "5"}});
     const auto refill = Ok("user.hackDrops", {{"id", kFullEnergyDrop}});
-    EXPECT_EQ(refill["drop"][0]["energy"], 34 - 27);
-    EXPECT_EQ(Record()["energy"]["current"], 34);
+    EXPECT_EQ(refill["drop"][0]["energy"], 36 - 29);
+    EXPECT_EQ(Record()["energy"]["current"], 36);
 
     ExpectRefused({
         {"unknown drop", "user.hackDrops", {{"id", "99"}}},
@@ -392,7 +394,8 @@ TEST_F(CardMethodsTest, TheEventHistoryListsOlderEventsNewestFirst) {
         client.Call("events.complete", {}, {{"eventsIds", "[\"" + welcome + "\"]"}}).ErrorCode(),
         0);
     Ok("user.timehack", {{"time", "10"}});
-    Ok("user.hackDrops", {{"id", kUserXpDrop}});
+    // From the welcome's level 2 to level 3.
+    for (int i = 0; i < 3; ++i) Ok("user.hackDrops", {{"id", kUserXpDrop}});
     const auto all = Ok("events.history", {{"olderThanStamp", "4000000000"}, {"count", "10"}});
     ASSERT_EQ(all["events"].size(), 2u);
     EXPECT_EQ(all["events"][0]["type"], kUserLevelUp);

@@ -40,7 +40,7 @@ TEST_F(ShopMethodsTest, BuysWithTheStoredCurrenciesAndCreditsTheDrops) {
          [](const json::Value& answer, const json::Value& stored) {
              EXPECT_EQ(answer["drop"], json::Value::parse(R"([{"id":3,"energy":20}])"));
              EXPECT_EQ(Currency(stored, "currency1"), 40);
-             EXPECT_EQ(stored["energy"]["current"], 52);
+             EXPECT_EQ(stored["energy"]["current"], 54);
          }},
         {"8", "1",  // five of the fifteen parts of a modifier, for 30 crystals
          [](const json::Value& answer, const json::Value& stored) {
@@ -109,7 +109,7 @@ TEST_F(ShopMethodsTest, AddsModifiersAndFillsEnergyUpToTheLevelsMost) {
     const json::Value refill = Ok("shop.buy", {{"shopId", "6"}, {"count", "1"}});
     EXPECT_EQ(refill["drop"], json::Value::parse(R"([{"id":12,"energy":0}])"));
     stored = Stored();
-    EXPECT_EQ(stored["energy"]["current"], 32);
+    EXPECT_EQ(stored["energy"]["current"], 34);
     EXPECT_EQ(Currency(stored, "currency1"), 20);
 }
 
@@ -118,7 +118,7 @@ TEST_F(ShopMethodsTest, PaysEveryOneOfSeveral) {
     EXPECT_EQ(answer["drop"].size(), 3u);
     const json::Value stored = Stored();
     EXPECT_EQ(Currency(stored, "currency1"), 0);
-    EXPECT_EQ(stored["energy"]["current"], 92);
+    EXPECT_EQ(stored["energy"]["current"], 94);
     EXPECT_EQ(stored["shopPurchase"][0]["totalBuyCount"], 3);
 }
 

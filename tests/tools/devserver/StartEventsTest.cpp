@@ -72,6 +72,25 @@ TEST(StartEventsTest, ExperienceThatReachesALevelRaisesItsLevelUp) {
     fs::remove_all(folder);
 }
 
+// A level-up event says the player's level rose: the new player of the shipped fixtures, whose
+// waiting events welcome it with a level-up, is at the level that event announces.
+TEST(StartEventsTest, TheWelcomeLevelUpLeavesThePlayerAtItsLevel) {
+    const Fixtures fixtures = Fixtures::Load(KESTRUNE_SOURCE_DATA_DIR);
+    std::int64_t announced = 0;
+    for (const auto& event : fixtures.events) {
+        if (event.value("type", 0) == kUserLevelUp)
+            announced = std::max(announced, event.value("level", std::int64_t{0}));
+    }
+    ASSERT_GT(announced, 1);
+    DevServerProcess server;
+    DevServerClient client(server);
+    client.Register();
+    const auto my = client.Call("user.my", {{"pid", client.platformId}});
+    ASSERT_EQ(my.ErrorCode(), 0) << my.body;
+    EXPECT_EQ(my.Response()["user"]["level"], announced);
+    EXPECT_EQ(my.Response()["user"]["xp"], 0);
+}
+
 // A level-up among the shipped fixtures names a level the client can show: the level and the one
 // before it are in the game library.
 TEST(StartEventsTest, TheFixturesLevelUpsNameLevelsOfTheLibrary) {

@@ -5,6 +5,7 @@
 #include "platform/engine/assets/TimelineAsset.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/timeline/PlayableDirector.h"
+#include "platform/engine/timeline/TimelineTypeRegistry.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/UIDissolve.h"
@@ -15,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace uitest {
@@ -278,6 +281,27 @@ TEST_F(BetScreenAnimationTest, ClearingDuringAnAttackLeavesNoDissolveAndNoEffect
     EXPECT_EQ(shown, 1);
     RunFor(0.6);
     EXPECT_EQ(shown, 2);
+}
+
+// The page's own timelines name track and clip types the engine knows: each of their tracks
+// drives its bound object instead of playing empty.
+TEST_F(BetScreenAnimationTest, TheShippedTimelinesHaveTypesThatPlay) {
+    for (const char* name : {"bet_twirl", "bet_vs"}) {
+        SCOPED_TRACE(name);
+        std::ifstream file(std::string(KESTRUNE_SOURCE_DATA_DIR) + "/bundles/game_ui/animations/" +
+                           name + ".timeline.json");
+        ASSERT_TRUE(file.good());
+        std::ostringstream text;
+        text << file.rdbuf();
+        const auto asset = engine::TimelineAsset::FromJson(json::Value::parse(text.str()), name);
+        ASSERT_FALSE(asset->tracks().empty());
+        for (const auto& track : asset->tracks()) {
+            EXPECT_TRUE(engine::TimelineTypeRegistry::HasTrack(track.type)) << track.name;
+            ASSERT_FALSE(track.clips.empty()) << track.name;
+            for (const auto& clip : track.clips)
+                EXPECT_TRUE(engine::TimelineTypeRegistry::HasClip(clip.type)) << clip.name;
+        }
+    }
 }
 
 }  // namespace

@@ -113,6 +113,23 @@ TEST_F(BetScreenCycleTest, ACountOfZeroOrLessKeepsFetchingUntilTheScreenIsCleare
     EXPECT_EQ(bets->fetches, 5);
 }
 
+// Without a pause in the settings the retries still wait a second between them, and they end
+// when the page is left.
+TEST_F(BetScreenCycleTest, EndlessFetchesPauseBetweenTriesAndStopWhenThePageCloses) {
+    control.Load(kestrune::LibrariesData::Parse(R"({"control":{"client":{
+        "getBattleCount":-1, "getBattleTimeout":0, "timeForBet":30}}})"));
+    OpenPage();
+    Advance(3.05);
+    EXPECT_GE(bets->fetches, 3);
+    EXPECT_LE(bets->fetches, 4);
+    page->Hide(kestrune::ui::SlideDirection::None);
+    RunFor(0.5);
+    const int fetches = bets->fetches;
+    Advance(5.0);
+    EXPECT_EQ(bets->fetches, fetches);
+    EXPECT_EQ(Shown("Alert"), nullptr);
+}
+
 TEST_F(BetScreenCycleTest, AnAnswerAfterTheClearIsDroppedAndAPendingRetryDies) {
     bets->holdFetches = true;
     OpenPage();

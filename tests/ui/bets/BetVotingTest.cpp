@@ -1,5 +1,6 @@
 #include "BetScreenScene.h"
 
+#include "content/library/LibrariesData.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/ui/Text.h"
@@ -93,6 +94,46 @@ TEST_F(BetVotingTest, TooLittleEnergyLowersTheMultiplierOnlyWhenTheTimerStarts) 
     energy->SetCount(5);
     EXPECT_EQ(LookOf("Content/LeftBetBtn"), "btn_normal");
     EXPECT_EQ(LookOf("Content/RightBetBtn"), "btn_normal");
+}
+
+// A vote costs the bet price times the multiplier: that is what the buttons show, what the
+// bet spends and what the multiplier is lowered to when the energy cannot pay it.
+TEST_F(BetVotingTest, AVoteSpendsTheBetPriceTimesTheMultiplier) {
+    control.Load(kestrune::LibrariesData::Parse(R"({"control":{"client":{
+        "getBattleCount":3, "getBattleTimeout":4, "timeForBet":30,
+        "betPrice":[{"_id":3,"data":{"energy":2}}],
+        "betFakeLikesDelayTime":{"minValue":0,"maxValue":0}}}})"));
+    SetEnergy(7);
+    bets->battles = {Battle("b1"), Battle("next")};
+    Open<kestrune::ui::BetScreen>("Bet");
+    page->SetVoteMultiplier(5);
+    Advance(2.1);
+    // 7 energy pays three votes of 2.
+    EXPECT_EQ(Multiplier(), "x3");
+    EXPECT_EQ(TextAt("Content/LeftBetBtn/Graphic/UiPrice/Count"), "6");
+    EXPECT_EQ(LookOf("Content/LeftBetBtn"), "btn_normal");
+
+    TapMultiplier();
+    EXPECT_EQ(TextAt("Content/RightBetBtn/Graphic/UiPrice/Count"), "8");
+    EXPECT_EQ(LookOf("Content/LeftBetBtn"), "btn_disabled");
+    page->SetVoteMultiplier(2);
+    EXPECT_EQ(LookOf("Content/LeftBetBtn"), "btn_normal");
+
+    EXPECT_TRUE(Click("Canvas/Bet/Content/LeftBetBtn"));
+    ASSERT_EQ(bets->bets.size(), 1u);
+    EXPECT_EQ(bets->bets[0].voteCount, 4);
+    bets->Answer(EBetStatus::Actual);
+    const json::Value* vote = LastVote();
+    ASSERT_NE(vote, nullptr);
+    EXPECT_EQ(vote->value("energy_spend", 0), 4);
+    page->Hide(kestrune::ui::SlideDirection::None);
+    RunFor(0.5);
+}
+
+TEST_F(BetVotingTest, TheBetButtonsSayVote) {
+    OpenVoting();
+    EXPECT_EQ(TextAt("Content/LeftBetBtn/Graphic/Text"), "screen.bet.betBtn");
+    EXPECT_EQ(TextAt("Content/RightBetBtn/Graphic/Text"), "screen.bet.betBtn");
 }
 
 TEST_F(BetVotingTest, WithoutEnergyATapStillBetsAndOpensTheEnergyPurchase) {

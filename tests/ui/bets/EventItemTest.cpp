@@ -6,6 +6,8 @@
 #include "platform/engine/assets/Sprite.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/prefabs/Instantiate.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
@@ -268,6 +270,48 @@ TEST_F(EventItemTest, TheShowAnimationGrowsTheRowThenFadesAndScalesTheRewardsIn)
     EXPECT_FALSE(row->TutorialBtn()->IsLocked());
     EXPECT_FLOAT_EQ(Part("Drops")->transform()->localScale().x, 1.0f);
     EXPECT_FLOAT_EQ(Part("Title")->GetComponent<engine::Text>()->color().a, 1.0f);
+}
+
+// A view left at the start of a show animation (an unseen row whose animation never ran, or
+// was cut) and filled again with another event shows that event whole.
+TEST_F(EventItemTest, ARowReusedAfterAnUnplayedShowAnimationShowsWhole) {
+    Bind(MakeEvent("bet", T(EEventType::BetWinner), 5, "a",
+                   R"(, "drop": [{"id": 1, "currency1": 5}])"));
+    row->ResetDataShowAnimation();
+    ASSERT_FALSE(object->activeSelf());
+    Bind(MakeEvent("battle", T(EEventType::BattleDone), 6, "a",
+                   R"(, "drop": [{"id": 1, "currency1": 5}])"));
+    auto* content =
+        object->transform()->Find("Content")->gameObject()->GetComponent<engine::RectTransform>();
+    EXPECT_TRUE(object->activeSelf());
+    EXPECT_FLOAT_EQ(content->sizeDelta().y, 0.0f);
+    EXPECT_FLOAT_EQ(Part("Drops")->transform()->localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(Part("Title")->GetComponent<engine::Text>()->color().a, 1.0f);
+    EXPECT_FLOAT_EQ(Part("Icon")->GetComponent<engine::Image>()->color().a, 1.0f);
+    for (const char* block : {"LeftChar", "RightChar"}) {
+        EXPECT_FLOAT_EQ(Part(block)->GetComponent<engine::CanvasGroup>()->alpha(), 1.0f) << block;
+    }
+}
+
+// A view made while its list is hidden (a tab filled before it slides in) has never woken; its
+// show animation still shows it and locks its button, without a fault.
+TEST_F(EventItemTest, ARowMadeInAHiddenListShowsAndLocksItsButton) {
+    auto hidden = engine::GameObject::Create("HiddenList");
+    hidden->transform()->SetParent(object->transform()->parent(), false);
+    hidden->SetActive(false);
+    const auto view = engine::Instantiate(*object, hidden->transform());
+    auto* fresh = view->GetComponent<EventItem>();
+    fresh->Init(&windows, nullptr, uiFactory, MakeEvent("bet", T(EEventType::BetWinner), 5),
+                analytics.get(), nullptr, nullptr);
+    fresh->ResetDataShowAnimation();
+    hidden->SetActive(true);
+    fresh->ShowAnimation(0.0f, 0.2f, nullptr);
+    RunFrames(2);
+    EXPECT_TRUE(view->activeSelf());
+    EXPECT_TRUE(fresh->TutorialBtn()->IsLocked());
+    for (const auto& line : logged()) EXPECT_NE(line.type, engine::LogType::Exception) << line.text;
+    RunFor(1.0);
+    EXPECT_FALSE(fresh->TutorialBtn()->IsLocked());
 }
 
 TEST_F(EventItemTest, ARowWithoutAnEventHasNoId) {

@@ -62,6 +62,17 @@ protected:
         tab.Show();
         RunFor(seconds);
     }
+    // Thirty seen bet results (a list longer than its views, so that the glide to a page binds
+    // views anew) on the bets tab, shown, then pulled past its end.
+    void ShowSeenResultsAndPull() {
+        for (int i = 0; i < 30; ++i) {
+            const std::string id = "w" + std::to_string(i);
+            feed->events.push_back(MakeEvent(id, T(EEventType::BetWinner), 100 + i));
+            feed->shown.insert(id);
+        }
+        Show(*bets, 0.5);
+        Pull(*bets, "BetsContent/List/Content");
+    }
     // The rows in view order: "id" or "id*" for a row drawn new.
     std::vector<std::string> Rows(EventListContent& tab) const {
         std::vector<std::pair<int, std::string>> rows;
@@ -186,14 +197,7 @@ TEST_F(EventListsTest, ANewResultAfterTheTabIsReadyIsDrawnNewWithoutAnimation) {
 }
 
 TEST_F(EventListsTest, PagingAsksOnceForOlderEventsAndWaitsOutItsCooldown) {
-    // A list longer than its views, so that the glide to the page binds views anew.
-    for (int i = 0; i < 30; ++i) {
-        const std::string id = "w" + std::to_string(i);
-        feed->events.push_back(MakeEvent(id, T(EEventType::BetWinner), 100 + i));
-        feed->shown.insert(id);
-    }
-    Show(*bets, 0.5);
-    Pull(*bets, "BetsContent/List/Content");
+    ShowSeenResultsAndPull();
     ASSERT_EQ(feed->requests.size(), 1u);
     EXPECT_EQ(feed->requests[0].olderThan, 100);
     EXPECT_EQ(feed->requests[0].count, 100);
@@ -221,6 +225,23 @@ TEST_F(EventListsTest, PagingAsksOnceForOlderEventsAndWaitsOutItsCooldown) {
     // A page without anything new hides the loader at once.
     feed->requests[1].callback({MakeEvent("old", T(EEventType::BetWinner), 30)});
     EXPECT_EQ(loader, (std::vector<bool>{true, false, true, false}));
+}
+
+// A page that fails hides the loader and frees the scrolling at once; after the cool-down the
+// player can pull for it again.
+TEST_F(EventListsTest, AFailedPageUnlocksTheListAndCanBeAskedAgain) {
+    ShowSeenResultsAndPull();
+    ASSERT_EQ(feed->requests.size(), 1u);
+    ASSERT_TRUE(feed->requests[0].onFailed);
+    feed->requests[0].onFailed();
+    EXPECT_EQ(loader, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(bets->GetScrollRect()->vertical());
+    EXPECT_EQ(bets->Items().size(), 30u);
+    RunFor(2.1);
+    EXPECT_FALSE(bets->IsDataUpdating());
+    Pull(*bets, "BetsContent/List/Content");
+    ASSERT_EQ(feed->requests.size(), 2u);
+    EXPECT_EQ(feed->requests[1].olderThan, 100);
 }
 
 TEST_F(EventListsTest, PullingAnEmptyListShowsAndHidesTheLoaderWithoutARequest) {

@@ -32,6 +32,7 @@ public:
         std::int32_t olderThan = 0;
         std::int32_t count = 0;
         HistoryCallback callback;
+        std::function<void()> onFailed;
     };
 
     const std::vector<kestrune::ResponseEvent>& Events() const override { return events; }
@@ -42,8 +43,8 @@ public:
     void AddToShown(const std::string& eventId) override { shown.insert(eventId); }
     void ClearEventsToShow() override { ++cleared; }
     void EventsHistoryRequest(std::int32_t olderThanStamp, std::int32_t count,
-                              HistoryCallback callback) override {
-        requests.push_back({olderThanStamp, count, std::move(callback)});
+                              HistoryCallback callback, std::function<void()> onFailed) override {
+        requests.push_back({olderThanStamp, count, std::move(callback), std::move(onFailed)});
     }
 
     // Stores the batch and announces it, as the events controller does.

@@ -20,6 +20,16 @@ std::string NewPlatformId(MethodContext& context) {
     }
 }
 
+// A level-up event says the player's level rose: a fixture's level-up leaves the new player at
+// the level it announces (a record left below it would contradict the window the client shows).
+void RaiseToAnnouncedLevel(Player& player, const json::Value& event) {
+    if (event.value("type", 0) != static_cast<int>(EEventType::UserLevelUp)) return;
+    const std::int64_t level = event.value("level", std::int64_t{0});
+    if (level <= player.record.value("level", std::int64_t{1})) return;
+    player.record["level"] = level;
+    player.record["xp"] = 0;
+}
+
 // The new player's record, rewards and events from the fixtures.
 Player Register(MethodContext& context, std::string platformId, std::string locale) {
     Player player;
@@ -75,6 +85,7 @@ Player Register(MethodContext& context, std::string platformId, std::string loca
             drops.push_back(rules.Grant(player, drop));
         event.erase("grant");
         event["drop"] = drops;
+        RaiseToAnnouncedLevel(player, event);
         context.store.AddEvent(player.userId, event);
     }
     context.store.Save(player);

@@ -1,0 +1,108 @@
+#pragma once
+
+// Events the development server keeps for its first player, made the way the server makes them
+// while the player is away (stored as new, their drops granted), for the end-to-end cases of the
+// events screen, the bets and the battles.
+
+#include "SessionTest.h"
+
+#include "PlayerStore.h"
+#include "methods/MethodSupport.h"
+
+#include "platform/json/Value.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace kestrune::e2e {
+
+// The value of `key` among the arguments of a logged request.
+inline std::string RequestArg(const json::Value& request, const std::string& key) {
+    for (const auto& pair : request["args"]) {
+        if (pair[0] == key) return pair[1].get<std::string>();
+    }
+    return {};
+}
+
+// What a tab's list (of the events screen) logs while it has no row to show.
+inline constexpr const char* EmptyList = "Item height is 0, can't create views";
+
+// A session whose new player finds nothing waiting (no reward or event window at the start).
+class QuietSessionTest : public SessionTest {
+public:
+    // The start of a returning player's session, in the game.
+    static constexpr const char* Returning =
+        "wait-active App/Canvas/GameParent/Game/Collections 60\nwait 2\n";
+
+protected:
+    void SetUp() override {
+        SessionTest::SetUp();
+        UseServerFixturesWithNothingWaiting();
+    }
+
+    // A new player's first session, into the game and out again; the library's news counts as
+    // seen afterwards, so that its window does not open over the next session.
+    void FirstSession() {
+        const auto first = RunClient("first", std::string(FirstRun) + "wait 3\n");
+        ASSERT_EQ(first.status, 0) << first.err;
+        devserver::PlayerStore(server->state() / "players.db").ViewNews(1, 1, 0);
+    }
+};
+
+// A card of a battle event, pictured by `image` of the server's static files.
+inline json::Value EventCard(const std::string& id, int userId, const std::string& name, int age,
+                             const std::string& image = "char_101") {
+    return {{"id", id},
+            {"userId", userId},
+            {"name", name},
+            {"libId", 101},
+            {"age", age},
+            {"baseImage", "char_101"},
+            {"currentGeneration", {{"id", id + "-g1"}, {"image", image}}}};
+}
+
+// A finished battle or bet of `type` (3 a battle of the player's card, 8 a bet won, 9 a bet
+// lost) between `mine` and `theirs`, won by `winner`, with a coin reward.
+inline json::Value FinishedBattle(const std::string& id, int type, const json::Value& mine,
+                                  const json::Value& theirs, const std::string& winner) {
+    return {{"id", id},
+            {"type", type},
+            {"cards", json::Value::array({mine, theirs})},
+            {"targetId", "battle-" + id},
+            {"winner", winner},
+            {"bets", json::Value::array({5, 3})},
+            {"grant", json::Value::array({json::Value{{"id", 2}, {"data", {{"currency2", 5}}}}})},
+            {"progress", 0},
+            {"battleType", "user"},
+            {"arenaId", 1},
+            {"arenaQuestionIndex", 0}};
+}
+
+// Stores `events` for the first player (user id 1) as the server raises them: ids made the
+// player's own, stamped `shift` seconds after the player's last energy update and granted.
+inline void RaiseEvents(const std::filesystem::path& state, const json::Value& events,
+                        std::int64_t shift = 0) {
+    devserver::PlayerStore store(state / "players.db");
+    auto player = store.FindByUserId(1);
+    ASSERT_TRUE(player.has_value());
+    const std::int64_t stamp =
+        player->record["energy"]["lastUpdateStamp"].get<std::int64_t>() + shift;
+    for (json::Value event : events) {
+        event["id"] = "1-" + event["id"].get<std::string>();
+        event["userId"] = 1;
+        event["stamp"] = stamp;
+        event["status"] = 1;
+        json::Value drops = json::Value::array();
+        for (const auto& drop : event["grant"])
+            drops.push_back(devserver::methods::GrantDrop(*player, drop));
+        event.erase("grant");
+        event["drop"] = drops;
+        store.AddEvent(1, event);
+    }
+    store.Save(*player);
+}
+
+}  // namespace kestrune::e2e
