@@ -7,6 +7,7 @@
 #include "platform/store/Product.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace purchasing {
 
@@ -21,11 +22,12 @@ void PurchasingService::Start(std::weak_ptr<IStoreListener> listener,
                               const ConfigurationBuilder& builder) {
     listener_ = std::move(listener);
     definitions_ = builder.products();
-    selfUntilInitialized_ = shared_from_this();
+    keptUntilInitialized_ =
+        engine::PlayerLoop::Add(engine::LoopPhase::EndOfFrame, [self = shared_from_this()] {});
     try {
         builder.module()->Configure(*this);
     } catch (...) {
-        selfUntilInitialized_.reset();
+        LetGo();
         throw;
     }
     if (!store_) {
@@ -34,7 +36,12 @@ void PurchasingService::Start(std::weak_ptr<IStoreListener> listener,
         return;
     }
     store_->Initialize(std::weak_ptr<IStoreCallback>(shared_from_this()));
-    if (!initialized_ && selfUntilInitialized_) store_->RetrieveProducts(definitions_);
+    if (!initialized_ && keptUntilInitialized_ != 0) store_->RetrieveProducts(definitions_);
+}
+
+void PurchasingService::LetGo() {
+    if (keptUntilInitialized_ == 0) return;
+    engine::PlayerLoop::Remove(std::exchange(keptUntilInitialized_, 0));
 }
 
 void PurchasingService::RegisterStore(const std::string& name, std::shared_ptr<IStore> store) {
@@ -61,7 +68,8 @@ void PurchasingService::OnSetupFailed(InitializationFailureReason reason,
                                       const std::string& message) {
     if (initialized_) return;
     initialized_ = true;
-    auto keep = std::move(selfUntilInitialized_);
+    const std::shared_ptr<PurchasingService> keep = shared_from_this();
+    LetGo();
     if (auto listener = listener_.lock()) listener->OnInitializeFailed(reason, message);
 }
 
@@ -88,7 +96,8 @@ void PurchasingService::OnProductsRetrieved(const std::vector<ProductDescription
         return;
     }
     initialized_ = true;
-    auto keep = std::move(selfUntilInitialized_);
+    const std::shared_ptr<PurchasingService> keep = shared_from_this();
+    LetGo();
     if (auto listener = listener_.lock()) listener->OnInitialized(keep, keep);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/core/PlayerLoop.h"
 #include "platform/store/IExtensionProvider.h"
 #include "platform/store/IPurchasingBinder.h"
 #include "platform/store/IStoreCallback.h"
@@ -59,6 +60,7 @@ public:
 private:
     PurchasingService() = default;
     void Start(std::weak_ptr<IStoreListener> listener, const ConfigurationBuilder& builder);
+    void LetGo();
 
     std::weak_ptr<IStoreListener> listener_;
     std::shared_ptr<IStore> store_;
@@ -66,7 +68,9 @@ private:
     std::vector<std::shared_ptr<Product>> products_;
     std::set<std::string> pending_;
     std::set<std::string> finished_;
-    std::shared_ptr<PurchasingService> selfUntilInitialized_;
+    // Until the store has answered nothing else holds the service: a frame hook that does
+    // nothing keeps it, and goes (with the service) when the engine ends, should that come first.
+    engine::PlayerLoop::Handle keptUntilInitialized_ = 0;
     bool initialized_ = false;
 };
 

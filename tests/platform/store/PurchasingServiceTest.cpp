@@ -1,5 +1,6 @@
 #include "platform/store/PurchasingService.h"
 
+#include "platform/engine/core/PlayerLoop.h"
 #include "platform/store/ConfigurationBuilder.h"
 #include "platform/store/IPurchasingBinder.h"
 #include "platform/store/IPurchasingModule.h"
@@ -163,6 +164,35 @@ TEST_F(PurchasingServiceTest, FailuresReachTheListener) {
               (std::vector<PurchaseFailureReason>{PurchaseFailureReason::ProductUnavailable,
                                                   PurchaseFailureReason::ProductUnavailable,
                                                   PurchaseFailureReason::UserCancelled}));
+}
+
+// A store that never answers (the game quits while the products are on their way): nothing but
+// the engine's frame loop keeps the service waiting for it, and the service goes when the engine
+// ends, with its store, rather than holding itself for good.
+class SilentStore : public IStore {
+public:
+    void Initialize(std::weak_ptr<IStoreCallback>) override {}
+    void RetrieveProducts(const std::vector<ProductDefinition>&) override {}
+    void Purchase(const ProductDefinition&, const std::string&) override {}
+    void FinishTransaction(const ProductDefinition&, const std::string&) override {}
+};
+
+TEST(PurchasingServiceEndTest, AServiceWaitingForItsStoreGoesWhenTheEngineEnds) {
+    auto listener = std::make_shared<Listener>();
+    std::weak_ptr<IStore> store;
+    std::weak_ptr<PurchasingService> service;
+    {
+        auto silent = std::make_shared<SilentStore>();
+        store = silent;
+        auto builder = ConfigurationBuilder::Instance(std::make_shared<Module>(silent));
+        builder.AddProduct("gems", ProductType::Consumable);
+        service = PurchasingService::Initialize(listener, builder);
+    }
+    EXPECT_FALSE(service.expired()) << "kept while the store may still answer";
+    engine::PlayerLoop::Clear();
+    EXPECT_TRUE(service.expired());
+    EXPECT_TRUE(store.expired());
+    EXPECT_EQ(listener->initialized + listener->initFailures, 0);
 }
 
 }  // namespace
