@@ -74,8 +74,9 @@ TEST_P(RefusedTutorialRequestTest, TheStepGoesOnOnceTheServerAnswers) {
     const auto run = RunClient(c.name, std::string(Consent) + script + "wait 3\n");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_GE(Count(c.method), 2u) << "refused once, then sent again";
-    if (std::string(c.method) != "tutorial.selectModification")
+    if (std::string(c.method) != "tutorial.selectModification") {
         EXPECT_EQ(Count("tutorial.selectModification"), 1u);
+    }
     const json::Value player = StoredPlayer();
     ASSERT_FALSE(Requests("tutorial.selectModification").empty());
     const std::string look = Requests("tutorial.selectModification").back()["args"][1][1];
