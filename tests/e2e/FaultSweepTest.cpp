@@ -355,7 +355,7 @@ std::vector<SweepRow> SampleSweepRows() {
             {"shop", "shop.buy", "http:500"},
             {"quest", "questWeek.questReward", "malformed"},
             {"bet", "battle.bet", "code:5"},
-            {"dungeon", "dungeon.processBoss", "cut"}};
+            {"dungeon", "dungeon.start", "cut"}};
 }
 
 }  // namespace kestrune::e2e
