@@ -22,22 +22,29 @@ concept AsyncOperation = requires(Op& op, std::function<void()> callback) {
 
 // Completes when the operation is done: at once when it already is, otherwise inside its
 // completion callback. The operation must outlive the wait; the shared_ptr form keeps it alive.
+// The callback holds the only copy of the completion source: when the operation lets it go
+// without running it (the engine ended first), the wait is abandoned and the frames waiting on it
+// are freed, where a copy kept in this frame would keep them for good.
 template <AsyncOperation Op>
 Task<void> Until(Op& op) {
     if (op.isDone()) co_return;
-    CompletionSource<void> done;
-    // Copied before use: the operation may drop the callback while it runs.
-    auto callback = [done] {
-        auto source = done;
-        source.TrySetResult();
+    Task<void> finished;
+    auto subscribe = [&op, &finished] {
+        CompletionSource<void> done;
+        finished = done.Task();
+        // Copied before use: the operation may drop the callback while it runs.
+        return op.OnCompleted([done] {
+            auto source = done;
+            source.TrySetResult();
+        });
     };
     using Subscription = decltype(op.OnCompleted(std::function<void()>{}));
     if constexpr (std::is_void_v<Subscription>) {
-        op.OnCompleted(std::move(callback));
-        co_await done.Task();
+        subscribe();
+        co_await finished;
     } else {
-        [[maybe_unused]] auto subscription = op.OnCompleted(std::move(callback));
-        co_await done.Task();
+        [[maybe_unused]] auto subscription = subscribe();
+        co_await finished;
     }
 }
 

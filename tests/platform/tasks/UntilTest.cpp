@@ -104,6 +104,26 @@ TEST_F(UntilTest, PlainSubscriptionWorksToo) {
     EXPECT_TRUE(wait.IsCompleted());
 }
 
+// An operation that lets its callback go without running it (the engine ended before it
+// finished) can never finish the wait: the frames waiting on it are freed, with what they hold,
+// instead of kept for good. Nothing resumes them.
+TEST_F(UntilTest, ACallbackLetGoUnrunFreesTheWaitingFrames) {
+    PlainOperation operation;
+    auto held = std::make_shared<int>(0);
+    std::weak_ptr<int> heldByTheFrame = held;
+    bool resumed = false;
+    auto waiting = [&resumed](std::shared_ptr<int> kept, PlainOperation& op) -> Task<void> {
+        co_await tasks::Until(op);
+        resumed = *kept == 0;
+    };
+    auto task = waiting(std::move(held), operation);
+    ASSERT_FALSE(heldByTheFrame.expired());
+    operation.onDone = nullptr;
+    EXPECT_TRUE(heldByTheFrame.expired());
+    EXPECT_FALSE(resumed);
+    EXPECT_EQ(task.Status(), TaskStatus::Pending);
+}
+
 TEST_F(UntilTest, MissingOperationFaults) {
     EXPECT_EQ(tasks::Until(std::shared_ptr<FakeOperation>{}).Status(), TaskStatus::Faulted);
     EXPECT_TRUE(LoggedAnyException());
