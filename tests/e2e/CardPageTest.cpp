@@ -70,8 +70,11 @@ wait 3
     EXPECT_EQ(Counter(run.out, "Currency1Panel"), std::to_string(kDiamonds - kSpeedUpPrice))
         << run.out;
     // The modifier went into the card.
-    for (const auto& modifier : player.value("modifiers", json::Value::array()))
-        if (modifier.value("id", 0) == 1) EXPECT_EQ(modifier.value("count", 0), 0);
+    for (const auto& modifier : player.value("modifiers", json::Value::array())) {
+        if (modifier.value("id", 0) == 1) {
+            EXPECT_EQ(modifier.value("count", 0), 0);
+        }
+    }
 }
 
 }  // namespace

@@ -200,8 +200,11 @@ click App/Canvas/ModifierDestroy/DestroyBtn
     EXPECT_EQ(Count("modifier.destroy"), 1u);
     EXPECT_FALSE(Shows(run.out, "DestroyReward")) << run.out;
     const json::Value player = StoredPlayer();
-    for (const auto& modifier : player.value("modifiers", json::Value::array()))
-        if (modifier.value("id", 0) == 1) EXPECT_EQ(modifier.value("count", 0), 0);
+    for (const auto& modifier : player.value("modifiers", json::Value::array())) {
+        if (modifier.value("id", 0) == 1) {
+            EXPECT_EQ(modifier.value("count", 0), 0);
+        }
+    }
     EXPECT_EQ(Counter(run.out, "Currency2Panel"),
               std::to_string(player["currency"]["currency2"].get<std::int64_t>()))
         << run.out;

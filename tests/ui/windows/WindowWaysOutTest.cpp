@@ -112,9 +112,9 @@ void AddWindow(std::vector<Row>& rows, const std::string& window, const Opener& 
                const std::vector<std::pair<std::string, Outcome>>& buttons, Outcome dismissed,
                double settle = 0.5) {
     for (const auto& [path, outcome] : buttons)
-        rows.push_back({window, open, Button(path), outcome, settle});
+        rows.push_back({window, open, Button(path), outcome, settle, {}});
     for (const Way& way : {kBack, kDimLayer, kSwipe})
-        rows.push_back({window, open, way, dismissed, settle});
+        rows.push_back({window, open, way, dismissed, settle, {}});
 }
 
 std::vector<Row> Rows() {
