@@ -19,14 +19,6 @@
 
 namespace kestrune::e2e {
 
-// The value of `key` among the arguments of a logged request.
-inline std::string RequestArg(const json::Value& request, const std::string& key) {
-    for (const auto& pair : request["args"]) {
-        if (pair[0] == key) return pair[1].get<std::string>();
-    }
-    return {};
-}
-
 // What a tab's list (of the events screen) logs while it has no row to show.
 inline constexpr const char* EmptyList = "Item height is 0, can't create views";
 

@@ -86,4 +86,12 @@ private:
     std::filesystem::path Script(const std::string& name, const std::string& text) const;
 };
 
+// The value of `key` among the arguments of a logged request (one of `Requests`), or empty.
+inline std::string RequestArg(const json::Value& request, const std::string& key) {
+    for (const auto& pair : request["args"]) {
+        if (pair[0] == key) return pair[1].get<std::string>();
+    }
+    return {};
+}
+
 }  // namespace kestrune::e2e

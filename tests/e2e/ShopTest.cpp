@@ -54,14 +54,6 @@ std::int64_t Currency(const json::Value& player, const char* id) {
     return player["currency"][id].get<std::int64_t>();
 }
 
-// The value of `key` among the arguments of a logged request.
-std::string Arg(const json::Value& request, const std::string& key) {
-    for (const auto& pair : request["args"]) {
-        if (pair[0] == key) return pair[1].get<std::string>();
-    }
-    return {};
-}
-
 class ShopTest : public SessionTest {
 protected:
     void SetUp() override {
@@ -124,9 +116,9 @@ TEST_P(ShopBuyTest, BuysTheItemAndShowsItsReward) {
 
     const auto bought = Requests("shop.buy");
     ASSERT_EQ(bought.size(), 1u) << "one tap, one purchase";
-    const std::int32_t shopId = std::stoi(Arg(bought[0], "shopId"));
+    const std::int32_t shopId = std::stoi(RequestArg(bought[0], "shopId"));
     EXPECT_NE(std::find(c.shopIds.begin(), c.shopIds.end(), shopId), c.shopIds.end()) << shopId;
-    EXPECT_EQ(Arg(bought[0], "count"), "1");
+    EXPECT_EQ(RequestArg(bought[0], "count"), "1");
     EXPECT_EQ(bought[0]["outcome"], "ok");
     for (const char* followUp : {"questWeek.buyChest", "questWeek.freeShop"}) {
         EXPECT_EQ(Count(followUp), std::string(c.followUp) == followUp ? 1u : 0u) << followUp;
