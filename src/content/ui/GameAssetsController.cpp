@@ -223,11 +223,14 @@ void GameAssetsController::StartBundleStep(Stage stage, const tasks::CompletionS
     // waits (on the shipped copy taken meanwhile) makes the web factory the step's factory. Once
     // the step has ended, the start-up has settled on its factory (the game UI's atlases are
     // preloaded on it), and a late success changes nothing.
-    web->HandleOnBundleReady([alive, stage, web, done] {
+    // The factory keeps its handlers, so they know it only weakly: a factory that held itself
+    // would outlive the controller's cache and the engine.
+    web->HandleOnBundleReady([alive, stage, weakWeb = std::weak_ptr(web), done] {
+        const Factory ready = weakWeb.lock();
         auto* self = Lock(alive);
-        if (self != nullptr) self->_onDownloadGivenUp.erase(web.get());
-        if (done.Task().IsCompleted() || self == nullptr) return;
-        self->RunAssetStage(stage, web, done);
+        if (self != nullptr) self->_onDownloadGivenUp.erase(ready.get());
+        if (done.Task().IsCompleted() || self == nullptr || !ready) return;
+        self->RunAssetStage(stage, ready, done);
     });
     web->HandleOnBundleError([alive, stage, done, key = web.get()] {
         auto* self = Lock(alive);

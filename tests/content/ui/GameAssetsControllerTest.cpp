@@ -205,13 +205,25 @@ TEST_F(GameAssetsControllerTest, ADownloadThatFailsTwiceWithoutAShippedCopyEndsT
     });
     LoadBundles({Record(2, "fonts/eu-1"), Record(3, "bundles/game_ui.bundle", GameUiBytes()),
                  Record(6, "audio/shared-1")});
+    // The download's factory, caught while the controller still holds it (its first failure).
+    std::weak_ptr<vornhald::assets::IAssetFactory> failed;
+    bool caught = false;
+    const auto catcher =
+        engine::Log::AddListener([&](const std::string& text, const std::string&, LogType) {
+            if (text.find("PreloadMainUi: 3 webFactory error") == std::string::npos) return;
+            failed = controller->TryGetFactoryInCache(GameAssetsController::GameUIBundle());
+            caught = !failed.expired();
+        });
     std::string error;
     const bool started = StartUp("en", &error);
+    engine::Log::RemoveListener(catcher);
     // The next test reads its own list.
     vornhald::assets::AssetsHelper::Reset();
     ASSERT_FALSE(started);
     EXPECT_EQ(calls.load(), 2);
     EXPECT_EQ(error, "PreloadGameUiAssets error: bundle 3 could not be downloaded");
+    ASSERT_TRUE(caught);
+    EXPECT_TRUE(failed.expired()) << "nothing holds the given-up download's factory";
 }
 
 TEST_F(GameAssetsControllerTest, AnAudioBundleWithoutItsDatabaseEndsTheStartUpWithAnError) {
