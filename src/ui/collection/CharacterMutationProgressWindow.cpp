@@ -571,7 +571,8 @@ void CharacterMutationProgressWindow::OnSpeedUpClick() {
         "characterModifySpeedUp :: SpeedupType.Half", _characterId, price);
     _speedUpSending = true;
     _speedupBtn->SetDisableState(true);
-    std::shared_ptr<IMutationGameController> game = _gameController;
+    // The controller keeps the request's callbacks: they hold it weakly.
+    std::weak_ptr<IMutationGameController> game = _gameController;
     _gameController->StartCharacterModifySpeedUp(
         _characterId, kSpeedupHalf,
         [self] {
@@ -580,7 +581,7 @@ void CharacterMutationProgressWindow::OnSpeedUpClick() {
                 w->_speedupBtn->SetNormalState();
             }
         },
-        [self, game, price] { OnSpeedUpFailed(self, *game, price, false); });
+        [self, game, price] { OnSpeedUpFailed(self, game, price, false); });
     if (AnalyticsService) {
         AnalyticsService->LogEvent(CharModificationEvent(ModificationTimerStatus::Skip_hard, Card(),
                                                          &price, nullptr, PlayerController.get(),
@@ -650,10 +651,10 @@ void CharacterMutationProgressWindow::OnEventGet(const ResponseEvent& e) {
 }
 
 void CharacterMutationProgressWindow::OnSpeedUpFailed(
-    const engine::Ref<CharacterMutationProgressWindow>& self, IMutationGameController& game,
-    const Price& price, bool getNow) {
+    const engine::Ref<CharacterMutationProgressWindow>& self,
+    const std::weak_ptr<IMutationGameController>& game, const Price& price, bool getNow) {
     // The server took nothing: the price comes back, the button takes taps again.
-    game.RefundPrice(price);
+    if (const auto controller = game.lock()) controller->RefundPrice(price);
     CharacterMutationProgressWindow* window = self.get();
     if (window == nullptr) return;
     if (getNow) {
@@ -683,7 +684,7 @@ void CharacterMutationProgressWindow::OnGetNowClick() {
         "characterModifySpeedUp :: SpeedupType.Full", _characterId, price);
     _getNowSending = true;
     _getNowBtn->SetDisableState(true);
-    std::shared_ptr<IMutationGameController> game = _gameController;
+    std::weak_ptr<IMutationGameController> game = _gameController;
     _gameController->StartCharacterModifySpeedUp(
         _characterId, kSpeedupFull,
         [self] {
@@ -695,7 +696,7 @@ void CharacterMutationProgressWindow::OnGetNowClick() {
             w->SetWindowHeight(w->_defBackHeight);
             w->DetachGetNowBtn();
         },
-        [self, game, price] { OnSpeedUpFailed(self, *game, price, true); });
+        [self, game, price] { OnSpeedUpFailed(self, game, price, true); });
 }
 
 void CharacterMutationProgressWindow::AttachGetNowBtn() {

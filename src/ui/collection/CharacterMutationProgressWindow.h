@@ -144,7 +144,8 @@ private:
     void StartCompleteStampFull();
     void OnEventGet(const ResponseEvent& e);
     static void OnSpeedUpFailed(const engine::Ref<CharacterMutationProgressWindow>& self,
-                                IMutationGameController& game, const Price& price, bool getNow);
+                                const std::weak_ptr<IMutationGameController>& game,
+                                const Price& price, bool getNow);
     void OnGetNowClick();
     void OnLeftLookClick();
     void OnRightLookClick();
