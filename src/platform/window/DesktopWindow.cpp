@@ -9,6 +9,10 @@
 #include <algorithm>
 #include <stdexcept>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#endif
+
 namespace window {
 namespace {
 
@@ -35,6 +39,23 @@ SDL_Point FirstSize(const DesktopWindow::Settings& settings) {
     return {fitted.picture().width, fitted.picture().height};
 }
 
+// SDL's renderer loads the GL libraries (and through them the display's GL driver) when the
+// window opens and unloads them when it closes. Under the leak checker they stay loaded, so that
+// a leak inside them is reported with its frames: a library gone by the end leaves only unnamed
+// addresses, which no suppression can match.
+void KeepGlLibrariesLoaded() {
+#if defined(__SANITIZE_ADDRESS__)
+    static const bool kept = [] {
+        for (const char* name :
+             {"libGL.so.1", "libGLX_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"}) {
+            dlopen(name, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
+        }
+        return true;
+    }();
+    (void)kept;
+#endif
+}
+
 }  // namespace
 
 std::unique_ptr<DesktopWindow> DesktopWindow::Open(const Settings& settings) {
@@ -43,6 +64,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const Settings& settings) {
     // smooth.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    KeepGlLibrariesLoaded();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Failure("no display");
     const SDL_Point size = FirstSize(settings);
     SDL_Window* window =
