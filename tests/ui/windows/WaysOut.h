@@ -48,9 +48,9 @@ struct Way {
     std::string button;
 };
 
-inline const Way kBack{"back", ""};
-inline const Way kDimLayer{"dimLayer", ""};
-inline const Way kSwipe{"swipeDown", ""};
+inline const Way kBackKey{"back", ""};
+inline const Way kDimLayerTap{"dimLayer", ""};
+inline const Way kSwipeDown{"swipeDown", ""};
 inline Way Button(const std::string& path) { return {path, path}; }
 
 template <class Test>
@@ -124,9 +124,9 @@ void AddWindow(std::vector<WaysOutRow<Test>>& rows, const std::string& window,
                         follows ? ways.calls : 1});
     };
     for (const auto& [path, outcome] : ways.buttons) add(Button(path), outcome);
-    add(kBack, ways.dismissed);
-    add(kDimLayer, ways.dimLayer.value_or(ways.dismissed));
-    add(kSwipe, ways.swipe.value_or(ways.dismissed));
+    add(kBackKey, ways.dismissed);
+    add(kDimLayerTap, ways.dimLayer.value_or(ways.dismissed));
+    add(kSwipeDown, ways.swipe.value_or(ways.dismissed));
 }
 
 // An opener whose window's opener waits for nothing.
@@ -149,6 +149,8 @@ public:
 
     // Objects an opener made for its window (controllers, records), kept for the test.
     std::vector<std::shared_ptr<void>> kept;
+    // For an opener whose window animates in longer than the usual settling.
+    using Fixture::RunFor;
 
 protected:
     void TearDown() override {
@@ -160,9 +162,9 @@ protected:
         if (!way.button.empty()) {
             EXPECT_TRUE(this->Click(this->Path(window.gameObject()->name(), way.button)))
                 << way.button << " is not there to click";
-        } else if (way.name == kBack.name) {
+        } else if (way.name == kBackKey.name) {
             this->Back();
-        } else if (way.name == kDimLayer.name) {
+        } else if (way.name == kDimLayerTap.name) {
             this->TapDimLayer();
         } else {
             window.OnSwipe(kestrune::ui::Swipe::Down);

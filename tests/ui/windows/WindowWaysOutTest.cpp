@@ -16,6 +16,7 @@
 #include "platform/json/FieldSerializer.h"
 #include "platform/net/ConnectivityMonitor.h"
 #include "player/CharactersController.h"
+#include "server/game/EEventType.h"
 #include "server/responses/ResponseChar.h"
 #include "server/responses/ResponseDrop.h"
 #include "server/responses/ResponseEvent.h"
@@ -176,6 +177,21 @@ void AddRewardWindows(std::vector<Row>& rows) {
         WaysOf({{"Btn", O::Callback}, {"CloseBtn", O::Callback}}, O::Callback)
             .Settle(1.5)
             .LeadsTo("ChestReward", 2));
+    // The result of a battle; nothing waits for its close. Its opening animation runs first.
+    AddWindow(rows, "BetWResult", Opens([](WindowWaysOutTest& t) {
+                  kestrune::ResponseEvent e;
+                  e.id = "event-7";
+                  e.userId = 1;
+                  e.type = static_cast<std::int32_t>(kestrune::EEventType::BattleDone);
+                  e.targetId = "battle-3";
+                  e.cards = std::vector<kestrune::ResponseChar>{
+                      testsupport::CardRecord("b").Server(), testsupport::CardRecord("a").Server()};
+                  e.winner = "a";
+                  e.bets = std::vector<std::int32_t>{12, 30};
+                  t.manager->ShowBetResult(e, "battle_result");
+                  t.RunFor(3.0);
+              }),
+              WaysOf({{"CloseBtn", O::Closes}}, O::Closes));
     // A swipe does not end the chest: it may be the player's swipe over the rewards.
     AddWindow(
         rows, "ChestReward",
