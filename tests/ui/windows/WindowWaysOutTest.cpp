@@ -8,14 +8,19 @@
 #include "content/drops/DropData.h"
 #include "content/drops/Drops.h"
 #include "content/library/BankLibItem.h"
+#include "content/library/ITargetingService.h"
+#include "content/library/LibrariesData.h"
 #include "content/library/NewsLibItem.h"
 #include "content/library/ShopLibItem.h"
+#include "content/library/ShopTypeLibrary.h"
 #include "platform/engine/core/Application.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/json/FieldSerializer.h"
 #include "platform/net/ConnectivityMonitor.h"
 #include "player/CharactersController.h"
+#include "player/PlayerController.h"
+#include "player/ShopOffersController.h"
 #include "server/game/EEventType.h"
 #include "server/responses/ResponseChar.h"
 #include "server/responses/ResponseDrop.h"
@@ -31,6 +36,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -69,6 +76,14 @@ void AddWindow(std::vector<Row>& rows, const std::string& window, const Opener& 
 Opener Opens(std::function<void(WindowWaysOutTest&)> open) {
     return uitest::Opens<WindowWaysOutTest>(std::move(open));
 }
+
+// Every audience rule passes: the timed offer runs.
+class OfferForEveryone : public kestrune::ITargetingService {
+public:
+    bool IsPassed(const std::optional<std::vector<kestrune::ResponseTargeting>>&) override {
+        return true;
+    }
+};
 
 // The dungeon battle's windows beyond the element info and the cancel alert.
 void AddDungeonWindows(std::vector<Row>& rows) {
@@ -242,6 +257,29 @@ void AddProfileRateUsShareAndShopWindows(std::vector<Row>& rows) {
                 nullptr, kestrune::ui::ShowMeHowNotEnoughType::NoCoins, std::move(done));
         },
         {{"ShopBtn", O::Callback}, {"CloseBtn", O::Closes}}, O::Closes);
+    // The timed offer's details: its callback hears of a purchase only. It needs a running offer.
+    AddWindow(rows, "TempOfferInfo", Opens([](WindowWaysOutTest& t) {
+                  const auto document = kestrune::LibrariesData::Parse(R"({
+                      "shopType": [{"id": 10}],
+                      "shop": [{"id": 1, "type": 10, "sale": 25, "priceFactor": 2,
+                                "price": [{"id": 2, "data": {"currency2": 10}}],
+                                "drop": [{"id": 2, "data": {"currency2": 100}}]}]})");
+                  auto types = std::make_shared<kestrune::ShopTypeLibrary>();
+                  types->Load(document);
+                  t.shop.Load(document);
+                  auto offers = std::make_shared<kestrune::ShopOffersController>(
+                      t.player, std::make_shared<OfferForEveryone>());
+                  offers->Load(t.player->ServerData(), t.player->LocalData());
+                  offers->TryUpdateOffer();
+                  ASSERT_TRUE(offers->IsActive());
+                  t.kept.push_back(types);
+                  t.kept.push_back(
+                      std::shared_ptr<void>(nullptr, [offers](void*) { offers->Dispose(); }));
+                  t.manager->ShowTempOfferInfoWindow(
+                      offers.get(), [](const kestrune::ShopLibItem&) { ADD_FAILURE() << "bought"; },
+                      false);
+              }),
+              WaysOf({{"TapArea", O::Closes}}, O::Closes));
     // Its callbacks hear of a purchase only.
     AddWindow(
         rows, "SlotBuy", Opens([](WindowWaysOutTest& t) {
@@ -440,6 +478,28 @@ std::vector<Row> Rows() {
 
 TEST_P(WindowWaysOutTest, RunsTheOpenersCallbackOnceAndLeavesTheScreenUsableOrIsRefused) {
     Check();
+}
+
+// The replay's confirmation left by the back key hands the lose window back usable: its tap
+// closes it, once.
+TEST_F(SmallWindowsTest, TheLoseWindowTakesItsTapAgainAfterItsReplayConfirmationIsBackedOutOf) {
+    int closed = 0;
+    manager->ShowDungeonLose(
+        nullptr, 1, 7, [&closed] { ++closed; }, [] { ADD_FAILURE() << "replayed"; },
+        kestrune::Drops());
+    Settle();
+    ASSERT_TRUE(Click(Path("DungeonLose", "ReplayBtn")));
+    Settle();
+    ASSERT_NE(Shown("DungeonReplayConfirm"), nullptr);
+    Back();
+    Settle();
+    EXPECT_EQ(Shown("DungeonReplayConfirm"), nullptr);
+    ASSERT_NE(Shown("DungeonLose"), nullptr);
+
+    Back();
+    RunFor(1.5);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(manager->CurrentWindow(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryGeneralWindow, WindowWaysOutTest, ::testing::ValuesIn(Rows()),
