@@ -145,8 +145,10 @@ void CharacterPreviewWindow::OnShareClick() {
 }
 
 void CharacterPreviewWindow::Hide(Action onDone) {
+    // A hide asked for during an animation does nothing: the opener hears of the one close.
+    const bool starts = !Animating();
     Window::Hide(std::move(onDone));
-    if (_onClose) _onClose();
+    if (starts && _onClose) _onClose();
 }
 
 void CharacterPreviewWindow::ShowAnimationComplete() {

@@ -36,7 +36,7 @@ class UiFactory;
 // A card's picture full screen, with a tilt parallax and a glow running round the frame, the
 // card's name, age, level, rarity and modifiers; the share button shows the share reward while
 // the card can still earn it; the look button opens the card's information window on top; a
-// tap anywhere closes it. onClose once per hide asked for, however the window is closed.
+// tap anywhere closes it. onClose as its hide starts, once, however the window is closed.
 // Administrators who tap the name three times see (and get on the clipboard) the id of the
 // card's current look.
 //

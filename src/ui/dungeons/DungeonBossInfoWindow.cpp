@@ -37,7 +37,8 @@ void DungeonBossInfoWindow::Preload(std::int32_t bossId, std::shared_ptr<UiFacto
 void DungeonBossInfoWindow::Load() {
     Window::Load();
     BossLibrary* bosses = BossLibrary::Instance();
-    std::shared_ptr<BossLibItem> boss = bosses != nullptr ? bosses->GetSharedItem(_bossId) : nullptr;
+    std::shared_ptr<BossLibItem> boss =
+        bosses != nullptr ? bosses->GetSharedItem(_bossId) : nullptr;
     if (boss) {
         _title->SetText(boss->title);
         _description->SetText(boss->description);
@@ -65,6 +66,12 @@ tasks::Task<void> DungeonBossInfoWindow::LoadBossContent(std::shared_ptr<BossLib
 void DungeonBossInfoWindow::OnClick() {
     if (_onClose) _onClose();
     Hide(nullptr);
+}
+
+void DungeonBossInfoWindow::GoBack() {
+    // OnClick runs onClose before its Hide: not during an animation, and not twice.
+    if (Animating() || !_click) return;
+    OnClick();
 }
 
 void DungeonBossInfoWindow::AttachListeners() {

@@ -43,6 +43,8 @@ public:
     // The boss bundle's "Boss" template under the place; a failed load leaves it empty.
     tasks::Task<void> LoadBossContent(std::shared_ptr<BossLibItem> boss);
     void OnClick();
+    // The back key, the dim layer and a downward swipe are the tap.
+    void GoBack() override;
 
     void Bind(engine::Binder& binder) override;
 

@@ -33,6 +33,8 @@ void DungeonCancelAlertWindow::OnOkBtnClick() { Hide(_onOk); }
 
 void DungeonCancelAlertWindow::OnCloseBtnClick() { Hide(_onClose); }
 
+void DungeonCancelAlertWindow::GoBack() { OnCloseBtnClick(); }
+
 void DungeonCancelAlertWindow::AttachListeners() {
     _listeners.emplace_back(engine::Ref<BaseBtn>(_closeBtn.get()),
                             _closeBtn->AddListener([this] { OnCloseBtnClick(); }));

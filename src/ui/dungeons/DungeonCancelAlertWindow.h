@@ -32,6 +32,8 @@ public:
     void Load() override;
     void OnOkBtnClick();
     void OnCloseBtnClick();
+    // A close without a choice is the close button.
+    void GoBack() override;
 
     void Bind(engine::Binder& binder) override;
 

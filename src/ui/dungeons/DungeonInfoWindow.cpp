@@ -44,6 +44,12 @@ void DungeonInfoWindow::OnClick() {
     Hide(nullptr);
 }
 
+void DungeonInfoWindow::GoBack() {
+    // OnClick runs onClose before its Hide: not during an animation, and not twice.
+    if (Animating() || !_click) return;
+    OnClick();
+}
+
 void DungeonInfoWindow::AttachListeners() {
     _click = _button->AddListener([this] { OnClick(); });
 }

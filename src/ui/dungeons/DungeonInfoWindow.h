@@ -33,6 +33,8 @@ public:
     // The text, and the bubble laid out again at once.
     void SetBubbleText(const std::string& text);
     void OnClick();
+    // The back key, the dim layer and a downward swipe are the tap.
+    void GoBack() override;
 
     void Bind(engine::Binder& binder) override;
 

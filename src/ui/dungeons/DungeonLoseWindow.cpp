@@ -157,6 +157,11 @@ void DungeonLoseWindow::Buy() {
 
 void DungeonLoseWindow::OnCloseBtnClick() { Hide(nullptr); }
 
+void DungeonLoseWindow::GoBack() {
+    if (Animating() || _listeners.empty()) return;
+    OnClick();
+}
+
 void DungeonLoseWindow::AttachListeners() {
     DetachListeners();
     _listeners.emplace_back(engine::Ref<BaseBtn>(_button.get()),

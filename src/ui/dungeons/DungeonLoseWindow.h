@@ -56,6 +56,9 @@ public:
     // The replay's price on its button: disabled look (still tappable) when it cannot be paid.
     void CheckPrice();
     void OnClick();
+    // The back key, the dim layer and a downward swipe are the tap, while it is awaited (not
+    // while the replay is being confirmed or bought).
+    void GoBack() override;
     void OnReplayClick();
     void OnCloseBtnClick();
     void Dispose() override;

@@ -69,7 +69,8 @@ tasks::Task<void> DungeonReplayConfirmWindow::LoadBossAvatar(std::int32_t dungeo
 
 void DungeonReplayConfirmWindow::SetPrice() {
     const ShopLibItem* offer = DungeonShopOffer::Find(DungeonShopOffer::RestartShopType);
-    if (offer != nullptr && _uiFactory) _okBtn->SetPrice(DungeonShopOffer::PriceOf(offer), *_uiFactory);
+    if (offer != nullptr && _uiFactory)
+        _okBtn->SetPrice(DungeonShopOffer::PriceOf(offer), *_uiFactory);
 }
 
 void DungeonReplayConfirmWindow::Hide(Action onDone) {
@@ -78,6 +79,8 @@ void DungeonReplayConfirmWindow::Hide(Action onDone) {
                             PlayerController.get(), SettingsController.get());
     Window::Hide(std::move(onDone));
 }
+
+void DungeonReplayConfirmWindow::GoBack() { OnCloseBtnClick(); }
 
 void DungeonReplayConfirmWindow::OnOkBtnClick() { Hide(_okCallback); }
 

@@ -37,6 +37,8 @@ public:
     void Preload(std::shared_ptr<UiFactory> uiFactory, std::int32_t dungeonId, std::int32_t bossId,
                  Action okCallback, Action cancelCallback, bool isExitWindow);
     void Hide(Action onDone) override;
+    // A close without a choice is the close button: the cancel callback runs.
+    void GoBack() override;
     // The replay offer's price on the OK button.
     void SetPrice();
     void OnOkBtnClick();

@@ -51,6 +51,11 @@ void DungeonWinWindow::OnClick() {
     _summary.HideSmallDrops(nullptr);
 }
 
+void DungeonWinWindow::GoBack() {
+    if (Animating() || !_click) return;
+    OnClick();
+}
+
 void DungeonWinWindow::AttachListeners() {
     if (!_click) _click = _button->AddListener([this] { OnClick(); });
 }

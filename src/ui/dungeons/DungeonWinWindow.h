@@ -37,6 +37,8 @@ public:
                  std::string place);
     void Load() override;
     void OnClick();
+    // The back key, the dim layer and a downward swipe are the tap, while it is awaited.
+    void GoBack() override;
     void Dispose() override;
 
     void Bind(engine::Binder& binder) override;

@@ -38,8 +38,10 @@ void Window::Show(Action onDone) {
     AnimateShow(std::move(onDone));
 }
 
+bool Window::Animating() const { return !_canvasGroup->interactable(); }
+
 void Window::Hide(Action onDone) {
-    if (!_canvasGroup->interactable()) return;
+    if (Animating()) return;
     DetachListeners();
     engine::Ref<Window> self(this);
     AnimateHide([self, onDone = std::move(onDone)] {

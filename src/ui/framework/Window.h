@@ -76,6 +76,9 @@ public:
     bool ShowHider = true;
 
 protected:
+    // True while the show or hide animation runs (the group is not interactable): Hide refuses
+    // then, and a GoBack that runs an opener's callback before its Hide checks this first.
+    bool Animating() const;
     virtual void AttachListeners() {}
     virtual void DetachListeners() {}
     // 0.8 to 1.05 with the fade-in over Duration, then back to 1 over Duration; the group turns

@@ -454,7 +454,7 @@ public:
     // The details of a card ("CharacterInfo"), the player's own or another player's; openFrom
     // names the opener ("character_preview", "bet_result"). The preview of a card with the
     // picture at imageUrl ("CharacterPreview"); a server card record is converted to a card
-    // first; onClose once per hide asked for.
+    // first; onClose once, as its hide starts.
     void ShowCharacterInfo(const kestrune::ResponseChar& character, const std::string& openFrom);
     void ShowCharacterInfo(const kestrune::CharactersData::Character& character,
                            const std::string& openFrom);
