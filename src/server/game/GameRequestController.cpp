@@ -186,6 +186,10 @@ void GameRequestController::ContinueAfterDisconnection() {
         retry();
     } else if (!_isNewUser && !_isAuthorized) {
         SendAuthorizeRequest();
+    } else if (_syncGetDataRetry) {
+        const auto retry = std::move(_syncGetDataRetry);
+        _syncGetDataRetry = nullptr;
+        retry();
     } else if (!_isUserMyRequestDone) {
         SendUserMyRequest();
     }

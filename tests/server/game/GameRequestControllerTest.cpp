@@ -15,6 +15,7 @@
 #include "server/requests/IAPTestModeWidget.h"
 #include "server/responses/BillingCallbackResponse.h"
 #include "server/responses/ResponseUserMy.h"
+#include "server/responses/SyncGetDataResponse.h"
 #include "support/GameClientParts.h"
 #include "support/RecordingErrorWindows.h"
 
@@ -206,6 +207,60 @@ TEST_F(GameRequestControllerTest, AFailedRewardClaimIsSentAgainByContinueAndInit
         EXPECT_EQ(RequestsOf("takeRewards").size(), claims + 2);
         ASSERT_TRUE(game->AdminRewards.has_value());
         EXPECT_EQ(game->AdminRewards->size(), 1u);
+    }
+}
+
+// A failed request for the stored local record is no answer "the server has none": the
+// caller hears nothing, the disconnection window opens, and its continue asks again. Only a
+// failure that ended the session tells the caller.
+TEST_F(GameRequestControllerTest, AFailedStoredRecordRequestIsAskedAgainByContinue) {
+    struct Case {
+        const char* name;
+        std::string failure;
+        std::vector<std::string> windows;
+        bool retried;
+    };
+    const Case cases[] = {
+        {"server code", R"({"error":{"code":5}})", {"disconnection"}, true},
+        {"unreadable", "not json", {"disconnection"}, true},
+        {"session ended", R"({"error":{"code":6}})", {"sessionError"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeGame();
+        // Start-up as far as the stored record: init and authorize done.
+        Answers("initV3", R"({"response":{"game":{"apiUrl":")" + Host() +
+                              R"(","pid":"","authvars":{"platformId":"12345"}}}})");
+        Answers("authorize", R"({"response":{"user":{"sessionId":5}}})");
+        auto init = game->InitProcess();
+        ASSERT_TRUE(RunUntil([&] { return init.IsCompleted(); }));
+        bool authorized = false;
+        game->TrySendAuthorizeRequest([&authorized] { authorized = true; });
+        ASSERT_TRUE(RunUntil([&] { return authorized; }));
+        const auto sent = RequestsOf("sync.getData").size();
+        Answers("sync.getData", c.failure);
+        int answers = 0;
+        int failures = 0;
+        std::int64_t stamp = 0;
+        game->SyncGetDataRequest(
+            [&](const SyncGetDataResponse& answer) {
+                ++answers;
+                stamp = answer.game.lastSyncStamp;
+            },
+            [&failures] { ++failures; });
+        ASSERT_TRUE(RunUntil([&] { return !windows->opened.empty(); }));
+        RunFrames(5);
+        EXPECT_EQ(windows->opened, c.windows);
+        EXPECT_EQ(answers, 0);
+        EXPECT_EQ(failures, c.retried ? 0 : 1);
+        if (!c.retried) continue;
+
+        Answers("sync.getData", R"({"response":{"game":{"lastSyncStamp":7,"syncData":{}}}})");
+        windows->continueCallbacks.front()();
+        ASSERT_TRUE(RunUntil([&] { return answers > 0; }));
+        EXPECT_EQ(stamp, 7);
+        EXPECT_EQ(failures, 0);
+        EXPECT_EQ(RequestsOf("sync.getData").size(), sent + 2);
     }
 }
 
