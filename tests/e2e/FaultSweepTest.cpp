@@ -45,8 +45,9 @@ constexpr const char* kLate = "delay:12000";
 constexpr const char* kNavigation = "GameParent/Game/BottomPanel/Content/ShopBtn";
 
 // The faults of each method: an HTTP error, a cut answer, an unreadable one, the error codes
-// the client handles (5: the action is not allowed; 6: the session ended), a late answer.
-constexpr std::array<const char*, 6> kFaults{"http:500", "cut",    "malformed",
+// the client handles (4: the fatal error, after which no request leaves; 5: the action is not
+// allowed; 6: the session ended), a late answer.
+constexpr std::array<const char*, 7> kFaults{"http:500", "cut",    "malformed", "code:4",
                                              "code:5",   "code:6", kLate};
 
 // One step of a flow: its script and the methods it sends.
@@ -353,6 +354,8 @@ std::vector<SweepRow> AllSweepRows() {
 std::vector<SweepRow> SampleSweepRows() {
     return {{"startup", "user.my", "cut"},
             {"shop", "shop.buy", "http:500"},
+            // The fatal error after start-up: the server-death window, not a silent end.
+            {"shop", "shop.buy", "code:4"},
             {"quest", "questWeek.questReward", "malformed"},
             {"bet", "battle.bet", "code:5"},
             {"dungeon", "dungeon.start", "cut"}};

@@ -393,6 +393,7 @@ public:
 protected:
     void PerformInit(std::function<void()> onDone) override;
     void PerformSend(vornhald::server::RequestBase& request, std::function<void()> send) override;
+    void OnRefusedAfterFatalError(const std::string& method) override;
 
 private:
     static AdministratorHook& AdministratorHookSlot();
@@ -400,6 +401,8 @@ private:
     void OnNetworkError();
     void OnSessionError();
     void OnServerDeath();
+    // The window of the ended session (server death, or the session error), unless shown.
+    void ShowSessionEndWindow();
     void ContinueAfterDisconnection();
 
     void OnInitAnswer(const vornhald::server::RequestResult<InitConnectionResponse>& result,
@@ -431,6 +434,8 @@ private:
     std::shared_ptr<AnalyticsService> _analyticsService;
 
     bool _allowRequests = true;
+    // The session ended through the session error (else through the server's death).
+    bool _endedBySessionError = false;
     bool _showedErrorWindow = false;
     std::mutex _serverErrorLock;
     std::function<void()> _initCallback;

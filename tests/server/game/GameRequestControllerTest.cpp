@@ -146,13 +146,26 @@ TEST_F(GameRequestControllerTest, AfterStartUpOtherCodesOpenNoWindow) {
     game->TrySendUserMyRequest([&merged] { merged = true; });
     ASSERT_TRUE(RunUntil([&] { return merged; }));
     ::net::ConnectivityMonitor::Instance()->ForceState(true);
-    for (const char* code : {"RequestTimeout", "ParseError", "4", "17"}) {
+    for (const char* code : {"RequestTimeout", "ParseError", "17"}) {
         game->OnServerError(code);
         EXPECT_TRUE(windows->opened.empty()) << code;
         EXPECT_TRUE(game->AllowRequests()) << code;
     }
     game->OnServerError("NetworkError");
     EXPECT_EQ(windows->opened, (std::vector<std::string>{"disconnection"}));
+}
+
+// A controller made after a fatal error (the core refuses its requests from the first) shows
+// the server-death window for a refused request instead of waiting in silence.
+TEST_F(GameRequestControllerTest, ARequestRefusedAfterAnEarlierFatalErrorShowsTheServerDeath) {
+    vornhald::server::RequestController::SetIsExistsFatalError(true);
+    MakeGame();
+    auto init = game->InitProcess();
+    RunFrames(3);
+    EXPECT_FALSE(init.IsCompleted());
+    EXPECT_TRUE(RequestsOf("initV3").empty());
+    EXPECT_EQ(windows->opened, (std::vector<std::string>{"serverDeath"}));
+    EXPECT_FALSE(game->AllowRequests());
 }
 
 TEST_F(GameRequestControllerTest, OneDisconnectionWindowUntilContinue) {
@@ -264,20 +277,45 @@ TEST_F(GameRequestControllerTest, AFailedStoredRecordRequestIsAskedAgainByContin
     }
 }
 
-TEST_F(GameRequestControllerTest, AfterASessionErrorNoRequestLeavesAndNoCallbackRuns) {
-    Answers("user.sync", R"({"error":{"code":6,"message":"stale session"}})");
-    bool first = false;
-    game->Sync([&first] { first = true; });
-    ASSERT_TRUE(RunUntil([&] { return first; }));
-    EXPECT_EQ(windows->opened, (std::vector<std::string>{"sessionError"}));
+// A session ended by the server after start-up (the session error, or the fatal error after
+// which the core refuses every request): its window opens there and then, no later request
+// leaves and no callback runs, and a request tried after it finds the window standing (opened
+// again, should it have gone).
+TEST_F(GameRequestControllerTest, AfterTheSessionEndedNoRequestLeavesAndItsWindowStands) {
+    struct Case {
+        const char* name;
+        const char* code;
+        const char* window;
+    };
+    const Case cases[] = {
+        {"session error", "6", "sessionError"},
+        {"fatal error", "4", "serverDeath"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        vornhald::server::RequestController::SetIsExistsFatalError(false);
+        MakeGame();
+        Answers("user.my", R"({"response":{"user":{"level":2}}})");
+        bool merged = false;
+        game->TrySendUserMyRequest([&merged] { merged = true; });
+        ASSERT_TRUE(RunUntil([&] { return merged; }));
+        const auto sent = RequestsOf("user.sync").size();
+        Answers("user.sync", std::string(R"({"error":{"code":)") + c.code + "}}");
+        game->Sync([] {});
+        ASSERT_TRUE(RunUntil([&] { return !windows->opened.empty(); }));
+        RunFrames(3);
+        EXPECT_EQ(windows->opened, (std::vector<std::string>{c.window}));
+        EXPECT_FALSE(game->AllowRequests());
+        EXPECT_FALSE(game->IsSyncTimerRunning());
 
-    Answers("user.sync", R"({"response":{}})");
-    bool second = false;
-    game->Sync([&second] { second = true; });
-    RunFor(3);
-    EXPECT_FALSE(second);
-    EXPECT_EQ(RequestsOf("user.sync").size(), 1u);
-    EXPECT_FALSE(game->IsSyncTimerRunning());
+        Answers("user.sync", R"({"response":{}})");
+        bool second = false;
+        game->Sync([&second] { second = true; });
+        RunFor(2);
+        EXPECT_FALSE(second);
+        EXPECT_EQ(RequestsOf("user.sync").size(), sent + 1);
+        EXPECT_EQ(windows->opened, (std::vector<std::string>{c.window, c.window}));
+    }
 }
 
 TEST_F(GameRequestControllerTest, EveryRequestCarriesTheSessionUnlessItHasItsOwn) {
