@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -45,8 +46,9 @@ constexpr const char* kLate = "delay:12000";
 constexpr const char* kNavigation = "GameParent/Game/BottomPanel/Content/ShopBtn";
 
 // The faults of each method: an HTTP error, a cut answer, an unreadable one, the error codes
-// the client handles (5: the action is not allowed; 6: the session ended), a late answer.
-constexpr std::array<const char*, 6> kFaults{"http:500", "cut",    "malformed",
+// the client handles (4: the fatal error, after which no request leaves; 5: the action is not
+// allowed; 6: the session ended), a late answer.
+constexpr std::array<const char*, 7> kFaults{"http:500", "cut",    "malformed", "code:4",
                                              "code:5",   "code:6", kLate};
 
 // One step of a flow: its script and the methods it sends.
@@ -71,7 +73,36 @@ struct Flow {
     std::vector<std::string> usable{kNavigation};
     // The flow's own windows that the player goes on from, by the button that is their way on.
     std::vector<std::string> ownWays{};
+    // The next session's script when a faulted run left the flow half done (its first steps
+    // taken on the server); empty: the whole flow again.
+    std::string resume{};
+    // Warning lines the flow's taps log in the run with the fault off (CleanLog's expected).
+    std::vector<std::string> expectedLog{};
 };
+
+// The collection's first card, and the way from the collection to its information page.
+constexpr const char* kFirstCard =
+    "App/Canvas/GameParent/Game/Collections/CharactersContent/ScrollView/Viewport/Content/Grid/"
+    "CharacterItemBig";
+// The destroy reward window of a card or a modifier: a tap on it takes the player back.
+constexpr const char* kDestroyRewardTaken = R"(wait-active App/Canvas/DestroyReward 20
+wait 5
+click App/Canvas/DestroyReward/AllRewardsContent/ContentHider 10
+wait 2
+)";
+
+// From the collection to the quests page, its list shown.
+constexpr const char* kToTheQuests =
+    R"(click App/Canvas/GameParent/Game/BottomPanel/Content/AchievementBtn
+wait-active App/Canvas/GameParent/Game/DailyQuest 20
+wait 3
+)";
+// The first quest's claim button on the quests page.
+constexpr const char* kClaimTheFirstQuest =
+    "click App/Canvas/GameParent/Game/DailyQuest/Quests/Viewport/Content/QuestItem(Clone)/"
+    "ClaimBtn\n";
+
+constexpr const char* kDestroyRewardTap = "DestroyReward/AllRewardsContent/ContentHider";
 
 void NothingWaiting(json::Value& fixtures) {
     fixtures["rewards"] = json::Value::array();
@@ -98,6 +129,24 @@ public:
 
     SweepVerdict Sweep(const Flow& flow, const SweepRow& row);
 };
+
+// The first quest of the first day done and waiting to be claimed, with `points` already
+// collected in the week.
+void FirstQuestDone(FaultSweepTest& t, std::int64_t points) {
+    t.ChangeStoredPlayer([points](json::Value& record) {
+        json::Value& quest = record["weekQuest"]["days"][0]["quests"][0];
+        quest["state"] = 2;
+        quest["progress"] = quest["condition"];
+        record["weekQuest"]["totalPoints"] = points;
+    });
+}
+
+// A destroy by `method` done: the server took it, and its reward window was taken.
+std::function<bool(const FaultSweepTest&, const std::string&)> DestroyDone(std::string method) {
+    return [method = std::move(method)](const FaultSweepTest& t, const std::string& dump) {
+        return t.Answered(method) && !SessionTest::Shows(dump, "DestroyReward");
+    };
+}
 
 bool InGame(const std::string& dump) {
     return SessionTest::Shows(dump, "GameParent/Game/Collections") &&
@@ -138,28 +187,29 @@ wait 3
          {"ChestReward/ChestContent/ChestTapBtn"}},
         {"quest",
          NothingWaiting,
-         [](FaultSweepTest& t) {
-             // The first quest of the first day done and waiting to be claimed.
-             t.ChangeStoredPlayer([](json::Value& record) {
-                 json::Value& quest = record["weekQuest"]["days"][0]["quests"][0];
-                 quest["state"] = 2;
-                 quest["progress"] = quest["condition"];
-                 record["weekQuest"]["totalPoints"] = 0;
-             });
-         },
-         {{std::string(kInGame) +
-               R"(click App/Canvas/GameParent/Game/BottomPanel/Content/AchievementBtn
-wait-active App/Canvas/GameParent/Game/DailyQuest 20
-wait 3
-)",
-           {}},
-          {"click App/Canvas/GameParent/Game/DailyQuest/Quests/Viewport/Content/QuestItem(Clone)/"
-           "ClaimBtn\n",
-           {"questWeek.questReward"}}},
+         // The first quest of the first day done and waiting to be claimed.
+         [](FaultSweepTest& t) { FirstQuestDone(t, 0); },
+         {{std::string(kInGame) + kToTheQuests, {}},
+          {kClaimTheFirstQuest, {"questWeek.questReward"}}},
          "wait 3\n",
          [](const FaultSweepTest& t, const std::string&) {
              return t.Answered("questWeek.questReward");
          }},
+        {"questChest",
+         NothingWaiting,
+         // The first quest done, and its points the ones the first chest lacks.
+         [](FaultSweepTest& t) { FirstQuestDone(t, 10); },
+         {{std::string(kInGame) + kToTheQuests, {}},
+          {kClaimTheFirstQuest, {"questWeek.weekReward"}}},
+         TakeTheRewards,
+         [](const FaultSweepTest& t, const std::string& dump) {
+             return t.Answered("questWeek.weekReward") && !SessionTest::Shows(dump, "ChestReward");
+         },
+         {kNavigation},
+         {"ChestReward/ChestContent/ChestTapBtn"},
+         // The quest was claimed before the chest's request failed: the next visit of the page
+         // opens the chest its points reached.
+         std::string(kInGame) + kToTheQuests + TakeTheRewards},
         {"bet",
          NothingWaiting,
          nullptr,
@@ -182,6 +232,44 @@ click App/Canvas/GameParent/Game/Bet/Content/LeftBetBtn
            {"battle.create"}}},
          "wait 3\n",
          [](const FaultSweepTest& t, const std::string&) { return t.Answered("battle.create"); }},
+        {"destroy",
+         WithTwoStrongCards,
+         nullptr,
+         {{std::string(kInGame) + "click " + kFirstCard + "/Button\nwait 1\nclick " + kFirstCard +
+               R"(/AdditionalContent/InfoBtn 10
+wait-active App/Canvas/GameParent/Game/CharacterInfo 10
+wait 1
+click App/Canvas/GameParent/Game/CharacterInfo/MainArea/BanishBtn 10
+wait-active App/Canvas/CharacterDestroy/DestroyBtn 10
+wait 1
+)",
+           {}},
+          {"click App/Canvas/CharacterDestroy/DestroyBtn\n", {"char.destroy"}}},
+         kDestroyRewardTaken,
+         DestroyDone("char.destroy"),
+         {kNavigation},
+         {kDestroyRewardTap},
+         {},
+         // A tap on a card of the collection logs its click.
+         {"CharacterItem Click"}},
+        {"modifier",
+         NothingWaiting,
+         nullptr,
+         {{std::string(kInGame) + R"(click App/Canvas/GameParent/Game/Collections/InventoryTab
+wait 1
+click "App/Canvas/GameParent/Game/Collections/InventoryContent/Scroll/Viewport/Content/InventoryItem(Clone)/Button" 10
+wait-active App/Canvas/ModifierInfo/DeleteBtn 10
+wait 1
+click App/Canvas/ModifierInfo/DeleteBtn
+wait-active App/Canvas/ModifierDestroy/DestroyBtn 10
+wait 1
+)",
+           {}},
+          {"click App/Canvas/ModifierDestroy/DestroyBtn\n", {"modifier.destroy"}}},
+         kDestroyRewardTaken,
+         DestroyDone("modifier.destroy"),
+         {kNavigation},
+         {kDestroyRewardTap}},
         {"dungeon",
          WithTwoStrongCards,
          nullptr,
@@ -293,7 +381,9 @@ SweepVerdict FaultSweepTest::Sweep(const Flow& flow, const SweepRow& row) {
     // has to show its outcome. Else the whole flow again.
     const bool applied = flow.completed(*this, "");
     std::string script = kInGame;
-    if (!applied) {
+    if (!applied && !flow.resume.empty()) {
+        script = flow.resume;
+    } else if (!applied) {
         script.clear();
         for (const Step& step : flow.steps) script += step.script;
         script += flow.finish;
@@ -307,7 +397,7 @@ SweepVerdict FaultSweepTest::Sweep(const Flow& flow, const SweepRow& row) {
         return {false, state + ", but with the fault off the flow did not complete (" + seen +
                            "; " + LastLine(recovered.err) + ")"};
     }
-    if (const auto clean = CleanLog(recovered.err); !clean)
+    if (const auto clean = CleanLog(recovered.err, flow.expectedLog); !clean)
         return {false, state + ", but the run with the fault off logged " + clean.message()};
     return {true, state};
 }
@@ -316,8 +406,12 @@ SweepVerdict FaultSweepTest::Sweep(const Flow& flow, const SweepRow& row) {
 void Report(const SweepRow& row, const SweepVerdict& verdict) {
     const char* file = std::getenv("KESTRUNE_FAULT_SWEEP_REPORT");
     if (file == nullptr || *file == '\0') return;
+    // One line a row: a note of several lines (a log's) is joined.
+    std::string note = verdict.note;
+    std::replace(note.begin(), note.end(), '\n', ' ');
+    std::replace(note.begin(), note.end(), '\t', ' ');
     std::ofstream(file, std::ios::app)
-        << row.Key() << '\t' << (verdict.pass ? "pass" : "fail") << '\t' << verdict.note << '\n';
+        << row.Key() << '\t' << (verdict.pass ? "pass" : "fail") << '\t' << note << '\n';
 }
 
 TEST_P(FaultSweepTest, EndsWhereThePlayerCanActAndCompletesOnceTheFaultIsOff) {
@@ -353,6 +447,8 @@ std::vector<SweepRow> AllSweepRows() {
 std::vector<SweepRow> SampleSweepRows() {
     return {{"startup", "user.my", "cut"},
             {"shop", "shop.buy", "http:500"},
+            // The fatal error after start-up: the server-death window, not a silent end.
+            {"shop", "shop.buy", "code:4"},
             {"quest", "questWeek.questReward", "malformed"},
             {"bet", "battle.bet", "code:5"},
             {"dungeon", "dungeon.start", "cut"}};

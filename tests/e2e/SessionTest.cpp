@@ -156,12 +156,12 @@ void SessionTest::UseServerFixturesWithNothingWaiting() {
     });
 }
 
-std::jthread SessionTest::When(std::string method, std::function<void()> action) {
+std::jthread SessionTest::When(std::string method, std::function<void()> action, std::size_t seen) {
     // Bounded like a client run: a request that never comes leaves the thread at the latest then.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-    return std::jthread([this, method = std::move(method), action = std::move(action),
-                         deadline](std::stop_token stop) {
-        if (server->WaitForRequest(method, stop, deadline)) action();
+    return std::jthread([this, method = std::move(method), action = std::move(action), deadline,
+                         seen](std::stop_token stop) {
+        if (server->WaitForRequest(method, stop, deadline, seen)) action();
     });
 }
 

@@ -63,9 +63,9 @@ protected:
     // session opens with no reward window over it.
     void UseServerFixturesWithNothingWaiting();
 
-    // Runs `action` on another thread once the server has logged `method` (while the client
-    // runs); joined by the returned guard.
-    std::jthread When(std::string method, std::function<void()> action);
+    // Runs `action` on another thread once the server has logged `method` more than `seen`
+    // times (while the client runs); joined by the returned guard.
+    std::jthread When(std::string method, std::function<void()> action, std::size_t seen = 0);
 
     // Calls `method` on the server as its first player, through a session of the test's own
     // (the server's cheats: "user.hackDrops", "user.timehack"); whether the call succeeded.

@@ -258,13 +258,17 @@ TEST_F(ShopTest, TheAdvertGiftIsRefusedAndTheShopReactsAgain) {
 class FailedPurchaseTest : public ShopTest, public ::testing::WithParamInterface<BuyCase> {};
 
 // A purchase the server fails ("shop.buy" answers an error): it is sent once, nothing is
-// credited, the price paid on screen comes back, a free gift stays to be taken, and the shop
-// reacts again.
+// credited, the price paid on screen comes back, the notice of a purchase that did not go
+// through says so, a free gift stays to be taken, and the shop reacts again.
 TEST_P(FailedPurchaseTest, CreditsNothingAndTheShopReactsAgain) {
     const BuyCase& c = GetParam();
     server->SetFaults({{"shop.buy", "code:5"}});
-    const auto run =
-        RunClient("failed", ToTheShop() + c.scroll + Tap(c.section, c.item, c.button) + "wait 5\n");
+    const auto run = RunClient("failed", ToTheShop() + c.scroll + Tap(c.section, c.item, c.button) +
+                                             R"(wait-active App/Canvas/BuyCancelAlert/Btn 20
+wait 1
+click App/Canvas/BuyCancelAlert/Btn
+wait 3
+)");
     ASSERT_EQ(run.status, 0) << run.err << run.out;
     EXPECT_TRUE(CleanLog(run.err, {"shop.buy"}));
     EXPECT_EQ(Count("shop.buy"), 1u) << "sent once";

@@ -82,14 +82,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 using GameServerFatalTest = GameServerFixture;
 
-TEST_F(GameServerFatalTest, FatalErrorStopsEveryGameRequestWithoutAWindow) {
+// After the fatal error no game request leaves the device again: the server-death window ends
+// the session in view of the player, and a request tried later finds it standing.
+TEST_F(GameServerFatalTest, FatalErrorStopsEveryGameRequestBehindTheServerDeathWindow) {
     ASSERT_TRUE(RunStartUp());
     server->SetFaults({{"user.sync", "code:4"}});
     bool synced = false;
     controller->Sync([&synced] { synced = true; });
     ASSERT_TRUE(RunUntil([&] { return synced; }));
     EXPECT_TRUE(vornhald::server::RequestController::IsExistsFatalError());
-    EXPECT_TRUE(windows->opened.empty());
+    EXPECT_EQ(windows->opened, (std::vector<std::string>{"serverDeath"}));
+    EXPECT_FALSE(controller->AllowRequests());
 
     server->SetFaults({});
     const auto sent = Methods().size();
@@ -98,6 +101,7 @@ TEST_F(GameServerFatalTest, FatalErrorStopsEveryGameRequestWithoutAWindow) {
     RunForReal(1.0);
     EXPECT_FALSE(again);
     EXPECT_EQ(Methods().size(), sent);
+    EXPECT_EQ(windows->opened, (std::vector<std::string>{"serverDeath", "serverDeath"}));
 }
 
 TEST_F(GameServerFatalTest, TimeOutOpensNothingAndTheNextRequestGoesOut) {

@@ -159,10 +159,12 @@ std::vector<json::Value> DevServerProcess::LogEntries() const {
 }
 
 bool DevServerProcess::WaitForRequest(const std::string& method, std::stop_token stop,
-                                      std::chrono::steady_clock::time_point deadline) const {
+                                      std::chrono::steady_clock::time_point deadline,
+                                      std::size_t seen) const {
     const auto logged = [&] {
+        std::size_t count = 0;
         for (const auto& entry : LogEntries()) {
-            if (entry.value("method", std::string()) == method) return true;
+            if (entry.value("method", std::string()) == method && ++count > seen) return true;
         }
         return false;
     };

@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -62,10 +63,11 @@ public:
     void SetFaults(const std::map<std::string, std::string>& faults) const;
     // The request log's entries so far.
     std::vector<json::Value> LogEntries() const;
-    // Waits until the request log holds a request of `method`, `stop` is requested or the
-    // deadline passed, sleeping on changes of the state folder; returns whether it was logged.
+    // Waits until the request log holds more than `seen` requests of `method`, `stop` is
+    // requested or the deadline passed, sleeping on changes of the state folder; returns
+    // whether it was logged.
     bool WaitForRequest(const std::string& method, std::stop_token stop,
-                        std::chrono::steady_clock::time_point deadline) const;
+                        std::chrono::steady_clock::time_point deadline, std::size_t seen = 0) const;
 
 private:
     void Start(const std::vector<std::string>& extraArgs);

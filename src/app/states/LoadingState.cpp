@@ -353,8 +353,11 @@ tasks::Task<void> LoadingState::SendStartUpRequests() {
     co_await SyncGetData();
 }
 
-// "sync.getData" is not resent by the disconnection window: after a failure start-up goes on
-// with the fresh local record, which the server's copy replaces at the next start.
+// A failed "sync.getData" is not "the server has no record": the request controller opens the
+// disconnection window and its continue asks again, so this step goes on only with the
+// server's answer and a returning player is never taken for a new one. When the failure ended
+// the session (its window quits), the step waits behind that window as the other start-up
+// requests do.
 tasks::Task<void> LoadingState::SyncGetData() {
     tasks::CompletionSource<> done;
     std::function<void(const SyncGetDataResponse&)> onAnswer =
@@ -367,9 +370,8 @@ tasks::Task<void> LoadingState::SyncGetData() {
             }
             done.TrySetResult();
         };
-    std::function<void()> onFailed = [done] {
-        Debug::LogError("LoadingState: sync.getData failed, going on with a fresh local record");
-        done.TrySetResult();
+    std::function<void()> onFailed = [] {
+        Log("LoadingState: sync.getData failed and the session ended");
     };
     _requestController->SyncGetDataRequest(std::move(onAnswer), std::move(onFailed));
     co_await done.Task();

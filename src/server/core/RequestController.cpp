@@ -118,7 +118,10 @@ void RequestController::RefuseAfterFatalError(IRequestProcess& process, const st
     process.AsProcess().Abort();
     VH_LOG_WARNING(fmt::format("Request={} aborted by fatal error with code {}", method,
                                RequestErrorCode::REQUIRED_PARAM_ERROR_CODE));
+    OnRefusedAfterFatalError(method);
 }
+
+void RequestController::OnRefusedAfterFatalError(const std::string&) {}
 
 void RequestController::TrySendNextRequest() {
     if (auto next = _queue->Shift()) _requestProcessor->SendRequest(std::move(next));

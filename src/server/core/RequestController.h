@@ -88,6 +88,10 @@ protected:
     // first, or withhold the call: a withheld request is never sent nor answered.
     virtual void PerformSend(RequestBase& request, std::function<void()> onDone);
 
+    // Hears a request refused after a fatal server error (after its warning), so that a
+    // subclass can tell the player why nothing is sent any more; does nothing here.
+    virtual void OnRefusedAfterFatalError(const std::string& method);
+
     // Takes every waiting process out of the queue, neither running nor aborting it.
     void ClearQueue();
 

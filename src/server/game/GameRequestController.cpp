@@ -114,7 +114,12 @@ void GameRequestController::PerformInit(std::function<void()> onDone) {
 
 void GameRequestController::PerformSend(vornhald::server::RequestBase& request,
                                         std::function<void()> send) {
-    if (!_allowRequests) return;
+    if (!_allowRequests) {
+        // The session has ended: the request stays on the device, and the window that says
+        // why stands (opened again should anything have taken it away).
+        ShowSessionEndWindow();
+        return;
+    }
     if (!request.HasArgument("sid"))
         request.AddArgument("sid", std::to_string(_playerController->LocalData().SessionId));
     if (send) send();
@@ -135,9 +140,10 @@ void GameRequestController::OnServerError(const std::string& errorCode) {
         OnSessionError();
     } else if (errorCode == vornhald::server::RequestErrorCode::HTTP_ERROR_CODE) {
         OnServerDeath();
-    } else if (!_isUserMyRequestDone && errorCode == FatalErrorCode()) {
-        // After a fatal error the core refuses every later request: a retry of the start-up
-        // request could never leave, and the loading screen would wait behind it for ever.
+    } else if (errorCode == FatalErrorCode()) {
+        // After a fatal error the core refuses every later request, at start-up and after it:
+        // a retry could never leave, and every later action would fail in silence. The
+        // server-death window says so and ends the session.
         OnServerDeath();
     } else if (!_isUserMyRequestDone) {
         // A start-up request that failed any other way (an unreadable answer, an error the
@@ -186,6 +192,10 @@ void GameRequestController::ContinueAfterDisconnection() {
         retry();
     } else if (!_isNewUser && !_isAuthorized) {
         SendAuthorizeRequest();
+    } else if (_syncGetDataRetry) {
+        const auto retry = std::move(_syncGetDataRetry);
+        _syncGetDataRetry = nullptr;
+        retry();
     } else if (!_isUserMyRequestDone) {
         SendUserMyRequest();
     }
@@ -193,14 +203,30 @@ void GameRequestController::ContinueAfterDisconnection() {
 
 void GameRequestController::OnSessionError() {
     _allowRequests = false;
+    _endedBySessionError = true;
     StopSync();
-    if (_errorWindows) _errorWindows->ShowSessionErrorWindow();
+    ShowSessionEndWindow();
 }
 
 void GameRequestController::OnServerDeath() {
     _allowRequests = false;
     StopSync();
-    if (_errorWindows) _errorWindows->ShowServerDeathWindow();
+    ShowSessionEndWindow();
+}
+
+void GameRequestController::ShowSessionEndWindow() {
+    if (!_errorWindows) return;
+    if (_endedBySessionError) {
+        _errorWindows->ShowSessionErrorWindow();
+    } else {
+        _errorWindows->ShowServerDeathWindow();
+    }
+}
+
+void GameRequestController::OnRefusedAfterFatalError(const std::string&) {
+    // A fatal error that reached no window of this controller (it came before it, or through
+    // another client) still ends the session in view of the player.
+    OnServerDeath();
 }
 
 void GameRequestController::OnSystemGetHandler(

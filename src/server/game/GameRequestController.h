@@ -184,7 +184,9 @@ public:
                             std::function<void()> onFailed = nullptr);
     void ChangePlatformId(const std::string& platformId);
     void TrySendAuthorizeRequest(std::function<void()> onDone);
-    // `onFailed` hears a failure (the answer calls back on success only).
+    // Calls back on success only. A failure leaves the request for the disconnection window's
+    // continue to send again; `onFailed` hears a failure only once the session has ended (no
+    // request leaves any more).
     void SyncGetDataRequest(std::function<void(const SyncGetDataResponse&)> callback,
                             std::function<void()> onFailed = nullptr);
     bool CheckAppVersion();
@@ -391,6 +393,7 @@ public:
 protected:
     void PerformInit(std::function<void()> onDone) override;
     void PerformSend(vornhald::server::RequestBase& request, std::function<void()> send) override;
+    void OnRefusedAfterFatalError(const std::string& method) override;
 
 private:
     static AdministratorHook& AdministratorHookSlot();
@@ -398,6 +401,8 @@ private:
     void OnNetworkError();
     void OnSessionError();
     void OnServerDeath();
+    // The window of the ended session (server death, or the session error), unless shown.
+    void ShowSessionEndWindow();
     void ContinueAfterDisconnection();
 
     void OnInitAnswer(const vornhald::server::RequestResult<InitConnectionResponse>& result,
@@ -429,6 +434,8 @@ private:
     std::shared_ptr<AnalyticsService> _analyticsService;
 
     bool _allowRequests = true;
+    // The session ended through the session error (else through the server's death).
+    bool _endedBySessionError = false;
     bool _showedErrorWindow = false;
     std::mutex _serverErrorLock;
     std::function<void()> _initCallback;
@@ -437,6 +444,9 @@ private:
     // The claim of the init answer's reward after it failed: the disconnection window's
     // continue sends it again, and init completes when it succeeds.
     std::function<void()> _specialDropRetry;
+    // The stored local record's request after it failed: the disconnection window's continue
+    // asks for it again, and start-up goes on only with the server's answer.
+    std::function<void()> _syncGetDataRetry;
     bool _isNewUser = false;
     bool _isAuthorized = false;
     bool _isUserMyRequestDone = false;

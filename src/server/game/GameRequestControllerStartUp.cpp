@@ -251,15 +251,25 @@ void GameRequestController::SyncGetDataRequest(
     std::function<void(const SyncGetDataResponse&)> callback, std::function<void()> onFailed) {
     auto process = ::kestrune::SyncGetDataRequest::Send();
     if (!process) return;
-    process->Handle([alive = std::weak_ptr<int>(_alive), callback = std::move(callback),
+    process->Handle([this, alive = std::weak_ptr<int>(_alive), callback = std::move(callback),
                      onFailed = std::move(onFailed)](
                         const vornhald::server::RequestResult<SyncGetDataResponse>& result) {
         if (alive.expired()) return;
-        if (!result.isSuccess || !result.data) {
-            if (onFailed) onFailed();
+        if (result.isSuccess && result.data) {
+            if (callback) callback(*result.data);
             return;
         }
-        if (callback) callback(*result.data);
+        // A failed or unreadable answer says nothing about the player's stored record: going on
+        // with the fresh one would take a returning player for a new one and upload it over the
+        // stored copy. The failure opened the disconnection window (every start-up failure
+        // does), whose continue asks again; only a session that ended tells the caller.
+        if (_allowRequests) {
+            _syncGetDataRetry = [this, callback, onFailed] {
+                SyncGetDataRequest(callback, onFailed);
+            };
+            return;
+        }
+        if (onFailed) onFailed();
     });
 }
 

@@ -29,7 +29,11 @@ bool SMHDungeon_SelectBossController::TakeHost() {
     _dungeonScreen = map;
     return CollectWhenReady(map->IsReadyForTutorial(), map->ReadyForTutorialEvent(), [this] {
         IShowMeHowDungeonMap* live = DungeonMap();
-        if (live == nullptr) return false;
+        // No boss to fight on the map: nothing to show, and the step would wait for ever.
+        if (live == nullptr || live->CurrentBossButton() == nullptr) {
+            GiveUpAtNextFrame();
+            return false;
+        }
         return SetTarget(live->CurrentBossButton(), live->CurrentBossRect());
     });
 }

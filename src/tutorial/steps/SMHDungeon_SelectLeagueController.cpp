@@ -19,7 +19,11 @@ bool SMHDungeon_SelectLeagueController::PerformLoad(const std::string&) {
     return CollectWhenReady(
         leagues->IsReadyForTutorial(), leagues->ReadyForTutorialEvent(), [this] {
             IShowMeHowLeaguesWindow* live = LeaguesWindow();
-            if (live == nullptr) return false;
+            // No league open to the player: nothing to show, and the step would wait for ever.
+            if (live == nullptr || live->CurrentLeagueButton() == nullptr) {
+                GiveUpAtNextFrame();
+                return false;
+            }
             return SetTarget(live->CurrentLeagueButton(), live->CurrentLeagueRect());
         });
 }

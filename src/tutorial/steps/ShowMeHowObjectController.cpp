@@ -53,6 +53,10 @@ void ShowMeHowObjectController::WaitForScreenSwitch(ui::ScreensManager* screensM
         });
 }
 
+void ShowMeHowObjectController::GiveUpAtNextFrame() {
+    InvokeAfterWaitFrame([this] { UnavailableEvent.Raise(); }, 1);
+}
+
 void ShowMeHowObjectController::InvokeAfterWaitFrame(std::function<void()> action, int frameCount) {
     if (!_alive) return;
     std::weak_ptr<int> alive = _alive;

@@ -105,6 +105,11 @@ protected:
     void WaitForScreenSwitch(ui::ScreensManager* screensManager, std::function<bool()> isHost,
                              std::function<void()> onHost);
 
+    // Reports the controller unavailable at the next frame, so that the step is given up: for a
+    // host that is on screen but has nothing to point at. Never from within the load or the
+    // host's own event, which the give-up would pull away.
+    void GiveUpAtNextFrame();
+
     // The rectangle of a component's object.
     static engine::RectTransform* RectOf(const engine::Component* component);
 

@@ -730,7 +730,7 @@ void ShopScreen::TryPay(const kestrune::ShopLibItem& libItem) {
              controller = std::weak_ptr<kestrune::GameController>(GameController)] {
                 // Nothing was bought: the price comes back and the items react again.
                 if (auto game = controller.lock()) game->RefundPrice(price);
-                if (auto screen = lifetime.lock()) (*screen)->UnlockAllItems();
+                if (auto screen = lifetime.lock()) (*screen)->ShopBuyFailed();
             });
         return;
     }
@@ -783,6 +783,18 @@ void ShopScreen::ShopBuyDone(std::int32_t shopId,
             (*screen)->UnlockAllItems();
         },
         false);
+}
+
+void ShopScreen::ShopBuyFailed() {
+    UnlockAllItems();
+    if (!WindowsManager) return;
+    // A lost connection or an ended session has its own window already, which says why; any
+    // other failure (a refusal, an unreadable answer) gets the notice of a purchase that did
+    // not go through, as a cancelled store purchase does.
+    const auto* requests = GameRequestController::Instance();
+    if (requests != nullptr && !requests->AllowRequests()) return;
+    if (WindowsManager->IsDisconnectionShown()) return;
+    WindowsManager->ShowBuyCancelAlertWindow(nullptr);
 }
 
 void ShopScreen::OnTempOfferBuy(const kestrune::ShopLibItem& libItem) {

@@ -153,6 +153,9 @@ private:
     void OnAdsGiftClicked(const kestrune::ShopLibItem& libItem);
     void TryPay(const kestrune::ShopLibItem& libItem);
     void ShopBuyDone(std::int32_t shopId, const std::vector<kestrune::ResponseDrop>& drops);
+    // A purchase the server did not make (its price already given back): the items react
+    // again, and the player learns that nothing was bought.
+    void ShopBuyFailed();
     void OnTempOfferBuy(const kestrune::ShopLibItem& libItem);
     // The store's outcome of the purchase `attempt` of `record`.
     void OnPurchaseComplete(const kestrune::PaymentResult& result,

@@ -15,6 +15,7 @@
 #include "server/requests/IAPTestModeWidget.h"
 #include "server/responses/BillingCallbackResponse.h"
 #include "server/responses/ResponseUserMy.h"
+#include "server/responses/SyncGetDataResponse.h"
 #include "support/GameClientParts.h"
 #include "support/RecordingErrorWindows.h"
 
@@ -145,13 +146,26 @@ TEST_F(GameRequestControllerTest, AfterStartUpOtherCodesOpenNoWindow) {
     game->TrySendUserMyRequest([&merged] { merged = true; });
     ASSERT_TRUE(RunUntil([&] { return merged; }));
     ::net::ConnectivityMonitor::Instance()->ForceState(true);
-    for (const char* code : {"RequestTimeout", "ParseError", "4", "17"}) {
+    for (const char* code : {"RequestTimeout", "ParseError", "17"}) {
         game->OnServerError(code);
         EXPECT_TRUE(windows->opened.empty()) << code;
         EXPECT_TRUE(game->AllowRequests()) << code;
     }
     game->OnServerError("NetworkError");
     EXPECT_EQ(windows->opened, (std::vector<std::string>{"disconnection"}));
+}
+
+// A controller made after a fatal error (the core refuses its requests from the first) shows
+// the server-death window for a refused request instead of waiting in silence.
+TEST_F(GameRequestControllerTest, ARequestRefusedAfterAnEarlierFatalErrorShowsTheServerDeath) {
+    vornhald::server::RequestController::SetIsExistsFatalError(true);
+    MakeGame();
+    auto init = game->InitProcess();
+    RunFrames(3);
+    EXPECT_FALSE(init.IsCompleted());
+    EXPECT_TRUE(RequestsOf("initV3").empty());
+    EXPECT_EQ(windows->opened, (std::vector<std::string>{"serverDeath"}));
+    EXPECT_FALSE(game->AllowRequests());
 }
 
 TEST_F(GameRequestControllerTest, OneDisconnectionWindowUntilContinue) {
@@ -209,20 +223,99 @@ TEST_F(GameRequestControllerTest, AFailedRewardClaimIsSentAgainByContinueAndInit
     }
 }
 
-TEST_F(GameRequestControllerTest, AfterASessionErrorNoRequestLeavesAndNoCallbackRuns) {
-    Answers("user.sync", R"({"error":{"code":6,"message":"stale session"}})");
-    bool first = false;
-    game->Sync([&first] { first = true; });
-    ASSERT_TRUE(RunUntil([&] { return first; }));
-    EXPECT_EQ(windows->opened, (std::vector<std::string>{"sessionError"}));
+// A failed request for the stored local record is no answer "the server has none": the
+// caller hears nothing, the disconnection window opens, and its continue asks again. Only a
+// failure that ended the session tells the caller.
+TEST_F(GameRequestControllerTest, AFailedStoredRecordRequestIsAskedAgainByContinue) {
+    struct Case {
+        const char* name;
+        std::string failure;
+        std::vector<std::string> windows;
+        bool retried;
+    };
+    const Case cases[] = {
+        {"server code", R"({"error":{"code":5}})", {"disconnection"}, true},
+        {"unreadable", "not json", {"disconnection"}, true},
+        {"session ended", R"({"error":{"code":6}})", {"sessionError"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeGame();
+        // Start-up as far as the stored record: init and authorize done.
+        Answers("initV3", R"({"response":{"game":{"apiUrl":")" + Host() +
+                              R"(","pid":"","authvars":{"platformId":"12345"}}}})");
+        Answers("authorize", R"({"response":{"user":{"sessionId":5}}})");
+        auto init = game->InitProcess();
+        ASSERT_TRUE(RunUntil([&] { return init.IsCompleted(); }));
+        bool authorized = false;
+        game->TrySendAuthorizeRequest([&authorized] { authorized = true; });
+        ASSERT_TRUE(RunUntil([&] { return authorized; }));
+        const auto sent = RequestsOf("sync.getData").size();
+        Answers("sync.getData", c.failure);
+        int answers = 0;
+        int failures = 0;
+        std::int64_t stamp = 0;
+        game->SyncGetDataRequest(
+            [&](const SyncGetDataResponse& answer) {
+                ++answers;
+                stamp = answer.game.lastSyncStamp;
+            },
+            [&failures] { ++failures; });
+        ASSERT_TRUE(RunUntil([&] { return !windows->opened.empty(); }));
+        RunFrames(5);
+        EXPECT_EQ(windows->opened, c.windows);
+        EXPECT_EQ(answers, 0);
+        EXPECT_EQ(failures, c.retried ? 0 : 1);
+        if (!c.retried) continue;
 
-    Answers("user.sync", R"({"response":{}})");
-    bool second = false;
-    game->Sync([&second] { second = true; });
-    RunFor(3);
-    EXPECT_FALSE(second);
-    EXPECT_EQ(RequestsOf("user.sync").size(), 1u);
-    EXPECT_FALSE(game->IsSyncTimerRunning());
+        Answers("sync.getData", R"({"response":{"game":{"lastSyncStamp":7,"syncData":{}}}})");
+        windows->continueCallbacks.front()();
+        ASSERT_TRUE(RunUntil([&] { return answers > 0; }));
+        EXPECT_EQ(stamp, 7);
+        EXPECT_EQ(failures, 0);
+        EXPECT_EQ(RequestsOf("sync.getData").size(), sent + 2);
+    }
+}
+
+// A session ended by the server after start-up (the session error, or the fatal error after
+// which the core refuses every request): its window opens there and then, no later request
+// leaves and no callback runs, and a request tried after it finds the window standing (opened
+// again, should it have gone).
+TEST_F(GameRequestControllerTest, AfterTheSessionEndedNoRequestLeavesAndItsWindowStands) {
+    struct Case {
+        const char* name;
+        const char* code;
+        const char* window;
+    };
+    const Case cases[] = {
+        {"session error", "6", "sessionError"},
+        {"fatal error", "4", "serverDeath"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        vornhald::server::RequestController::SetIsExistsFatalError(false);
+        MakeGame();
+        Answers("user.my", R"({"response":{"user":{"level":2}}})");
+        bool merged = false;
+        game->TrySendUserMyRequest([&merged] { merged = true; });
+        ASSERT_TRUE(RunUntil([&] { return merged; }));
+        const auto sent = RequestsOf("user.sync").size();
+        Answers("user.sync", std::string(R"({"error":{"code":)") + c.code + "}}");
+        game->Sync([] {});
+        ASSERT_TRUE(RunUntil([&] { return !windows->opened.empty(); }));
+        RunFrames(3);
+        EXPECT_EQ(windows->opened, (std::vector<std::string>{c.window}));
+        EXPECT_FALSE(game->AllowRequests());
+        EXPECT_FALSE(game->IsSyncTimerRunning());
+
+        Answers("user.sync", R"({"response":{}})");
+        bool second = false;
+        game->Sync([&second] { second = true; });
+        RunFor(2);
+        EXPECT_FALSE(second);
+        EXPECT_EQ(RequestsOf("user.sync").size(), sent + 1);
+        EXPECT_EQ(windows->opened, (std::vector<std::string>{c.window, c.window}));
+    }
 }
 
 TEST_F(GameRequestControllerTest, EveryRequestCarriesTheSessionUnlessItHasItsOwn) {

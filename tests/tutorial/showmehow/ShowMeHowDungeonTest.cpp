@@ -183,16 +183,35 @@ TEST_F(ShowMeHowDungeonTest, LeagueStepPointsAtTheFirstAvailableLeagueOnceTheWin
     EXPECT_EQ(driver->actions, 1);
 }
 
-TEST_F(ShowMeHowDungeonTest, LeagueStepWithoutAnAvailableLeagueNeverBecomesReady) {
-    windows = std::make_unique<ShownWindows>();
-    auto* window =
-        MakeRect(canvas, "Leagues", {1080.0f, 1920.0f})->AddComponent<FakeLeaguesWindow>().get();
-    window->ready = true;
-    windows->ShowWindow(window);
-    Drive(std::make_unique<kestrune::SMHDungeon_SelectLeagueController>(windows.get()),
-          TutorialObject::SMHDungeon_LeagueItem);
-    EXPECT_FALSE(controller->IsReadyForInteraction());
-    EXPECT_EQ(fake->Hand(), nullptr);
+// No league open to the player, whether the window was ready at once or became so later: the
+// step says it is unavailable at the next frame (so that it is given up), and shows no hand.
+TEST_F(ShowMeHowDungeonTest, LeagueStepWithoutAnAvailableLeagueGivesUp) {
+    for (const bool readyAtOnce : {true, false}) {
+        SCOPED_TRACE(readyAtOnce ? "ready at once" : "ready later");
+        windows = std::make_unique<ShownWindows>();
+        auto* window = MakeRect(canvas, "Leagues", {1080.0f, 1920.0f})
+                           ->AddComponent<FakeLeaguesWindow>()
+                           .get();
+        window->ready = readyAtOnce;
+        windows->ShowWindow(window);
+        Drive(std::make_unique<kestrune::SMHDungeon_SelectLeagueController>(windows.get()),
+              TutorialObject::SMHDungeon_LeagueItem);
+        int unavailable = 0;
+        const auto given = controller->UnavailableEvent.Subscribe([&] { ++unavailable; });
+        if (!readyAtOnce) {
+            RunFrames(2);
+            EXPECT_EQ(unavailable, 0) << "the window is still showing";
+            window->ready = true;
+            window->readyEvent.Raise();
+        }
+        EXPECT_EQ(unavailable, 0) << "never from within the load or the window's event";
+        RunFrames(2);
+        EXPECT_EQ(unavailable, 1);
+        EXPECT_FALSE(controller->IsReadyForInteraction());
+        EXPECT_EQ(fake->Hand(), nullptr);
+        driver.reset();
+        controller.reset();
+    }
 }
 
 TEST_F(ShowMeHowDungeonTest, BossStepWaitsForTheSwitchToTheMapAndItsShowAnimation) {
@@ -229,11 +248,16 @@ TEST_F(ShowMeHowDungeonTest, BossStepGivesUpWhenTheNextSwitchBringsAnotherPage) 
     EXPECT_EQ(unavailable, 1);
 }
 
-TEST_F(ShowMeHowDungeonTest, BossStepOnTheMapWithoutACurrentBossNeverBecomesReady) {
+TEST_F(ShowMeHowDungeonTest, BossStepOnTheMapWithoutACurrentBossGivesUp) {
     map->ready = true;
     screens->SwitchToDungeon(1, kestrune::ui::SlideDirection::None);
     Drive(std::make_unique<kestrune::SMHDungeon_SelectBossController>(screens.get()),
           TutorialObject::SMHDungeon_BossItem);
+    int unavailable = 0;
+    const auto given = controller->UnavailableEvent.Subscribe([&] { ++unavailable; });
+    EXPECT_EQ(unavailable, 0) << "never from within the load";
+    RunFrames(2);
+    EXPECT_EQ(unavailable, 1);
     EXPECT_FALSE(controller->IsReadyForInteraction());
 }
 
