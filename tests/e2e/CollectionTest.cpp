@@ -210,6 +210,41 @@ click App/Canvas/ModifierDestroy/DestroyBtn
         << run.out;
 }
 
+// Back from a card's information page, the inventory tab opens and lists the player's modifier.
+// The return to the collection is the session's first chance to show the news of the day that
+// waits for the collection, so the news window comes first; a tap meant for the tab closes it.
+TEST_F(CollectionTest, AfterACardsPageTheInventoryTabOpensWithItsItems) {
+    const std::string page = "App/Canvas/GameParent/Game/CharacterInfo";
+    const std::string collections = "App/Canvas/GameParent/Game/Collections";
+    const auto run = RunClient("page-then-inventory", std::string(FirstRun) + R"(
+wait 2
+click App/Canvas/)" + Grid + R"(CharacterItemBig/Button
+wait 1
+click App/Canvas/)" + Grid + R"(CharacterItemBig/AdditionalContent/InfoBtn 10
+wait-active )" + page + R"(/MainArea 10
+wait 1
+# back (the page's back button lies under the HUD's profile button: the back key)
+key Escape
+wait-active )" + collections + R"(/CharactersContent 10
+# the news of the day, held back since the session opened, comes over the collection first
+wait-active App/Canvas/NewsWindow/CloseBtn 10
+wait 1
+click App/Canvas/NewsWindow/CloseBtn
+wait 1
+click )" + collections + R"(/InventoryTab 10
+wait 2
+)");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(CleanLog(run.err, {"CharacterItem Click"}));
+    EXPECT_FALSE(Shows(run.out, "GameParent/Game/CharacterInfo")) << run.out;
+    EXPECT_TRUE(Shows(run.out, "GameParent/Game/Collections/InventoryContent")) << run.out;
+    EXPECT_FALSE(Shows(run.out, "GameParent/Game/Collections/CharactersContent")) << run.out;
+    EXPECT_TRUE(Shows(run.out,
+                      "GameParent/Game/Collections/InventoryContent/Scroll/Viewport/Content/"
+                      "InventoryItem(Clone)"))
+        << run.out;
+}
+
 // The all-fight button sends each free card of the player to battle once, even when tapped
 // twice.
 TEST_F(CollectionTest, TheAllFightButtonSendsEveryFreeCardToBattleOnce) {
