@@ -4,6 +4,7 @@
 
 #include "ClientLog.h"
 #include "SessionTest.h"
+#include "support/DevServerProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -175,6 +176,77 @@ wait-active App/Canvas/GameParent/Game/Shop 10
     EXPECT_FALSE(Shows(run.out, "DestroyReward")) << run.out;
     EXPECT_FALSE(Shows(run.out, "Alert")) << run.out;
     EXPECT_EQ(StoredPlayer()["cards"].size(), 2u);
+}
+
+// A burning card destroyed from its page: the burning strip's card without the rescue offer
+// opens its page in burning mode, the destroy window asks, the destroy reward window sends the
+// destroy and shows what it gives back; the server's record has the burning card gone, the
+// other one kept and the reward granted, once.
+TEST_F(CollectionTest, ABurningCardDestroyedFromItsPageGoesAndGivesItsRewardOnce) {
+    std::int64_t coinsBefore = 0;
+    UseServerFixtures([&coinsBefore](json::Value& fixtures) {
+        json::Value& player = fixtures["newPlayer"];
+        coinsBefore = player["currency"]["currency2"].get<std::int64_t>();
+        player["cards"] = json::Value::array({Card("Squire", 101, 19), Card("Warden", 201, 33)});
+        // Both slots taken, so that new cards stay burning.
+        player["slots"] = 2;
+        fixtures["rewards"] = json::Value::array();
+        fixtures["events"] = json::Value::array();
+        const std::int64_t start = testsupport::DevServerProcess::kStartTime / 1000;
+        // The rescue offer goes to the card that burns first, the second in the strip; the first
+        // burns hours later and opens its page.
+        json::Value later = Card("Bard", 201, 25);
+        later["id"] = "burning-later";
+        later["currentGeneration"]["id"] = "burning-later-g1";
+        later["state"] = 2;
+        later["stateCompleteStamp"] = start + 3 * 3600;
+        json::Value sooner = Card("Duellist", 301, 28);
+        sooner["id"] = "burning-sooner";
+        sooner["currentGeneration"]["id"] = "burning-sooner-g1";
+        sooner["state"] = 2;
+        sooner["stateCompleteStamp"] = start + 2 * 3600;
+        player["tempCards"] = json::Value::array({later, sooner});
+    });
+    const std::string burning =
+        "App/Canvas/GameParent/Game/Collections/CharactersContent/ScrollView/Viewport/Content/"
+        "BurnContent/Items/CharacterBurnItem/Button";
+    const std::string page = "App/Canvas/GameParent/Game/CharacterInfo";
+    const auto run = RunClient("burning", std::string(FirstRun) + R"(
+# the offer to keep the card that burns first opens by itself: declined; then the news of the day
+wait-active App/Canvas/SpecialOfferSaveBurningCard/CloseBtn 10
+wait 1
+click App/Canvas/SpecialOfferSaveBurningCard/CloseBtn
+wait-active App/Canvas/NewsWindow/CloseBtn 10
+wait 1
+click App/Canvas/NewsWindow/CloseBtn
+wait 2
+click )" + burning + R"( 10
+wait-active )" + page + R"(/MainArea 10
+wait 1
+click )" + page + R"(/MainArea/BanishBtn 10
+wait-active App/Canvas/CharacterDestroy 10
+wait 1
+click App/Canvas/CharacterDestroy/DestroyBtn 10
+)" + TheRewardTapped,
+                               {}, 120);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(CleanLog(run.err));
+    ASSERT_EQ(Count("char.destroy"), 1u);
+    EXPECT_EQ(RequestArg(Requests("char.destroy")[0], "charId"), "burning-later");
+    EXPECT_FALSE(Shows(run.out, "DestroyReward")) << run.out;
+    EXPECT_FALSE(Shows(run.out, "CharacterDestroy")) << run.out;
+    // The card was destroyed, not burned: no burn notice took the reward window's place.
+    EXPECT_FALSE(Shows(run.out, "CharacterBurn")) << run.out;
+    EXPECT_TRUE(Shows(run.out, "GameParent/Game/Collections")) << run.out;
+    const json::Value after = StoredPlayer();
+    ASSERT_EQ(after["tempCards"].size(), 1u) << json::Dump(after["tempCards"]);
+    EXPECT_EQ(after["tempCards"][0]["id"], "burning-sooner");
+    EXPECT_EQ(after["cards"].size(), 2u);
+    // A common card of level 1 gives back its rarity's base coins.
+    EXPECT_EQ(after["currency"]["currency2"].get<std::int64_t>(), coinsBefore + 10);
+    EXPECT_EQ(Counter(run.out, "Currency2Panel"),
+              std::to_string(after["currency"]["currency2"].get<std::int64_t>()))
+        << run.out;
 }
 
 // The inventory tab lists the player's modifier; destroyed from its information window, it is
