@@ -136,6 +136,39 @@ TEST_F(CardPageTest, TheCardsPreviewAndItsDetailsOpenFromThePageAndClose) {
     EXPECT_TRUE(Shows(closed.out, "GameParent/Game/CharacterInfo/MainArea")) << closed.out;
 }
 
+// The page's other ways for a lone card without modifiers: its info button explains the page
+// (the back key closes the explanation), its destroy button is locked (a player keeps a card),
+// and its modify button offers a chest with modifiers.
+TEST_F(CardPageTest, ALoneCardWithoutModifiersGetsTheExplanationAndTheChestOffer) {
+    UseServerFixtures([](json::Value& fixtures) {
+        WithOneCardOfLevelOne(fixtures, DungeonCard("Squire", 101, 19, 0), kDiamonds);
+        fixtures["newPlayer"]["modifiers"] = json::Value::array();
+    });
+    const auto run = RunClient("explained", std::string(FirstRun) + ToThePage() + "click " + Page +
+                                                R"(MainArea/InfoBtn 10
+wait-active App/Canvas/CharacterInfoMiniTutorial 10
+wait 1
+key Escape
+wait 1
+click )" + Page + R"(MainArea/BanishBtn
+wait 1
+click )" + Page + R"(MainArea/ModifyArea/SetModifiersBtn 10
+wait-active App/Canvas/ChestBuy/CloseBtn 10
+wait 1
+)");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(CleanLog(run.err, {"CharacterItem Click"}));
+    EXPECT_FALSE(Shows(run.out, "CharacterInfoMiniTutorial")) << run.out;
+    EXPECT_FALSE(Shows(run.out, "CharacterDestroy")) << run.out;
+    EXPECT_EQ(
+        LineOf(run.out, "GameParent/Game/CharacterInfo/MainArea/BanishBtn").find("interactable"),
+        std::string::npos)
+        << run.out;
+    EXPECT_TRUE(Shows(run.out, "ChestBuy")) << run.out;
+    EXPECT_TRUE(Shows(run.out, "GameParent/Game/CharacterInfo/MainArea")) << run.out;
+    EXPECT_EQ(Count("char.modify"), 0u);
+}
+
 // A whole mutation outside the tutorial: the modifier goes in, the get-now ends the mutation, the
 // new look is revealed and kept. The card's generation log then lists both looks, and the switch
 // back to the first, confirmed and paid, makes it the card's look again and opens the card's page.
