@@ -43,9 +43,8 @@ click App/Canvas/DestroyReward/AllRewardsContent/ContentHider 10
 wait 2
 )";
 
-// From the collection's first card through its information page to the destroy window's
-// destroy button, tapped.
-std::string ToTheDestroy() {
+// From the collection's first card through its information page to the destroy window.
+std::string ToTheDestroyWindow() {
     const std::string page = "App/Canvas/GameParent/Game/CharacterInfo";
     return std::string(R"(
 wait 2
@@ -59,10 +58,14 @@ wait-active )" +
 wait 1
 click )" + page +
            R"(/MainArea/BanishBtn 10
-wait-active App/Canvas/CharacterDestroy 10
+wait-active App/Canvas/CharacterDestroy/CancelBtn 10
 wait 1
-click App/Canvas/CharacterDestroy/DestroyBtn 10
 )";
+}
+
+// The same, and the destroy window's destroy button tapped.
+std::string ToTheDestroy() {
+    return ToTheDestroyWindow() + "click App/Canvas/CharacterDestroy/DestroyBtn 10\n";
 }
 
 class CollectionTest : public SessionTest {
@@ -154,6 +157,27 @@ wait-active App/Canvas/GameParent/Game/Collections 60
     // The reward flew into the counters, which end as the record has it.
     EXPECT_EQ(Counter(run.out, "Currency1Panel"), std::to_string(diamonds(after))) << run.out;
     EXPECT_EQ(Counter(run.out, "Currency2Panel"), std::to_string(coins(after))) << run.out;
+}
+
+// The destroy window's look opens the card's preview over it; closed, the preview leaves the
+// destroy window, and its cancel the card: nothing is destroyed.
+TEST_F(CollectionTest, TheDestroyWindowsLookOpensThePreviewAndItsCancelKeepsTheCard) {
+    const auto run = RunClient("destroy-look", std::string(FirstRun) + ToTheDestroyWindow() + R"(
+click App/Canvas/CharacterDestroy/Picture/LookBtn
+wait-active App/Canvas/CharacterPreview/TapBtn 10
+wait 1
+click App/Canvas/CharacterPreview/TapBtn
+wait 1
+click App/Canvas/CharacterDestroy/CancelBtn 10
+wait 1
+)");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(CleanLog(run.err, {"CharacterItem Click"}));
+    EXPECT_FALSE(Shows(run.out, "CharacterPreview")) << run.out;
+    EXPECT_FALSE(Shows(run.out, "CharacterDestroy")) << run.out;
+    EXPECT_TRUE(Shows(run.out, "GameParent/Game/CharacterInfo/MainArea")) << run.out;
+    EXPECT_EQ(Count("char.destroy"), 0u);
+    EXPECT_EQ(StoredPlayer()["cards"].size(), 2u);
 }
 
 // A destroy the server refuses: the destroy reward window closes with an alert, the player is
