@@ -4,6 +4,7 @@
 
 #include "ClientLog.h"
 #include "SessionTest.h"
+#include "support/DevServerProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -42,9 +43,8 @@ click App/Canvas/DestroyReward/AllRewardsContent/ContentHider 10
 wait 2
 )";
 
-// From the collection's first card through its information page to the destroy window's
-// destroy button, tapped.
-std::string ToTheDestroy() {
+// From the collection's first card through its information page to the destroy window.
+std::string ToTheDestroyWindow() {
     const std::string page = "App/Canvas/GameParent/Game/CharacterInfo";
     return std::string(R"(
 wait 2
@@ -58,10 +58,14 @@ wait-active )" +
 wait 1
 click )" + page +
            R"(/MainArea/BanishBtn 10
-wait-active App/Canvas/CharacterDestroy 10
+wait-active App/Canvas/CharacterDestroy/CancelBtn 10
 wait 1
-click App/Canvas/CharacterDestroy/DestroyBtn 10
 )";
+}
+
+// The same, and the destroy window's destroy button tapped.
+std::string ToTheDestroy() {
+    return ToTheDestroyWindow() + "click App/Canvas/CharacterDestroy/DestroyBtn 10\n";
 }
 
 class CollectionTest : public SessionTest {
@@ -155,6 +159,27 @@ wait-active App/Canvas/GameParent/Game/Collections 60
     EXPECT_EQ(Counter(run.out, "Currency2Panel"), std::to_string(coins(after))) << run.out;
 }
 
+// The destroy window's look opens the card's preview over it; closed, the preview leaves the
+// destroy window, and its cancel the card: nothing is destroyed.
+TEST_F(CollectionTest, TheDestroyWindowsLookOpensThePreviewAndItsCancelKeepsTheCard) {
+    const auto run = RunClient("destroy-look", std::string(FirstRun) + ToTheDestroyWindow() + R"(
+click App/Canvas/CharacterDestroy/Picture/LookBtn
+wait-active App/Canvas/CharacterPreview/TapBtn 10
+wait 1
+click App/Canvas/CharacterPreview/TapBtn
+wait 1
+click App/Canvas/CharacterDestroy/CancelBtn 10
+wait 1
+)");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(CleanLog(run.err, {"CharacterItem Click"}));
+    EXPECT_FALSE(Shows(run.out, "CharacterPreview")) << run.out;
+    EXPECT_FALSE(Shows(run.out, "CharacterDestroy")) << run.out;
+    EXPECT_TRUE(Shows(run.out, "GameParent/Game/CharacterInfo/MainArea")) << run.out;
+    EXPECT_EQ(Count("char.destroy"), 0u);
+    EXPECT_EQ(StoredPlayer()["cards"].size(), 2u);
+}
+
 // A destroy the server refuses: the destroy reward window closes with an alert, the player is
 // back on the collection with the card still there, and the game takes taps.
 TEST_F(CollectionTest, ACardDestroyTheServerRefusesLeavesTheCardAndTheCollectionUsable) {
@@ -175,6 +200,77 @@ wait-active App/Canvas/GameParent/Game/Shop 10
     EXPECT_FALSE(Shows(run.out, "DestroyReward")) << run.out;
     EXPECT_FALSE(Shows(run.out, "Alert")) << run.out;
     EXPECT_EQ(StoredPlayer()["cards"].size(), 2u);
+}
+
+// A burning card destroyed from its page: the burning strip's card without the rescue offer
+// opens its page in burning mode, the destroy window asks, the destroy reward window sends the
+// destroy and shows what it gives back; the server's record has the burning card gone, the
+// other one kept and the reward granted, once.
+TEST_F(CollectionTest, ABurningCardDestroyedFromItsPageGoesAndGivesItsRewardOnce) {
+    std::int64_t coinsBefore = 0;
+    UseServerFixtures([&coinsBefore](json::Value& fixtures) {
+        json::Value& player = fixtures["newPlayer"];
+        coinsBefore = player["currency"]["currency2"].get<std::int64_t>();
+        player["cards"] = json::Value::array({Card("Squire", 101, 19), Card("Warden", 201, 33)});
+        // Both slots taken, so that new cards stay burning.
+        player["slots"] = 2;
+        fixtures["rewards"] = json::Value::array();
+        fixtures["events"] = json::Value::array();
+        const std::int64_t start = testsupport::DevServerProcess::kStartTime / 1000;
+        // The rescue offer goes to the card that burns first, the second in the strip; the first
+        // burns hours later and opens its page.
+        json::Value later = Card("Bard", 201, 25);
+        later["id"] = "burning-later";
+        later["currentGeneration"]["id"] = "burning-later-g1";
+        later["state"] = 2;
+        later["stateCompleteStamp"] = start + 3 * 3600;
+        json::Value sooner = Card("Duellist", 301, 28);
+        sooner["id"] = "burning-sooner";
+        sooner["currentGeneration"]["id"] = "burning-sooner-g1";
+        sooner["state"] = 2;
+        sooner["stateCompleteStamp"] = start + 2 * 3600;
+        player["tempCards"] = json::Value::array({later, sooner});
+    });
+    const std::string burning =
+        "App/Canvas/GameParent/Game/Collections/CharactersContent/ScrollView/Viewport/Content/"
+        "BurnContent/Items/CharacterBurnItem/Button";
+    const std::string page = "App/Canvas/GameParent/Game/CharacterInfo";
+    const auto run = RunClient("burning", std::string(FirstRun) + R"(
+# the offer to keep the card that burns first opens by itself: declined; then the news of the day
+wait-active App/Canvas/SpecialOfferSaveBurningCard/CloseBtn 10
+wait 1
+click App/Canvas/SpecialOfferSaveBurningCard/CloseBtn
+wait-active App/Canvas/NewsWindow/CloseBtn 10
+wait 1
+click App/Canvas/NewsWindow/CloseBtn
+wait 2
+click )" + burning + R"( 10
+wait-active )" + page + R"(/MainArea 10
+wait 1
+click )" + page + R"(/MainArea/BanishBtn 10
+wait-active App/Canvas/CharacterDestroy 10
+wait 1
+click App/Canvas/CharacterDestroy/DestroyBtn 10
+)" + TheRewardTapped,
+                               {}, 120);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(CleanLog(run.err));
+    ASSERT_EQ(Count("char.destroy"), 1u);
+    EXPECT_EQ(RequestArg(Requests("char.destroy")[0], "charId"), "burning-later");
+    EXPECT_FALSE(Shows(run.out, "DestroyReward")) << run.out;
+    EXPECT_FALSE(Shows(run.out, "CharacterDestroy")) << run.out;
+    // The card was destroyed, not burned: no burn notice took the reward window's place.
+    EXPECT_FALSE(Shows(run.out, "CharacterBurn")) << run.out;
+    EXPECT_TRUE(Shows(run.out, "GameParent/Game/Collections")) << run.out;
+    const json::Value after = StoredPlayer();
+    ASSERT_EQ(after["tempCards"].size(), 1u) << json::Dump(after["tempCards"]);
+    EXPECT_EQ(after["tempCards"][0]["id"], "burning-sooner");
+    EXPECT_EQ(after["cards"].size(), 2u);
+    // A common card of level 1 gives back its rarity's base coins.
+    EXPECT_EQ(after["currency"]["currency2"].get<std::int64_t>(), coinsBefore + 10);
+    EXPECT_EQ(Counter(run.out, "Currency2Panel"),
+              std::to_string(after["currency"]["currency2"].get<std::int64_t>()))
+        << run.out;
 }
 
 // The inventory tab lists the player's modifier; destroyed from its information window, it is
@@ -207,6 +303,41 @@ click App/Canvas/ModifierDestroy/DestroyBtn
     }
     EXPECT_EQ(Counter(run.out, "Currency2Panel"),
               std::to_string(player["currency"]["currency2"].get<std::int64_t>()))
+        << run.out;
+}
+
+// Back from a card's information page, the inventory tab opens and lists the player's modifier.
+// The return to the collection is the session's first chance to show the news of the day that
+// waits for the collection, so the news window comes first; a tap meant for the tab closes it.
+TEST_F(CollectionTest, AfterACardsPageTheInventoryTabOpensWithItsItems) {
+    const std::string page = "App/Canvas/GameParent/Game/CharacterInfo";
+    const std::string collections = "App/Canvas/GameParent/Game/Collections";
+    const auto run = RunClient("page-then-inventory", std::string(FirstRun) + R"(
+wait 2
+click App/Canvas/)" + Grid + R"(CharacterItemBig/Button
+wait 1
+click App/Canvas/)" + Grid + R"(CharacterItemBig/AdditionalContent/InfoBtn 10
+wait-active )" + page + R"(/MainArea 10
+wait 1
+# back (the page's back button lies under the HUD's profile button: the back key)
+key Escape
+wait-active )" + collections + R"(/CharactersContent 10
+# the news of the day, held back since the session opened, comes over the collection first
+wait-active App/Canvas/NewsWindow/CloseBtn 10
+wait 1
+click App/Canvas/NewsWindow/CloseBtn
+wait 1
+click )" + collections + R"(/InventoryTab 10
+wait 2
+)");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(CleanLog(run.err, {"CharacterItem Click"}));
+    EXPECT_FALSE(Shows(run.out, "GameParent/Game/CharacterInfo")) << run.out;
+    EXPECT_TRUE(Shows(run.out, "GameParent/Game/Collections/InventoryContent")) << run.out;
+    EXPECT_FALSE(Shows(run.out, "GameParent/Game/Collections/CharactersContent")) << run.out;
+    EXPECT_TRUE(Shows(run.out,
+                      "GameParent/Game/Collections/InventoryContent/Scroll/Viewport/Content/"
+                      "InventoryItem(Clone)"))
         << run.out;
 }
 

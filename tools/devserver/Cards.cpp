@@ -156,6 +156,15 @@ std::int64_t Cards::ModificationDuration(const GameContent& content, const json:
     return rarity ? Int(*rarity, "modificationDuration") : 0;
 }
 
+void Cards::StartModification(GameRules& rules, json::Value& card,
+                              const std::vector<std::int64_t>& modifiers,
+                              std::int64_t regenerationCount) {
+    card["pendingGeneration"] = NewGeneration(card, modifiers, regenerationCount);
+    Array(card, "generations").push_back(card["pendingGeneration"]["id"]);
+    card["state"] = StateValue(ECharState::Modification);
+    card["stateCompleteStamp"] = rules.Now() + ModificationDuration(rules.Content(), card);
+}
+
 void Cards::Advance(GameRules& rules, Player& player) {
     const std::int64_t now = rules.Now();
     const std::int64_t instantWindow =
@@ -172,7 +181,9 @@ void Cards::Advance(GameRules& rules, Player& player) {
                 KeepGeneration(rules, player, card["currentGeneration"]);
             if (HasGeneration(card, "pendingGeneration")) {
                 card["currentGeneration"] = card["pendingGeneration"];
-                Array(card, "generations").push_back(card["currentGeneration"]["id"]);
+                json::Value& generations = Array(card, "generations");
+                if (generations.empty() || generations.back() != card["currentGeneration"]["id"])
+                    generations.push_back(card["currentGeneration"]["id"]);
                 KeepGeneration(rules, player, card["currentGeneration"]);
             }
             card.erase("pendingGeneration");

@@ -53,6 +53,12 @@ public:
     static std::int64_t OpenSlots(const GameContent& content, const json::Value& card);
     // Seconds a modification of the card lasts.
     static std::int64_t ModificationDuration(const GameContent& content, const json::Value& card);
+    // Puts the card into modification towards a new look with these modifiers, done after its
+    // rarity's time. The new look's id is the last of the card's generations from now on (the
+    // client tells a get-now offer for the running modification by it).
+    static void StartModification(GameRules& rules, json::Value& card,
+                                  const std::vector<std::int64_t>& modifiers,
+                                  std::int64_t regenerationCount);
 
     // The timers whose end has come, with their events.
     static void Advance(GameRules& rules, Player& player);

@@ -128,6 +128,7 @@ void InfoCharacterItem::Load(const CharactersData::Character& character) {
     _needUpdated = true;
     _needUpdateState = true;
     _burnDuration = _charRarityLibItem != nullptr ? _charRarityLibItem->duration : 0;
+    _burnCompleteStamp = character.State == ECharState::Temp ? character.StateCompleteStamp : 0;
     _age->SetText(fmt::format("{} {}", texts != nullptr ? texts->shared.age : "", character.Age));
 }
 
@@ -199,6 +200,13 @@ std::string InfoCharacterItem::MinutesSeconds(std::int32_t seconds) {
 
 void InfoCharacterItem::UpdateBurn() {
     const CharactersData::Character* card = Data();
+    if (card != nullptr && card->State == ECharState::Temp) {
+        _burnCompleteStamp = card->StateCompleteStamp;
+    } else if (_burnCompleteStamp > TimeUtil::GetCachedServerTimeWithoutHackTime()) {
+        // Gone from the burning cards before its time: destroyed or saved, not burned.
+        _needUpdated = false;
+        return;
+    }
     const std::int32_t remaining = card != nullptr ? card->GetBurnRemainingTime() : 0;
     if (_burnDuration != 0) {
         _burnProgress->SetValue(static_cast<float>(_burnDuration - remaining) /

@@ -136,6 +136,9 @@ private:
     CharactersData::Character _loadedData;
     CharRarityLibItem* _charRarityLibItem = nullptr;
     std::int32_t _burnDuration = 0;
+    // When the shown burning card burns: kept so that a card that leaves the burning list
+    // before its time (destroyed, saved) is not taken for a burned one.
+    std::int32_t _burnCompleteStamp = 0;
     bool _needUpdated = false;
     std::shared_ptr<tween::Tween> _tween;
     std::shared_ptr<tween::Tween> _fadeTween;

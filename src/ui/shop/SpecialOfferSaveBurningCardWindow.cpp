@@ -85,11 +85,10 @@ void SpecialOfferSaveBurningCardWindow::Load() {
         }
     }
     if (AnalyticsService) {
-        const std::string place =
-            _saveBurningCardOffersController != nullptr ? _saveBurningCardOffersController->Place()
-                                                        : std::string();
-        AnalyticsService->LogEvent(ShowOfferBankEvent(place, *_bankLibItem,
-                                                      PlayerController.get(),
+        const std::string place = _saveBurningCardOffersController != nullptr
+                                      ? _saveBurningCardOffersController->Place()
+                                      : std::string();
+        AnalyticsService->LogEvent(ShowOfferBankEvent(place, *_bankLibItem, PlayerController.get(),
                                                       SettingsController.get()));
     }
 }
@@ -132,10 +131,9 @@ void SpecialOfferSaveBurningCardWindow::SetDrop() {
 
 void SpecialOfferSaveBurningCardWindow::CreateItems(const kestrune::Drops& drops) {
     const LocaleLibData* locale = WindowPicture::Locale();
-    _dropItems = OfferLook::CreateLines(drops, *_specialOfferItem, _firstLine.get(),
-                                        _secondLine.get(), FirstLineCount, _uiFactory,
-                                        locale != nullptr ? locale->windows.saveBurningCard.slot
-                                                          : std::string());
+    _dropItems = OfferLook::CreateLines(
+        drops, *_specialOfferItem, _firstLine.get(), _secondLine.get(), FirstLineCount, _uiFactory,
+        locale != nullptr ? locale->windows.saveBurningCard.slot : std::string());
 }
 
 void SpecialOfferSaveBurningCardWindow::SetPrice() {
@@ -145,7 +143,8 @@ void SpecialOfferSaveBurningCardWindow::SetPrice() {
         return;
     }
     _buyBtn->SetText(_purchasesService->GetStoreLocalizedPrice(*_bankLibItem));
-    TryShowOldPrice(static_cast<float>(_purchasesService->GetStoreLocalizedPriceNumber(*_bankLibItem)));
+    TryShowOldPrice(
+        static_cast<float>(_purchasesService->GetStoreLocalizedPriceNumber(*_bankLibItem)));
 }
 
 void SpecialOfferSaveBurningCardWindow::TryShowOldPrice(float price) {
@@ -170,10 +169,9 @@ void SpecialOfferSaveBurningCardWindow::UpdateBurnTimer() {
         return;
     }
     // A rarity without a burn duration shows the bar full rather than dividing by zero.
-    const float share = _burnDuration > 0
-                            ? static_cast<float>(_burnDuration - remaining) /
-                                  static_cast<float>(_burnDuration)
-                            : 1.0f;
+    const float share = _burnDuration > 0 ? static_cast<float>(_burnDuration - remaining) /
+                                                static_cast<float>(_burnDuration)
+                                          : 1.0f;
     _progressbar->SetValue(share);
     _progressText->SetText(
         TimeUtil::SecondsToTime(std::max(remaining, 0), false, true, true, true));
@@ -192,9 +190,11 @@ void SpecialOfferSaveBurningCardWindow::DetachListeners() {
 void SpecialOfferSaveBurningCardWindow::OnCloseBtnClick() { Hide(nullptr); }
 
 void SpecialOfferSaveBurningCardWindow::OnBuyBtnClick() {
-    if (!_bankLibItem) return;
+    if (!_bankLibItem || _isPurchasing) return;
     _lastBankLibItem = _bankLibItem;
     if (_purchasesService) {
+        _isPurchasing = true;
+        _buyBtn->Lock();
         const engine::Ref<SpecialOfferSaveBurningCardWindow> self(this);
         _purchasesService->InitiatePurchase(*_bankLibItem,
                                             [self](const kestrune::PaymentResult& result) {
@@ -211,7 +211,10 @@ void SpecialOfferSaveBurningCardWindow::OnBuyBtnClick() {
 }
 
 void SpecialOfferSaveBurningCardWindow::OnPurchaseComplete(const kestrune::PaymentResult& result) {
+    _isPurchasing = false;
     if (!result.Purchase.IsSuccessStatus) {
+        // Another try stays open.
+        _buyBtn->Unlock();
         if (WindowsManager != nullptr) WindowsManager->ShowBuyCancelAlertWindow(nullptr);
         return;
     }
@@ -222,7 +225,8 @@ void SpecialOfferSaveBurningCardWindow::OnPurchaseComplete(const kestrune::Payme
     }
     const kestrune::BankLibItem& bought = *_lastBankLibItem;
     if (!result.Drops.empty()) {
-        if (bought.type == kBankTypeSaveBurningCard && _saveBurningCardOffersController != nullptr) {
+        if (bought.type == kBankTypeSaveBurningCard &&
+            _saveBurningCardOffersController != nullptr) {
             _saveBurningCardOffersController->Take(bought.id,
                                                    TimeUtil::GetCachedServerTimeWithoutHackTime());
         }
@@ -242,14 +246,12 @@ void SpecialOfferSaveBurningCardWindow::OnPurchaseComplete(const kestrune::Payme
     }
     if (AnalyticsService) {
         const std::string place = Name(PaymantPlace::SaveBurningCardOffer);
-        AnalyticsService->LogEvent(PaymentEvent(PaymantPlace::SaveBurningCardOffer,
-                                                result.Purchase.PurchasedProduct, bought,
-                                                result.Token, "", PlayerController.get(),
-                                                SettingsController.get()));
+        AnalyticsService->LogEvent(PaymentEvent(
+            PaymantPlace::SaveBurningCardOffer, result.Purchase.PurchasedProduct, bought,
+            result.Token, "", PlayerController.get(), SettingsController.get()));
         if (bought.type == kBankTypeSaveBurningCard) {
-            AnalyticsService->LogEvent(BuyOfferBankEvent(place, bought, nullptr,
-                                                         PlayerController.get(),
-                                                         SettingsController.get()));
+            AnalyticsService->LogEvent(BuyOfferBankEvent(
+                place, bought, nullptr, PlayerController.get(), SettingsController.get()));
         } else {
             AnalyticsService->LogEvent(BuyBankEvent(BuyBankType::Bank_buy, place, bought, nullptr,
                                                     PlayerController.get(),

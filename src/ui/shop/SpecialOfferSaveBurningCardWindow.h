@@ -39,8 +39,9 @@ class UiOfferItem;
 // The store offer to save a burning card: the card with its level, age and rarity, the share of
 // its burn time gone with the time left, the offer's contents, sale badge and old price. It buys
 // through the purchase service by itself; a failed or cancelled purchase shows the cancel alert
-// over it for another try. It closes after a successful purchase and by itself once the card no
-// longer burns. Template "SpecialOfferSaveBurningCard".
+// over it for another try. While a purchase is on its way its buy button is locked, so that a
+// tap buys once. It closes after a successful purchase and by itself once the card no longer
+// burns. Template "SpecialOfferSaveBurningCard".
 //
 // Template fields: those of the window, "_title", "_saleCount", "_age", "_oldPrice",
 // "_progressText" (labels), "_closeBtn" (a DummyBtn), "_buyBtn" (a TextBtn), "_image" (image),
@@ -111,6 +112,8 @@ private:
     std::shared_ptr<kestrune::BankLibItem> _lastBankLibItem;
     std::vector<engine::Ref<UiOfferItem>> _dropItems;
     int _burnDuration = 0;
+    // A purchase is on its way: the buy button is locked until its outcome.
+    bool _isPurchasing = false;
     BaseBtn::ListenerHandle _closeHandle = 0;
     BaseBtn::ListenerHandle _buyHandle = 0;
 };

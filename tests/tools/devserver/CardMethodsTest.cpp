@@ -68,6 +68,9 @@ TEST_F(CardMethodsTest, AModificationUsesItsModifiersAndPriceThenBringsTheNewLoo
     EXPECT_EQ(card["state"], 6);
     EXPECT_EQ(card["pendingGeneration"]["modifiers"], json::Value::array({1}));
     EXPECT_EQ(card["currentGeneration"]["id"], FirstCard() + "-g1");
+    // The look on its way is the last of the card's generations already.
+    EXPECT_EQ(card["pendingGeneration"]["id"], FirstCard() + "-g2");
+    EXPECT_EQ(card["generations"], json::Value::array({FirstCard() + "-g1", FirstCard() + "-g2"}));
     EXPECT_EQ(*CardIn(record, "cards", FirstCard()), card);
     // The last minutes of the modification are announced at once (it is shorter than them).
     EXPECT_NE(EventOf(started["events"], kInstantModificationReady), nullptr);
@@ -83,7 +86,8 @@ TEST_F(CardMethodsTest, AModificationUsesItsModifiersAndPriceThenBringsTheNewLoo
     ASSERT_NE(after, nullptr);
     EXPECT_EQ((*after)["state"], 3);
     EXPECT_FALSE(after->contains("pendingGeneration"));
-    EXPECT_EQ((*after)["generations"].size(), 2u);
+    EXPECT_EQ((*after)["generations"],
+              json::Value::array({FirstCard() + "-g1", FirstCard() + "-g2"}));
     EXPECT_EQ(Ok("char.getModificatorsCount", {{"charId", FirstCard()}})["totalModificators"], 1);
     EXPECT_EQ(Ok("char.getModificatorSummary", {{"charId", FirstCard()}})["modifiersRarity"],
               json::Value::parse(R"([{"rarity":1,"count":1}])"));
@@ -151,6 +155,7 @@ TEST_F(CardMethodsTest, SpeedUpsHalveOrFinishTheModificationForTheirPrice) {
     EXPECT_EQ(retried["char"]["state"], 6);
     EXPECT_EQ(retried["char"]["pendingGeneration"]["modifiers"], json::Value::array({2}));
     EXPECT_EQ(retried["char"]["pendingGeneration"]["regenerationCount"], 1);
+    EXPECT_EQ(retried["char"]["generations"].back(), retried["char"]["pendingGeneration"]["id"]);
     EXPECT_EQ(Coins(Record()), coins - 150);
     After(60);
     Ok("char.regenerate", {{"charId", FirstCard()}});

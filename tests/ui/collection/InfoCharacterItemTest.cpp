@@ -240,6 +240,28 @@ TEST_F(InfoCharacterItemTest, ABurnCountdownAtZeroCallsBackOnceAndStops) {
                     1.0f);
 }
 
+// A burning card that leaves the burning list is announced as burned only when its time is up
+// (the server's burn may come before the view's countdown ends): one destroyed or saved before
+// it is not.
+TEST_F(InfoCharacterItemTest, ABurningCardThatLeavesTheListEarlyIsNotTakenForBurned) {
+    struct Case {
+        const char* name;
+        std::int32_t stampFromNow;
+        int burned;
+    };
+    for (const Case& c : {Case{"destroyed early", 600, 0}, Case{"burned on time", 0, 1}}) {
+        SCOPED_TRACE(c.name);
+        burnFinished = 0;
+        player->ServerData().Characters.BurnCharacters.clear();
+        Show(Card(ECharState::Temp, static_cast<std::int32_t>(kNow) + c.stampFromNow), true);
+        // The card leaves the list before the view's next frame.
+        player->ServerData().Characters.BurnCharacters.clear();
+        RunFrames(3);
+        EXPECT_EQ(burnFinished, c.burned);
+        EXPECT_FALSE(item->IsUpdating());
+    }
+}
+
 TEST_F(InfoCharacterItemTest, MainAndMinorSizes) {
     Show(Card(ECharState::Collection));
     auto* rect =

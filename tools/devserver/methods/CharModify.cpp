@@ -67,10 +67,7 @@ json::Value CharModify(MethodContext& context) {
             }
         }
 
-        card["pendingGeneration"] = Cards::NewGeneration(card, modifiers, 0);
-        card["state"] = Cards::StateValue(ECharState::Modification);
-        card["stateCompleteStamp"] =
-            rules.Now() + Cards::ModificationDuration(rules.Content(), card);
+        Cards::StartModification(rules, card, modifiers, 0);
         const json::Value changed = card;
         rules.Advance(player);
         const json::Value* now = Cards::Find(player, cardId);

@@ -32,9 +32,7 @@ json::Value CharRegenerate(MethodContext& context) {
         price.currency2 += step.currency2 * retries;
         rules.Pay(player, price);
 
-        card["pendingGeneration"] = Cards::NewGeneration(card, modifiers, retries + 1);
-        card["state"] = Cards::StateValue(ECharState::Modification);
-        card["stateCompleteStamp"] = rules.Now() + Cards::ModificationDuration(content, card);
+        Cards::StartModification(rules, card, modifiers, retries + 1);
         rules.Advance(player);
         return rules.Answer(player, {{"char", *Cards::Find(player, cardId)}});
     });

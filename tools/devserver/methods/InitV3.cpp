@@ -52,6 +52,13 @@ Player Register(MethodContext& context, std::string platformId, std::string loca
             card["generations"] = json::Value::array({card["currentGeneration"]["id"]});
         }
     }
+    // Burning cards of the fixtures come with their ids; they get their owner as the others.
+    for (auto& card : player.record["tempCards"]) {
+        card["userId"] = player.userId;
+        card["dropStamp"] = now;
+        if (card.contains("currentGeneration") && !card.contains("generations"))
+            card["generations"] = json::Value::array({card["currentGeneration"]["id"]});
+    }
     GameRules rules(context);
     json::Value offered = json::Value::array();
     for (const auto& libId : context.fixtures.newPlayerChoice) {
