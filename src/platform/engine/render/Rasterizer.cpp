@@ -321,7 +321,11 @@ void Rasterizer::ClearRow(int y) {
 }
 
 void Rasterizer::Flush() {
-    if (listing()) EndList();
+    if (listing()) {
+        // However deep the lists nest, all of it is drawn now.
+        listDepth_ = 1;
+        EndList();
+    }
     if (retaining() && frameCleared_) {
         // A frame of its clear alone.
         BeginList();
@@ -671,7 +675,13 @@ Rasterizer::Listed Rasterizer::Listing(Listed::Kind kind, Color color, const Pix
 }
 
 void Rasterizer::BeginList() {
-    if (listsEnabled_) listing_ = true;
+    if (!listsEnabled_) return;
+    listing_ = true;
+    ++listDepth_;
+}
+
+void Rasterizer::HoldUntilDrawn(std::shared_ptr<const void> resource) {
+    if (listing()) held_.push_back(std::move(resource));
 }
 
 void Rasterizer::SetRetained(bool retained) {
@@ -684,6 +694,7 @@ void Rasterizer::SetRetained(bool retained) {
 
 void Rasterizer::EndList() {
     if (!listing()) return;
+    if (--listDepth_ > 0) return;
     listing_ = false;
     const bool cleared = frameCleared_;
     frameCleared_ = false;
@@ -722,6 +733,7 @@ void Rasterizer::EndList() {
         lastFrame_.swap(list_);
     }
     list_.clear();
+    held_.clear();
 }
 
 void Rasterizer::KeyContents() {

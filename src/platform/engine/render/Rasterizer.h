@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -93,8 +94,13 @@ public:
     // the rest in order: the same pixels as drawing each at once, for less. What the draws
     // sample (textures, coverage bitmaps, stencil planes) must stay as it is until EndList.
     // A whole-target clear while listing drops what the list holds: the clear hides all of it.
+    // Lists nest: a BeginList inside a list adds to it, and the outermost EndList draws it all
+    // (a frame of several passes is one list).
     void BeginList();
     void EndList();
+    // Keeps `resource` (something the waiting draws sample) until the list is drawn; without a
+    // list waiting, the draws are done already and it is let go at once.
+    void HoldUntilDrawn(std::shared_ptr<const void> resource);
     // Off: BeginList and EndList do nothing and every draw goes to the target at once (what
     // the list's output is compared with).
     void SetListsEnabled(bool enabled) { listsEnabled_ = enabled; }
@@ -211,6 +217,9 @@ private:
     // draws cover.
     bool listsEnabled_ = true;
     bool listing_ = false;
+    // How many BeginList calls wait for their EndList, and what the list's draws sample.
+    int listDepth_ = 0;
+    std::vector<std::shared_ptr<const void>> held_;
     std::vector<Listed> list_;
     std::vector<Band> bands_;
     std::vector<std::pair<int, int>> hiddenSpans_;

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -348,6 +349,26 @@ TEST(RasterizerListTest, DrawsWaitForTheEndOfTheListAndNotOutsideOne) {
     pixels.DrawQuad(Corners(0, 0, 16, 16), kWhole, {}, Color::green(), kAll);
     pixels.Flush();
     EXPECT_EQ(target.GetPixel(4, 4), Color::green());
+
+    // Nested lists are one list: the outermost end draws it, and what its draws sample is held
+    // until then.
+    auto sampled = std::make_shared<int>(0);
+    const std::weak_ptr<int> held = sampled;
+    pixels.BeginList();
+    pixels.BeginList();
+    pixels.DrawQuad(Corners(0, 0, 16, 16), kWhole, {}, Color::red(), kAll);
+    pixels.HoldUntilDrawn(std::move(sampled));
+    pixels.EndList();
+    EXPECT_EQ(target.GetPixel(4, 4), Color::green());
+    EXPECT_FALSE(held.expired());
+    pixels.EndList();
+    EXPECT_EQ(target.GetPixel(4, 4), Color::red());
+    EXPECT_TRUE(held.expired());
+    // Outside a list nothing waits: it is let go at once.
+    auto after = std::make_shared<int>(0);
+    const std::weak_ptr<int> unheld = after;
+    pixels.HoldUntilDrawn(std::move(after));
+    EXPECT_TRUE(unheld.expired());
 }
 
 // Two frames, and how many pixels the second one draws at the most when the target keeps the
