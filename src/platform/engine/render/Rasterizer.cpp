@@ -905,11 +905,41 @@ void Rasterizer::Play(const Listed& draw, const PixelBox& clip) {
     }
 }
 
+void Rasterizer::HiddenSpans::Add(int x0, int x1) {
+    // The spans it meets (or touches) become one with it.
+    int kept = 0;
+    for (int i = 0; i < count; ++i) {
+        const auto [from, to] = spans[i];
+        if (from <= x1 && x0 <= to) {
+            x0 = std::min(x0, from);
+            x1 = std::max(x1, to);
+        } else {
+            spans[kept++] = spans[i];
+        }
+    }
+    count = kept;
+    if (count == kMost) {
+        int narrowest = 0;
+        for (int i = 1; i < count; ++i) {
+            if (spans[i].second - spans[i].first <
+                spans[narrowest].second - spans[narrowest].first) {
+                narrowest = i;
+            }
+        }
+        if (spans[narrowest].second - spans[narrowest].first >= x1 - x0) return;
+        spans[narrowest] = {x0, x1};
+        return;
+    }
+    spans[count++] = {x0, x1};
+}
+
 void Rasterizer::Cull() {
-    hiddenSpans_.assign(static_cast<std::size_t>(height_), {0, 0});
+    hiddenSpans_.assign(static_cast<std::size_t>(height_), {});
     bands_.clear();
-    opaqueTexels_.clear();
-    opaqueTexelRows_.clear();
+    ++listsCulled_;
+    std::erase_if(opaqueTexels_, [this](const OpaqueTexels& known) {
+        return known.version == 0 || known.askedInList + 1 < listsCulled_;
+    });
     // What lies under each draw (the boxes before it): a draw over nothing hides nothing.
     under_.resize(list_.size());
     PixelBox below;
@@ -924,8 +954,7 @@ void Rasterizer::Cull() {
         draw.firstBand = bands_.size();
         int start = -1;
         for (int y = box.y0; y < box.y1; ++y) {
-            const auto& hidden = hiddenSpans_[static_cast<std::size_t>(y)];
-            const bool shows = box.x0 < hidden.first || hidden.second < box.x1;
+            const bool shows = !hiddenSpans_[static_cast<std::size_t>(y)].Hides(box.x0, box.x1);
             if (shows && start < 0) start = y;
             if (!shows && start >= 0) {
                 bands_.push_back({start, y});
@@ -939,40 +968,33 @@ void Rasterizer::Cull() {
         const bool quad = draw.kind == Listed::Kind::Quad && draw.mask == nullptr &&
                           IsAxisAligned(draw.corners) && TintOf(draw.color).a == 255;
         if (!quad && draw.kind != Listed::Kind::Clear) continue;
-        opaqueRows_.assign(static_cast<std::size_t>(box.y1 - box.y0), 1);
+        opaqueSpans_.assign(static_cast<std::size_t>(box.y1 - box.y0), {box.x0, box.x1});
         if (quad && !draw.texture.empty()) {
             Rect area;
             Rect shown;
             Unmirror(draw.corners, draw.uv, area, shown);
             FindOpaqueRows(area, shown, draw.texture, box);
         }
-        // Each row keeps one hidden span: the union with this one where they meet, else the
-        // wider of the two.
         for (int y = box.y0; y < box.y1; ++y) {
-            if (opaqueRows_[static_cast<std::size_t>(y - box.y0)] == 0) continue;
-            auto& hidden = hiddenSpans_[static_cast<std::size_t>(y)];
-            if (hidden.first >= hidden.second ||
-                (box.x0 <= hidden.second && hidden.first <= box.x1)) {
-                hidden = hidden.first >= hidden.second ? std::pair{box.x0, box.x1}
-                                                       : std::pair{std::min(hidden.first, box.x0),
-                                                                   std::max(hidden.second, box.x1)};
-            } else if (box.x1 - box.x0 > hidden.second - hidden.first) {
-                hidden = {box.x0, box.x1};
-            }
+            const auto [x0, x1] = opaqueSpans_[static_cast<std::size_t>(y - box.y0)];
+            if (x0 < x1) hiddenSpans_[static_cast<std::size_t>(y)].Add(x0, x1);
         }
     }
 }
 
 void Rasterizer::FindOpaqueRows(const Rect& area, const Rect& uv, const PixelView& texture,
                                 const PixelBox& box) {
-    // The texels the draw samples, found as it finds them: the columns, and the texel row of
-    // each target row.
+    // The texels the draw samples, found as it finds them: the column of each pixel of a row,
+    // and the texel row of each target row.
     const float uPerPixel = uv.width / area.width;
     const float vPerPixel = uv.height / area.height;
     PixelBox texels{texture.width, texture.height, 0, 0};
+    std::vector<int>& columns = opaqueColumns_;
+    columns.resize(static_cast<std::size_t>(box.x1 - box.x0));
     for (int x = box.x0; x < box.x1; ++x) {
         const float u = uv.xMin() + (static_cast<float>(x) + 0.5f - area.xMin()) * uPerPixel;
         const int column = TexelIndex(u, texture.width);
+        columns[static_cast<std::size_t>(x - box.x0)] = column;
         texels.x0 = std::min(texels.x0, column);
         texels.x1 = std::max(texels.x1, column + 1);
     }
@@ -985,30 +1007,62 @@ void Rasterizer::FindOpaqueRows(const Rect& area, const Rect& uv, const PixelVie
         texels.y0 = std::min(texels.y0, row);
         texels.y1 = std::max(texels.y1, row + 1);
     }
-    const OpaqueTexels* known = nullptr;
-    for (const OpaqueTexels& seen : opaqueTexels_) {
-        if (seen.rgba == texture.rgba && seen.texels.x0 == texels.x0 &&
-            seen.texels.x1 == texels.x1 && seen.texels.y0 == texels.y0 &&
-            seen.texels.y1 == texels.y1) {
+    OpaqueTexels* known = nullptr;
+    for (OpaqueTexels& seen : opaqueTexels_) {
+        if (seen.rgba == texture.rgba && seen.version == texture.version &&
+            SameBox(seen.texels, texels)) {
             known = &seen;
             break;
         }
     }
     if (known == nullptr) {
-        known = &opaqueTexels_.emplace_back(
-            OpaqueTexels{texture.rgba, texels, opaqueTexelRows_.size()});
+        known = &opaqueTexels_.emplace_back();
+        known->rgba = texture.rgba;
+        known->version = texture.version;
+        known->texels = texels;
+        known->rows.reserve(static_cast<std::size_t>(texels.y1 - texels.y0));
         const std::size_t stride = static_cast<std::size_t>(texture.width) * 4;
         for (int y = texels.y0; y < texels.y1; ++y) {
             const std::uint8_t* row = texture.rgba + static_cast<std::size_t>(y) * stride;
-            bool opaque = true;
-            for (int x = texels.x0; opaque && x < texels.x1; ++x)
-                opaque = row[static_cast<std::size_t>(x) * 4 + 3] == 255;
-            opaqueTexelRows_.push_back(opaque ? 1 : 0);
+            std::pair<int, int> longest{0, 0};
+            for (int x = texels.x0; x < texels.x1;) {
+                if (row[static_cast<std::size_t>(x) * 4 + 3] != 255) {
+                    ++x;
+                    continue;
+                }
+                const int first = x;
+                while (x < texels.x1 && row[static_cast<std::size_t>(x) * 4 + 3] == 255) ++x;
+                if (x - first > longest.second - longest.first) longest = {first, x};
+            }
+            known->rows.push_back(longest);
         }
     }
+    known->askedInList = listsCulled_;
+    // A pixel shows an opaque texel when its column lies in the row's run. Columns follow the
+    // pixels in one direction (backwards for a mirrored quad), so those pixels are one span.
+    const bool forwards = columns.front() <= columns.back();
+    std::pair<int, int> lastRun{-1, -1};
+    std::pair<int, int> lastSpan{0, 0};
     for (std::size_t i = 0; i < texelRows.size(); ++i) {
-        opaqueRows_[i] =
-            opaqueTexelRows_[known->firstRow + static_cast<std::size_t>(texelRows[i] - texels.y0)];
+        const std::pair<int, int> run =
+            known->rows[static_cast<std::size_t>(texelRows[i] - texels.y0)];
+        if (run != lastRun) {
+            lastRun = run;
+            lastSpan = {0, 0};
+            if (run.first < run.second) {
+                const auto from = [&](int column) {
+                    return forwards ? std::partition_point(columns.begin(), columns.end(),
+                                                           [&](int c) { return c < column; })
+                                    : std::partition_point(columns.begin(), columns.end(),
+                                                           [&](int c) { return c >= column; });
+                };
+                auto first = forwards ? from(run.first) : from(run.second);
+                auto last = forwards ? from(run.second) : from(run.first);
+                lastSpan = {box.x0 + static_cast<int>(first - columns.begin()),
+                            box.x0 + static_cast<int>(last - columns.begin())};
+            }
+        }
+        opaqueSpans_[i] = lastSpan;
     }
 }
 

@@ -206,6 +206,13 @@ TEST(RasterizerListTest, ListsDrawWhatDrawingAtOnceDrawsLeavingOutOnlyHiddenDraw
     engine::Texture2D pierced(4, 4);
     Fill(pierced, Color::blue());
     pierced.SetPixel(1, 2, Color::clear());
+    // Opaque red but for its clear left and right columns.
+    engine::Texture2D framed(4, 4);
+    Fill(framed, Color::red());
+    for (int y = 0; y < 4; ++y) {
+        framed.SetPixel(0, y, Color::clear());
+        framed.SetPixel(3, y, Color::clear());
+    }
     // A stencil that shows the left half of the target only.
     std::vector<std::uint8_t> leftHalf(kSize * kSize, 0);
     for (int y = 0; y < kSize; ++y) {
@@ -270,6 +277,31 @@ TEST(RasterizerListTest, ListsDrawWhatDrawingAtOnceDrawsLeavingOutOnlyHiddenDraw
              r.DrawQuad(Corners(8, 0, 16, 16), kWhole, {}, Color::green(), kAll);
          },
          1},
+        {"the opaque middle of a texture with clear sides hides what lies within it",
+         [&](Rasterizer& r) {
+             r.DrawQuad(Corners(5, 2, 11, 14), kWhole, {}, kHalfRed, kAll);
+             r.DrawQuad(Corners(3, 2, 13, 6), kWhole, {}, kHalfGreen, kAll);
+             // Its texels at four pixels each: the opaque ones cover x 4 to 12.
+             r.DrawQuad(Corners(0, 0, 16, 16), kWhole, PixelView::Of(framed), Color::white(), kAll);
+         },
+         1},
+        {"so does a mirrored one",
+         [&](Rasterizer& r) {
+             r.DrawQuad(Corners(4, 2, 12, 14), kWhole, {}, kHalfGreen, kAll);
+             r.DrawQuad(Corners(3, 8, 12, 10), kWhole, {}, kHalfRed, kAll);
+             r.DrawQuad(Corners(16, 0, 0, 16), kWhole, PixelView::Of(framed), Color::white(), kAll);
+         },
+         1},
+        {"opaque draws apart in the same rows each hide what lies under them",
+         [&](Rasterizer& r) {
+             for (int x : {0, 6, 12}) {
+                 r.DrawQuad(Corners(x + 1, 2, x + 3, 14), kWhole, {}, kHalfRed, kAll);
+             }
+             r.DrawQuad(Corners(3, 2, 7, 4), kWhole, {}, kHalfGreen, kAll);
+             for (int x : {0, 6, 12})
+                 r.DrawQuad(Corners(x, 0, x + 4, 16), kWhole, {}, Color::blue(), kAll);
+         },
+         3},
         {"a stencilled opaque draw hides nothing",
          [&](Rasterizer& r) {
              r.DrawQuad(Corners(0, 0, 16, 16), kWhole, {}, kHalfRed, kAll);
