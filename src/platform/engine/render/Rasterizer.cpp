@@ -10,6 +10,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__SSE2__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace engine {
 namespace {
@@ -77,12 +80,65 @@ inline __m128i BlendLanes(__m128i colour, __m128i there) {
 }
 #endif
 
+#if defined(__SSE2__) && defined(__GNUC__)
+// BlendLanes over four pixels at once (two in each half of the register): the alpha lanes
+// weigh 255, and the quotient by 255 is the high half of y * 257, as Div255 finds it.
+__attribute__((target("avx2"))) inline __m256i BlendLanesWide(__m256i colour, __m256i there) {
+    const __m256i full = _mm256_set1_epi16(255);
+    const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(colour, 0xFF), 0xFF);
+    const __m256i weighed = _mm256_blend_epi16(colour, full, 0x88);
+    const __m256i y =
+        _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(weighed, alpha),
+                                          _mm256_mullo_epi16(there, _mm256_sub_epi16(full, alpha))),
+                         _mm256_set1_epi16(128));
+    return _mm256_mulhi_epu16(y, _mm256_set1_epi16(257));
+}
+
+// The first pixels of BlendSpan, eight at a time, on a processor with AVX2: the same bytes.
+// Returns how many pixels it blended (a multiple of eight); clears `opaque` when one of them
+// was not.
+__attribute__((target("avx2"))) int BlendSpanWide(std::uint8_t* to, const std::uint8_t* from,
+                                                  int count, bool& opaque) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i alphaBytes = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        std::uint8_t* at = to + static_cast<std::size_t>(i) * 4;
+        const __m256i colour = _mm256_loadu_si256(
+            reinterpret_cast<const __m256i*>(from + static_cast<std::size_t>(i) * 4));
+        const __m256i alpha = _mm256_and_si256(colour, alphaBytes);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, alphaBytes)) == -1) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), colour);
+            continue;
+        }
+        opaque = false;
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, zero)) == -1) continue;
+        const __m256i there = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+        // Unpacking and packing both work within each half, so the pixels keep their order.
+        const __m256i low =
+            BlendLanesWide(_mm256_unpacklo_epi8(colour, zero), _mm256_unpacklo_epi8(there, zero));
+        const __m256i high =
+            BlendLanesWide(_mm256_unpackhi_epi8(colour, zero), _mm256_unpackhi_epi8(there, zero));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), _mm256_packus_epi16(low, high));
+    }
+    return i;
+}
+
+bool HasWideBlend() {
+    static const bool has = __builtin_cpu_supports("avx2") != 0;
+    return has;
+}
+#endif
+
 // Blends `count` straight-alpha RGBA pixels of `from` over `to`, each as Blend does (the same
-// bytes), four at a time where the processor has the vector unit. Returns whether every pixel
-// of `from` was opaque.
+// bytes), eight or four at a time where the processor has the vector units. Returns whether
+// every pixel of `from` was opaque.
 bool BlendSpan(std::uint8_t* to, const std::uint8_t* from, int count) {
     bool opaque = true;
     int i = 0;
+#if defined(__SSE2__) && defined(__GNUC__)
+    if (count >= 8 && HasWideBlend()) i = BlendSpanWide(to, from, count, opaque);
+#endif
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i alphaBytes = _mm_set1_epi32(static_cast<int>(0xFF000000u));

@@ -181,6 +181,55 @@ const PixelBox kAll{0, 0, kSize, kSize};
 const Color kHalfRed(1.0f, 0.0f, 0.0f, 0.5f);
 const Color kHalfGreen(0.0f, 1.0f, 0.0f, 0.5f);
 
+// Rows of texels blended one to one over a target of other pixels: every pixel comes out as
+// the one-pixel "over" rounds it, whatever the span's length (the vector paths take eight or
+// four pixels at a time, the rest one by one) and whether its pixels are opaque, clear or
+// neither.
+TEST(RasterizerBlendTest, SpansOfAnyLengthBlendAsOnePixelDoes) {
+    constexpr int kWidth = 40;
+    std::uint32_t seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<std::uint8_t>(seed >> 24);
+    };
+    for (int length : {1, 3, 4, 7, 8, 9, 15, 16, 17, 33, 40}) {
+        for (int kind = 0; kind < 3; ++kind) {
+            // Mixed alphas, then spans of opaque texels with one odd pixel, then clear ones.
+            std::vector<std::uint8_t> texels(static_cast<std::size_t>(length) * 4);
+            for (std::size_t at = 0; at < texels.size(); at += 4) {
+                for (int c = 0; c < 3; ++c) texels[at + c] = next();
+                texels[at + 3] = kind == 0 ? next() : kind == 1 ? 255 : 0;
+            }
+            if (kind > 0) texels[texels.size() / 8 * 4 + 3] = 77;
+            auto texture = std::make_shared<engine::Texture2D>(length, 1);
+            texture->LoadRawTextureData(texels);
+            RenderTexture target(kWidth, 1, 0);
+            Rasterizer pixels(target);
+            std::uint8_t* there = target.MutablePixels();
+            for (int at = 0; at < kWidth * 4; ++at) there[at] = next();
+            const std::vector<std::uint8_t> before = target.pixels();
+            pixels.DrawQuad(Corners(0, 0, static_cast<float>(length), 1), kWhole,
+                            PixelView::Of(*texture), Color::white(), pixels.bounds());
+            pixels.Flush();
+            for (int x = 0; x < kWidth; ++x) {
+                for (int c = 0; c < 4; ++c) {
+                    const auto at = static_cast<std::size_t>(x) * 4 + c;
+                    int expected = before[at];
+                    if (x < length) {
+                        const int a = texels[static_cast<std::size_t>(x) * 4 + 3];
+                        const int value = c == 3 ? 255 : texels[at];
+                        const int sum = value * a + before[at] * (255 - a);
+                        expected = a == 0 ? before[at] : ((sum + 128) * 257) >> 16;
+                    }
+                    ASSERT_EQ(target.pixels()[at], expected)
+                        << "length " << length << ", kind " << kind << ", pixel " << x
+                        << ", channel " << c;
+                }
+            }
+        }
+    }
+}
+
 // A texture of one colour all over.
 void Fill(engine::Texture2D& texture, Color color) {
     for (int y = 0; y < texture.height(); ++y) {
