@@ -135,6 +135,13 @@ public:
         target_.SetMaskPlane(outer);
     }
 
+    // The stencil planes go to the target, which keeps them until its list (which may hold
+    // more passes than this walk) is drawn.
+    void HandOver() {
+        for (std::shared_ptr<std::uint8_t[]>& plane : planes_) target_.HoldUntilDrawn(plane);
+        planes_.clear();
+    }
+
 private:
     // A stencil plane from the alpha that `draw` leaves inside `box` (only where `outer` shows):
     // a hard mask takes any alpha as shown, a soft one weighs by it.
@@ -162,15 +169,6 @@ private:
         return plane;
     }
 
-public:
-    // The stencil planes go to the target, which keeps them until its list (which may hold
-    // more passes than this walk) is drawn.
-    void HandOver() {
-        for (std::shared_ptr<std::uint8_t[]>& plane : planes_) target_.HoldUntilDrawn(plane);
-        planes_.clear();
-    }
-
-private:
     // A plane of the target's size for the next stencil down the tree. Only the pixels inside
     // the stencil's box are written: every draw under it is clipped to that box. The draws wait
     // in the target's list, so no plane is used twice in one walk.
