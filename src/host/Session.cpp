@@ -40,8 +40,9 @@ bool ScriptRunning(const std::unique_ptr<engine::InputScriptPlayer>& player) {
 }
 
 // The desktop window (--window) stands in for the phone's display and touch screen: its input
-// goes into the next frame, every frame is drawn into it, and closing it quits as a player
-// leaving does. Without it nothing draws the frames.
+// goes into the next frame, every frame is drawn into it (the kept picture of the screen, which
+// redraws only what changed), and closing it quits as a player leaving does. Without it nothing
+// draws the frames but the screenshots, through the same kept picture.
 std::unique_ptr<window::DesktopWindow> OpenWindow(const Options& options) {
     if (!options.window) return nullptr;
     window::DesktopWindow::Settings settings;
@@ -66,7 +67,7 @@ long RunFrames(const Options& options, engine::Application& application, FrameLo
         if (gameWindow && !gameWindow->PumpEvents()) quitRequested = true;
         loop.Frame(application);
         if (gameWindow && gameWindow->isOpen()) {
-            gameWindow->Present(*engine::ScreenCapture::RenderFrame());
+            gameWindow->Present(engine::ScreenCapture::PresentFrame());
         }
         ++frames;
     }

@@ -1,5 +1,7 @@
 #include "support/UiTestHelpers.h"
 
+#include "platform/engine/assets/Font.h"
+#include "platform/engine/assets/FontFace.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/ObjectPath.h"
 #include "platform/engine/input/Input.h"
@@ -9,7 +11,18 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 
+#include <fstream>
+#include <sstream>
+
 namespace testsupport {
+
+std::shared_ptr<engine::Font> DejaVuSans() {
+    std::ifstream file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return engine::Font::FromJson(json::Value::object(), "DejaVuSans",
+                                  std::make_shared<const engine::FontFace>(bytes.str()));
+}
 
 engine::GameObject* FindByPath(std::string_view path) { return engine::ObjectPath::Find(path); }
 

@@ -4,15 +4,20 @@
 
 #include "platform/engine/math/Vector2.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace engine {
+class Font;
 class GameObject;
 class RectTransform;
 }  // namespace engine
 
 namespace testsupport {
+
+// The system's DejaVu Sans as a TrueType font, for tests that draw labels.
+std::shared_ptr<engine::Font> DejaVuSans();
 
 // The object at a path of names from a scene root ("Canvas/Panel/Ok"), inactive ones included;
 // null when there is none (engine::ObjectPath::Find, as input scripts look paths up).

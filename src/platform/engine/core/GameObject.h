@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -125,10 +126,37 @@ std::shared_ptr<T> GameObject::AddComponent(Args&&... args) {
     return std::shared_ptr<T>(std::move(self), raw);
 }
 
+namespace detail {
+
+// dynamic_cast<T*> of a component, with whether its class is a T remembered per class: a cast
+// that fails compares the name of each class up the component's hierarchy, and lookups ask
+// mostly for what a component is not.
+template <class T>
+T* ComponentAs(Component* component) {
+    if constexpr (std::is_base_of_v<T, Component>) {
+        return component;
+    } else {
+        struct Known {
+            const std::type_info* type;
+            bool is;
+        };
+        thread_local std::vector<Known> known;
+        const std::type_info* type = &typeid(*component);
+        for (const Known& each : known) {
+            if (each.type == type) return each.is ? dynamic_cast<T*>(component) : nullptr;
+        }
+        T* match = dynamic_cast<T*>(component);
+        known.push_back({type, match != nullptr});
+        return match;
+    }
+}
+
+}  // namespace detail
+
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& component : components_) {
-        if (auto* match = dynamic_cast<T*>(component.get())) return match;
+        if (auto* match = detail::ComponentAs<T>(component.get())) return match;
     }
     return nullptr;
 }
@@ -137,7 +165,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& component : components_) {
-        if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+        if (auto* match = detail::ComponentAs<T>(component.get())) found.push_back(match);
     }
     return found;
 }

@@ -10,6 +10,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__SSE2__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace engine {
 namespace {
@@ -77,12 +80,65 @@ inline __m128i BlendLanes(__m128i colour, __m128i there) {
 }
 #endif
 
+#if defined(__SSE2__) && defined(__GNUC__)
+// BlendLanes over four pixels at once (two in each half of the register): the alpha lanes
+// weigh 255, and the quotient by 255 is the high half of y * 257, as Div255 finds it.
+__attribute__((target("avx2"))) inline __m256i BlendLanesWide(__m256i colour, __m256i there) {
+    const __m256i full = _mm256_set1_epi16(255);
+    const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(colour, 0xFF), 0xFF);
+    const __m256i weighed = _mm256_blend_epi16(colour, full, 0x88);
+    const __m256i y =
+        _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(weighed, alpha),
+                                          _mm256_mullo_epi16(there, _mm256_sub_epi16(full, alpha))),
+                         _mm256_set1_epi16(128));
+    return _mm256_mulhi_epu16(y, _mm256_set1_epi16(257));
+}
+
+// The first pixels of BlendSpan, eight at a time, on a processor with AVX2: the same bytes.
+// Returns how many pixels it blended (a multiple of eight); clears `opaque` when one of them
+// was not.
+__attribute__((target("avx2"))) int BlendSpanWide(std::uint8_t* to, const std::uint8_t* from,
+                                                  int count, bool& opaque) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i alphaBytes = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        std::uint8_t* at = to + static_cast<std::size_t>(i) * 4;
+        const __m256i colour = _mm256_loadu_si256(
+            reinterpret_cast<const __m256i*>(from + static_cast<std::size_t>(i) * 4));
+        const __m256i alpha = _mm256_and_si256(colour, alphaBytes);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, alphaBytes)) == -1) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), colour);
+            continue;
+        }
+        opaque = false;
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, zero)) == -1) continue;
+        const __m256i there = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+        // Unpacking and packing both work within each half, so the pixels keep their order.
+        const __m256i low =
+            BlendLanesWide(_mm256_unpacklo_epi8(colour, zero), _mm256_unpacklo_epi8(there, zero));
+        const __m256i high =
+            BlendLanesWide(_mm256_unpackhi_epi8(colour, zero), _mm256_unpackhi_epi8(there, zero));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), _mm256_packus_epi16(low, high));
+    }
+    return i;
+}
+
+bool HasWideBlend() {
+    static const bool has = __builtin_cpu_supports("avx2") != 0;
+    return has;
+}
+#endif
+
 // Blends `count` straight-alpha RGBA pixels of `from` over `to`, each as Blend does (the same
-// bytes), four at a time where the processor has the vector unit. Returns whether every pixel
-// of `from` was opaque.
+// bytes), eight or four at a time where the processor has the vector units. Returns whether
+// every pixel of `from` was opaque.
 bool BlendSpan(std::uint8_t* to, const std::uint8_t* from, int count) {
     bool opaque = true;
     int i = 0;
+#if defined(__SSE2__) && defined(__GNUC__)
+    if (count >= 8 && HasWideBlend()) i = BlendSpanWide(to, from, count, opaque);
+#endif
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i alphaBytes = _mm_set1_epi32(static_cast<int>(0xFF000000u));
@@ -321,7 +377,11 @@ void Rasterizer::ClearRow(int y) {
 }
 
 void Rasterizer::Flush() {
-    if (listing()) EndList();
+    if (listing()) {
+        // However deep the lists nest, all of it is drawn now.
+        listDepth_ = 1;
+        EndList();
+    }
     if (retaining() && frameCleared_) {
         // A frame of its clear alone.
         BeginList();
@@ -671,7 +731,13 @@ Rasterizer::Listed Rasterizer::Listing(Listed::Kind kind, Color color, const Pix
 }
 
 void Rasterizer::BeginList() {
-    if (listsEnabled_) listing_ = true;
+    if (!listsEnabled_) return;
+    listing_ = true;
+    ++listDepth_;
+}
+
+void Rasterizer::HoldUntilDrawn(std::shared_ptr<const void> resource) {
+    if (listing()) held_.push_back(std::move(resource));
 }
 
 void Rasterizer::SetRetained(bool retained) {
@@ -684,6 +750,7 @@ void Rasterizer::SetRetained(bool retained) {
 
 void Rasterizer::EndList() {
     if (!listing()) return;
+    if (--listDepth_ > 0) return;
     listing_ = false;
     const bool cleared = frameCleared_;
     frameCleared_ = false;
@@ -722,6 +789,7 @@ void Rasterizer::EndList() {
         lastFrame_.swap(list_);
     }
     list_.clear();
+    held_.clear();
 }
 
 void Rasterizer::KeyContents() {
@@ -893,11 +961,41 @@ void Rasterizer::Play(const Listed& draw, const PixelBox& clip) {
     }
 }
 
+void Rasterizer::HiddenSpans::Add(int x0, int x1) {
+    // The spans it meets (or touches) become one with it.
+    int kept = 0;
+    for (int i = 0; i < count; ++i) {
+        const auto [from, to] = spans[i];
+        if (from <= x1 && x0 <= to) {
+            x0 = std::min(x0, from);
+            x1 = std::max(x1, to);
+        } else {
+            spans[kept++] = spans[i];
+        }
+    }
+    count = kept;
+    if (count == kMost) {
+        int narrowest = 0;
+        for (int i = 1; i < count; ++i) {
+            if (spans[i].second - spans[i].first <
+                spans[narrowest].second - spans[narrowest].first) {
+                narrowest = i;
+            }
+        }
+        if (spans[narrowest].second - spans[narrowest].first >= x1 - x0) return;
+        spans[narrowest] = {x0, x1};
+        return;
+    }
+    spans[count++] = {x0, x1};
+}
+
 void Rasterizer::Cull() {
-    hiddenSpans_.assign(static_cast<std::size_t>(height_), {0, 0});
+    hiddenSpans_.assign(static_cast<std::size_t>(height_), {});
     bands_.clear();
-    opaqueTexels_.clear();
-    opaqueTexelRows_.clear();
+    ++listsCulled_;
+    std::erase_if(opaqueTexels_, [this](const OpaqueTexels& known) {
+        return known.version == 0 || known.askedInList + 1 < listsCulled_;
+    });
     // What lies under each draw (the boxes before it): a draw over nothing hides nothing.
     under_.resize(list_.size());
     PixelBox below;
@@ -912,8 +1010,7 @@ void Rasterizer::Cull() {
         draw.firstBand = bands_.size();
         int start = -1;
         for (int y = box.y0; y < box.y1; ++y) {
-            const auto& hidden = hiddenSpans_[static_cast<std::size_t>(y)];
-            const bool shows = box.x0 < hidden.first || hidden.second < box.x1;
+            const bool shows = !hiddenSpans_[static_cast<std::size_t>(y)].Hides(box.x0, box.x1);
             if (shows && start < 0) start = y;
             if (!shows && start >= 0) {
                 bands_.push_back({start, y});
@@ -927,40 +1024,33 @@ void Rasterizer::Cull() {
         const bool quad = draw.kind == Listed::Kind::Quad && draw.mask == nullptr &&
                           IsAxisAligned(draw.corners) && TintOf(draw.color).a == 255;
         if (!quad && draw.kind != Listed::Kind::Clear) continue;
-        opaqueRows_.assign(static_cast<std::size_t>(box.y1 - box.y0), 1);
+        opaqueSpans_.assign(static_cast<std::size_t>(box.y1 - box.y0), {box.x0, box.x1});
         if (quad && !draw.texture.empty()) {
             Rect area;
             Rect shown;
             Unmirror(draw.corners, draw.uv, area, shown);
             FindOpaqueRows(area, shown, draw.texture, box);
         }
-        // Each row keeps one hidden span: the union with this one where they meet, else the
-        // wider of the two.
         for (int y = box.y0; y < box.y1; ++y) {
-            if (opaqueRows_[static_cast<std::size_t>(y - box.y0)] == 0) continue;
-            auto& hidden = hiddenSpans_[static_cast<std::size_t>(y)];
-            if (hidden.first >= hidden.second ||
-                (box.x0 <= hidden.second && hidden.first <= box.x1)) {
-                hidden = hidden.first >= hidden.second ? std::pair{box.x0, box.x1}
-                                                       : std::pair{std::min(hidden.first, box.x0),
-                                                                   std::max(hidden.second, box.x1)};
-            } else if (box.x1 - box.x0 > hidden.second - hidden.first) {
-                hidden = {box.x0, box.x1};
-            }
+            const auto [x0, x1] = opaqueSpans_[static_cast<std::size_t>(y - box.y0)];
+            if (x0 < x1) hiddenSpans_[static_cast<std::size_t>(y)].Add(x0, x1);
         }
     }
 }
 
 void Rasterizer::FindOpaqueRows(const Rect& area, const Rect& uv, const PixelView& texture,
                                 const PixelBox& box) {
-    // The texels the draw samples, found as it finds them: the columns, and the texel row of
-    // each target row.
+    // The texels the draw samples, found as it finds them: the column of each pixel of a row,
+    // and the texel row of each target row.
     const float uPerPixel = uv.width / area.width;
     const float vPerPixel = uv.height / area.height;
     PixelBox texels{texture.width, texture.height, 0, 0};
+    std::vector<int>& columns = opaqueColumns_;
+    columns.resize(static_cast<std::size_t>(box.x1 - box.x0));
     for (int x = box.x0; x < box.x1; ++x) {
         const float u = uv.xMin() + (static_cast<float>(x) + 0.5f - area.xMin()) * uPerPixel;
         const int column = TexelIndex(u, texture.width);
+        columns[static_cast<std::size_t>(x - box.x0)] = column;
         texels.x0 = std::min(texels.x0, column);
         texels.x1 = std::max(texels.x1, column + 1);
     }
@@ -973,30 +1063,62 @@ void Rasterizer::FindOpaqueRows(const Rect& area, const Rect& uv, const PixelVie
         texels.y0 = std::min(texels.y0, row);
         texels.y1 = std::max(texels.y1, row + 1);
     }
-    const OpaqueTexels* known = nullptr;
-    for (const OpaqueTexels& seen : opaqueTexels_) {
-        if (seen.rgba == texture.rgba && seen.texels.x0 == texels.x0 &&
-            seen.texels.x1 == texels.x1 && seen.texels.y0 == texels.y0 &&
-            seen.texels.y1 == texels.y1) {
+    OpaqueTexels* known = nullptr;
+    for (OpaqueTexels& seen : opaqueTexels_) {
+        if (seen.rgba == texture.rgba && seen.version == texture.version &&
+            SameBox(seen.texels, texels)) {
             known = &seen;
             break;
         }
     }
     if (known == nullptr) {
-        known = &opaqueTexels_.emplace_back(
-            OpaqueTexels{texture.rgba, texels, opaqueTexelRows_.size()});
+        known = &opaqueTexels_.emplace_back();
+        known->rgba = texture.rgba;
+        known->version = texture.version;
+        known->texels = texels;
+        known->rows.reserve(static_cast<std::size_t>(texels.y1 - texels.y0));
         const std::size_t stride = static_cast<std::size_t>(texture.width) * 4;
         for (int y = texels.y0; y < texels.y1; ++y) {
             const std::uint8_t* row = texture.rgba + static_cast<std::size_t>(y) * stride;
-            bool opaque = true;
-            for (int x = texels.x0; opaque && x < texels.x1; ++x)
-                opaque = row[static_cast<std::size_t>(x) * 4 + 3] == 255;
-            opaqueTexelRows_.push_back(opaque ? 1 : 0);
+            std::pair<int, int> longest{0, 0};
+            for (int x = texels.x0; x < texels.x1;) {
+                if (row[static_cast<std::size_t>(x) * 4 + 3] != 255) {
+                    ++x;
+                    continue;
+                }
+                const int first = x;
+                while (x < texels.x1 && row[static_cast<std::size_t>(x) * 4 + 3] == 255) ++x;
+                if (x - first > longest.second - longest.first) longest = {first, x};
+            }
+            known->rows.push_back(longest);
         }
     }
+    known->askedInList = listsCulled_;
+    // A pixel shows an opaque texel when its column lies in the row's run. Columns follow the
+    // pixels in one direction (backwards for a mirrored quad), so those pixels are one span.
+    const bool forwards = columns.front() <= columns.back();
+    std::pair<int, int> lastRun{-1, -1};
+    std::pair<int, int> lastSpan{0, 0};
     for (std::size_t i = 0; i < texelRows.size(); ++i) {
-        opaqueRows_[i] =
-            opaqueTexelRows_[known->firstRow + static_cast<std::size_t>(texelRows[i] - texels.y0)];
+        const std::pair<int, int> run =
+            known->rows[static_cast<std::size_t>(texelRows[i] - texels.y0)];
+        if (run != lastRun) {
+            lastRun = run;
+            lastSpan = {0, 0};
+            if (run.first < run.second) {
+                const auto from = [&](int column) {
+                    return forwards ? std::partition_point(columns.begin(), columns.end(),
+                                                           [&](int c) { return c < column; })
+                                    : std::partition_point(columns.begin(), columns.end(),
+                                                           [&](int c) { return c >= column; });
+                };
+                auto first = forwards ? from(run.first) : from(run.second);
+                auto last = forwards ? from(run.second) : from(run.first);
+                lastSpan = {box.x0 + static_cast<int>(first - columns.begin()),
+                            box.x0 + static_cast<int>(last - columns.begin())};
+            }
+        }
+        opaqueSpans_[i] = lastSpan;
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -93,8 +94,13 @@ public:
     // the rest in order: the same pixels as drawing each at once, for less. What the draws
     // sample (textures, coverage bitmaps, stencil planes) must stay as it is until EndList.
     // A whole-target clear while listing drops what the list holds: the clear hides all of it.
+    // Lists nest: a BeginList inside a list adds to it, and the outermost EndList draws it all
+    // (a frame of several passes is one list).
     void BeginList();
     void EndList();
+    // Keeps `resource` (something the waiting draws sample) until the list is drawn; without a
+    // list waiting, the draws are done already and it is let go at once.
+    void HoldUntilDrawn(std::shared_ptr<const void> resource);
     // Off: BeginList and EndList do nothing and every draw goes to the target at once (what
     // the list's output is compared with).
     void SetListsEnabled(bool enabled) { listsEnabled_ = enabled; }
@@ -143,17 +149,37 @@ private:
         std::size_t firstBand = 0;
         std::size_t bandCount = 0;
     };
+    // Up to four disjoint spans [x0, x1) of one row that later opaque draws cover.
+    struct HiddenSpans {
+        static constexpr int kMost = 4;
+        std::array<std::pair<int, int>, kMost> spans{};
+        int count = 0;
+
+        // Whether [x0, x1) lies inside one of them.
+        bool Hides(int x0, int x1) const {
+            for (int i = 0; i < count; ++i) {
+                if (spans[i].first <= x0 && x1 <= spans[i].second) return true;
+            }
+            return false;
+        }
+        // Joins [x0, x1) with the spans it meets; past kMost spans the narrowest goes.
+        void Add(int x0, int x1);
+    };
     // Rows [y0, y1) of a listed draw.
     struct Band {
         int y0 = 0;
         int y1 = 0;
     };
-    // Which rows of a texel box of a texture have opaque texels alone, found while culling:
-    // opaqueTexelRows_[firstRow + row - texels.y0].
+    // Per texel row of a texel box of a texture, its longest run of opaque texels (columns
+    // [first, second), rows[row - texels.y0]), found while culling. Kept from list to list while
+    // the texture's contents stay (its version), and dropped after a list that did not ask; a
+    // texture of no known version is asked about again in the next list.
     struct OpaqueTexels {
         const std::uint8_t* rgba = nullptr;
+        std::uint64_t version = 0;
         PixelBox texels;
-        std::size_t firstRow = 0;
+        std::vector<std::pair<int, int>> rows;
+        std::uint64_t askedInList = 0;
     };
 
     bool listing() const { return listsEnabled_ && listing_; }
@@ -162,8 +188,8 @@ private:
     void WaitForClear(Color color);
     // A waiting draw of `kind` with the stencil in use.
     Listed Listing(Listed::Kind kind, Color color, const PixelBox& clip) const;
-    // Which rows of `box` the axis-aligned quad over `area` draws from opaque texels alone:
-    // opaqueRows_[y - box.y0].
+    // Per row of `box`, the pixels [first, second) that the axis-aligned quad over `area` draws
+    // from opaque texels: opaqueSpans_[y - box.y0].
     void FindOpaqueRows(const Rect& area, const Rect& uv, const PixelView& texture,
                         const PixelBox& box);
     // Marks the rows a listed draw hides and finds the rows of each that stay to draw.
@@ -207,17 +233,20 @@ private:
     std::vector<int> columns_;
     // The pixels of the row being blended (texels or the colour), kept between draws.
     std::vector<std::uint8_t> span_;
-    // The list and what culling it needs: per row, the span [first, second) that later opaque
-    // draws cover.
+    // The list and what culling it needs: per row, the spans that later opaque draws cover.
     bool listsEnabled_ = true;
     bool listing_ = false;
+    // How many BeginList calls wait for their EndList, and what the list's draws sample.
+    int listDepth_ = 0;
+    std::vector<std::shared_ptr<const void>> held_;
     std::vector<Listed> list_;
     std::vector<Band> bands_;
-    std::vector<std::pair<int, int>> hiddenSpans_;
+    std::vector<HiddenSpans> hiddenSpans_;
     std::vector<PixelBox> under_;
     std::vector<OpaqueTexels> opaqueTexels_;
-    std::vector<std::uint8_t> opaqueTexelRows_;
-    std::vector<std::uint8_t> opaqueRows_;
+    std::uint64_t listsCulled_ = 0;
+    std::vector<std::pair<int, int>> opaqueSpans_;
+    std::vector<int> opaqueColumns_;
     // Retained frames: the last frame's list and clear colour, this frame's clear colour, and
     // the boxes to draw again.
     bool retained_ = false;

@@ -15,10 +15,10 @@
 
 namespace engine {
 
-std::shared_ptr<RenderTexture> ScreenCapture::RenderFrame() {
-    auto frame = Object::Make<RenderTexture>(Screen::width(), Screen::height(), 24);
-    frame->SetName("Screen");
-    Rasterizer target(*frame);
+namespace {
+
+// Draws the screen's frame: the cameras' pictures, then the overlays, as one list.
+void DrawScreen(Rasterizer& target) {
     std::vector<Camera*> cameras;
     for (Camera* camera : Camera::allCameras()) {
         if (!camera->targetTexture()) cameras.push_back(camera);
@@ -26,16 +26,63 @@ std::shared_ptr<RenderTexture> ScreenCapture::RenderFrame() {
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
     target.Clear(cameras.empty() ? Color::black() : cameras.front()->backgroundColor());
-    SceneDrawer* drawer = SceneDrawer::registered();
-    if (drawer == nullptr) return frame;
-    for (const Camera* camera : cameras) drawer->DrawCamera(*camera, target);
-    drawer->DrawOverlays(target);
+    if (SceneDrawer* drawer = SceneDrawer::registered()) {
+        target.BeginList();
+        for (const Camera* camera : cameras) drawer->DrawCamera(*camera, target);
+        drawer->DrawOverlays(target);
+        target.EndList();
+    }
+    target.Flush();
+}
+
+std::shared_ptr<RenderTexture> ScreenTexture() {
+    auto frame = Object::Make<RenderTexture>(Screen::width(), Screen::height(), 24);
+    frame->SetName("Screen");
     return frame;
 }
 
+// The presented screen: its picture and the rasteriser that keeps it (declared after the
+// picture, so it goes first).
+struct KeptScreen {
+    std::shared_ptr<RenderTexture> frame;
+    std::unique_ptr<Rasterizer> target;
+};
+
+KeptScreen& Kept() {
+    static KeptScreen kept;
+    return kept;
+}
+
+}  // namespace
+
+std::shared_ptr<RenderTexture> ScreenCapture::RenderFrame() {
+    std::shared_ptr<RenderTexture> frame = ScreenTexture();
+    Rasterizer target(*frame);
+    DrawScreen(target);
+    return frame;
+}
+
+const RenderTexture& ScreenCapture::PresentFrame() {
+    KeptScreen& kept = Kept();
+    if (!kept.frame || kept.frame->width() != Screen::width() ||
+        kept.frame->height() != Screen::height()) {
+        kept.target.reset();
+        kept.frame = ScreenTexture();
+        kept.target = std::make_unique<Rasterizer>(*kept.frame);
+        kept.target->SetRetained(true);
+    }
+    DrawScreen(*kept.target);
+    return *kept.frame;
+}
+
+std::int64_t ScreenCapture::lastPresentedArea() {
+    const KeptScreen& kept = Kept();
+    return kept.target ? kept.target->lastDrawnArea() : 0;
+}
+
 std::vector<std::uint8_t> ScreenCapture::CaptureAsPNG() {
-    const std::shared_ptr<RenderTexture> frame = RenderFrame();
-    return PngEncoder::EncodeBottomUp(frame->width(), frame->height(), frame->pixels());
+    const RenderTexture& frame = PresentFrame();
+    return PngEncoder::EncodeBottomUp(frame.width(), frame.height(), frame.pixels());
 }
 
 void ScreenCapture::CaptureScreenshot(const std::filesystem::path& path) {

@@ -135,6 +135,13 @@ public:
         target_.SetMaskPlane(outer);
     }
 
+    // The stencil planes go to the target, which keeps them until its list (which may hold
+    // more passes than this walk) is drawn.
+    void HandOver() {
+        for (std::shared_ptr<std::uint8_t[]>& plane : planes_) target_.HoldUntilDrawn(plane);
+        planes_.clear();
+    }
+
 private:
     // A stencil plane from the alpha that `draw` leaves inside `box` (only where `outer` shows):
     // a hard mask takes any alpha as shown, a soft one weighs by it.
@@ -164,14 +171,12 @@ private:
 
     // A plane of the target's size for the next stencil down the tree. Only the pixels inside
     // the stencil's box are written: every draw under it is clipped to that box. The draws wait
-    // in the target's list until the walk ends, so no plane is used twice in one walk.
+    // in the target's list, so no plane is used twice in one walk.
     std::uint8_t* NextPlane() {
         // Left unset: nothing reads a plane outside its box.
-        if (planesInUse_ == planes_.size()) {
-            planes_.push_back(std::make_unique_for_overwrite<std::uint8_t[]>(
-                static_cast<std::size_t>(target_.width()) * target_.height()));
-        }
-        return planes_[planesInUse_++].get();
+        planes_.push_back(std::make_shared_for_overwrite<std::uint8_t[]>(
+            static_cast<std::size_t>(target_.width()) * target_.height()));
+        return planes_.back().get();
     }
 
     // A rect mask's soft edges: the weight grows from 0 at the edge of `own` to full at the
@@ -236,8 +241,7 @@ private:
     PixelBox whole_;
     // Where mask shapes are drawn, and the stencil planes, kept for the walk.
     std::unique_ptr<RenderTexture> scratch_;
-    std::vector<std::unique_ptr<std::uint8_t[]>> planes_;
-    std::size_t planesInUse_ = 0;
+    std::vector<std::shared_ptr<std::uint8_t[]>> planes_;
 };
 
 void DrawBatches(std::vector<Batch>& batches, const GraphicDrawer::WorldToTarget& toTarget,
@@ -255,7 +259,7 @@ void DrawBatches(std::vector<Batch>& batches, const GraphicDrawer::WorldToTarget
             walk.Visit(*root, target.bounds(), true);
         }
     }
-    // The walk's stencil planes and pictures go with it: the list is drawn first.
+    walk.HandOver();
     target.EndList();
 }
 

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <string_view>
 
@@ -320,18 +321,22 @@ void GraphicDrawer::DrawRawImage(const RawImage& image, const LocalToTarget& map
         texture = PixelView::Of(*render);
     }
     const std::shared_ptr<Material>& material = image.material();
+    // Kept by the target until its list is drawn.
+    std::shared_ptr<std::vector<std::uint8_t>> inverted;
     if (material && material->shaderName() == kInvertedMaskShader && !texture.empty()) {
         // The colour where the texture is clear, nothing where it is opaque: a dim layer with
         // the texture's shapes cut out of it (the tutorial's hider over its holes).
-        std::vector<std::uint8_t>& inverted =
-            inverted_.emplace_back(static_cast<std::size_t>(texture.width) * texture.height * 4);
-        for (std::size_t at = 0; at < inverted.size(); at += 4) {
-            inverted[at] = inverted[at + 1] = inverted[at + 2] = 255;
-            inverted[at + 3] = static_cast<std::uint8_t>(255 - texture.rgba[at + 3]);
+        inverted = std::make_shared<std::vector<std::uint8_t>>(
+            static_cast<std::size_t>(texture.width) * texture.height * 4);
+        std::vector<std::uint8_t>& picture = *inverted;
+        for (std::size_t at = 0; at < picture.size(); at += 4) {
+            picture[at] = picture[at + 1] = picture[at + 2] = 255;
+            picture[at + 3] = static_cast<std::uint8_t>(255 - texture.rgba[at + 3]);
         }
-        texture.rgba = inverted.data();
+        texture.rgba = picture.data();
     }
     target_.DrawQuad(map.Corners(rect), image.uvRect(), texture, Shown(image, image.color()), clip);
+    if (inverted) target_.HoldUntilDrawn(std::move(inverted));
 }
 
 }  // namespace engine

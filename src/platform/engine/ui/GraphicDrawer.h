@@ -7,7 +7,6 @@
 #include "platform/engine/render/SpriteQuads.h"
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <vector>
 
@@ -54,9 +53,6 @@ private:
     Rasterizer& target_;
     WorldToTarget toTarget_;
     std::vector<SpriteQuad> quads_;
-    // The inverted coverage of each raw image drawn as a mask: kept as long as the drawer,
-    // since the target may draw them later (a list).
-    std::deque<std::vector<std::uint8_t>> inverted_;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -180,6 +181,55 @@ const PixelBox kAll{0, 0, kSize, kSize};
 const Color kHalfRed(1.0f, 0.0f, 0.0f, 0.5f);
 const Color kHalfGreen(0.0f, 1.0f, 0.0f, 0.5f);
 
+// Rows of texels blended one to one over a target of other pixels: every pixel comes out as
+// the one-pixel "over" rounds it, whatever the span's length (the vector paths take eight or
+// four pixels at a time, the rest one by one) and whether its pixels are opaque, clear or
+// neither.
+TEST(RasterizerBlendTest, SpansOfAnyLengthBlendAsOnePixelDoes) {
+    constexpr int kWidth = 40;
+    std::uint32_t seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<std::uint8_t>(seed >> 24);
+    };
+    for (int length : {1, 3, 4, 7, 8, 9, 15, 16, 17, 33, 40}) {
+        for (int kind = 0; kind < 3; ++kind) {
+            // Mixed alphas, then spans of opaque texels with one odd pixel, then clear ones.
+            std::vector<std::uint8_t> texels(static_cast<std::size_t>(length) * 4);
+            for (std::size_t at = 0; at < texels.size(); at += 4) {
+                for (int c = 0; c < 3; ++c) texels[at + c] = next();
+                texels[at + 3] = kind == 0 ? next() : kind == 1 ? 255 : 0;
+            }
+            if (kind > 0) texels[texels.size() / 8 * 4 + 3] = 77;
+            auto texture = std::make_shared<engine::Texture2D>(length, 1);
+            texture->LoadRawTextureData(texels);
+            RenderTexture target(kWidth, 1, 0);
+            Rasterizer pixels(target);
+            std::uint8_t* there = target.MutablePixels();
+            for (int at = 0; at < kWidth * 4; ++at) there[at] = next();
+            const std::vector<std::uint8_t> before = target.pixels();
+            pixels.DrawQuad(Corners(0, 0, static_cast<float>(length), 1), kWhole,
+                            PixelView::Of(*texture), Color::white(), pixels.bounds());
+            pixels.Flush();
+            for (int x = 0; x < kWidth; ++x) {
+                for (int c = 0; c < 4; ++c) {
+                    const auto at = static_cast<std::size_t>(x) * 4 + c;
+                    int expected = before[at];
+                    if (x < length) {
+                        const int a = texels[static_cast<std::size_t>(x) * 4 + 3];
+                        const int value = c == 3 ? 255 : texels[at];
+                        const int sum = value * a + before[at] * (255 - a);
+                        expected = a == 0 ? before[at] : ((sum + 128) * 257) >> 16;
+                    }
+                    ASSERT_EQ(target.pixels()[at], expected)
+                        << "length " << length << ", kind " << kind << ", pixel " << x
+                        << ", channel " << c;
+                }
+            }
+        }
+    }
+}
+
 // A texture of one colour all over.
 void Fill(engine::Texture2D& texture, Color color) {
     for (int y = 0; y < texture.height(); ++y) {
@@ -205,6 +255,13 @@ TEST(RasterizerListTest, ListsDrawWhatDrawingAtOnceDrawsLeavingOutOnlyHiddenDraw
     engine::Texture2D pierced(4, 4);
     Fill(pierced, Color::blue());
     pierced.SetPixel(1, 2, Color::clear());
+    // Opaque red but for its clear left and right columns.
+    engine::Texture2D framed(4, 4);
+    Fill(framed, Color::red());
+    for (int y = 0; y < 4; ++y) {
+        framed.SetPixel(0, y, Color::clear());
+        framed.SetPixel(3, y, Color::clear());
+    }
     // A stencil that shows the left half of the target only.
     std::vector<std::uint8_t> leftHalf(kSize * kSize, 0);
     for (int y = 0; y < kSize; ++y) {
@@ -269,6 +326,31 @@ TEST(RasterizerListTest, ListsDrawWhatDrawingAtOnceDrawsLeavingOutOnlyHiddenDraw
              r.DrawQuad(Corners(8, 0, 16, 16), kWhole, {}, Color::green(), kAll);
          },
          1},
+        {"the opaque middle of a texture with clear sides hides what lies within it",
+         [&](Rasterizer& r) {
+             r.DrawQuad(Corners(5, 2, 11, 14), kWhole, {}, kHalfRed, kAll);
+             r.DrawQuad(Corners(3, 2, 13, 6), kWhole, {}, kHalfGreen, kAll);
+             // Its texels at four pixels each: the opaque ones cover x 4 to 12.
+             r.DrawQuad(Corners(0, 0, 16, 16), kWhole, PixelView::Of(framed), Color::white(), kAll);
+         },
+         1},
+        {"so does a mirrored one",
+         [&](Rasterizer& r) {
+             r.DrawQuad(Corners(4, 2, 12, 14), kWhole, {}, kHalfGreen, kAll);
+             r.DrawQuad(Corners(3, 8, 12, 10), kWhole, {}, kHalfRed, kAll);
+             r.DrawQuad(Corners(16, 0, 0, 16), kWhole, PixelView::Of(framed), Color::white(), kAll);
+         },
+         1},
+        {"opaque draws apart in the same rows each hide what lies under them",
+         [&](Rasterizer& r) {
+             for (int x : {0, 6, 12}) {
+                 r.DrawQuad(Corners(x + 1, 2, x + 3, 14), kWhole, {}, kHalfRed, kAll);
+             }
+             r.DrawQuad(Corners(3, 2, 7, 4), kWhole, {}, kHalfGreen, kAll);
+             for (int x : {0, 6, 12})
+                 r.DrawQuad(Corners(x, 0, x + 4, 16), kWhole, {}, Color::blue(), kAll);
+         },
+         3},
         {"a stencilled opaque draw hides nothing",
          [&](Rasterizer& r) {
              r.DrawQuad(Corners(0, 0, 16, 16), kWhole, {}, kHalfRed, kAll);
@@ -348,6 +430,26 @@ TEST(RasterizerListTest, DrawsWaitForTheEndOfTheListAndNotOutsideOne) {
     pixels.DrawQuad(Corners(0, 0, 16, 16), kWhole, {}, Color::green(), kAll);
     pixels.Flush();
     EXPECT_EQ(target.GetPixel(4, 4), Color::green());
+
+    // Nested lists are one list: the outermost end draws it, and what its draws sample is held
+    // until then.
+    auto sampled = std::make_shared<int>(0);
+    const std::weak_ptr<int> held = sampled;
+    pixels.BeginList();
+    pixels.BeginList();
+    pixels.DrawQuad(Corners(0, 0, 16, 16), kWhole, {}, Color::red(), kAll);
+    pixels.HoldUntilDrawn(std::move(sampled));
+    pixels.EndList();
+    EXPECT_EQ(target.GetPixel(4, 4), Color::green());
+    EXPECT_FALSE(held.expired());
+    pixels.EndList();
+    EXPECT_EQ(target.GetPixel(4, 4), Color::red());
+    EXPECT_TRUE(held.expired());
+    // Outside a list nothing waits: it is let go at once.
+    auto after = std::make_shared<int>(0);
+    const std::weak_ptr<int> unheld = after;
+    pixels.HoldUntilDrawn(std::move(after));
+    EXPECT_TRUE(unheld.expired());
 }
 
 // Two frames, and how many pixels the second one draws at the most when the target keeps the

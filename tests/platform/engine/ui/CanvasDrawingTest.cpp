@@ -1,5 +1,4 @@
 #include "platform/engine/assets/Font.h"
-#include "platform/engine/assets/FontFace.h"
 #include "platform/engine/assets/Material.h"
 #include "platform/engine/assets/RenderTexture.h"
 #include "platform/engine/assets/Sprite.h"
@@ -19,9 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 namespace {
 
 using engine::Color;
@@ -33,14 +29,6 @@ using engine::Vector2;
 // screen, one unit a pixel).
 constexpr int kCentreX = 540;
 constexpr int kCentreY = 960;
-
-std::shared_ptr<engine::Font> DejaVuSans() {
-    std::ifstream file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return engine::Font::FromJson(json::Value::object(), "DejaVuSans",
-                                  std::make_shared<const engine::FontFace>(bytes.str()));
-}
 
 // A texture whose border `border` pixels wide is `edge` and whose inside is `inside`.
 std::shared_ptr<engine::Sprite> FramedSprite(int size, int border, Color edge, Color inside) {
@@ -220,7 +208,7 @@ TEST_F(CanvasDrawingTest, AFilledImageShowsItsFillAmount) {
 TEST_F(CanvasDrawingTest, TextDrawsInsideItsRectAndNotOutsideAMask) {
     GameObject* box = MakeRect(canvas, "Box", {400.0f, 100.0f});
     auto* label = MakeRect(box, "Label", {400.0f, 100.0f})->AddComponent<engine::Text>().get();
-    label->SetFont(DejaVuSans());
+    label->SetFont(testsupport::DejaVuSans());
     label->SetFontSize(60);
     label->SetText("HHHH HHHH");
     label->SetColor(Color::white());
@@ -265,14 +253,14 @@ TEST_F(CanvasDrawingTest, TextWithoutAFontDrawsWithTheDefaultFontOnceOneIsSet) {
     RunFrames(1);
     EXPECT_EQ(lit(), 0) << "the metrics-only stand-in draws nothing";
 
-    engine::Text::SetDefaultFont(DejaVuSans());
+    engine::Text::SetDefaultFont(testsupport::DejaVuSans());
     Again();
     EXPECT_GT(lit(), 1000);
 }
 
 TEST_F(CanvasDrawingTest, OverflowingTextDrawsOutsideARectOfNoSize) {
     auto* label = MakeRect(canvas, "Label", {})->AddComponent<engine::Text>().get();
-    label->SetFont(DejaVuSans());
+    label->SetFont(testsupport::DejaVuSans());
     label->SetFontSize(60);
     label->SetText("HH");
     label->SetHorizontalOverflow(engine::Text::HorizontalWrapMode::Overflow);
@@ -293,7 +281,7 @@ TEST_F(CanvasDrawingTest, OverflowingTextDrawsOutsideARectOfNoSize) {
 
 TEST_F(CanvasDrawingTest, RichTextRunsAndTheOutlineHaveTheirColours) {
     auto* label = MakeRect(canvas, "Label", {600.0f, 100.0f})->AddComponent<engine::Text>().get();
-    label->SetFont(DejaVuSans());
+    label->SetFont(testsupport::DejaVuSans());
     label->SetFontSize(80);
     label->SetText("<color=red>HH</color><color=#0000FF>HH</color>");
     label->SetAlignment(engine::TextAnchor::MiddleLeft);
