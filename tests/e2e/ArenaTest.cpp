@@ -49,7 +49,7 @@ wait 4
 )";
     const auto run = RunClient("arena", script);
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(CleanLog(run.err, {CardTapped, EmptyList}));
+    EXPECT_TRUE(CleanLog(run.err, {CardTapped}));
     const auto created = Requests("battle.create");
     ASSERT_EQ(created.size(), 1u);
     EXPECT_EQ(RequestArg(created[0], "charId"), "1-1");
