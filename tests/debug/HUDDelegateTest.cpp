@@ -209,7 +209,9 @@ TEST_F(HUDDelegateTest, AToggleMakesAndRemovesItsWidgetAndTintsItsButton) {
     EXPECT_FLOAT_EQ(tint->color().r, 1.0f);
 }
 
-TEST_F(HUDDelegateTest, DismissingKeepsTheToggleOnWhileDismissingFromCodeTurnsItOff) {
+// However its widget goes (its own close button, the node, a tap on the ring button), a toggle
+// node reads as off again: its next tap opens the widget.
+TEST_F(HUDDelegateTest, AToggleTurnsOffWhenItsWidgetGoesHoweverItWent) {
     MakeHud(Nodes(1), Refs(1));
     HUDDelegate::Show();
     hud->OpenButtonClick();
@@ -218,9 +220,9 @@ TEST_F(HUDDelegateTest, DismissingKeepsTheToggleOnWhileDismissingFromCodeTurnsIt
     node->DismissWidget();
     RunFrames(1);
     EXPECT_EQ(WidgetCount(), 0);
-    EXPECT_TRUE(node->isActive);
-    TapNode(*node);  // off: nothing left to destroy
-    TapNode(*node);  // on again
+    EXPECT_FALSE(node->isActive);
+    EXPECT_FLOAT_EQ(node->ringButton->gameObject()->GetComponent<engine::Image>()->color().r, 1.0f);
+    TapNode(*node);  // on again at once
     RunFrames(1);
     EXPECT_EQ(WidgetCount(), 1);
     node->DismissWidgetFromCode();

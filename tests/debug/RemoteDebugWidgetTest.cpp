@@ -84,10 +84,10 @@ TEST_F(RemoteDebugWidgetTest, TheFirstCreationOfARunClosesItselfUnlessAutostartI
     EXPECT_EQ(engine::PlayerPrefs::GetInt("RemoteDebugSession"), 1);
     RunFrames(2);
     EXPECT_EQ(WidgetCount(), 0) << "autostart off, session 1";
-    TapNode(*WidgetNode());  // the toggle was still on
+    EXPECT_FALSE(WidgetNode()->isActive) << "the toggle went off with the widget";
     TapNode(*WidgetNode());
     RunFrames(2);
-    EXPECT_EQ(WidgetCount(), 1) << "opened again in the same run";
+    EXPECT_EQ(WidgetCount(), 1) << "opened again in the same run, by one tap";
     EXPECT_EQ(engine::PlayerPrefs::GetInt("RemoteDebugSession"), 2);
 }
 

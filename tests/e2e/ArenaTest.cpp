@@ -23,14 +23,23 @@ constexpr const char* CardTapped = "CharacterItem Click";
 
 // The collection's card, its arena button, the first arena.
 std::string SendTheCard() {
-    return std::string("wait 2\nclick ") + Card + "/Button 20\nwait 2\nclick " + Card +
-           R"(/AdditionalContent/ArenaBtn 20
+    // Appended piece by piece: GCC 12 warns of a false overflow on the one long expression.
+    std::string script = "wait 2\nclick ";
+    script.append(Card).append("/Button 20\nwait 2\nclick ").append(Card);
+    return script + R"(/AdditionalContent/ArenaBtn 20
 wait-active App/Canvas/Arena 20
 wait 1.5
 click "App/Canvas/Arena/Scroll/Viewport/Content/ArenaItem(Clone)/Btn" 10
 wait 3
 )";
 }
+
+// Back on the collection the news of the day comes over it: closed.
+constexpr const char* TheNewsClosed = R"(wait-active App/Canvas/NewsWindow 10
+wait 1
+click App/Canvas/NewsWindow/CloseBtn
+wait 1
+)";
 
 // From a returning player's start to the card sent to the first arena.
 std::string ToTheArena() { return std::string(QuietSessionTest::Returning) + SendTheCard(); }
@@ -40,7 +49,7 @@ using ArenaTest = QuietSessionTest;
 // The chosen arena's battle is asked for the card, which the server's record has in battle;
 // the my-cards tab opened meanwhile shows its rows without a fault.
 TEST_F(ArenaTest, TheChosenArenasBattleIsAskedAndTheEventsScreenOpensMeanwhile) {
-    const std::string script = std::string(FirstRun) + SendTheCard() +
+    const std::string script = std::string(FirstRun) + SendTheCard() + TheNewsClosed +
                                R"(click App/Canvas/GameParent/Game/BottomPanel/Content/EventsBtn 10
 wait-active App/Canvas/GameParent/Game/Events 20
 wait 2
@@ -49,7 +58,7 @@ wait 4
 )";
     const auto run = RunClient("arena", script);
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(CleanLog(run.err, {CardTapped, EmptyList}));
+    EXPECT_TRUE(CleanLog(run.err, {CardTapped}));
     const auto created = Requests("battle.create");
     ASSERT_EQ(created.size(), 1u);
     EXPECT_EQ(RequestArg(created[0], "charId"), "1-1");

@@ -189,7 +189,11 @@ wait-active App/Canvas/Alert/Btn 20
 wait 1
 click App/Canvas/Alert/Btn
 wait-active App/Canvas/GameParent/Game/Collections 10
-wait 3
+# back on the collection the news of the day comes: closed
+wait-active App/Canvas/NewsWindow 10
+wait 1
+click App/Canvas/NewsWindow/CloseBtn
+wait 1
 # the game takes taps: the shop opens from the HUD
 click App/Canvas/GameParent/Game/BottomPanel/Content/ShopBtn
 wait-active App/Canvas/GameParent/Game/Shop 10

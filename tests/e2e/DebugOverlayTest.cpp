@@ -68,6 +68,20 @@ wait 1
     }
 }
 
+// The heap widget stays open beside the ring: the ring's other buttons still take their taps.
+TEST_F(DebugOverlayTest, TheHeapWidgetLeavesTheRingsOtherButtonsTheirTaps) {
+    UsePlayersOfType("Admin");
+    const std::string overlay = std::string(Overlay) + "/";
+    const auto run = RunClient(
+        "admin", std::string(FirstRun) + "wait 2\nclick " + overlay + "OpenBtn\nwait 1\nclick " +
+                     overlay + "Root/Utils\nwait 0.5\nclick " + overlay +
+                     "Root/Heap\nwait-active " + overlay + "Widgets/HeapWidget_hud 5\nclick " +
+                     overlay + "Root/Fps\nwait-active " + overlay + "Widgets/FpsWidget_hud 5\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(CleanLog(run.err));
+    EXPECT_TRUE(ShowsAt(run.out, overlay + "Widgets/HeapWidget_hud")) << run.out;
+}
+
 // A widget of the overlay's ring: the group buttons that lead to it from the top of the ring,
 // its own button, the widget it shows and the widget's own way out below it.
 struct WidgetCase {
@@ -96,6 +110,9 @@ const std::vector<WidgetCase>& Widgets() {
         {{"Tools"}, "Net", "NetConnectionWidget", "CloseBtn"},
         {{"Tools"}, "Library", "LibraryWidget", "CancelBtn"},
         {{"Tools"}, "Parallax", "ParallaxWidget", "CloseBtn"},
+        {{"Tools"}, "ClearData", "ClearDataWidget", "CancelBtn"},
+        {{"Utils"}, "AppStats", "AppStatsWidget", "CloseBtn"},
+        {{}, "RemoteDebug", "RemoteDebugWidget", "Full/CancelBtn"},
     };
     return cases;
 }

@@ -75,6 +75,10 @@ wait-active App/Canvas/GameParent/Game/Dungeon/Scroll/Viewport/Map/Boss1/Current
 wait 1
 click App/Canvas/GameParent/Game/Dungeon/CloseBtn
 wait-active App/Canvas/GameParent/Game/Collections 10
+# back on the collection the news of the day comes: closed
+wait-active App/Canvas/NewsWindow 10
+wait 1
+click App/Canvas/NewsWindow/CloseBtn
 wait 1
 # and the HUD takes taps again
 click App/Canvas/GameParent/Game/BottomPanel/Content/AchievementBtn 10

@@ -19,9 +19,6 @@
 
 namespace kestrune::e2e {
 
-// What a tab's list (of the events screen) logs while it has no row to show.
-inline constexpr const char* EmptyList = "Item height is 0, can't create views";
-
 // A session whose new player finds nothing waiting (no reward or event window at the start).
 class QuietSessionTest : public SessionTest {
 public:

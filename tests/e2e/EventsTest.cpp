@@ -62,7 +62,7 @@ TEST_F(EventsTest, TheBetsTabListsTheBetResults) {
                             FinishedBattle("lost", 9, Theirs("a"), Theirs("b"), "b")})));
     const auto run = RunClient("bets", ToTheTab("", true));
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(CleanLog(run.err, {EmptyList}));
+    EXPECT_TRUE(CleanLog(run.err));
     EXPECT_EQ(ActiveRows(run.out, "BetsContent"), (std::vector<std::string>{"0", "1"})) << run.out;
     EXPECT_GE(Count("events.history"), 1u);
 }
@@ -76,7 +76,7 @@ TEST_F(EventsTest, TheMyCardsTabShowsTheBattlesOfEverySession) {
         json::Value::array({FinishedBattle("first", 3, Mine("1-1"), Theirs("t1"), "1-1")})));
     const auto second = RunClient("second", ToTheTab("MyCardsTab", true));
     ASSERT_EQ(second.status, 0) << second.err;
-    EXPECT_TRUE(CleanLog(second.err, {EmptyList}));
+    EXPECT_TRUE(CleanLog(second.err));
     EXPECT_EQ(ActiveRows(second.out, "MyCardsContent"), (std::vector<std::string>{"0"}))
         << second.out;
 
@@ -85,7 +85,7 @@ TEST_F(EventsTest, TheMyCardsTabShowsTheBattlesOfEverySession) {
         json::Value::array({FinishedBattle("second", 3, Mine("1-1"), Theirs("t2"), "t2")}), 60));
     const auto third = RunClient("third", ToTheTab("MyCardsTab", true));
     ASSERT_EQ(third.status, 0) << third.err;
-    EXPECT_TRUE(CleanLog(third.err, {EmptyList}));
+    EXPECT_TRUE(CleanLog(third.err));
     EXPECT_EQ(ActiveRows(third.out, "MyCardsContent"), (std::vector<std::string>{"0", "1"}))
         << third.out;
     EXPECT_GE(Count("events.history"), 2u);

@@ -22,15 +22,16 @@
 #include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/ui/Selectable.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/json/Value.h"
 #include "scopes/GameComponents.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <iterator>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -65,13 +66,6 @@ constexpr HiddenOnOpen kHiddenOnOpen[] = {
     // The deck shows once the card choice over it is done.
     {"prefabs/screens/DungeonBattle.prefab.json", "Cards"},
 };
-
-// Templates whose controls stand partly off the screen for a fault that is known and left for
-// now: the bottom panel's bar is measured from the panel's pivot on its lower edge, so its
-// buttons stand half below the screen (they still take taps at their centres). Placed where it
-// belongs, the bar covers the lowest taps of the screens above it (the quests' and the shop's
-// end-to-end cases fail), which those screens' layouts must make room for first.
-const char* const kKnownHalfOffScreen[] = {"prefabs/hud/BottomPanel.prefab.json"};
 
 // Whether a template is something the player sees as a screen, a window, a HUD panel or a debug
 // widget, by the component on its root.
@@ -166,6 +160,40 @@ bool Reaches(const engine::GameObject& control, const engine::Rect& onScreen,
     return false;
 }
 
+// Whether a template node stretches over its parent: anchors at its parent's corners.
+bool Stretches(const json::Value& node) {
+    if (!node.contains("rect")) return false;
+    const json::Value& rect = node["rect"];
+    return rect.value("anchorMin", json::Value()) == json::Value::array({0, 0}) &&
+           rect.value("anchorMax", json::Value()) == json::Value::array({1, 1});
+}
+
+bool HasComponent(const json::Value& node, const std::string& type) {
+    if (!node.contains("components")) return false;
+    for (const json::Value& component : node["components"]) {
+        if (component.value("type", std::string()) == type) return true;
+    }
+    return false;
+}
+
+// A node's subtree with its names and rects only: how the app scene lays its layers out,
+// without the services their components need.
+json::Value RectsOnly(const json::Value& node) {
+    json::Value copy = {{"name", node.value("name", std::string())}};
+    if (node.contains("rect")) copy["rect"] = node["rect"];
+    copy["children"] = json::Value::array();
+    for (const json::Value& child : node.value("children", json::Value::array()))
+        copy["children"].push_back(RectsOnly(child));
+    return copy;
+}
+
+json::Value ReadJsonFile(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return json::Parse(text.str());
+}
+
 class ReachabilityTest : public testsupport::UiTest {
 protected:
     void SetUp() override {
@@ -225,11 +253,7 @@ protected:
             const engine::Rect onScreen = engine::InputScriptPlayer::ScreenRectOf(object);
             const engine::Vector2 centre = engine::InputScriptPlayer::ScreenPointOf(object);
             if (ScrolledAway(object, centre)) continue;
-            const bool known =
-                std::find(std::begin(kKnownHalfOffScreen), std::end(kKnownHalfOffScreen), t.name) !=
-                std::end(kKnownHalfOffScreen);
-            EXPECT_TRUE(known ||
-                        (screen.Contains(onScreen.min()) && screen.Contains(onScreen.max())))
+            EXPECT_TRUE(screen.Contains(onScreen.min()) && screen.Contains(onScreen.max()))
                 << where << path << " lies off the screen: (" << onScreen.xMin() << ", "
                 << onScreen.yMin() << ") to (" << onScreen.xMax() << ", " << onScreen.yMax() << ")";
             EXPECT_TRUE(Reaches(object, onScreen, centre))
@@ -245,6 +269,27 @@ protected:
                     << where << PathIn(shown, label->gameObject()) << " \"" << label->visibleText()
                     << "\" runs past its rect";
             }
+        }
+    }
+
+    // Every node of the built subtree whose template stretches over its parent covers the
+    // screen (a layer or a page that means "the whole screen").
+    void CheckFillsTheScreen(const json::Value& node, const engine::GameObject& object,
+                             const engine::Rect& screen, const std::string& path) {
+        const engine::Rect onScreen = engine::InputScriptPlayer::ScreenRectOf(object);
+        if (Stretches(node)) {
+            EXPECT_TRUE(SameRect(onScreen, screen))
+                << path << " is laid out as " << onScreen.width << " x " << onScreen.height
+                << " at (" << onScreen.xMin() << ", " << onScreen.yMin() << ") on a "
+                << screen.width << " x " << screen.height << " screen";
+        }
+        // What the code adds under a node comes after the template's own children.
+        const json::Value children = node.value("children", json::Value::array());
+        ASSERT_LE(static_cast<int>(children.size()), object.transform()->childCount()) << path;
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            CheckFillsTheScreen(children[i],
+                                *object.transform()->GetChild(static_cast<int>(i))->gameObject(),
+                                screen, path + "/" + children[i].value("name", std::string()));
         }
     }
 
@@ -275,6 +320,96 @@ TEST_F(ReachabilityTest, EveryControlOfEveryScreenAndWindowTakesATapOnTheScreen)
         engine::Object::DestroyImmediate(canvas);
     }
     EXPECT_GT(checked, 300);
+}
+
+// The app scene's layers, the game's root under them, and the pages and the bottom bar the game
+// puts there, laid out as the app lays them out on each screen: what stretches over its parent
+// covers the whole screen, and the bar stands on the screen's bottom edge across its width.
+TEST_F(ReachabilityTest, TheAppsLayersAndPagesFillTheScreenAndTheBottomBarStandsOnItsEdge) {
+    const json::Value scene =
+        ReadJsonFile(fs::path(KESTRUNE_SOURCE_DATA_DIR) / "Scenes" / "App.json");
+    const json::Value& app = scene["roots"][0];
+    const auto game = bundle->LoadAsset<engine::Prefab>("prefabs/Game.prefab.json");
+    const auto bar = bundle->LoadAsset<engine::Prefab>("prefabs/hud/BottomPanel.prefab.json");
+    ASSERT_NE(game, nullptr);
+    ASSERT_NE(bar, nullptr);
+    const char* const pages[] = {"Tutorial1",          "Tutorial2",
+                                 "BetScreenTutorial",  "Shop",
+                                 "Collections",        "CharacterInfoScreen",
+                                 "CharacterLogScreen", "Bet",
+                                 "BetResult",          "Events",
+                                 "DailyQuest",         "Dungeon",
+                                 "DungeonBattle"};
+    for (const Resolution resolution : kResolutions) {
+        SCOPED_TRACE(::testing::Message() << resolution.width << "x" << resolution.height);
+        engine::GameObject* canvas = OpenScreen(resolution);
+        const engine::Rect screen(0.0f, 0.0f, static_cast<float>(resolution.width),
+                                  static_cast<float>(resolution.height));
+        // The layers of each of the app's canvases, on the game's scaled canvas.
+        std::vector<std::pair<const json::Value*, std::shared_ptr<engine::GameObject>>> layers;
+        engine::GameObject* gameParent = nullptr;
+        for (const json::Value& root : app["children"]) {
+            if (!HasComponent(root, "Canvas") || !root.contains("children")) continue;
+            for (const json::Value& layer : root["children"]) {
+                const std::string name = layer.value("name", std::string());
+                layers.emplace_back(&layer,
+                                    engine::Instantiate(engine::Prefab(RectsOnly(layer), name, {}),
+                                                        canvas->transform()));
+                if (name == "GameParent") gameParent = layers.back().second.get();
+            }
+        }
+        ASSERT_NE(gameParent, nullptr) << "the app scene has no GameParent";
+        const std::shared_ptr<engine::GameObject> gameRoot = engine::Instantiate(
+            engine::Prefab(RectsOnly(game->root()), "Game", {}), gameParent->transform());
+        std::vector<std::pair<std::string, std::shared_ptr<engine::GameObject>>> shown;
+        for (const char* page : pages) {
+            const auto prefab = bundle->LoadAsset<engine::Prefab>(std::string("prefabs/screens/") +
+                                                                  page + ".prefab.json");
+            ASSERT_NE(prefab, nullptr) << page;
+            shown.emplace_back(page, engine::Instantiate(*prefab, gameRoot->transform()));
+        }
+        const std::shared_ptr<engine::GameObject> bottom =
+            engine::Instantiate(*bar, gameRoot->transform());
+        RunFor(0.5f);
+        for (const auto& [node, layer] : layers)
+            CheckFillsTheScreen(*node, *layer, screen, node->value("name", std::string()));
+        CheckFillsTheScreen(game->root(), *gameRoot, screen, "GameParent/Game");
+        for (const auto& [page, object] : shown) {
+            const engine::Rect onScreen = engine::InputScriptPlayer::ScreenRectOf(*object);
+            EXPECT_TRUE(SameRect(onScreen, screen))
+                << page << " is laid out as " << onScreen.width << " x " << onScreen.height
+                << " at (" << onScreen.xMin() << ", " << onScreen.yMin() << ")";
+        }
+        const engine::Rect band = engine::InputScriptPlayer::ScreenRectOf(*bottom);
+        EXPECT_NEAR(band.yMin(), 0.0f, 1.0f) << "the bottom bar's lower edge";
+        EXPECT_NEAR(band.xMin(), 0.0f, 1.0f);
+        EXPECT_NEAR(band.width, screen.width, 1.0f);
+        const engine::Rect slack(-1.0f, -1.0f, screen.width + 2.0f, screen.height + 2.0f);
+        for (auto* button : bottom->GetComponentsInChildren<engine::Selectable>(false)) {
+            const engine::Rect onScreen =
+                engine::InputScriptPlayer::ScreenRectOf(*button->gameObject());
+            EXPECT_TRUE(slack.Contains(onScreen.min()) && slack.Contains(onScreen.max()) &&
+                        onScreen.yMax() <= band.yMax() + 1.0f)
+                << button->gameObject()->name() << " of the bottom bar lies at (" << onScreen.xMin()
+                << ", " << onScreen.yMin() << ") to (" << onScreen.xMax() << ", " << onScreen.yMax()
+                << ")";
+        }
+        // The bar stands over every page but the first-run choices and the fight: their
+        // controls stand above it (a list's items scroll clear of it, so they do not count).
+        for (const auto& [page, object] : shown) {
+            if (page == "Tutorial1" || page == "Tutorial2" || page == "DungeonBattle") continue;
+            for (auto* control : object->GetComponentsInChildren<engine::Selectable>(false)) {
+                const engine::GameObject& tapped = *control->gameObject();
+                if (!engine::EventSystem::CanHandle<engine::IPointerClickHandler>(&tapped))
+                    continue;
+                if (tapped.GetComponentInParent<engine::ScrollRect>() != nullptr) continue;
+                const engine::Rect onScreen = engine::InputScriptPlayer::ScreenRectOf(tapped);
+                EXPECT_GE(onScreen.yMin(), band.yMax() - 1.0f)
+                    << page << "/" << PathIn(*object, &tapped) << " lies under the bottom bar";
+            }
+        }
+        engine::Object::DestroyImmediate(canvas);
+    }
 }
 
 }  // namespace

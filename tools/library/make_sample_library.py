@@ -722,7 +722,9 @@ def tutorial_steps():
         step(231, 32, "", 30, "Tap the dungeon button."),
         step(232, 33, "", 31, "Choose the league."),
         step(233, 34, "", 32, "Pick the boss to fight."),
-        step(234, 35, "", 33, "Choose your cards and fight!"),
+        # Above the deck chooser, which fills the lower part of the screen with the fight button
+        # on its bottom edge.
+        step(234, 35, "", 33, "Choose your cards and fight!", v_align=0),
     ]
 
 

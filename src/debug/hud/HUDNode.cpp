@@ -8,6 +8,7 @@
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/prefabs/Instantiate.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 
 namespace kestrune::debugging {
@@ -16,6 +17,7 @@ namespace {
 void SetUp(HUDWidget& widget, HUDNode& node) {
     widget.gameObject()->SetName(node.WidgetName());
     widget.ParentNode = &node;
+    node.widget = &widget;
     widget.Initialize();
 }
 
@@ -74,6 +76,17 @@ void HUDNode::DismissWidgetFromCode() {
     if (!ringButton) return;
     if (auto* button = ringButton->gameObject()->GetComponent<engine::Button>())
         button->onClick().Invoke();
+}
+
+void HUDNode::OnWidgetGone(const HUDWidget& gone) {
+    // An older copy that goes after a newer one was made leaves the node as it is.
+    if (widget && widget.get() != &gone) return;
+    widget = nullptr;
+    if (nType != NodeType::Toggle) return;
+    isActive = false;
+    if (!ringButton) return;
+    if (auto* image = ringButton->gameObject()->GetComponent<engine::Image>())
+        image->SetColor(engine::Color::white());
 }
 
 void HUDNode::Bind(engine::Binder& binder) {

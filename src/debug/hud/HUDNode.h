@@ -18,6 +18,8 @@ class Sprite;
 
 namespace kestrune::debugging {
 
+class HUDWidget;
+
 // One node of the debug overlay's authored tree: a ring button that toggles its widget, or
 // opens a sub-ring of its children and makes its widget.
 class HUDNode : public engine::Script {
@@ -33,6 +35,8 @@ public:
     std::vector<RootNode> includeNodes;
     // The toggle state.
     bool isActive = false;
+    // The widget the node made last, while it stands.
+    engine::Ref<HUDWidget> widget;
     std::string postfix;
 
     virtual void OnToggle(bool isOn);
@@ -42,6 +46,9 @@ public:
     virtual std::string GetTitle() { return title; }
     // Acts as a tap on the node's ring button; nothing once that button is gone.
     void DismissWidgetFromCode();
+    // The node's widget went, by its own button or by the node: a toggle node reads as off
+    // again, so that its next tap opens the widget rather than closing what is gone.
+    void OnWidgetGone(const HUDWidget& widget);
 
     // Where the node's widget is, by its name: the template's name with "_hud" appended.
     std::string WidgetName() const;

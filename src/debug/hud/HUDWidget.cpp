@@ -19,7 +19,10 @@ InjectorKind HUDWidget::InjectorOf(const engine::Prefab& widgetTemplate) {
 
 void HUDWidget::Update() { Draw(); }
 
-void HUDWidget::OnDestroy() { OnDismiss(); }
+void HUDWidget::OnDestroy() {
+    OnDismiss();
+    if (HUDNode* node = ParentNode.get()) node->OnWidgetGone(*this);
+}
 
 void HUDWidget::Bind(engine::Binder& binder) { binder.Field("Injector", Injector); }
 

@@ -111,9 +111,11 @@ engine::RectTransform* InfiniteScroll::CreateView(int index) {
 }
 
 void InfiniteScroll::BuildVertical(int count) {
-    const float height = count == 0 ? 0.0f : _itemTemplate->rect().height;
+    const float height = _itemTemplate->rect().height;
     _count = count;
     _content->SetSizeDelta({_content->sizeDelta().x, ContentLength(count, height)});
+    // An empty list has nothing to lay out; items without a height are a template's fault.
+    if (count == 0) return;
     if (height == 0.0f) {
         engine::Log::Warning("Item height is 0, can't create views");
         return;
@@ -139,9 +141,10 @@ void InfiniteScroll::BuildVertical(int count) {
 }
 
 void InfiniteScroll::BuildHorizontal(int count) {
-    const float width = count == 0 ? 0.0f : _itemTemplate->rect().width;
+    const float width = _itemTemplate->rect().width;
     _count = count;
     _content->SetSizeDelta({ContentLength(count, width), _content->sizeDelta().y});
+    if (count == 0) return;
     if (width == 0.0f) {
         engine::Log::Warning("Item width is 0, can't create views");
         return;
@@ -168,7 +171,7 @@ void InfiniteScroll::BuildHorizontal(int count) {
 void InfiniteScroll::UpdateData(int count) {
     if (!_scroll || !_content || !_itemTemplate) return;
     engine::Canvas::ForceUpdateCanvases();
-    const float length = count == 0 ? 0.0f
+    const float length = count == 0     ? 0.0f
                          : IsVertical() ? _itemTemplate->rect().height
                                         : _itemTemplate->rect().width;
     const float contentLength = ContentLength(count, length);
@@ -362,8 +365,7 @@ void InfiniteScroll::MoveTo(MoveDirection direction, float scrollSpeedMultiplier
             engine::Log::Warning("Can't move to left or to right because scroll type is vertical");
             return;
         }
-        MoveTo(direction == MoveDirection::Top ? 0 : _count - 1, scrollSpeedMultiplier,
-               tryForced);
+        MoveTo(direction == MoveDirection::Top ? 0 : _count - 1, scrollSpeedMultiplier, tryForced);
         return;
     }
     if (direction == MoveDirection::Top || direction == MoveDirection::Bottom) {
@@ -400,9 +402,8 @@ void InfiniteScroll::StartMove(int index, float speed) {
     _currentMoveTimer = 0.0f;
 
     const int clamped = std::max(0, std::min(index, _count - 1));
-    const float capped =
-        std::max(0.0f, std::min(static_cast<float>(clamped),
-                                static_cast<float>(_count) - _screenFillCount));
+    const float capped = std::max(
+        0.0f, std::min(static_cast<float>(clamped), static_cast<float>(_count) - _screenFillCount));
     const float s = _transformedItemSpacing;
     if (IsVertical()) {
         const float range = _contentHeight - _viewportHeight;

@@ -196,22 +196,29 @@ TEST_F(InfiniteScrollTest, AnItemLongerThanTheViewportRecyclesHalfAnItemPastTheE
     CheckedIndices();
 }
 
-TEST_F(InfiniteScrollTest, AnEmptyBuildLogsAndMakesNoViews) {
+// An empty list is a normal state (no events, no cards yet): it builds no views and logs
+// nothing, also when a resize builds it again. Items without a size are the template's fault.
+TEST_F(InfiniteScrollTest, AnEmptyBuildLogsNothingAndItemsWithoutASizeAreReported) {
     for (int type : {0, 1}) {
         SCOPED_TRACE(type);
+        const std::string warning = type == 0 ? "Item height is 0, can't create views"
+                                              : "Item width is 0, can't create views";
         Make(type);
         list->InitData(0);
         EXPECT_TRUE(list->Rects().empty());
         // The two paddings less the viewport.
         const engine::Vector2 delta = content->sizeDelta();
         EXPECT_FLOAT_EQ(type == 0 ? delta.y : delta.x, -390.0f);
-        const std::string warning =
-            type == 0 ? "Item height is 0, can't create views" : "Item width is 0, can't create views";
-        EXPECT_EQ(Warnings(warning), 1);
-        // A resize of the empty list builds it empty again.
         object->GetComponent<engine::RectTransform>()->SetSizeDelta({400.0f, 500.0f});
-        EXPECT_EQ(Warnings(warning), 2);
         EXPECT_TRUE(list->Rects().empty());
+        EXPECT_EQ(Warnings(warning), 0);
+        engine::Object::Destroy(object.get());
+        RunFrames(1);
+
+        Make(type, 0.0f);
+        list->InitData(3);
+        EXPECT_TRUE(list->Rects().empty());
+        EXPECT_EQ(Warnings(warning), 1);
         engine::Object::Destroy(object.get());
         RunFrames(1);
     }
@@ -311,9 +318,12 @@ TEST_F(InfiniteScrollTest, AMoveOnTheWrongAxisIsLoggedAndDropped) {
         const char* warning;
     };
     for (const Case& c :
-         {Case{0, MoveDirection::Left, "Can't move to left or to right because scroll type is vertical"},
-          Case{0, MoveDirection::Right, "Can't move to left or to right because scroll type is vertical"},
-          Case{1, MoveDirection::Top, "Can't move to top or to bottom because scroll type is horizontal"},
+         {Case{0, MoveDirection::Left,
+               "Can't move to left or to right because scroll type is vertical"},
+          Case{0, MoveDirection::Right,
+               "Can't move to left or to right because scroll type is vertical"},
+          Case{1, MoveDirection::Top,
+               "Can't move to top or to bottom because scroll type is horizontal"},
           Case{1, MoveDirection::Bottom,
                "Can't move to top or to bottom because scroll type is horizontal"}}) {
         SCOPED_TRACE(static_cast<int>(c.direction));
