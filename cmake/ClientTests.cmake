@@ -82,13 +82,21 @@ add_test(NAME client.RefusesACaFileWithoutACertificate
 # End-to-end tests (tests/e2e): the real client process against the real development server
 # process, driven by input scripts.
 if(TARGET e2e_tests)
-  target_compile_definitions(e2e_tests PRIVATE KESTRUNE_CLIENT="$<TARGET_FILE:kestrune_client>")
   add_dependencies(e2e_tests kestrune_client)
-  # The tests read the server's player records after a run, and grant a player drops through
-  # the server's cheat method while the client runs.
-  target_link_libraries(e2e_tests PRIVATE kestrune_devserver_core)
   target_sources(e2e_tests PRIVATE "${PROJECT_SOURCE_DIR}/tests/tools/devserver/DevServerClient.cpp")
-  target_include_directories(e2e_tests PRIVATE "${PROJECT_SOURCE_DIR}/tests/tools/devserver")
+  # Once the folder is big enough to be split, its helpers (the client process, the sessions)
+  # are a library of their own: they need the same as the cases.
+  foreach(e2e_target IN ITEMS e2e_tests e2e_test_helpers)
+    if(NOT TARGET ${e2e_target})
+      continue()
+    endif()
+    target_compile_definitions(${e2e_target} PRIVATE
+      KESTRUNE_CLIENT="$<TARGET_FILE:kestrune_client>")
+    # The tests read the server's player records after a run, and grant a player drops through
+    # the server's cheat method while the client runs.
+    target_link_libraries(${e2e_target} PRIVATE kestrune_devserver_core)
+    target_include_directories(${e2e_target} PRIVATE "${PROJECT_SOURCE_DIR}/tests/tools/devserver")
+  endforeach()
 endif()
 
 # Quitting at any moment of start-up: a few moments of scripts/quit-sweep (which runs whole by
