@@ -73,10 +73,7 @@ wait 15
 click App/Canvas/GameParent/Game/BottomPanel/Content/EventsBtn 10
 wait-active App/Canvas/GameParent/Game/Events 20
 wait 4
-click App/Canvas/GameParent/Game/Events/BetsContent/List/Content/0/Content/Btn 10
-wait-active App/Canvas/BetWResult 10
-wait 1
-)";
+)" + OpenFirstRow("BetsContent", "BetWResult");
     const auto run = RunClient("result", script);
     battleOver.join();
     ASSERT_EQ(run.status, 0) << run.err;

@@ -44,6 +44,14 @@ protected:
     }
 };
 
+// The input script's lines that tap the first row of a tab's list of the events screen
+// (`content`: "BetsContent", "MyCardsContent", "NewsContent") and wait for the window the row
+// opens (below "App/Canvas/").
+inline std::string OpenFirstRow(const std::string& content, const std::string& window) {
+    return "click App/Canvas/GameParent/Game/Events/" + content +
+           "/List/Content/0/Content/Btn 10\nwait-active App/Canvas/" + window + " 10\nwait 1\n";
+}
+
 // A card of a battle event, pictured by `image` of the server's static files.
 inline json::Value EventCard(const std::string& id, int userId, const std::string& name, int age,
                              const std::string& image = "char_101") {

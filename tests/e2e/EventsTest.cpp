@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,55 @@ TEST_F(EventsTest, TheMyCardsTabShowsTheBattlesOfEverySession) {
     EXPECT_EQ(ActiveRows(third.out, "MyCardsContent"), (std::vector<std::string>{"0", "1"}))
         << third.out;
     EXPECT_GE(Count("events.history"), 2u);
+}
+
+// The static files of the server's log answered with `status`.
+std::vector<std::string> StaticAnswered(const testsupport::DevServerProcess& server, int status) {
+    std::vector<std::string> paths;
+    for (const auto& entry : server.LogEntries()) {
+        const std::string path = entry.value("path", std::string());
+        if (path.starts_with("/static/") && entry.value("status", 0) == status)
+            paths.push_back(path);
+    }
+    return paths;
+}
+
+// The news tab read whole: its rows show the news' titles and shortened texts, a row opens the
+// news window with the whole text, the pictures come from the server's static files, and the
+// back key closes the window, then leaves the screen for the collections. The tab's header sits
+// below the HUD's counters: a tap on it reaches the tab, not the counter over it.
+TEST_F(EventsTest, TheNewsTabIsReadAndLeftWithTheBackKey) {
+    ASSERT_NO_FATAL_FAILURE(FirstSession());
+    const std::string news = std::string(Screen) + "NewsContent/List/Content/";
+    const std::string script = ToTheTab("NewsTab", false) + "wait-active App/Canvas/" + news +
+                               "0 10\nwait 1\n" + OpenFirstRow("NewsContent", "NewsWindow");
+    const auto reading = RunClient("reading", script);
+    ASSERT_EQ(reading.status, 0) << reading.err;
+    EXPECT_TRUE(CleanLog(reading.err, {EmptyList}));
+    EXPECT_TRUE(Shows(reading.out, "GameParent/Game/Events")) << reading.err;
+    EXPECT_EQ(TextOf(reading.out, news + "0/Content/Title"), "Welcome");
+    EXPECT_EQ(TextOf(reading.out, news + "0/Content/Description"),
+              "Welcome to Ravelmoor! Collect cards, win battle...");
+    EXPECT_EQ(TextOf(reading.out, news + "1/Content/Title"), "Tip");
+    EXPECT_EQ(TextOf(reading.out, "NewsWindow/Title"), "Welcome");
+    EXPECT_EQ(TextOf(reading.out, "NewsWindow/Description"),
+              "Welcome to Ravelmoor! Collect cards, win battles and bets.");
+    const auto fetched = StaticAnswered(*server, 200);
+    EXPECT_NE(std::find(fetched.begin(), fetched.end(), "/static/news_welcome.png"), fetched.end());
+    EXPECT_EQ(StaticAnswered(*server, 404), std::vector<std::string>{});
+    EXPECT_EQ(Count("shop.buy"), 0u);
+
+    const auto back = RunClient("back", script + R"(key Escape
+wait 1
+key Escape
+wait-active App/Canvas/GameParent/Game/Collections 10
+wait 1
+)");
+    ASSERT_EQ(back.status, 0) << back.err;
+    EXPECT_TRUE(CleanLog(back.err, {EmptyList}));
+    EXPECT_FALSE(Shows(back.out, "NewsWindow"));
+    EXPECT_FALSE(Shows(back.out, "GameParent/Game/Events"));
+    EXPECT_TRUE(Shows(back.out, "GameParent/Game/Collections"));
 }
 
 }  // namespace
