@@ -105,4 +105,24 @@ inline void RaiseEvents(const std::filesystem::path& state, const json::Value& e
     store.Save(*player);
 }
 
+// Stores `events` for the first player as events of its past, delivered in earlier sessions
+// (status complete, their drops long taken): the i-th stamped `i + 1` seconds before the
+// player's last energy update, so the first is the newest.
+inline void PastEvents(const std::filesystem::path& state, const json::Value& events) {
+    devserver::PlayerStore store(state / "players.db");
+    auto player = store.FindByUserId(1);
+    ASSERT_TRUE(player.has_value());
+    const std::int64_t stamp = player->record["energy"]["lastUpdateStamp"].get<std::int64_t>();
+    std::int64_t age = 0;
+    for (json::Value event : events) {
+        event["id"] = "1-" + event["id"].get<std::string>();
+        event["userId"] = 1;
+        event["stamp"] = stamp - ++age;
+        event["status"] = 2;
+        event.erase("grant");
+        event["drop"] = json::Value::array();
+        store.AddEvent(1, event);
+    }
+}
+
 }  // namespace kestrune::e2e

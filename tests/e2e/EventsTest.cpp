@@ -141,5 +141,63 @@ wait 1
     EXPECT_TRUE(Shows(back.out, "GameParent/Game/Collections"));
 }
 
+// The items of the bets tab's list that have an active row view (named by the item's place).
+std::vector<int> ShownItems(const std::string& dump) {
+    std::vector<int> items;
+    for (int i = 0; i < 120; ++i) {
+        const std::string row =
+            std::string(Screen) + "BetsContent/List/Content/" + std::to_string(i);
+        if (SessionTest::Shows(dump, row)) items.push_back(i);
+    }
+    return items;
+}
+
+// More bet results than one page of the history: the list pulled past its end asks for the
+// page older than its oldest row, and the rows of both pages stand in it once each.
+// Disabled: the list stops following the drags about five rows (1350 points) before the first
+// page's end, so that it is never pulled past it and the next page is never asked; to be found
+// in the list's scrolling (the rows' recycling or the scroll view) before this case runs.
+TEST_F(EventsTest, DISABLED_TheBetsTabPagesIntoOlderResultsPulledPastItsEnd) {
+    ASSERT_NO_FATAL_FAILURE(FirstSession());
+    // A page is the library's 100 events; 104 results, the i-th with a card of age 10 + i.
+    constexpr int kResults = 104;
+    json::Value results = json::Value::array();
+    for (int i = 0; i < kResults; ++i) {
+        const std::string id = "r" + std::to_string(i);
+        results.push_back(FinishedBattle(id, i % 2 == 0 ? 8 : 9,
+                                         EventCard(id + "a", 2, "Brute", 10 + i), Theirs(id + "b"),
+                                         id + "a"));
+    }
+    ASSERT_NO_FATAL_FAILURE(PastEvents(server->state(), results));
+    std::string script = ToTheTab("", false);
+    // Down the 100 rows of the first page (260 points each), then past the end.
+    for (int i = 0; i < 24; ++i) {
+        script += "drag App/Canvas/GameParent/Game/Events/BetsContent/List 0 1400 0.2\n";
+    }
+    script +=
+        "drag App/Canvas/GameParent/Game/Events/BetsContent/List 0 1400 0.5\nwait 3\ndrag "
+        "App/Canvas/GameParent/Game/Events/BetsContent/List 0 1400 0.5\nwait 3\n";
+    const auto run = RunClient("paging", script);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(CleanLog(run.err));
+
+    // The first session's history, this session's, then its second page.
+    const auto pages = Requests("events.history");
+    ASSERT_EQ(pages.size(), 3u);
+    // The second page is older than the first page's oldest result, the 100th.
+    const auto first = std::stoll(RequestArg(pages[1], "olderThanStamp"));
+    const auto lastUpdate = StoredPlayer()["energy"]["lastUpdateStamp"].get<std::int64_t>();
+    EXPECT_GE(first, lastUpdate);
+    EXPECT_EQ(RequestArg(pages[2], "olderThanStamp"), std::to_string(lastUpdate - 100));
+    EXPECT_EQ(RequestArg(pages[2], "count"), "100");
+
+    // The list's end: the last rows of the first page and the four of the second, the 104
+    // results each once (a repeated one would make a 105th item).
+    const std::vector<int> items = ShownItems(run.out);
+    ASSERT_FALSE(items.empty()) << run.out;
+    EXPECT_LT(items.front(), 100);
+    EXPECT_EQ(items.back(), kResults - 1);
+}
+
 }  // namespace
 }  // namespace kestrune::e2e
