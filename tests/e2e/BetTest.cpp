@@ -131,18 +131,8 @@ TEST_F(BetTest, TheResultOfAVoteComesWithTheNextLaunch) {
     const std::size_t winner = (*battle)["_winner"].get<std::int64_t>() == 1 ? 1 : 0;
     const bool won = (*battle)["cards"][winner]["id"] == RequestArg(bets[0], "charId");
     const int outcome = won ? 8 : 9;
-    std::string script = QuietSessionTest::Returning;
-    if (outcome == 8) {
-        script += R"(wait-active App/Canvas/OfflineReward 10
-wait 1
-click App/Canvas/OfflineReward/TapBtn
-wait 1
-)";
-    }
-    script += R"(click App/Canvas/GameParent/Game/BottomPanel/Content/EventsBtn 10
-wait-active App/Canvas/GameParent/Game/Events 20
-wait 4
-)" + OpenFirstRow("BetsContent", "BetWResult");
+    const std::string script =
+        ToTheEventsTab("", outcome == 8) + OpenFirstRow("BetsContent", "BetWResult");
     const auto next = RunClient("next", script);
     ASSERT_EQ(next.status, 0) << next.err;
     EXPECT_TRUE(CleanLog(next.err, {EmptyList}));

@@ -44,6 +44,26 @@ protected:
     }
 };
 
+// A returning player's session into the events screen: the rewards of the events gathered
+// while away taken first (when there are some), then the HUD's events button and `tab`.
+inline std::string ToTheEventsTab(const std::string& tab, bool rewardsWaiting) {
+    std::string script = QuietSessionTest::Returning;
+    if (rewardsWaiting) {
+        script += R"(wait-active App/Canvas/OfflineReward 10
+wait 1
+click App/Canvas/OfflineReward/TapBtn
+wait 1
+)";
+    }
+    script += R"(click App/Canvas/GameParent/Game/BottomPanel/Content/EventsBtn 10
+wait-active App/Canvas/GameParent/Game/Events 20
+wait 2
+)";
+    if (!tab.empty()) script += "click App/Canvas/GameParent/Game/Events/Tabs/" + tab + "/Btn 10\n";
+    // Past the tab's slide and its rows' show animation.
+    return script + "wait 4\n";
+}
+
 // The input script's lines that tap the first row of a tab's list of the events screen
 // (`content`: "BetsContent", "MyCardsContent", "NewsContent") and wait for the window the row
 // opens (below "App/Canvas/").

@@ -17,26 +17,6 @@ namespace {
 
 constexpr const char* Screen = "GameParent/Game/Events/";
 
-// A returning player's session into the events screen: the rewards of the events gathered
-// while away taken first (when there are some), then the HUD's events button and `tab`.
-std::string ToTheTab(const std::string& tab, bool rewardsWaiting) {
-    std::string script = QuietSessionTest::Returning;
-    if (rewardsWaiting) {
-        script += R"(wait-active App/Canvas/OfflineReward 10
-wait 1
-click App/Canvas/OfflineReward/TapBtn
-wait 1
-)";
-    }
-    script += R"(click App/Canvas/GameParent/Game/BottomPanel/Content/EventsBtn 10
-wait-active App/Canvas/GameParent/Game/Events 20
-wait 2
-)";
-    if (!tab.empty()) script += "click App/Canvas/GameParent/Game/Events/Tabs/" + tab + "/Btn 10\n";
-    // Past the tab's slide and its rows' show animation.
-    return script + "wait 4\n";
-}
-
 // The row views of a tab's list that the dump shows active, in their order.
 std::vector<std::string> ActiveRows(const std::string& dump, const std::string& content) {
     std::vector<std::string> rows;
@@ -61,7 +41,7 @@ TEST_F(EventsTest, TheBetsTabListsTheBetResults) {
         server->state(),
         json::Value::array({FinishedBattle("won", 8, Theirs("fav"), Theirs("other"), "fav"),
                             FinishedBattle("lost", 9, Theirs("a"), Theirs("b"), "b")})));
-    const auto run = RunClient("bets", ToTheTab("", true));
+    const auto run = RunClient("bets", ToTheEventsTab("", true));
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(CleanLog(run.err, {EmptyList}));
     EXPECT_EQ(ActiveRows(run.out, "BetsContent"), (std::vector<std::string>{"0", "1"})) << run.out;
@@ -75,7 +55,7 @@ TEST_F(EventsTest, TheMyCardsTabShowsTheBattlesOfEverySession) {
     ASSERT_NO_FATAL_FAILURE(RaiseEvents(
         server->state(),
         json::Value::array({FinishedBattle("first", 3, Mine("1-1"), Theirs("t1"), "1-1")})));
-    const auto second = RunClient("second", ToTheTab("MyCardsTab", true));
+    const auto second = RunClient("second", ToTheEventsTab("MyCardsTab", true));
     ASSERT_EQ(second.status, 0) << second.err;
     EXPECT_TRUE(CleanLog(second.err, {EmptyList}));
     EXPECT_EQ(ActiveRows(second.out, "MyCardsContent"), (std::vector<std::string>{"0"}))
@@ -84,7 +64,7 @@ TEST_F(EventsTest, TheMyCardsTabShowsTheBattlesOfEverySession) {
     ASSERT_NO_FATAL_FAILURE(RaiseEvents(
         server->state(),
         json::Value::array({FinishedBattle("second", 3, Mine("1-1"), Theirs("t2"), "t2")}), 60));
-    const auto third = RunClient("third", ToTheTab("MyCardsTab", true));
+    const auto third = RunClient("third", ToTheEventsTab("MyCardsTab", true));
     ASSERT_EQ(third.status, 0) << third.err;
     EXPECT_TRUE(CleanLog(third.err, {EmptyList}));
     EXPECT_EQ(ActiveRows(third.out, "MyCardsContent"), (std::vector<std::string>{"0", "1"}))
@@ -110,7 +90,7 @@ std::vector<std::string> StaticAnswered(const testsupport::DevServerProcess& ser
 TEST_F(EventsTest, TheNewsTabIsReadAndLeftWithTheBackKey) {
     ASSERT_NO_FATAL_FAILURE(FirstSession());
     const std::string news = std::string(Screen) + "NewsContent/List/Content/";
-    const std::string script = ToTheTab("NewsTab", false) + "wait-active App/Canvas/" + news +
+    const std::string script = ToTheEventsTab("NewsTab", false) + "wait-active App/Canvas/" + news +
                                "0 10\nwait 1\n" + OpenFirstRow("NewsContent", "NewsWindow");
     const auto reading = RunClient("reading", script);
     ASSERT_EQ(reading.status, 0) << reading.err;
@@ -169,7 +149,7 @@ TEST_F(EventsTest, DISABLED_TheBetsTabPagesIntoOlderResultsPulledPastItsEnd) {
                                          id + "a"));
     }
     ASSERT_NO_FATAL_FAILURE(PastEvents(server->state(), results));
-    std::string script = ToTheTab("", false);
+    std::string script = ToTheEventsTab("", false);
     // Down the 100 rows of the first page (260 points each), then past the end.
     for (int i = 0; i < 24; ++i) {
         script += "drag App/Canvas/GameParent/Game/Events/BetsContent/List 0 1400 0.2\n";
