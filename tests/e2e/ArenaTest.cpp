@@ -1,7 +1,7 @@
 // A card sent to an arena, played by the real client process against the real development server
 // process: the arena chosen in the arena window, the battle asked for, and the events screen's
 // my-cards tab opened while the card searches; a battle the server refuses to make puts the card
-// back in the collection.
+// back in the collection; a fight to its end, won or lost as the server's fixtures fix it.
 
 #include "ClientLog.h"
 #include "EventFixtures.h"
@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <thread>
 
 namespace kestrune::e2e {
 namespace {
@@ -79,6 +81,97 @@ TEST_F(ArenaTest, ARefusedBattlePutsTheCardBackToBeSentAgain) {
     EXPECT_TRUE(CleanLog(run.err, {CardTapped, "battle.create"}));
     EXPECT_EQ(Count("battle.create"), 2u);
     EXPECT_EQ(StoredPlayer()["cards"][0]["state"], 4);
+}
+
+// A fight of the player's card to its end, as the server decides it: the battle's event comes
+// with the next sync, and the events screen's my-cards row opens its result window; in the next
+// session the row opens it again, and closed, the screen takes taps again.
+class ArenaFightTest : public QuietSessionTest {
+protected:
+    struct Case {
+        const char* arenaWinner;
+        bool won;
+        const char* title;
+        // The level's drop for the result: coins, then experience.
+        std::int64_t coins;
+        std::int64_t xp;
+    };
+
+    void Fight(const Case& c) {
+        UseServerFixtures([&](json::Value& fixtures) {
+            fixtures["rewards"] = json::Value::array();
+            fixtures["events"] = json::Value::array();
+            fixtures["game"]["arenaWinner"] = c.arenaWinner;
+        });
+        ASSERT_NO_FATAL_FAILURE(FirstSession());
+        // The battle's ten minutes pass once it is made.
+        std::jthread over = When("battle.create", [this] {
+            EXPECT_TRUE(CallAsPlayer("user.timehack", {{"time", "700"}}));
+        });
+        const std::string game = "App/Canvas/GameParent/Game/";
+        // The battle's event lights the events button's dot.
+        const std::string fight = ToTheArena() + "wait-active " + game +
+                                  "BottomPanel/Content/EventsBtn/NotifyLabel 30\nwait 1\nclick " +
+                                  game + "BottomPanel/Content/EventsBtn 10\n" + ToTheRow();
+        const auto run = RunClient(std::string("fight-") + c.arenaWinner, fight);
+        over.join();
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_TRUE(CleanLog(run.err, {CardTapped, EmptyList}));
+
+        // The window says it, the winner's frame is the gold one and the rewards are the
+        // level's drop for that end.
+        EXPECT_EQ(TextOf(run.out, "BetWResult/Title"), c.title);
+        EXPECT_EQ(Shows(run.out, "BetWResult/LeftItem/FrameWin"), c.won);
+        EXPECT_EQ(Shows(run.out, "BetWResult/RightItem/FrameWin"), !c.won);
+        const std::string drop = "BetWResult/Rewards/Lines/LineTemplate(Clone)/UiDrop(Clone)/Count";
+        EXPECT_EQ(TextOf(run.out, drop), std::to_string(c.coins)) << LineOf(run.out, drop);
+
+        // The server booked the same: the card's and the player's tallies, the coins and the
+        // experience (a new player's 500 coins, the send's 2 experience), the card at rest.
+        const json::Value player = StoredPlayer();
+        const json::Value& card = player["cards"][0];
+        EXPECT_EQ(card["win"], c.won ? 1 : 0) << card;
+        EXPECT_EQ(card["lost"], c.won ? 0 : 1) << card;
+        EXPECT_EQ(card["state"], 5) << card;
+        EXPECT_EQ(player["win"], c.won ? 1 : 0);
+        EXPECT_EQ(player["lost"], c.won ? 0 : 1);
+        EXPECT_EQ(player["currency"]["currency2"], 500 + c.coins);
+        EXPECT_EQ(player["xp"], 2 + c.xp);
+        EXPECT_EQ(Counter(run.out, "Currency2Panel"), std::to_string(500 + c.coins));
+
+        // In the next session, a minute later, the row is there still; the window closed, the
+        // screen's tabs switch. (A session starting within the second of the battle's end
+        // would not find it: the history holds the events older than the session's start.)
+        ASSERT_TRUE(CallAsPlayer("user.timehack", {{"time", "60"}}));
+        const auto after = RunClient(std::string("after-") + c.arenaWinner,
+                                     std::string(QuietSessionTest::Returning) + "click " + game +
+                                         "BottomPanel/Content/EventsBtn 10\n" + ToTheRow() +
+                                         "click App/Canvas/BetWResult/CloseBtn 10\nwait 1\nclick " +
+                                         game + "Events/Tabs/BetsTab/Btn 10\nwait 2\n");
+        ASSERT_EQ(after.status, 0) << after.err;
+        EXPECT_TRUE(CleanLog(after.err, {EmptyList}));
+        EXPECT_FALSE(Shows(after.out, "BetWResult"));
+        EXPECT_TRUE(Shows(after.out, "GameParent/Game/Events/BetsContent"));
+        EXPECT_FALSE(Shows(after.out, "GameParent/Game/Events/MyCardsContent"));
+        EXPECT_EQ(StoredPlayer()["currency"]["currency2"], 500 + c.coins);
+    }
+
+    // From the events screen opening to the battle's result window, through the my-cards tab.
+    static std::string ToTheRow() {
+        return R"(wait-active App/Canvas/GameParent/Game/Events 20
+wait 2
+click App/Canvas/GameParent/Game/Events/Tabs/MyCardsTab/Btn 10
+wait 4
+)" + OpenFirstRow("MyCardsContent", "BetWResult");
+    }
+};
+
+TEST_F(ArenaFightTest, AWonFightIsShownAndPaidAsAVictory) {
+    Fight({"card", true, "Victory!", 25, 10});
+}
+
+TEST_F(ArenaFightTest, ALostFightIsShownAndPaidAsADefeat) {
+    Fight({"rival", false, "Defeat", 6, 3});
 }
 
 }  // namespace

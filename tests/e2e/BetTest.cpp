@@ -6,6 +6,8 @@
 #include "EventFixtures.h"
 #include "SessionTest.h"
 
+#include "PlayerStore.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -73,10 +75,7 @@ wait 15
 click App/Canvas/GameParent/Game/BottomPanel/Content/EventsBtn 10
 wait-active App/Canvas/GameParent/Game/Events 20
 wait 4
-click App/Canvas/GameParent/Game/Events/BetsContent/List/Content/0/Content/Btn 10
-wait-active App/Canvas/BetWResult 10
-wait 1
-)";
+)" + OpenFirstRow("BetsContent", "BetWResult");
     const auto run = RunClient("result", script);
     battleOver.join();
     ASSERT_EQ(run.status, 0) << run.err;
@@ -109,6 +108,38 @@ wait 1
     EXPECT_NE(LineOf(run.out, page + "Content/LeftBetBtn").find("[active, interactable]"),
               std::string::npos)
         << LineOf(run.out, page + "Content/LeftBetBtn");
+}
+
+// A vote placed and the client quit before its battle ends: the next launch, once the battle is
+// over on the server's clock, brings the bet's result, whose row on the events screen's bets tab
+// opens the result window of the battle voted on.
+TEST_F(BetTest, TheResultOfAVoteComesWithTheNextLaunch) {
+    const auto voted = RunClient(
+        "voted",
+        ToABattle() + "click App/Canvas/GameParent/Game/Bet/Content/LeftBetBtn 10\nwait 2\n");
+    ASSERT_EQ(voted.status, 0) << voted.err;
+    const auto bets = Requests("battle.bet");
+    ASSERT_EQ(bets.size(), 1u);
+    devserver::PlayerStore(server->state() / "players.db").ViewNews(1, 1, 0);
+    ASSERT_TRUE(CallAsPlayer("user.timehack", {{"time", "3600"}}));
+
+    // How the battle ends was drawn when it was made: the bet wins when the card voted for is
+    // the drawn winner (a won bet's coins come first, with the offline reward window).
+    const auto battle = devserver::PlayerStore(server->state() / "players.db")
+                            .FindBattle(RequestArg(bets[0], "battleId"));
+    ASSERT_TRUE(battle.has_value());
+    const std::size_t winner = (*battle)["_winner"].get<std::int64_t>() == 1 ? 1 : 0;
+    const bool won = (*battle)["cards"][winner]["id"] == RequestArg(bets[0], "charId");
+    const int outcome = won ? 8 : 9;
+    const std::string script =
+        ToTheEventsTab("", outcome == 8) + OpenFirstRow("BetsContent", "BetWResult");
+    const auto next = RunClient("next", script);
+    ASSERT_EQ(next.status, 0) << next.err;
+    EXPECT_TRUE(CleanLog(next.err, {EmptyList}));
+    // The window says what the server decided.
+    EXPECT_EQ(TextOf(next.out, "BetWResult/Title"),
+              outcome == 8 ? "Your bet won!" : "Your bet lost");
+    EXPECT_EQ(Count("battle.bet"), 1u);
 }
 
 }  // namespace

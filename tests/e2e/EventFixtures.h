@@ -41,6 +41,34 @@ protected:
     }
 };
 
+// A returning player's session into the events screen: the rewards of the events gathered
+// while away taken first (when there are some), then the HUD's events button and `tab`.
+inline std::string ToTheEventsTab(const std::string& tab, bool rewardsWaiting) {
+    std::string script = QuietSessionTest::Returning;
+    if (rewardsWaiting) {
+        script += R"(wait-active App/Canvas/OfflineReward 10
+wait 1
+click App/Canvas/OfflineReward/TapBtn
+wait 1
+)";
+    }
+    script += R"(click App/Canvas/GameParent/Game/BottomPanel/Content/EventsBtn 10
+wait-active App/Canvas/GameParent/Game/Events 20
+wait 2
+)";
+    if (!tab.empty()) script += "click App/Canvas/GameParent/Game/Events/Tabs/" + tab + "/Btn 10\n";
+    // Past the tab's slide and its rows' show animation.
+    return script + "wait 4\n";
+}
+
+// The input script's lines that tap the first row of a tab's list of the events screen
+// (`content`: "BetsContent", "MyCardsContent", "NewsContent") and wait for the window the row
+// opens (below "App/Canvas/").
+inline std::string OpenFirstRow(const std::string& content, const std::string& window) {
+    return "click App/Canvas/GameParent/Game/Events/" + content +
+           "/List/Content/0/Content/Btn 10\nwait-active App/Canvas/" + window + " 10\nwait 1\n";
+}
+
 // A card of a battle event, pictured by `image` of the server's static files.
 inline json::Value EventCard(const std::string& id, int userId, const std::string& name, int age,
                              const std::string& image = "char_101") {
@@ -92,6 +120,26 @@ inline void RaiseEvents(const std::filesystem::path& state, const json::Value& e
         store.AddEvent(1, event);
     }
     store.Save(*player);
+}
+
+// Stores `events` for the first player as events of its past, delivered in earlier sessions
+// (status complete, their drops long taken): the i-th stamped `i + 1` seconds before the
+// player's last energy update, so the first is the newest.
+inline void PastEvents(const std::filesystem::path& state, const json::Value& events) {
+    devserver::PlayerStore store(state / "players.db");
+    auto player = store.FindByUserId(1);
+    ASSERT_TRUE(player.has_value());
+    const std::int64_t stamp = player->record["energy"]["lastUpdateStamp"].get<std::int64_t>();
+    std::int64_t age = 0;
+    for (json::Value event : events) {
+        event["id"] = "1-" + event["id"].get<std::string>();
+        event["userId"] = 1;
+        event["stamp"] = stamp - ++age;
+        event["status"] = 2;
+        event.erase("grant");
+        event["drop"] = json::Value::array();
+        store.AddEvent(1, event);
+    }
 }
 
 }  // namespace kestrune::e2e

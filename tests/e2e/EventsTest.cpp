@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,26 +16,6 @@ namespace kestrune::e2e {
 namespace {
 
 constexpr const char* Screen = "GameParent/Game/Events/";
-
-// A returning player's session into the events screen: the rewards of the events gathered
-// while away taken first (when there are some), then the HUD's events button and `tab`.
-std::string ToTheTab(const std::string& tab, bool rewardsWaiting) {
-    std::string script = QuietSessionTest::Returning;
-    if (rewardsWaiting) {
-        script += R"(wait-active App/Canvas/OfflineReward 10
-wait 1
-click App/Canvas/OfflineReward/TapBtn
-wait 1
-)";
-    }
-    script += R"(click App/Canvas/GameParent/Game/BottomPanel/Content/EventsBtn 10
-wait-active App/Canvas/GameParent/Game/Events 20
-wait 2
-)";
-    if (!tab.empty()) script += "click App/Canvas/GameParent/Game/Events/Tabs/" + tab + "/Btn 10\n";
-    // Past the tab's slide and its rows' show animation.
-    return script + "wait 4\n";
-}
 
 // The row views of a tab's list that the dump shows active, in their order.
 std::vector<std::string> ActiveRows(const std::string& dump, const std::string& content) {
@@ -60,7 +41,7 @@ TEST_F(EventsTest, TheBetsTabListsTheBetResults) {
         server->state(),
         json::Value::array({FinishedBattle("won", 8, Theirs("fav"), Theirs("other"), "fav"),
                             FinishedBattle("lost", 9, Theirs("a"), Theirs("b"), "b")})));
-    const auto run = RunClient("bets", ToTheTab("", true));
+    const auto run = RunClient("bets", ToTheEventsTab("", true));
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(CleanLog(run.err));
     EXPECT_EQ(ActiveRows(run.out, "BetsContent"), (std::vector<std::string>{"0", "1"})) << run.out;
@@ -74,7 +55,7 @@ TEST_F(EventsTest, TheMyCardsTabShowsTheBattlesOfEverySession) {
     ASSERT_NO_FATAL_FAILURE(RaiseEvents(
         server->state(),
         json::Value::array({FinishedBattle("first", 3, Mine("1-1"), Theirs("t1"), "1-1")})));
-    const auto second = RunClient("second", ToTheTab("MyCardsTab", true));
+    const auto second = RunClient("second", ToTheEventsTab("MyCardsTab", true));
     ASSERT_EQ(second.status, 0) << second.err;
     EXPECT_TRUE(CleanLog(second.err));
     EXPECT_EQ(ActiveRows(second.out, "MyCardsContent"), (std::vector<std::string>{"0"}))
@@ -83,12 +64,119 @@ TEST_F(EventsTest, TheMyCardsTabShowsTheBattlesOfEverySession) {
     ASSERT_NO_FATAL_FAILURE(RaiseEvents(
         server->state(),
         json::Value::array({FinishedBattle("second", 3, Mine("1-1"), Theirs("t2"), "t2")}), 60));
-    const auto third = RunClient("third", ToTheTab("MyCardsTab", true));
+    const auto third = RunClient("third", ToTheEventsTab("MyCardsTab", true));
     ASSERT_EQ(third.status, 0) << third.err;
     EXPECT_TRUE(CleanLog(third.err));
     EXPECT_EQ(ActiveRows(third.out, "MyCardsContent"), (std::vector<std::string>{"0", "1"}))
         << third.out;
     EXPECT_GE(Count("events.history"), 2u);
+}
+
+// The static files of the server's log answered with `status`.
+std::vector<std::string> StaticAnswered(const testsupport::DevServerProcess& server, int status) {
+    std::vector<std::string> paths;
+    for (const auto& entry : server.LogEntries()) {
+        const std::string path = entry.value("path", std::string());
+        if (path.starts_with("/static/") && entry.value("status", 0) == status)
+            paths.push_back(path);
+    }
+    return paths;
+}
+
+// The news tab read whole: its rows show the news' titles and shortened texts, a row opens the
+// news window with the whole text, the pictures come from the server's static files, and the
+// back key closes the window, then leaves the screen for the collections. The tab's header sits
+// below the HUD's counters: a tap on it reaches the tab, not the counter over it.
+TEST_F(EventsTest, TheNewsTabIsReadAndLeftWithTheBackKey) {
+    ASSERT_NO_FATAL_FAILURE(FirstSession());
+    const std::string news = std::string(Screen) + "NewsContent/List/Content/";
+    const std::string script = ToTheEventsTab("NewsTab", false) + "wait-active App/Canvas/" + news +
+                               "0 10\nwait 1\n" + OpenFirstRow("NewsContent", "NewsWindow");
+    const auto reading = RunClient("reading", script);
+    ASSERT_EQ(reading.status, 0) << reading.err;
+    EXPECT_TRUE(CleanLog(reading.err, {EmptyList}));
+    EXPECT_TRUE(Shows(reading.out, "GameParent/Game/Events")) << reading.err;
+    EXPECT_EQ(TextOf(reading.out, news + "0/Content/Title"), "Welcome");
+    EXPECT_EQ(TextOf(reading.out, news + "0/Content/Description"),
+              "Welcome to Ravelmoor! Collect cards, win battle...");
+    EXPECT_EQ(TextOf(reading.out, news + "1/Content/Title"), "Tip");
+    EXPECT_EQ(TextOf(reading.out, "NewsWindow/Title"), "Welcome");
+    EXPECT_EQ(TextOf(reading.out, "NewsWindow/Description"),
+              "Welcome to Ravelmoor! Collect cards, win battles and bets.");
+    const auto fetched = StaticAnswered(*server, 200);
+    EXPECT_NE(std::find(fetched.begin(), fetched.end(), "/static/news_welcome.png"), fetched.end());
+    EXPECT_EQ(StaticAnswered(*server, 404), std::vector<std::string>{});
+    EXPECT_EQ(Count("shop.buy"), 0u);
+
+    const auto back = RunClient("back", script + R"(key Escape
+wait 1
+key Escape
+wait-active App/Canvas/GameParent/Game/Collections 10
+wait 1
+)");
+    ASSERT_EQ(back.status, 0) << back.err;
+    EXPECT_TRUE(CleanLog(back.err, {EmptyList}));
+    EXPECT_FALSE(Shows(back.out, "NewsWindow"));
+    EXPECT_FALSE(Shows(back.out, "GameParent/Game/Events"));
+    EXPECT_TRUE(Shows(back.out, "GameParent/Game/Collections"));
+}
+
+// The items of the bets tab's list that have an active row view (named by the item's place).
+std::vector<int> ShownItems(const std::string& dump) {
+    std::vector<int> items;
+    for (int i = 0; i < 120; ++i) {
+        const std::string row =
+            std::string(Screen) + "BetsContent/List/Content/" + std::to_string(i);
+        if (SessionTest::Shows(dump, row)) items.push_back(i);
+    }
+    return items;
+}
+
+// More bet results than one page of the history: the list pulled past its end asks for the
+// page older than its oldest row, and the rows of both pages stand in it once each.
+// Disabled: the list stops following the drags about five rows (1350 points) before the first
+// page's end, so that it is never pulled past it and the next page is never asked; to be found
+// in the list's scrolling (the rows' recycling or the scroll view) before this case runs.
+TEST_F(EventsTest, DISABLED_TheBetsTabPagesIntoOlderResultsPulledPastItsEnd) {
+    ASSERT_NO_FATAL_FAILURE(FirstSession());
+    // A page is the library's 100 events; 104 results, the i-th with a card of age 10 + i.
+    constexpr int kResults = 104;
+    json::Value results = json::Value::array();
+    for (int i = 0; i < kResults; ++i) {
+        const std::string id = "r" + std::to_string(i);
+        results.push_back(FinishedBattle(id, i % 2 == 0 ? 8 : 9,
+                                         EventCard(id + "a", 2, "Brute", 10 + i), Theirs(id + "b"),
+                                         id + "a"));
+    }
+    ASSERT_NO_FATAL_FAILURE(PastEvents(server->state(), results));
+    std::string script = ToTheEventsTab("", false);
+    // Down the 100 rows of the first page (260 points each), then past the end.
+    for (int i = 0; i < 24; ++i) {
+        script += "drag App/Canvas/GameParent/Game/Events/BetsContent/List 0 1400 0.2\n";
+    }
+    script +=
+        "drag App/Canvas/GameParent/Game/Events/BetsContent/List 0 1400 0.5\nwait 3\ndrag "
+        "App/Canvas/GameParent/Game/Events/BetsContent/List 0 1400 0.5\nwait 3\n";
+    const auto run = RunClient("paging", script);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(CleanLog(run.err));
+
+    // The first session's history, this session's, then its second page.
+    const auto pages = Requests("events.history");
+    ASSERT_EQ(pages.size(), 3u);
+    // The second page is older than the first page's oldest result, the 100th.
+    const auto first = std::stoll(RequestArg(pages[1], "olderThanStamp"));
+    const auto lastUpdate = StoredPlayer()["energy"]["lastUpdateStamp"].get<std::int64_t>();
+    EXPECT_GE(first, lastUpdate);
+    EXPECT_EQ(RequestArg(pages[2], "olderThanStamp"), std::to_string(lastUpdate - 100));
+    EXPECT_EQ(RequestArg(pages[2], "count"), "100");
+
+    // The list's end: the last rows of the first page and the four of the second, the 104
+    // results each once (a repeated one would make a 105th item).
+    const std::vector<int> items = ShownItems(run.out);
+    ASSERT_FALSE(items.empty()) << run.out;
+    EXPECT_LT(items.front(), 100);
+    EXPECT_EQ(items.back(), kResults - 1);
 }
 
 }  // namespace

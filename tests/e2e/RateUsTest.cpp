@@ -162,21 +162,25 @@ wait 3
 
 INSTANTIATE_TEST_SUITE_P(
     Session, RateUsWayOutTest,
-    ::testing::Values(
-        WayOutCase{"FiveStars", "stars", "RateUs3", "click App/Canvas/RateUs3/Panel/Stars/Star5\n",
-                   5},
-        WayOutCase{"TwoStars", "stars", "RateUs3", "click App/Canvas/RateUs3/Panel/Stars/Star2\n",
-                   2},
-        WayOutCase{"StarsCloseButton", "stars", "RateUs3",
-                   "click App/Canvas/RateUs3/Panel/CloseBtn\n", 0},
-        WayOutCase{"StarsBackKey", "stars", "RateUs3", "key Escape\n", 0},
-        // The profile button lies outside the panel, under the dim layer.
-        WayOutCase{"StarsDimLayer", "stars", "RateUs3",
-                   "click App/Canvas/GameParent/Game/ProfilePanel/Button\n", 0},
-        WayOutCase{"Like", "thumbsUp", "RateUs4", "click App/Canvas/RateUs4/Panel/RateBtn\n", 5},
-        WayOutCase{"Feedback", "thumbsUp", "RateUs4",
-                   "click App/Canvas/RateUs4/Panel/FeedbackBtn\n", 1},
-        WayOutCase{"LikeBackKey", "thumbsUp", "RateUs4", "key Escape\n", 0}),
+    ::testing::Values(WayOutCase{"FiveStars", "stars", "RateUs3",
+                                 "click App/Canvas/RateUs3/Panel/Stars/Star5\n", 5},
+                      WayOutCase{"TwoStars", "stars", "RateUs3",
+                                 "click App/Canvas/RateUs3/Panel/Stars/Star2\n", 2},
+                      WayOutCase{"StarsCloseButton", "stars", "RateUs3",
+                                 "click App/Canvas/RateUs3/Panel/CloseBtn\n", 0},
+                      WayOutCase{"StarsBackKey", "stars", "RateUs3", "key Escape\n", 0},
+                      // The profile button lies outside the panel, under the dim layer.
+                      WayOutCase{"StarsDimLayer", "stars", "RateUs3",
+                                 "click App/Canvas/GameParent/Game/ProfilePanel/Button\n", 0},
+                      WayOutCase{"Like", "thumbsUp", "RateUs4",
+                                 "click App/Canvas/RateUs4/Panel/RateBtn\n", 5},
+                      WayOutCase{"Feedback", "thumbsUp", "RateUs4",
+                                 "click App/Canvas/RateUs4/Panel/FeedbackBtn\n", 1},
+                      WayOutCase{"LikeBackKey", "thumbsUp", "RateUs4", "key Escape\n", 0},
+                      WayOutCase{"LikeCloseButton", "thumbsUp", "RateUs4",
+                                 "click App/Canvas/RateUs4/Panel/CloseBtn\n", 0},
+                      WayOutCase{"LikeDimLayer", "thumbsUp", "RateUs4",
+                                 "click App/Canvas/GameParent/Game/ProfilePanel/Button\n", 0}),
     [](const ::testing::TestParamInfo<WayOutCase>& info) { return info.param.name; });
 
 // The shipped library's rate-us records ask from level 3 on: the same level-up brings none.

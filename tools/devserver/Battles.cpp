@@ -103,8 +103,14 @@ std::string Battles::Create(Player& player, const std::string& cardId, std::int6
                                            : content.ClientInt("charBattleDuration", 600);
     json::Value battle = MakeBattle(player.userId, arenaId, questionIndex, duration, tutorial);
     const std::string id = Text(battle, "id");
-    // The card fights as it stands; a tutorial battle is always the card's.
-    if (tutorial) battle[kDrawnWinner] = 0;
+    // The card fights as it stands; a tutorial battle is always the card's. The fixtures may
+    // fix who wins every other one ("arenaWinner": "card" or "rival"), for tests of either end.
+    const json::Value& fixed = content.GameValue("arenaWinner");
+    if (tutorial || fixed == "card") {
+        battle[kDrawnWinner] = 0;
+    } else if (fixed == "rival") {
+        battle[kDrawnWinner] = 1;
+    }
     card["state"] = Cards::StateValue(ECharState::Battle);
     card["battleId"] = id;
     card["stateCompleteStamp"] = Int(battle, "completeStamp");

@@ -21,7 +21,8 @@ public:
     explicit Battles(GameRules& rules) : _rules(rules) {}
 
     // Sends the card into a battle in that arena; gives the battle id. A tutorial battle is
-    // short, won by the card and followed by no rest.
+    // short, won by the card and followed by no rest; the others are won as drawn, or as the
+    // fixtures' game setting "arenaWinner" fixes ("card" or "rival").
     std::string Create(Player& player, const std::string& cardId, std::int64_t arenaId,
                        std::int64_t questionIndex, bool tutorial);
     // Battles of server-made cards for the bet tutorial, one per arena ({arenaId,

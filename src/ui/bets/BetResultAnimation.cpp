@@ -120,6 +120,11 @@ void BetResultAnimation::ResetAllDataAnimWinner() {
     }
 }
 
+void BetResultAnimation::Awake() {
+    ResetSide(true);
+    ResetSide(false);
+}
+
 void BetResultAnimation::OnDestroy() {
     Kill(_left);
     Kill(_right);

@@ -50,6 +50,9 @@ public:
     void Bind(engine::Binder& binder);
 
 protected:
+    // Both sides start at rest: a template's winner title and glows show on neither card until
+    // a highlight, and never on the loser's.
+    void Awake() override;
     void OnDestroy() override;
 
 private:

@@ -1,12 +1,19 @@
 #include "PlayerActionTest.h"
 
+#include "support/DevServerData.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
+
+#include <unistd.h>
 
 namespace kestrune::devserver::testing {
 namespace {
 
+namespace fs = std::filesystem;
 using testsupport::DevServerProcess;
 
 constexpr int kBattleDone = 3;
@@ -322,6 +329,45 @@ TEST(BattleSeedTest, TheSameSeedGivesTheSameOutcomes) {
         outcomes.push_back(outcome);
     }
     EXPECT_EQ(outcomes[0], outcomes[1]);
+}
+
+// The fixtures' "arenaWinner" fixes who wins a battle of the player's card, whatever the seed
+// draws: the card, or the server-made rival.
+TEST(BattleWinnerFixtureTest, TheFixturesFixWhoWinsTheArena) {
+    struct Case {
+        const char* arenaWinner;
+        bool cardWins;
+    };
+    for (const Case& c : {Case{"card", true}, Case{"rival", false}}) {
+        for (const char* seed : {"1", "2", "3"}) {
+            const fs::path folder =
+                fs::temp_directory_path() / ("kestrune-arena-winner-" + std::to_string(::getpid()));
+            DevServerProcess::Options options;
+            options.extraArgs = {"--seed", seed, "--data",
+                                 testsupport::DevServerData::Copy(folder, [&](json::Value& f) {
+                                     f["game"]["arenaWinner"] = c.arenaWinner;
+                                 }).string()};
+            DevServerProcess server(options);
+            DevServerClient client(server);
+            client.Register();
+            const std::string card = std::to_string(client.userId) + "-1";
+            const auto created =
+                client.Call("battle.create",
+                            {{"charId", card}, {"arenaId", "1"}, {"arenaQuestionIndex", "-1"}});
+            ASSERT_EQ(created.ErrorCode(), 0) << created.body;
+            client.Call("user.timehack", {{"time", "600"}});
+            const auto synced = client.Call("user.sync", {{"stamp", "0"}});
+            ASSERT_EQ(synced.ErrorCode(), 0) << synced.body;
+            const json::Value events = synced.Response()["events"];
+            const auto done = std::find_if(events.begin(), events.end(), [](const auto& e) {
+                return e.value("type", 0) == kBattleDone;
+            });
+            ASSERT_NE(done, events.end()) << events;
+            EXPECT_EQ((*done)["winner"] == card, c.cardWins)
+                << c.arenaWinner << " seed " << seed << ": " << *done;
+            fs::remove_all(folder);
+        }
+    }
 }
 
 }  // namespace

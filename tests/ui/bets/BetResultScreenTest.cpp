@@ -9,6 +9,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Slider.h"
+#include "platform/engine/ui/Text.h"
 #include "server/responses/ResponseBet.h"
 #include "platform/json/FieldSerializer.h"
 #include "server/responses/ResponseDrop.h"
@@ -232,6 +233,16 @@ TEST_F(BetsWindowsTest, TheBetResultWindowPlaysTheHighlightOfItsTemplateOnTheWin
     EXPECT_TRUE(ActiveAt(window, "LeftItem/FrameWin"));
     EXPECT_TRUE(ActiveAt(window, "LeftItem/GoldGlow"));
     EXPECT_FALSE(ActiveAt(window, "RightItem/FrameWin"));
+    // No winner title on either card: on the loser's it would tell a wrong result.
+    for (const char* side : {"LeftItem", "RightItem"}) {
+        SCOPED_TRACE(side);
+        const std::string title = std::string(side) + "/Winner/";
+        EXPECT_FALSE(ActiveAt(window, title + "GlowText"));
+        EXPECT_FALSE(ActiveAt(window, title + "Point"));
+        engine::Transform* text = window->transform()->Find(title + "Text");
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->gameObject()->GetComponent<engine::Text>()->color().a, 0.0f);
+    }
     Back();
     Settle();
     EXPECT_EQ(manager->CurrentWindow(), nullptr);
