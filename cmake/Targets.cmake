@@ -50,6 +50,28 @@ function(add_system_library name)
   set(${name}_SCOPE ${scope} PARENT_SCOPE)
 endfunction()
 
+# The tests' own code (test files, their helpers, tests/support/) compiles with lighter settings
+# than the game in RelWithDebInfo and Release: -O1, which takes a quarter less compile time than
+# -O2 and leaves what the tests check alone (the game's code they test stays as the game builds
+# it), and no debug information, which the test executables' link strips anyway. Empty for the
+# build type's own flags. The sanitized build (Debug) keeps its own.
+set(KESTRUNE_TEST_COMPILE_OPTIONS "-O1;-g0" CACHE STRING
+  "Compile options of the tests' own code in RelWithDebInfo and Release builds")
+function(_test_compile_options target)
+  if(NOT KESTRUNE_TEST_COMPILE_OPTIONS)
+    return()
+  endif()
+  target_compile_options(${target} PRIVATE
+    "$<$<CONFIG:RelWithDebInfo,Release>:${KESTRUNE_TEST_COMPILE_OPTIONS}>")
+  # At -O1 g++ 12 reports a moved std::optional<std::vector> as maybe used uninitialised where a
+  # test reads a library record (record = T{} in platform/json/FieldReader.h), which -O2 sees
+  # through; the game's own code keeps the warning.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND "-O1" IN_LIST KESTRUNE_TEST_COMPILE_OPTIONS)
+    target_compile_options(${target} PRIVATE
+      "$<$<CONFIG:RelWithDebInfo,Release>:-Wno-maybe-uninitialized>")
+  endif()
+endfunction()
+
 # Shared test helpers (engine fixture, test servers, fakes) under tests/support/.
 function(add_test_support)
   _collect_sources(sources "${PROJECT_SOURCE_DIR}/tests/support")
@@ -58,6 +80,7 @@ function(add_test_support)
   target_include_directories(test_support ${scope} "${PROJECT_SOURCE_DIR}/tests")
   target_link_libraries(test_support ${scope} kestrune GTest::gtest GTest::gmock
     PkgConfig::HTTPLIB OpenSSL::SSL OpenSSL::Crypto)
+  _test_compile_options(test_support)
   target_compile_definitions(test_support ${scope}
     KESTRUNE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     KESTRUNE_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
@@ -121,6 +144,7 @@ endfunction()
 function(_test_executable target helpers)
   add_executable(${target} ${ARGN})
   compile_in_batches(${target})
+  _test_compile_options(${target})
   _reuse_test_pch(${target})
   target_link_libraries(${target} PRIVATE test_support ${helpers})
   # Each test executable links most of the game: its line tables would add about 100 MB to every
@@ -149,6 +173,7 @@ function(_add_test_executable target folder)
     set(helper_library ${stem}_test_helpers)
     add_library(${helper_library} STATIC ${helpers})
     compile_in_batches(${helper_library})
+    _test_compile_options(${helper_library})
     _reuse_test_pch(${helper_library})
     target_link_libraries(${helper_library} PUBLIC test_support)
   endif()

@@ -8,14 +8,18 @@
 # where two helpers of the same name would clash or, worse, one file's helper would hide what a
 # later file means by that name. So each target's sources are scanned at configure time and
 # batched by hand (UNITY_GROUP): a file that declares a file-local name which a file already in
-# the batch declares, or names unqualified such a name, starts the next batch. Files that define
+# a batch declares, or names unqualified such a name, goes into another batch. Files that define
 # macros, open a namespace with `using namespace` at file scope, or include another .cpp are
 # compiled on their own. The scan reads the lines that start at column 0, which clang-format
 # leaves for namespace-scope declarations; a helper that it misses shows as a redefinition in a
 # Unity/unity_*.cxx file: rename the helper, or configure with -DKESTRUNE_UNITY_BUILD=OFF.
 
 option(KESTRUNE_UNITY_BUILD "Compile each target's sources in batches (a unity build)" ON)
-set(KESTRUNE_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per batch of a unity build")
+# 16: most of a batch's time goes to what its files share (the headers, the inline functions and
+# templates they instantiate: GoogleTest's, the JSON records' readers, a test folder's fixtures),
+# so that two batches of 8 of tests/player/ take 44 s of CPU and the same 16 files as one batch
+# 23 s (1.3 GB of memory instead of 1.2 GB), two of src/ui/ 53 s and one of them 41 s.
+set(KESTRUNE_UNITY_BATCH_SIZE 16 CACHE STRING "Sources per batch of a unity build")
 
 # Sets ${out_names} to the file-local names that ${file} declares (an alias or a using-declaration
 # as NAME=WHAT, so that the same one in two files does not count as a clash), ${out_uses} to the identifiers it names
@@ -26,6 +30,9 @@ function(_unity_file_local_names file out_names out_uses out_alone)
   string(REGEX MATCHALL "(^|[^.>:A-Za-z0-9_])[A-Za-z_][A-Za-z0-9_]*" uses "${text}")
   string(REGEX REPLACE "(^|;)[^A-Za-z_;]+" "\\1" uses "${uses}")
   list(REMOVE_DUPLICATES uses)
+  # An attribute before a declaration ([[noreturn]] void Fail(...)) leaves the declaration where
+  # the scan looks for it, at the start of its line.
+  string(REGEX REPLACE "\n\\[\\[[A-Za-z0-9_:, ()\"]*\\]\\][ \t]*" "\n" text "${text}")
   # Characters that CMake's lists give a meaning; none of them matters to the names.
   string(REPLACE ";" " " text "${text}")
   string(REPLACE "[" " " text "${text}")
@@ -99,10 +106,14 @@ function(_unity_file_local_names file out_names out_uses out_alone)
   set(${out_alone} ${alone} PARENT_SCOPE)
 endfunction()
 
-# Compiles ${target} in batches: each batch takes the next sources in order, up to
-# KESTRUNE_UNITY_BATCH_SIZE of them, and a source that would clash with one already in the batch
-# starts the next batch. The sources are read once the whole project is configured, so that those
-# added to the target later count too.
+# Compiles ${target} in batches of up to KESTRUNE_UNITY_BATCH_SIZE sources: each source, in
+# order, joins the first of the last KESTRUNE_UNITY_OPEN_BATCHES batches that has room and that
+# it does not clash with, or else starts a batch of its own (the oldest open batch is then full
+# enough: it closes). Within a batch the sources keep their order. The sources are read once the
+# whole project is configured, so that those added to the target later count too.
+set(KESTRUNE_UNITY_OPEN_BATCHES 4 CACHE STRING
+  "How many batches of a unity build a source may join (the last ones started)")
+
 function(compile_in_batches target)
   if(KESTRUNE_UNITY_BUILD)
     # A deferred call reads its arguments when it runs: the target's name goes in as a literal.
@@ -112,14 +123,15 @@ function(compile_in_batches target)
 endfunction()
 
 # Sets ${out} to TRUE when a source with ${names} and ${uses} (of _unity_file_local_names) cannot
-# join a batch whose file-local names are the variables seen_<name>.
-macro(_unity_clashes names uses out)
+# join the open batch ${slot}, whose file-local names are the variables seen_${slot}_<name>.
+macro(_unity_clashes slot names uses out)
   set(${out} FALSE)
   foreach(name IN LISTS ${names})
     string(REGEX REPLACE "=.*$" "" key "${name}")
     # Two aliases or using-declarations of one name may name the same entity; any other name
     # clashes.
-    if(DEFINED seen_${key} AND (NOT name MATCHES "=" OR NOT seen_${key} STREQUAL name))
+    if(DEFINED seen_${slot}_${key}
+       AND (NOT name MATCHES "=" OR NOT seen_${slot}_${key} STREQUAL name))
       set(${out} TRUE)
     endif()
     set(own_${key} "${name}")
@@ -128,7 +140,7 @@ macro(_unity_clashes names uses out)
   # it (a header's class of the same name, an overload), unless the file declares the same alias.
   if(NOT ${out})
     foreach(use IN LISTS ${uses})
-      if(DEFINED seen_${use} AND NOT "${own_${use}}" STREQUAL "${seen_${use}}")
+      if(DEFINED seen_${slot}_${use} AND NOT "${own_${use}}" STREQUAL "${seen_${slot}_${use}}")
         set(${out} TRUE)
         break()
       endif()
@@ -149,8 +161,10 @@ function(_compile_in_batches_now target)
   get_target_property(sources ${target} SOURCES)
   get_target_property(source_dir ${target} SOURCE_DIR)
   set(batch 0)
-  set(batch_files "")
-  set(batch_keys "")
+  # The open batches, oldest first, by slot number; slot_<n>_files and slot_<n>_keys hold their
+  # sources and file-local names.
+  set(open_slots "")
+  set(next_slot 0)
   set(alone 0)
   foreach(source IN LISTS sources)
     if(NOT source MATCHES "\\.cpp$")
@@ -164,37 +178,56 @@ function(_compile_in_batches_now target)
       math(EXPR alone "${alone} + 1")
       continue()
     endif()
-    list(LENGTH batch_files size)
-    if(size GREATER_EQUAL KESTRUNE_UNITY_BATCH_SIZE)
-      set(clash TRUE)
-    else()
-      _unity_clashes(names uses clash)
+    set(joined "")
+    foreach(slot IN LISTS open_slots)
+      _unity_clashes(${slot} names uses clash)
+      if(NOT clash)
+        set(joined ${slot})
+        break()
+      endif()
+    endforeach()
+    if(joined STREQUAL "")
+      list(LENGTH open_slots open_count)
+      if(open_count GREATER_EQUAL KESTRUNE_UNITY_OPEN_BATCHES)
+        list(GET open_slots 0 oldest)
+        _unity_close_batch(${oldest})
+      endif()
+      set(joined ${next_slot})
+      math(EXPR next_slot "${next_slot} + 1")
+      list(APPEND open_slots ${joined})
+      set(slot_${joined}_files "")
+      set(slot_${joined}_keys "")
     endif()
-    if(clash)
-      _unity_close_batch()
-    endif()
-    list(APPEND batch_files "${source}")
+    list(APPEND slot_${joined}_files "${source}")
     foreach(name IN LISTS names)
       string(REGEX REPLACE "=.*$" "" key "${name}")
-      set(seen_${key} "${name}")
-      list(APPEND batch_keys ${key})
+      set(seen_${joined}_${key} "${name}")
+      list(APPEND slot_${joined}_keys ${key})
     endforeach()
+    list(LENGTH slot_${joined}_files size)
+    if(size GREATER_EQUAL KESTRUNE_UNITY_BATCH_SIZE)
+      _unity_close_batch(${joined})
+    endif()
   endforeach()
-  _unity_close_batch()
+  foreach(slot IN LISTS open_slots)
+    _unity_close_batch(${slot})
+  endforeach()
   list(LENGTH sources total)
   message(VERBOSE "${target}: ${total} sources in ${batch} batches, ${alone} on their own")
 endfunction()
 
-# Ends the batch that _compile_in_batches_now fills: its files get their group, its names go.
-macro(_unity_close_batch)
-  if(batch_files)
-    set_source_files_properties(${batch_files} TARGET_DIRECTORY ${target}
+# Ends the open batch ${slot} of _compile_in_batches_now: its files get their group, its names
+# go, and the slot leaves the open ones.
+macro(_unity_close_batch slot)
+  if(slot_${slot}_files)
+    set_source_files_properties(${slot_${slot}_files} TARGET_DIRECTORY ${target}
       PROPERTIES UNITY_GROUP "batch${batch}")
     math(EXPR batch "${batch} + 1")
   endif()
-  foreach(key IN LISTS batch_keys)
-    unset(seen_${key})
+  foreach(key IN LISTS slot_${slot}_keys)
+    unset(seen_${slot}_${key})
   endforeach()
-  set(batch_files "")
-  set(batch_keys "")
+  unset(slot_${slot}_files)
+  unset(slot_${slot}_keys)
+  list(REMOVE_ITEM open_slots ${slot})
 endmacro()
