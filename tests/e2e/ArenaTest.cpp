@@ -116,7 +116,7 @@ protected:
         const auto run = RunClient(std::string("fight-") + c.arenaWinner, fight);
         over.join();
         ASSERT_EQ(run.status, 0) << run.err;
-        EXPECT_TRUE(CleanLog(run.err, {CardTapped, EmptyList}));
+        EXPECT_TRUE(CleanLog(run.err, {CardTapped}));
 
         // The window says it, the winner's frame is the gold one and the rewards are the
         // level's drop for that end.
@@ -149,7 +149,7 @@ protected:
                                          "click App/Canvas/BetWResult/CloseBtn 10\nwait 1\nclick " +
                                          game + "Events/Tabs/BetsTab/Btn 10\nwait 2\n");
         ASSERT_EQ(after.status, 0) << after.err;
-        EXPECT_TRUE(CleanLog(after.err, {EmptyList}));
+        EXPECT_TRUE(CleanLog(after.err));
         EXPECT_FALSE(Shows(after.out, "BetWResult"));
         EXPECT_TRUE(Shows(after.out, "GameParent/Game/Events/BetsContent"));
         EXPECT_FALSE(Shows(after.out, "GameParent/Game/Events/MyCardsContent"));

@@ -135,7 +135,7 @@ TEST_F(BetTest, TheResultOfAVoteComesWithTheNextLaunch) {
         ToTheEventsTab("", outcome == 8) + OpenFirstRow("BetsContent", "BetWResult");
     const auto next = RunClient("next", script);
     ASSERT_EQ(next.status, 0) << next.err;
-    EXPECT_TRUE(CleanLog(next.err, {EmptyList}));
+    EXPECT_TRUE(CleanLog(next.err));
     // The window says what the server decided.
     EXPECT_EQ(TextOf(next.out, "BetWResult/Title"),
               outcome == 8 ? "Your bet won!" : "Your bet lost");

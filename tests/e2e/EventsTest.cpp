@@ -94,7 +94,7 @@ TEST_F(EventsTest, TheNewsTabIsReadAndLeftWithTheBackKey) {
                                "0 10\nwait 1\n" + OpenFirstRow("NewsContent", "NewsWindow");
     const auto reading = RunClient("reading", script);
     ASSERT_EQ(reading.status, 0) << reading.err;
-    EXPECT_TRUE(CleanLog(reading.err, {EmptyList}));
+    EXPECT_TRUE(CleanLog(reading.err));
     EXPECT_TRUE(Shows(reading.out, "GameParent/Game/Events")) << reading.err;
     EXPECT_EQ(TextOf(reading.out, news + "0/Content/Title"), "Welcome");
     EXPECT_EQ(TextOf(reading.out, news + "0/Content/Description"),
@@ -115,7 +115,7 @@ wait-active App/Canvas/GameParent/Game/Collections 10
 wait 1
 )");
     ASSERT_EQ(back.status, 0) << back.err;
-    EXPECT_TRUE(CleanLog(back.err, {EmptyList}));
+    EXPECT_TRUE(CleanLog(back.err));
     EXPECT_FALSE(Shows(back.out, "NewsWindow"));
     EXPECT_FALSE(Shows(back.out, "GameParent/Game/Events"));
     EXPECT_TRUE(Shows(back.out, "GameParent/Game/Collections"));
