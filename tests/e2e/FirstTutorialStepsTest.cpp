@@ -65,8 +65,9 @@ class RefusedTutorialRequestTest : public FirstTutorialStepsTest,
 
 TEST_P(RefusedTutorialRequestTest, TheStepGoesOnOnceTheServerAnswers) {
     const RefusedStepCase& c = GetParam();
-    server->SetFaults({{c.method, "code:17"}});
-    const auto clear = When(c.method, [this] { server->SetFaults({}); });
+    // Refused once: the client asks again in a few seconds of game time, which a fast client
+    // spends before a watcher of the request log could switch the fault off.
+    server->SetFaults({{c.method, "code:17*1"}});
     std::string script = FirstMutation;
     const std::size_t at = script.find(c.part);
     ASSERT_NE(at, std::string::npos) << c.part;

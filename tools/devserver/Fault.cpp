@@ -18,6 +18,11 @@ int Number(std::string_view text, std::string_view whole, int low, int high) {
 }  // namespace
 
 Fault Fault::Parse(std::string_view text) {
+    if (const std::size_t star = text.find('*'); star != std::string_view::npos) {
+        Fault counted = Parse(text.substr(0, star));
+        counted.times = Number(text.substr(star + 1), text, 1, 1000000);
+        return counted;
+    }
     const std::size_t colon = text.find(':');
     const std::string_view kind = text.substr(0, colon);
     const std::string_view value =
@@ -31,10 +36,16 @@ Fault Fault::Parse(std::string_view text) {
     if (kind == "malformed" && !hasValue) return {Kind::MalformedJson, 0};
     if (kind == "types" && !hasValue) return {Kind::WrongTypes, 0};
     throw std::invalid_argument("bad fault '" + std::string(text) +
-                                "' (http:STATUS, cut, malformed, code:N, types, delay:MS)");
+                                "' (http:STATUS, cut, malformed, code:N, types, delay:MS, "
+                                "each with an optional *TIMES)");
 }
 
 std::string Fault::ToString() const {
+    if (times > 0) {
+        Fault every = *this;
+        every.times = 0;
+        return every.ToString() + "*" + std::to_string(times);
+    }
     switch (kind) {
         case Kind::HttpStatus: return "http:" + std::to_string(value);
         case Kind::CutBody: return "cut";

@@ -7,7 +7,8 @@
 namespace kestrune::devserver {
 
 // A fault the server answers a method with instead of its answer, for tests of the client's
-// failure paths. Written "http:503", "cut", "malformed", "code:6", "types" or "delay:250".
+// failure paths. Written "http:503", "cut", "malformed", "code:6", "types" or "delay:250";
+// "*N" after it ("code:17*1") limits it to the method's next N answers.
 struct Fault {
     enum class Kind {
         // That HTTP status, with a short text body.
@@ -26,6 +27,8 @@ struct Fault {
 
     Kind kind = Kind::HttpStatus;
     int value = 0;
+    // Answers left to fault; 0 for every answer.
+    int times = 0;
 
     // Throws std::invalid_argument naming the text.
     static Fault Parse(std::string_view text);

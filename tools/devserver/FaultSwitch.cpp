@@ -24,14 +24,18 @@ FaultSwitch::FaultSwitch(const std::vector<std::string>& flags, std::filesystem:
 std::optional<Fault> FaultSwitch::For(std::string_view method) {
     std::lock_guard lock(_mutex);
     Refresh();
-    if (auto fault = Look(_file, method)) return fault;
-    return Look(_flags, method);
+    if (auto fault = Take(_file, method)) return fault;
+    return Take(_flags, method);
 }
 
-std::optional<Fault> FaultSwitch::Look(const Table& table, std::string_view method) {
-    if (const auto found = table.find(method); found != table.end()) return found->second;
-    if (const auto all = table.find("*"); all != table.end()) return all->second;
-    return std::nullopt;
+std::optional<Fault> FaultSwitch::Take(Table& table, std::string_view method) {
+    auto found = table.find(method);
+    if (found == table.end()) found = table.find("*");
+    if (found == table.end()) return std::nullopt;
+    const Fault fault = found->second;
+    // A counted fault is used up by its last answer.
+    if (fault.times > 0 && --found->second.times == 0) table.erase(found);
+    return fault;
 }
 
 void FaultSwitch::Refresh() {

@@ -28,7 +28,7 @@ private:
     using Table = std::map<std::string, Fault, std::less<>>;
 
     void Refresh();
-    static std::optional<Fault> Look(const Table& table, std::string_view method);
+    static std::optional<Fault> Take(Table& table, std::string_view method);
 
     std::mutex _mutex;
     Table _flags;

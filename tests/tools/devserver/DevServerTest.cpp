@@ -334,6 +334,20 @@ TEST_F(DevServerTest, AnswersWithTheFaultsSwitchedOn) {
               json::Value::array({1}));
 }
 
+TEST_F(DevServerTest, ACountedFaultAnswersThatManyTimes) {
+    client.Register();
+    server.SetFaults({{"ping", "code:17*2"}});
+    EXPECT_EQ(client.Call("ping").ErrorCode(), 17);
+    EXPECT_EQ(client.Call("user.my", {{"pid", client.platformId}}).ErrorCode(), 0)
+        << "another method spends none of them";
+    EXPECT_EQ(client.Call("ping").ErrorCode(), 17);
+    EXPECT_EQ(client.Call("ping").ErrorCode(), 0);
+    EXPECT_EQ(client.Call("ping").ErrorCode(), 0);
+    const auto entries = server.LogEntries();
+    ASSERT_FALSE(entries.empty());
+    EXPECT_EQ(entries.back()["outcome"], "ok");
+}
+
 TEST(DevServerFaultFlagTest, AppliesAFaultOfTheCommandLineToEveryMethod) {
     DevServerProcess::Options options;
     options.extraArgs = {"--fault", "*=code:4"};
