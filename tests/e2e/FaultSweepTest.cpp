@@ -213,11 +213,12 @@ wait 3
         {"bet",
          NothingWaiting,
          nullptr,
-         {{std::string(kInGame) + R"(click App/Canvas/GameParent/Game/BottomPanel/Content/BattleBtn
+         // The HUD asks for the open battles as the game starts: a failure's window stands over
+         // the bet button before it can be tapped.
+         {{std::string(kInGame), {"battle.getActive"}},
+          {R"(click App/Canvas/GameParent/Game/BottomPanel/Content/BattleBtn
 wait-active App/Canvas/GameParent/Game/Bet 20
-)",
-           {"battle.getActive"}},
-          {R"(wait-active App/Canvas/GameParent/Game/Bet/Content/LeftBetBtn 20
+wait-active App/Canvas/GameParent/Game/Bet/Content/LeftBetBtn 20
 wait 3
 click App/Canvas/GameParent/Game/Bet/Content/LeftBetBtn
 )",
