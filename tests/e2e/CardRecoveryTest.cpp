@@ -49,13 +49,8 @@ wait 1
 click App/Canvas/GameParent/Game/Dungeon/Scroll/Viewport/Map/Boss0/Btn
 )";
     script += FirstCardToTheFight;
-    script += R"(
-click App/Canvas/GameParent/Game/DungeonBattle/Cards/Card0/Btn
-wait-active App/Canvas/DungeonWin/Tap 30
-wait 1
-click App/Canvas/DungeonWin/Tap
-wait-active App/Canvas/GameParent/Game/Dungeon/Scroll/Viewport/Map/Boss1/Current 20
-wait 1
+    script += WinTheFirstFightBackOnTheMap;
+    script += R"(wait 1
 click App/Canvas/GameParent/Game/Dungeon/Scroll/Viewport/Map/Boss1/Btn
 )";
     // The card that fought rests: a tap offers its recovery; recovered, a tap puts it into the

@@ -72,4 +72,14 @@ wait-active App/Canvas/GameParent/Game/DungeonBattle/Cards/Card0/Loaded 10
 wait 1
 )";
 
+// In the fight: the card's attack wins it, the win window is tapped away, and the map shows the
+// next boss as the current one.
+inline constexpr const char* WinTheFirstFightBackOnTheMap = R"(
+click App/Canvas/GameParent/Game/DungeonBattle/Cards/Card0/Btn
+wait-active App/Canvas/DungeonWin/Tap 30
+wait 1
+click App/Canvas/DungeonWin/Tap
+wait-active App/Canvas/GameParent/Game/Dungeon/Scroll/Viewport/Map/Boss1/Current 20
+)";
+
 }  // namespace kestrune::e2e

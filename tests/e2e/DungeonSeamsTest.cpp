@@ -67,11 +67,7 @@ wait 2
 click App/Canvas/GameParent/Game/Dungeon/Scroll/Viewport/Map/Boss0/Btn
 )" + FirstCardToTheFight + R"(
 # the scenario is over: the fight is the player's own
-click App/Canvas/GameParent/Game/DungeonBattle/Cards/Card0/Btn
-wait-active App/Canvas/DungeonWin/Tap 30
-wait 1
-click App/Canvas/DungeonWin/Tap
-wait-active App/Canvas/GameParent/Game/Dungeon/Scroll/Viewport/Map/Boss1/Current 20
+)" + WinTheFirstFightBackOnTheMap + R"(
 wait 1
 click App/Canvas/GameParent/Game/Dungeon/CloseBtn
 wait-active App/Canvas/GameParent/Game/Collections 10
