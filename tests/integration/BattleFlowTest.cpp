@@ -96,13 +96,13 @@ TEST_F(BattleFlowTest, ABetSpendsTheEnergyOnBothSidesAndItsOutcomeIsPaid) {
 
     const std::int32_t before = energy->Count();
     std::optional<EBetStatus> status;
-    game->BetBattle(battle->id, pick, 4, [&](EBetStatus answer) { status = answer; });
-    EXPECT_EQ(energy->Count(), before - 4);
+    game->BetBattle(battle->id, pick, 5, [&](EBetStatus answer) { status = answer; });
+    EXPECT_EQ(energy->Count(), before - 5);
     ASSERT_TRUE(RunUntil([&] { return status.has_value(); })) << Diagnostics();
     EXPECT_EQ(*status, EBetStatus::Actual);
-    EXPECT_EQ(player->ServerData().TotalBets, 4);
-    EXPECT_EQ(StoredPlayer()->totalBets, 4);
-    // Four bets pay the bet reward's first chest; its event comes with the next sync.
+    EXPECT_EQ(player->ServerData().TotalBets, 5);
+    EXPECT_EQ(StoredPlayer()->totalBets, 5);
+    // Five bets pay the bet reward's first chest; its event comes with the next sync.
     ASSERT_TRUE(SyncNow());
     ASSERT_TRUE(RunUntil([&] { return !chestWindows->boxTypes.empty(); })) << Diagnostics();
     EXPECT_EQ(chestWindows->boxTypes, std::vector<int>{1});

@@ -423,8 +423,10 @@ def card_offers():
 
 
 def bet_rewards():
+    # The first chest wants more bets than the first-run tutorial's two votes of two: it comes
+    # with the player's first bet of their own, not over the tutorial's screens.
     return [{"id": 1, "tasks": [
-        {"count": 3, "drop": [currency2(200)], "randomDrop": []},
+        {"count": 5, "drop": [currency2(200)], "randomDrop": []},
         {"count": 10, "drop": [energy(10)],
          "randomDrop": [{"drop": [modifiers((1, 1))]}, {"drop": [modifiers((2, 1))]}]},
         {"count": 25, "drop": [bundle_char_tier(2, 1, 1)], "randomDrop": []},

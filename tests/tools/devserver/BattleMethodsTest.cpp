@@ -118,13 +118,13 @@ TEST_F(BattleMethodsTest, BetsSpendEnergyCountTowardTheRewardAndPayOutAtTheEnd) 
     const std::string pick = battle["cards"][0]["id"];
 
     const auto bet =
-        Ok("battle.bet", {{"battleId", battle["id"]}, {"charId", pick}, {"count", "4"}});
+        Ok("battle.bet", {{"battleId", battle["id"]}, {"charId", pick}, {"count", "6"}});
     EXPECT_EQ(bet["status"], 1);
     const json::Value record = Record();
-    EXPECT_EQ(Energy(record), 30);
-    EXPECT_EQ(record["totalBets"], 4);
-    EXPECT_EQ(record["energySpendTotal"], 4);
-    // The first chest of the programme takes three bets.
+    EXPECT_EQ(Energy(record), 28);
+    EXPECT_EQ(record["totalBets"], 6);
+    EXPECT_EQ(record["energySpendTotal"], 6);
+    // The first chest of the programme takes five bets; the sixth counts toward the next.
     const json::Value* chest = EventOf(bet["events"], kBetReward);
     ASSERT_NE(chest, nullptr) << bet["events"];
     EXPECT_EQ((*chest)["progress"], 0);
@@ -148,10 +148,10 @@ TEST_F(BattleMethodsTest, BetsSpendEnergyCountTowardTheRewardAndPayOutAtTheEnd) 
     EXPECT_EQ((*outcome)["type"], won ? kBetWinner : kBetLoser);
     EXPECT_EQ((*outcome)["drop"].size(), won ? 1u : 0u);
     if (won) {
-        EXPECT_EQ((*outcome)["drop"][0]["currency2"], 20);
+        EXPECT_EQ((*outcome)["drop"][0]["currency2"], 30);
     }
     // The votes of the card bet on count the bet.
-    EXPECT_GE((*outcome)["bets"][0].get<std::int64_t>(), 4);
+    EXPECT_GE((*outcome)["bets"][0].get<std::int64_t>(), 6);
 
     // Bets on an ended battle expire and take nothing.
     const DevServerClient::Pairs late = {
@@ -160,7 +160,7 @@ TEST_F(BattleMethodsTest, BetsSpendEnergyCountTowardTheRewardAndPayOutAtTheEnd) 
     const auto expired = Ok("battle.bet", late);
     EXPECT_EQ(expired["status"], 2);
     EXPECT_EQ(Energy(Record()), Energy(before.record));
-    EXPECT_EQ(Record()["totalBets"], 4);
+    EXPECT_EQ(Record()["totalBets"], 6);
 }
 
 TEST_F(BattleMethodsTest, EnergySpentFromFullComesBackOnTheServerClock) {
