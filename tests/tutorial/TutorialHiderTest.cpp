@@ -149,6 +149,35 @@ TEST_F(TutorialHiderTest, MirroredImageGivesANegativeWidth) {
     EXPECT_EQ(padded.CanvasRect, (engine::Rect{210.0f, -10.0f, -220.0f, 120.0f}));
 }
 
+// The hole is cut where its object stands: the whole of it, and nothing beside it, whatever the
+// mask image's own pivot (the scene's template keeps the default, the centre).
+TEST_F(TutorialHiderTest, TheHoleCoversItsObjectWhole) {
+    auto* maskRect = dynamic_cast<engine::RectTransform*>(maskImage->transform());
+    ASSERT_NE(maskRect, nullptr);
+    maskRect->SetPivot({0.5f, 0.5f});
+    maskCanvas->GetComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+    maskCanvas->GetComponent<engine::Canvas>()->SetWorldCamera(maskCamera);
+    hider->Show({TutorialHiderHole::FromGuiObjectRect(*targetImage, 0.0f)}, nullptr);
+    const auto mask = hider->MaskTexture();
+    ASSERT_NE(mask, nullptr);
+    // The target spans x 540..740 and y 960..1060 of the 1080 x 1920 picture.
+    const auto painted = [&](int x, int y) { return mask->GetPixel(x, y).a > 0.5f; };
+    struct Point {
+        const char* where;
+        int x, y;
+        bool inHole;
+    };
+    for (const Point& point : {Point{"lower left", 545, 965, true},
+                               Point{"upper right", 735, 1055, true},
+                               Point{"centre", 640, 1010, true},
+                               Point{"left of it", 500, 990, false},
+                               Point{"below it", 600, 930, false},
+                               Point{"right of it", 780, 1010, false},
+                               Point{"above it", 640, 1100, false}}) {
+        EXPECT_EQ(painted(point.x, point.y), point.inHole) << point.where;
+    }
+}
+
 TEST_F(TutorialHiderTest, ScreenChangesRepaintOnceAfterTheDelay) {
     hider->Show({TutorialHiderHole::FromGuiObjectRect(*targetImage, 0.0f)}, nullptr);
     RunFor(0.25);

@@ -140,6 +140,10 @@ void TutorialHider::RepaintRenderTexture(const std::vector<TutorialHiderHole>& h
                 engine::Instantiate(*_scene.maskImageTemplate, container);
             object->SetActive(true);
             if (auto* rect = dynamic_cast<engine::RectTransform*>(object->transform())) {
+                // The hole's rectangle counts from the canvas's centre to its lower-left corner.
+                rect->SetAnchorMin({0.5f, 0.5f});
+                rect->SetAnchorMax({0.5f, 0.5f});
+                rect->SetPivot({0.0f, 0.0f});
                 rect->SetAnchoredPosition({hole.CanvasRect.xMin(), hole.CanvasRect.yMin()});
                 rect->SetSizeDelta({std::fabs(hole.CanvasRect.width), hole.CanvasRect.height});
                 rect->SetLocalScale(hole.CanvasRect.width < 0.0f ? engine::Vector3{-1.0f, 1.0f, 1.0f}
