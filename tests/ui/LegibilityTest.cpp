@@ -140,9 +140,12 @@ protected:
             Luminance(colour) > 0.4f ? Color(0, 0, 0, colour.a) : Color(1, 1, 1, colour.a);
         text.SetColor(probe);
         const auto probed = engine::ScreenCapture::RenderFrame();
+        const bool outlineFades = text.outlineUseGraphicAlpha();
+        text.SetOutlineUseGraphicAlpha(false);
         text.SetColor(Color(colour.r, colour.g, colour.b, 0.0f));
         const auto behind = engine::ScreenCapture::RenderFrame();
         text.SetColor(colour);
+        text.SetOutlineUseGraphicAlpha(outlineFades);
 
         int channel = 0;
         float spread = 0.0f;

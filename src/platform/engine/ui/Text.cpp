@@ -220,6 +220,11 @@ void Text::SetOutlineDistance(Vector2 distance) {
     SetVerticesDirty();
 }
 
+void Text::SetOutlineUseGraphicAlpha(bool use) {
+    outlineUseGraphicAlpha_ = use;
+    SetVerticesDirty();
+}
+
 void Text::SetSupportRichText(bool value) {
     supportRichText_ = value;
     Changed();
@@ -357,6 +362,7 @@ void Text::RegisterComponent() {
         b.Field("resizeTextMaxSize", text.resizeTextMaxSize_);
         b.Field("outlineColor", text.outlineColor_);
         b.Field("outlineDistance", text.outlineDistance_);
+        b.Field("outlineUseGraphicAlpha", text.outlineUseGraphicAlpha_);
     });
 }
 

@@ -64,6 +64,9 @@ public:
     void SetOutlineColor(Color color);
     Vector2 outlineDistance() const { return outlineDistance_; }
     void SetOutlineDistance(Vector2 distance);
+    // Whether the outline fades with the label's own colour (on unless turned off).
+    bool outlineUseGraphicAlpha() const { return outlineUseGraphicAlpha_; }
+    void SetOutlineUseGraphicAlpha(bool use);
 
     // The text without markup.
     std::string visibleText() const;
@@ -118,6 +121,7 @@ private:
     int resizeTextMaxSize_ = 40;
     Color outlineColor_{0.0f, 0.0f, 0.0f, 1.0f};
     Vector2 outlineDistance_{0.0f, 0.0f};
+    bool outlineUseGraphicAlpha_ = true;
 };
 
 }  // namespace engine

@@ -79,6 +79,8 @@ void TextDrawer::Draw(const Text& text, const LocalToTarget& map, const Rect& re
     const Pen pen{font, fontSize * map.verticalScale(), map, target, clip};
     Color outline = text.outlineColor();
     outline.a *= GraphicDrawer::Shown(text, Color::white()).a;
+    // The outline fades with its label, as the label's own colour says.
+    if (text.outlineUseGraphicAlpha()) outline.a *= text.color().a;
     const Vector2 distance = text.outlineDistance();
     const Vector2 perPixel(map.perX.magnitude(), map.perY.magnitude());
     const bool outlined = distance.x != 0.0f || distance.y != 0.0f;

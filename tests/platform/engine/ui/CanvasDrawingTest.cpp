@@ -308,6 +308,14 @@ TEST_F(CanvasDrawingTest, RichTextRunsAndTheOutlineHaveTheirColours) {
     Again();
     auto green = [](Color c) { return c.g > 0.9f && c.r < 0.1f; };
     EXPECT_GT(count(kCentreX - 300, kCentreX + 300, green), 50);
+
+    // A label faded out takes its outline with it.
+    label->SetColor(Color(1.0f, 1.0f, 1.0f, 0.0f));
+    Again();
+    EXPECT_EQ(count(kCentreX - 300, kCentreX + 300, green), 0);
+    label->SetOutlineUseGraphicAlpha(false);
+    Again();
+    EXPECT_GT(count(kCentreX - 300, kCentreX + 300, green), 50) << "an outline of its own alpha";
 }
 
 TEST_F(CanvasDrawingTest, TheHigherSortingOrderShowsOverTheOther) {
