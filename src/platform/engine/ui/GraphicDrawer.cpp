@@ -312,6 +312,31 @@ void GraphicDrawer::DrawFilled(const Image& image, const LocalToTarget& map, con
     }
 }
 
+namespace {
+
+// A dim layer with a texture's shapes cut out of it: white where the texture is clear, clear
+// where it is opaque. Made again only when the texture's contents change (a texture of no known
+// version, each time), so that a layer that stays keeps its place in the kept frame.
+const RawImage::DerivedPicture& InvertedOf(const RawImage& image, const PixelView& texture) {
+    RawImage::DerivedPicture& kept = image.derivedPicture();
+    if (texture.version != 0 && kept.pixels && kept.sourceVersion == texture.version &&
+        kept.width == texture.width && kept.height == texture.height) {
+        return kept;
+    }
+    auto pixels = std::make_shared<std::vector<std::uint8_t>>(
+        static_cast<std::size_t>(texture.width) * texture.height * 4);
+    std::vector<std::uint8_t>& made = *pixels;
+    for (std::size_t at = 0; at < made.size(); at += 4) {
+        made[at] = made[at + 1] = made[at + 2] = 255;
+        made[at + 3] = static_cast<std::uint8_t>(255 - texture.rgba[at + 3]);
+    }
+    kept = {texture.version, texture.width, texture.height,
+            texture.version != 0 ? Texture2D::NextContentVersion() : 0, std::move(pixels)};
+    return kept;
+}
+
+}  // namespace
+
 void GraphicDrawer::DrawRawImage(const RawImage& image, const LocalToTarget& map, const Rect& rect,
                                  const PixelBox& clip) {
     PixelView texture;
@@ -324,16 +349,12 @@ void GraphicDrawer::DrawRawImage(const RawImage& image, const LocalToTarget& map
     // Kept by the target until its list is drawn.
     std::shared_ptr<std::vector<std::uint8_t>> inverted;
     if (material && material->shaderName() == kInvertedMaskShader && !texture.empty()) {
-        // The colour where the texture is clear, nothing where it is opaque: a dim layer with
-        // the texture's shapes cut out of it (the tutorial's hider over its holes).
-        inverted = std::make_shared<std::vector<std::uint8_t>>(
-            static_cast<std::size_t>(texture.width) * texture.height * 4);
-        std::vector<std::uint8_t>& picture = *inverted;
-        for (std::size_t at = 0; at < picture.size(); at += 4) {
-            picture[at] = picture[at + 1] = picture[at + 2] = 255;
-            picture[at + 3] = static_cast<std::uint8_t>(255 - texture.rgba[at + 3]);
-        }
-        texture.rgba = picture.data();
+        // The colour where the texture is clear, nothing where it is opaque (the tutorial's
+        // hider over its holes).
+        const RawImage::DerivedPicture& picture = InvertedOf(image, texture);
+        inverted = picture.pixels;
+        texture.rgba = inverted->data();
+        texture.version = picture.version;
     }
     target_.DrawQuad(map.Corners(rect), image.uvRect(), texture, Shown(image, image.color()), clip);
     if (inverted) target_.HoldUntilDrawn(std::move(inverted));

@@ -3,7 +3,9 @@
 #include "platform/engine/math/Rect.h"
 #include "platform/engine/ui/Graphic.h"
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -27,8 +29,20 @@ public:
 
     static void RegisterComponent();
 
+    // A picture the drawer made from the texture for a shader (the dim layer's inverted one),
+    // kept while the texture's contents stay: a layer that stays is not made again each frame.
+    struct DerivedPicture {
+        std::uint64_t sourceVersion = 0;
+        int width = 0;
+        int height = 0;
+        std::uint64_t version = 0;
+        std::shared_ptr<std::vector<std::uint8_t>> pixels;
+    };
+    DerivedPicture& derivedPicture() const { return derived_; }
+
 private:
     std::shared_ptr<Object> texture_;
+    mutable DerivedPicture derived_;
     Rect uvRect_{0.0f, 0.0f, 1.0f, 1.0f};
 };
 

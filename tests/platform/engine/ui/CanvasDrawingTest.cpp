@@ -443,6 +443,23 @@ TEST_F(CanvasDrawingTest, AnInvertedMaskShowsItsColourWhereItsTextureIsClear) {
     raw->SetMaterial(engine::Object::Make<engine::Material>("UI/InvertedMask"));
     ExpectColor(At(-50, 0), Color(0.0f, 0.5f, 0.0f, 1.0f), "dimmed where clear");
     ExpectColor(At(50, 0), Color::green(), "the hole");
+
+    // The inverted picture is made once while the texture stays, so that a kept frame finds the
+    // layer where it was; new holes make a new one.
+    const auto made = raw->derivedPicture().pixels;
+    const std::uint64_t version = raw->derivedPicture().version;
+    ASSERT_NE(made, nullptr);
+    Again();
+    At(0, 0);
+    EXPECT_EQ(raw->derivedPicture().pixels, made);
+    EXPECT_EQ(raw->derivedPicture().version, version);
+    EXPECT_NE(version, texture->contentVersion()) << "the picture's contents are not the texture's";
+    texture->SetPixel(0, 0, Color::white());
+    texture->SetPixel(1, 0, Color(1.0f, 1.0f, 1.0f, 0.0f));
+    Again();
+    ExpectColor(At(-50, 0), Color::green(), "the hole moved");
+    ExpectColor(At(50, 0), Color(0.0f, 0.5f, 0.0f, 1.0f), "dimmed where it was");
+    EXPECT_NE(raw->derivedPicture().version, version);
 }
 
 }  // namespace
