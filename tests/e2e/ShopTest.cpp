@@ -32,7 +32,7 @@ wait 3
 
 // A slow drag scrolls the page a little (the free gifts and the best choice come into view); a
 // fast one throws it to its end (coins, diamonds, energy, modifiers).
-std::string ScrollALittle() { return std::string("drag ") + Page + " 0 500 3\nwait 2\n"; }
+std::string ScrollALittle() { return std::string("drag ") + Page + " 0 900 3\nwait 2\n"; }
 std::string ScrollToTheEnd() { return std::string("drag ") + Page + " 0 1200 0.5\nwait 3\n"; }
 
 // The object of the first item of `section` at `part`, below "App/Canvas/".
