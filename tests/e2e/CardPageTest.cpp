@@ -136,6 +136,18 @@ TEST_F(CardPageTest, TheCardsPreviewAndItsDetailsOpenFromThePageAndClose) {
     EXPECT_TRUE(Shows(closed.out, "GameParent/Game/CharacterInfo/MainArea")) << closed.out;
 }
 
+// The page's back button stands clear of the HUD: its tap closes the page back to the collection
+// and opens nothing of the HUD's (the profile panel above it).
+TEST_F(CardPageTest, TheBackButtonLeavesThePageForTheCollection) {
+    const auto run = RunClient("back", std::string(FirstRun) + ToThePage() + "click " + Page +
+                                           "MainArea/BackBtn 10\nwait 2\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(CleanLog(run.err, {"CharacterItem Click"}));
+    EXPECT_FALSE(Shows(run.out, "GameParent/Game/CharacterInfo/MainArea")) << run.out;
+    EXPECT_TRUE(Shows(run.out, "GameParent/Game/Collections/CharactersContent")) << run.out;
+    EXPECT_FALSE(Shows(run.out, "App/Canvas/Profile")) << run.out;
+}
+
 // The page's other ways for a lone card without modifiers: its info button explains the page
 // (the back key closes the explanation), its destroy button is locked (a player keeps a card),
 // and its modify button offers a chest with modifiers.

@@ -32,8 +32,10 @@ wait 3
 
 // A slow drag scrolls the page a little (the free gifts and the best choice come into view); a
 // fast one throws it to its end (coins, diamonds, energy, modifiers).
-std::string ScrollALittle() { return std::string("drag ") + Page + " 0 500 3\nwait 2\n"; }
+std::string ScrollALittle() { return std::string("drag ") + Page + " 0 900 3\nwait 2\n"; }
 std::string ScrollToTheEnd() { return std::string("drag ") + Page + " 0 1200 0.5\nwait 3\n"; }
+// The throw, then a slow drag on to the last section (the modifiers).
+std::string ScrollToTheLast() { return ScrollToTheEnd() + "drag " + Page + " 0 800 3\nwait 2\n"; }
 
 // The object of the first item of `section` at `part`, below "App/Canvas/".
 std::string ItemPath(const std::string& section, const std::string& item, const std::string& part) {
@@ -156,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
         BuyCase{"Energy", ScrollToTheEnd(), "Energy", "EnergyShopItem", "BuyBtn", {4}, ""},
         // The modifier slot holds either of two records.
         BuyCase{
-            "Modifier", ScrollToTheEnd(), "Modifiers", "ModifierShopItem", "BuyBtn", {7, 8}, ""}),
+            "Modifier", ScrollToTheLast(), "Modifiers", "ModifierShopItem", "BuyBtn", {7, 8}, ""}),
     [](const ::testing::TestParamInfo<BuyCase>& info) { return info.param.name; });
 
 // ---- Special offers ----------------------------------------------------------------------------

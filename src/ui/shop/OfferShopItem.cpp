@@ -30,11 +30,15 @@ void OfferShopItem::RegisterComponent() {
 void OfferShopItem::Load() {
     _data = dynamic_cast<const BankLibItem*>(Data.get());
     if (_data == nullptr) return;
+    // The mystery card and the modifier line show only what the offer gives: an offer without
+    // a card tier or a modifier tier leaves no empty card or icon on its panel.
+    bool givesCardTier = false;
     if (!_data->drop.empty()) {
         const Drops drops(_data->drop);
         for (const auto& item : drops.GetAllDropItems()) {
             if (item->type == static_cast<int>(EDropType::BUNDLE_CHAR_TIER)) {
                 _mysticItem->LoadCharTierId(item->id);
+                givesCardTier = true;
             }
         }
         std::vector<DropData> shown;
@@ -43,9 +47,14 @@ void OfferShopItem::Load() {
         }
         _chestBubble->Load(shown, _data->randomDrop, UiFactory);
     }
+    _mysticItem->gameObject()->SetActive(givesCardTier);
     OfferLook::ShowSale(*_sale, *_saleCount, _data->discount);
     const Drops drops(_data->drop);
-    if (!drops.BundleModifierTiers.empty()) {
+    const bool givesModifierTier = !drops.BundleModifierTiers.empty();
+    _modifierIcon->gameObject()->SetActive(givesModifierTier);
+    _modifierCount->gameObject()->SetActive(givesModifierTier);
+    _modifierBtn->gameObject()->SetActive(givesModifierTier);
+    if (givesModifierTier) {
         const auto& tier = drops.BundleModifierTiers.front();
         _modifierCount->SetText(tier->Count);
         const engine::Ref<engine::Image> icon = _modifierIcon;

@@ -32,7 +32,6 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/ui/Text.h"
-#include "platform/engine/ui/layout/HorizontalLayoutGroup.h"
 #include "platform/engine/ui/layout/LayoutRebuilder.h"
 #include "platform/tween/Sequence.h"
 #include "player/BankOffersController.h"
@@ -93,6 +92,9 @@ constexpr const char* kAdvPlace = "shop_freeItems";
 constexpr float kStorePurchaseTimeoutSeconds = 60.0f;
 // The special offers' scale when the row has room to spare.
 constexpr float kMostOfferScale = 0.6f;
+// The special offers in a row, and the room between two of them.
+constexpr std::size_t kOffersPerRow = 2;
+constexpr float kOfferSpacing = 12.0f;
 
 template <class Library>
 std::shared_ptr<const vornhald::library::BaseLibItem> Shared(std::int32_t id) {
@@ -272,23 +274,39 @@ void ShopScreen::LoadOffers() {
 void ShopScreen::FitSpecialOffers() {
     auto* place = dynamic_cast<engine::RectTransform*>(_specialOffers.place.get());
     if (place == nullptr) return;
-    float widths = 0.0f;
+    float width = 0.0f;
+    float height = 0.0f;
     std::vector<engine::RectTransform*> offers;
     // This load's items only: those of the last one leave the place at the end of the frame.
     for (const auto& item : _items) {
         auto* offer = item ? dynamic_cast<engine::RectTransform*>(item->transform()) : nullptr;
         if (offer == nullptr || offer->parent() != place) continue;
         offers.push_back(offer);
-        widths += offer->sizeDelta().x;
+        width = std::max(width, offer->sizeDelta().x);
+        height = std::max(height, offer->sizeDelta().y);
     }
-    if (offers.empty() || widths <= 0.0f) return;
-    // The row shares the page's width: every offer at one scale, none larger than the most a
-    // single offer shows at, so that all of them and their buy buttons stay on screen.
-    const auto* group = place->gameObject()->GetComponent<engine::HorizontalLayoutGroup>();
-    const float spacing = group != nullptr ? group->spacing() : 0.0f;
-    const float room = place->rect().width - spacing * static_cast<float>(offers.size() - 1);
-    const float scale = std::min(kMostOfferScale, room / widths);
-    for (engine::RectTransform* offer : offers) offer->SetLocalScale({scale, scale, 1.0f});
+    if (offers.empty() || width <= 0.0f || height <= 0.0f) return;
+    // The offers stand in rows of two from the top of their place, each row centred, every
+    // offer at one scale: as large as the place lets them, and no larger than the most a single
+    // offer shows at, so that their texts stay readable and their buy buttons on screen.
+    const std::size_t perRow = std::min(offers.size(), kOffersPerRow);
+    const std::size_t rows = (offers.size() + perRow - 1) / perRow;
+    const engine::Rect room = place->rect();
+    const float across = (room.width - kOfferSpacing * static_cast<float>(perRow - 1)) /
+                         (width * static_cast<float>(perRow));
+    const float down = (room.height - kOfferSpacing * static_cast<float>(rows - 1)) /
+                       (height * static_cast<float>(rows));
+    const float scale = std::min({kMostOfferScale, across, down});
+    const float stepX = width * scale + kOfferSpacing;
+    const float stepY = height * scale + kOfferSpacing;
+    for (std::size_t i = 0; i < offers.size(); ++i) {
+        const std::size_t row = i / perRow;
+        const std::size_t inRow = std::min(perRow, offers.size() - row * perRow);
+        const float column = static_cast<float>(i % perRow) - 0.5f * static_cast<float>(inRow - 1);
+        const float top = 0.5f * room.height - 0.5f * height * scale;
+        offers[i]->SetLocalScale({scale, scale, 1.0f});
+        offers[i]->SetAnchoredPosition({column * stepX, top - static_cast<float>(row) * stepY});
+    }
 }
 
 void ShopScreen::EnableSpecialOfferContent() {

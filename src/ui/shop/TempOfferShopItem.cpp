@@ -61,13 +61,17 @@ void TempOfferShopItem::Load() {
     if (const LocaleLibData* locale = WindowPicture::Locale()) {
         _title->SetText(locale->windows.tempOfferInfo.title);
     }
+    // The mystery card stands only for a card tier the offer gives.
     const Drops drops(_data->drop);
+    bool givesCardTier = false;
     for (const auto& item : drops.GetAllDropItems()) {
         if (item->type == static_cast<int>(EDropType::BUNDLE_CHAR_TIER)) {
             _mysticItem->LoadCharTierId(item->id);
             _mysticItem->DisableFx();
+            givesCardTier = true;
         }
     }
+    _mysticItem->gameObject()->SetActive(givesCardTier);
     GatherParticles();
 }
 

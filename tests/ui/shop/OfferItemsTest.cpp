@@ -131,6 +131,46 @@ TEST_F(OfferItemsTest, TheSaleBadgeAndTheOldPriceFollowTheRecord) {
     }
 }
 
+// The special offer's panel shows the mystery card and the modifier line only for the tiers the
+// offer gives; the timed offer's card likewise.
+TEST_F(OfferItemsTest, OffersShowTheCardAndModifierOnlyForTheTiersTheyGive) {
+    struct Case {
+        const char* drop;
+        bool card;
+        bool modifier;
+    };
+    for (const Case& c :
+         {Case{R"([{"id": 1, "data": {"currency1": 200}}])", false, false},
+          Case{R"([{"id": 15, "data": {"charTiers": [{"id": 2, "min": 1, "max": 1}]}}])", true,
+               false},
+          Case{R"([{"id": 14, "data": {"modifierTiers": [{"id": 2, "min": 1, "max": 2}]}}])",
+               false, true},
+          Case{R"([{"id": 15, "data": {"charTiers": [{"id": 2, "min": 1, "max": 1}]}},
+                  {"id": 14, "data": {"modifierTiers": [{"id": 2, "min": 1, "max": 2}]}}])",
+               true, true}}) {
+        SCOPED_TRACE(c.drop);
+        auto* item = Make<kestrune::ui::OfferShopItem>(
+            "OfferShopItem",
+            Bank(std::string(R"({"id": 60, "type": 6, "drop": )") + c.drop + "}"));
+        EXPECT_EQ(Active(*item, "Mystic"), c.card);
+        EXPECT_EQ(Active(*item, "Modifier/Icon"), c.modifier);
+        EXPECT_EQ(Active(*item, "Modifier/Count"), c.modifier);
+        EXPECT_EQ(Active(*item, "Modifier/Btn"), c.modifier);
+        if (c.modifier) {
+            EXPECT_EQ(Text(*item, "Modifier/Count"), "1-2");
+        }
+        Retire(*item);
+
+        auto timed = std::make_shared<ShopLibItem>(json::FromJson<ShopLibItem>(
+            std::string(R"({"id": 70, "type": 10, "drop": )") + c.drop + "}"));
+        auto* offer = CreateComponent<kestrune::ui::TempOfferShopItem>("TempOfferShopItem");
+        offer->Preload(nullptr, nullptr, nullptr);
+        offer->Init(uiFactory, timed);
+        EXPECT_EQ(Active(*offer, "Mystic"), c.card);
+        Retire(*offer);
+    }
+}
+
 TEST_F(OfferItemsTest, ACollectedSpecialOfferKeepsItsButtonDisabledAfterAnUnlock) {
     auto* item = Make<kestrune::ui::OfferShopItem>("OfferShopItem", Bank(R"({"id": 60, "type": 6})"));
     int clicks = 0;
