@@ -313,9 +313,14 @@ SIMPLE_BANK, BANK_CHEST, SPECIAL_OFFER, SAVE_BURNING_CARD, STYLE_OFFER, READY_CH
     1, 4, 6, 7, 8, 9)
 
 
+def old_price_factor(percent_off):
+    """The factor from a sale price back to the price before a discount of that percentage."""
+    return round(100.0 / (100 - percent_off), 2)
+
+
 def bank_item(item_id, title, kind, usd, drop, sequence, **extra):
     item = {
-        "id": item_id, "title": title, "targeting": EVERYONE, "price": usd, "priceFactor": 1.0,
+        "id": item_id, "title": title, "targeting": EVERYONE, "price": usd, "priceFactor": 0.0,
         "usdPrice": usd, "priceTargeting": usd, "discount": 0, "drop": drop, "randomDrop": [],
         "dailyDrop": [], "countDays": 0, "slotPosition": 0, "limitShop": 0,
         "limitShow": 0, "duration": 0, "cdShop": 0, "cdTimeout": 0, "textLocales": [],
@@ -326,6 +331,9 @@ def bank_item(item_id, title, kind, usd, drop, sequence, **extra):
         "adShowsPrice": 0, "artName": 1, "preview": "", "description": "", "offer": 0,
     }
     item.update(extra)
+    # An offer on sale shows its old price beside the new one: the price before the discount.
+    if item["discount"] > 0 and "priceFactor" not in extra:
+        item["priceFactor"] = old_price_factor(item["discount"])
     return item
 
 
@@ -375,11 +383,13 @@ def shop_item(item_id, title, kind, cost, drop, order, **extra):
     item = {
         "id": item_id, "title": title, "type": kind, "price": cost, "drop": drop,
         "randomDrop": [], "order": order, "cooldown": 0, "artName": 1, "targeting": EVERYONE,
-        "slotPosition": 0, "sale": 0, "priceFactor": 1.0, "dayLimit": 0, "timer": 0,
+        "slotPosition": 0, "sale": 0, "priceFactor": 0.0, "dayLimit": 0, "timer": 0,
         "firstColor": "#3E3757", "secondColor": "#2E2943", "thirdColor": "#221E33",
         "limitShop": 0, "limitShow": 0,
     }
     item.update(extra)
+    if item["sale"] > 0 and "priceFactor" not in extra:
+        item["priceFactor"] = old_price_factor(item["sale"])
     return item
 
 
