@@ -133,11 +133,10 @@ std::vector<int> ShownItems(const std::string& dump) {
 }
 
 // More bet results than one page of the history: the list pulled past its end asks for the
-// page older than its oldest row, and the rows of both pages stand in it once each.
-// Disabled: the list stops following the drags about five rows (1350 points) before the first
-// page's end, so that it is never pulled past it and the next page is never asked; to be found
-// in the list's scrolling (the rows' recycling or the scroll view) before this case runs.
-TEST_F(EventsTest, DISABLED_TheBetsTabPagesIntoOlderResultsPulledPastItsEnd) {
+// page older than its oldest row, and the rows of both pages stand in it once each. The drags
+// press at the list's centre wherever the rows have scrolled to, also on the gap between two
+// rows, which the list itself takes.
+TEST_F(EventsTest, TheBetsTabPagesIntoOlderResultsPulledPastItsEnd) {
     ASSERT_NO_FATAL_FAILURE(FirstSession());
     // A page is the library's 100 events; 104 results, the i-th with a card of age 10 + i.
     constexpr int kResults = 104;
