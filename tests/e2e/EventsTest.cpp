@@ -158,17 +158,26 @@ TEST_F(EventsTest, TheBetsTabPagesIntoOlderResultsPulledPastItsEnd) {
         "App/Canvas/GameParent/Game/Events/BetsContent/List 0 1400 0.5\nwait 3\n";
     const auto run = RunClient("paging", script);
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(CleanLog(run.err));
+    // The rows' many portrait downloads leave connections that the development server closes
+    // after its second of keep-alive; a statistics batch sent on one of them as it closes fails
+    // ("Send failure: Broken pipe"). Nothing of the list's.
+    EXPECT_TRUE(
+        CleanLog(run.err, {"method: stat.send received error", "Send failure: Broken pipe"}));
 
-    // The first session's history, this session's, then its second page.
+    // The first session's history, this session's, then its second page; a pull past the end
+    // of the list that has grown by it asks, past the cool-down, for the page older than its
+    // new oldest row (and finds none).
     const auto pages = Requests("events.history");
-    ASSERT_EQ(pages.size(), 3u);
+    ASSERT_GE(pages.size(), 3u);
+    ASSERT_LE(pages.size(), 4u);
     // The second page is older than the first page's oldest result, the 100th.
     const auto first = std::stoll(RequestArg(pages[1], "olderThanStamp"));
     const auto lastUpdate = StoredPlayer()["energy"]["lastUpdateStamp"].get<std::int64_t>();
     EXPECT_GE(first, lastUpdate);
     EXPECT_EQ(RequestArg(pages[2], "olderThanStamp"), std::to_string(lastUpdate - 100));
     EXPECT_EQ(RequestArg(pages[2], "count"), "100");
+    if (pages.size() == 4u)
+        EXPECT_EQ(RequestArg(pages[3], "olderThanStamp"), std::to_string(lastUpdate - kResults));
 
     // The list's end: the last rows of the first page and the four of the second, the 104
     // results each once (a repeated one would make a 105th item).

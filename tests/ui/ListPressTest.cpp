@@ -95,7 +95,8 @@ TEST_F(ListPressTest, APressAnywhereOverAListReachesItsScrollView) {
             ASSERT_NE(scroll->gameObject()->GetComponent<engine::ScrollRect>(), nullptr);
             // The template's lists hold no rows: every point of the viewport is one where no
             // row stands.
-            const engine::Rect area = engine::InputScriptPlayer::ScreenRectOf(*scroll->gameObject());
+            const engine::Rect area =
+                engine::InputScriptPlayer::ScreenRectOf(*scroll->gameObject());
             for (int i = 1; i < 6; ++i) {
                 for (int j = 1; j < 6; ++j) {
                     const engine::Vector2 point(area.xMin() + area.width * i / 6.0f,
