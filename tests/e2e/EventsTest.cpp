@@ -133,11 +133,10 @@ std::vector<int> ShownItems(const std::string& dump) {
 }
 
 // More bet results than one page of the history: the list pulled past its end asks for the
-// page older than its oldest row, and the rows of both pages stand in it once each.
-// Disabled: the list stops following the drags about five rows (1350 points) before the first
-// page's end, so that it is never pulled past it and the next page is never asked; to be found
-// in the list's scrolling (the rows' recycling or the scroll view) before this case runs.
-TEST_F(EventsTest, DISABLED_TheBetsTabPagesIntoOlderResultsPulledPastItsEnd) {
+// page older than its oldest row, and the rows of both pages stand in it once each. The drags
+// press at the list's centre wherever the rows have scrolled to, also on the gap between two
+// rows, which the list itself takes.
+TEST_F(EventsTest, TheBetsTabPagesIntoOlderResultsPulledPastItsEnd) {
     ASSERT_NO_FATAL_FAILURE(FirstSession());
     // A page is the library's 100 events; 104 results, the i-th with a card of age 10 + i.
     constexpr int kResults = 104;
@@ -159,17 +158,26 @@ TEST_F(EventsTest, DISABLED_TheBetsTabPagesIntoOlderResultsPulledPastItsEnd) {
         "App/Canvas/GameParent/Game/Events/BetsContent/List 0 1400 0.5\nwait 3\n";
     const auto run = RunClient("paging", script);
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(CleanLog(run.err));
+    // The rows' many portrait downloads leave connections that the development server closes
+    // after its second of keep-alive; a statistics batch sent on one of them as it closes fails
+    // ("Send failure: Broken pipe"). Nothing of the list's.
+    EXPECT_TRUE(
+        CleanLog(run.err, {"method: stat.send received error", "Send failure: Broken pipe"}));
 
-    // The first session's history, this session's, then its second page.
+    // The first session's history, this session's, then its second page; a pull past the end
+    // of the list that has grown by it asks, past the cool-down, for the page older than its
+    // new oldest row (and finds none).
     const auto pages = Requests("events.history");
-    ASSERT_EQ(pages.size(), 3u);
+    ASSERT_GE(pages.size(), 3u);
+    ASSERT_LE(pages.size(), 4u);
     // The second page is older than the first page's oldest result, the 100th.
     const auto first = std::stoll(RequestArg(pages[1], "olderThanStamp"));
     const auto lastUpdate = StoredPlayer()["energy"]["lastUpdateStamp"].get<std::int64_t>();
     EXPECT_GE(first, lastUpdate);
     EXPECT_EQ(RequestArg(pages[2], "olderThanStamp"), std::to_string(lastUpdate - 100));
     EXPECT_EQ(RequestArg(pages[2], "count"), "100");
+    if (pages.size() == 4u)
+        EXPECT_EQ(RequestArg(pages[3], "olderThanStamp"), std::to_string(lastUpdate - kResults));
 
     // The list's end: the last rows of the first page and the four of the second, the 104
     // results each once (a repeated one would make a 105th item).

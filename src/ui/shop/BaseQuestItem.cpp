@@ -152,6 +152,9 @@ void BaseQuestItem::AddDropView(const std::shared_ptr<DropItem>& item, const std
         engine::Instantiate(*_dropTemplate, _dropsContent.get());
     const engine::Ref<UiDrop> view = object->GetComponent<UiDrop>();
     if (!view) return;
+    // The drop's own layout widens its icon to share the row's space with the count: the
+    // picture keeps its shape inside that.
+    if (auto* icon = object->GetComponentInChildren<engine::Image>()) icon->SetPreserveAspect(true);
     _dropItems.push_back(view);
     if (!_uiFactory) return;
     item->GetSmallPreview(*_uiFactory, [view, count](std::shared_ptr<engine::Sprite> sprite) {

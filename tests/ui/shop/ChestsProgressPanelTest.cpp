@@ -2,6 +2,7 @@
 
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Text.h"
 #include "ui/shop/ChestItem.h"
@@ -45,7 +46,10 @@ TEST_F(ChestsProgressPanelTest, MarksChestsAndBarFollowTheThresholds) {
     Open(350, {0});
     ASSERT_EQ(panel->Scales().size(), 2u);
     ASSERT_EQ(panel->Chests().size(), 2u);
-    const float width = 800.0f;
+    // Along the bar, whatever its length in the template.
+    const float width =
+        engine::RectTransform::Require(panel->Progressbar()->gameObject())->rect().width;
+    ASSERT_GT(width, 0.0f);
     EXPECT_FLOAT_EQ(panel->Scales()[0]->transform()->localPosition().x, width * 100 / 600 - 4);
     EXPECT_FLOAT_EQ(panel->Scales()[1]->transform()->localPosition().x, width * 300 / 600 - 4);
     EXPECT_FLOAT_EQ(panel->Chests()[1]->transform()->localPosition().x, width * 300 / 600 - 4);
