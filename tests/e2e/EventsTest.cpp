@@ -176,8 +176,9 @@ TEST_F(EventsTest, TheBetsTabPagesIntoOlderResultsPulledPastItsEnd) {
     EXPECT_GE(first, lastUpdate);
     EXPECT_EQ(RequestArg(pages[2], "olderThanStamp"), std::to_string(lastUpdate - 100));
     EXPECT_EQ(RequestArg(pages[2], "count"), "100");
-    if (pages.size() == 4u)
+    if (pages.size() == 4u) {
         EXPECT_EQ(RequestArg(pages[3], "olderThanStamp"), std::to_string(lastUpdate - kResults));
+    }
 
     // The list's end: the last rows of the first page and the four of the second, the 104
     // results each once (a repeated one would make a 105th item).
