@@ -17,6 +17,8 @@
 #include "platform/engine/render/Screen.h"
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/EventSystem.h"
+#include "platform/engine/ui/Graphic.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/InputScriptPlayer.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/ScrollRect.h"
@@ -24,6 +26,9 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/json/Value.h"
 #include "scopes/GameComponents.h"
+#include "ui/framework/GameContent.h"
+#include "ui/framework/GameContentPages.h"
+#include "ui/hud/BottomPanelBtn.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +38,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace uitest {
@@ -409,6 +415,179 @@ TEST_F(ReachabilityTest, TheAppsLayersAndPagesFillTheScreenAndTheBottomBarStands
             }
         }
         engine::Object::DestroyImmediate(canvas);
+    }
+}
+
+
+// What a player sees of a laid-out object: its active pictures (an image that draws something)
+// and labels, each with its rect on the screen. Images and labels inside a scroll view are left
+// out (the view clips them as they scroll).
+struct Drawn {
+    std::string path;
+    engine::Rect onScreen;
+    bool label = false;
+};
+
+std::vector<Drawn> DrawnParts(const engine::GameObject& root) {
+    std::vector<Drawn> parts;
+    for (auto* graphic : root.GetComponentsInChildren<engine::Graphic>(false)) {
+        if (!graphic->isActiveAndEnabled() || graphic->color().a <= 0.0f) continue;
+        if (graphic->gameObject()->GetComponentInParent<engine::ScrollRect>() != nullptr) continue;
+        const auto* image = dynamic_cast<const engine::Image*>(graphic);
+        const auto* text = dynamic_cast<const engine::Text*>(graphic);
+        if (image == nullptr && text == nullptr) continue;
+        if (image != nullptr && image->sprite() == nullptr) continue;
+        parts.push_back({PathIn(root, graphic->gameObject()),
+                         engine::InputScriptPlayer::ScreenRectOf(*graphic->gameObject()),
+                         text != nullptr});
+    }
+    return parts;
+}
+
+// Whether two rects share more than a pixel of area.
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.xMin() < b.xMax() - 1.0f && b.xMin() < a.xMax() - 1.0f &&
+           a.yMin() < b.yMax() - 1.0f && b.yMin() < a.yMax() - 1.0f;
+}
+
+std::string Describe(const engine::Rect& r) {
+    std::ostringstream out;
+    out << "(" << r.xMin() << ", " << r.yMin() << ") to (" << r.xMax() << ", " << r.yMax() << ")";
+    return out.str();
+}
+
+// The HUD as a session builds it over the pages (the panels made from their templates and
+// placed where the game places them), and the pages' tops that stand under it, on each screen.
+class HudLayoutTest : public ShippedUiTest {
+protected:
+    // The game's scaled canvas on a screen of that size and the game's root on it, stretched
+    // over the screen as the app lays it out.
+    engine::GameObject* OpenGame(Resolution resolution) {
+        engine::Screen::SetResolution(resolution.width, resolution.height);
+        engine::GameObject* screen = MakeCanvas("Screen");
+        auto* scaler = screen->AddComponent<engine::CanvasScaler>().get();
+        scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+        scaler->SetReferenceResolution({1080.0f, 1920.0f});
+        auto* uiScaler = screen->AddComponent<kestrune::UiScaler>().get();
+        uiScaler->Init(scaler);
+        uiScaler->SetCanvasScale();
+        const json::Value root = {
+            {"name", "Game"},
+            {"rect", {{"anchorMin", json::Value::array({0, 0})},
+                      {"anchorMax", json::Value::array({1, 1})},
+                      {"size", json::Value::array({0, 0})},
+                      {"anchoredPosition", json::Value::array({0, 0})}}}};
+        game_ = engine::Instantiate(engine::Prefab(root, "Game", {}), screen->transform());
+        return game_.get();
+    }
+
+    static engine::Rect Screen(Resolution resolution) {
+        return {-1.0f, -1.0f, static_cast<float>(resolution.width) + 2.0f,
+                static_cast<float>(resolution.height) + 2.0f};
+    }
+
+    // Every part of `drawn` lies whole on the screen.
+    static void ExpectOnTheScreen(const std::string& where, const std::vector<Drawn>& drawn,
+                                  const engine::Rect& screen) {
+        for (const Drawn& part : drawn) {
+            EXPECT_TRUE(screen.Contains(part.onScreen.min()) &&
+                        screen.Contains(part.onScreen.max()))
+                << where << part.path << " is cut by the screen's edge: "
+                << Describe(part.onScreen);
+        }
+    }
+
+    std::shared_ptr<engine::GameObject> game_;
+};
+
+// The top row's counters, the level badge and the settings button lie on the screen and apart
+// from each other; the bottom bar's buttons and every panel's pictures and labels lie on the
+// screen; and no two labels of one panel overlap (with a bottom button selected, its look the
+// widest).
+TEST_F(HudLayoutTest, ThePanelsLieOnTheScreenAndTheirCountersAndLabelsApart) {
+    for (const Resolution resolution : kResolutions) {
+        const std::string size =
+            std::to_string(resolution.width) + "x" + std::to_string(resolution.height) + ", ";
+        engine::GameObject* game = OpenGame(resolution);
+        const kestrune::GameContent::Panels panels =
+            kestrune::ui::HudPanels(nullptr, game, *uiFactory);
+        ASSERT_TRUE(panels.BottomPanel && panels.Currency1Panel && panels.Currency2Panel &&
+                    panels.EnergyPanel && panels.ProfilePanel && panels.SettingsPanel);
+        engine::Transform* cards = panels.BottomPanel->transform()->Find("Content/CollectionBtn");
+        ASSERT_NE(cards, nullptr);
+        cards->gameObject()->GetComponent<kestrune::ui::BottomPanelBtn>()->SetSelected(false);
+        RunFor(0.5f);
+
+        const std::pair<const char*, const engine::Ref<engine::GameObject>*> all[] = {
+            {"ProfilePanel", &panels.ProfilePanel},     {"EnergyPanel", &panels.EnergyPanel},
+            {"Currency1Panel", &panels.Currency1Panel}, {"Currency2Panel", &panels.Currency2Panel},
+            {"SettingsPanel", &panels.SettingsPanel},   {"BottomPanel", &panels.BottomPanel},
+            {"NotificationPanel", &panels.NotificationPanel},
+        };
+        std::vector<std::pair<std::string, std::vector<Drawn>>> topRow;
+        for (const auto& [name, panel] : all) {
+            if (!*panel) continue;
+            const std::string where = size + name + "/";
+            const std::vector<Drawn> drawn = DrawnParts(**panel);
+            ExpectOnTheScreen(where, drawn, Screen(resolution));
+            for (std::size_t i = 0; i < drawn.size(); ++i) {
+                for (std::size_t j = i + 1; j < drawn.size(); ++j) {
+                    if (!drawn[i].label || !drawn[j].label) continue;
+                    EXPECT_FALSE(Overlap(drawn[i].onScreen, drawn[j].onScreen))
+                        << where << drawn[i].path << " " << Describe(drawn[i].onScreen)
+                        << " overlaps " << drawn[j].path << " " << Describe(drawn[j].onScreen);
+                }
+            }
+            if (std::string(name) != "BottomPanel" && std::string(name) != "NotificationPanel")
+                topRow.emplace_back(name, drawn);
+        }
+        for (std::size_t a = 0; a < topRow.size(); ++a) {
+            for (std::size_t b = a + 1; b < topRow.size(); ++b) {
+                for (const Drawn& one : topRow[a].second) {
+                    for (const Drawn& other : topRow[b].second) {
+                        EXPECT_FALSE(Overlap(one.onScreen, other.onScreen))
+                            << size << topRow[a].first << "/" << one.path << " "
+                            << Describe(one.onScreen) << " runs under " << topRow[b].first << "/"
+                            << other.path << " " << Describe(other.onScreen);
+                    }
+                }
+            }
+        }
+        engine::Object::DestroyImmediate(game->transform()->parent()->gameObject());
+    }
+}
+
+// Parts of a page's template that its code shows while the page is open (the template keeps
+// them hidden until then), shown here so that their places are checked too.
+struct ShownOnOpen {
+    const char* page;
+    std::vector<const char*> paths;
+};
+
+// The tops of the pages under the HUD: what the page draws there lies whole on the screen.
+TEST_F(HudLayoutTest, ThePagesTopsLieOnTheScreen) {
+    const std::vector<ShownOnOpen> pages = {
+        {"Collections", {"DungeonBtn"}},
+    };
+    for (const Resolution resolution : kResolutions) {
+        const std::string size =
+            std::to_string(resolution.width) + "x" + std::to_string(resolution.height) + ", ";
+        engine::GameObject* game = OpenGame(resolution);
+        for (const ShownOnOpen& page : pages) {
+            const std::shared_ptr<engine::GameObject> shown = uiFactory->CreateComponent(
+                std::string("prefabs/screens/") + page.page + ".prefab.json", game->transform());
+            ASSERT_NE(shown, nullptr) << page.page;
+            shown->SetActive(true);
+            for (const char* path : page.paths) {
+                engine::Transform* part = shown->transform()->Find(path);
+                ASSERT_NE(part, nullptr) << page.page << " has no " << path;
+                part->gameObject()->SetActive(true);
+            }
+            RunFor(0.5f);
+            ExpectOnTheScreen(size + page.page + "/", DrawnParts(*shown), Screen(resolution));
+            engine::Object::DestroyImmediate(shown.get());
+        }
+        engine::Object::DestroyImmediate(game->transform()->parent()->gameObject());
     }
 }
 

@@ -147,8 +147,13 @@ void CollectionsScreen::LoadDungeonButton() {
     for (const DungeonLibItem& dungeon : library->EnumerateItems()) {
         if (dungeon.previousDungeon != 0) continue;
         _dungeonEndTime = dungeon.endDate;
+        // A dungeon without a time window (start 0) runs whenever its targeting passes: its end
+        // date closes no event, so there is nothing to count down to.
+        _dungeonCountsDown = dungeon.startDate != 0;
         break;
     }
+    _dungeonBtnTime->SetText("");
+    _dungeonBtnTime->gameObject()->SetActive(_dungeonCountsDown);
     if (_services.dungeons == nullptr || _services.dungeons->DungeonsInfoGetDone()) {
         _dungeonBtn->SetNormalState();
         return;
@@ -170,6 +175,7 @@ void CollectionsScreen::Update() {
         _dungeonBtn->gameObject()->SetActive(false);
         return;
     }
+    if (!_dungeonCountsDown) return;
     _dungeonBtnTime->SetText(TimeUtil::GetShortTimeInHoursAndMin(
         _dungeonEndTime - TimeUtil::GetCachedServerTime(), false, 2));
 }

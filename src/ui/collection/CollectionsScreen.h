@@ -141,6 +141,8 @@ private:
     std::shared_ptr<tween::Sequence> _animHideSequence;
     float _contentMoveDelta = 0.0f;
     std::int32_t _dungeonEndTime = 0;
+    // Whether that dungeon has a time window, so that its end date is a real deadline.
+    bool _dungeonCountsDown = false;
     bool _listening = false;
     UiTab::ListenerHandle _charactersTabHandle{};
     UiTab::ListenerHandle _inventoryTabHandle{};

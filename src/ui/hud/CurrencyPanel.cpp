@@ -1,5 +1,7 @@
 #include "ui/hud/CurrencyPanel.h"
 
+#include "platform/engine/assets/Sprite.h"
+#include "platform/engine/core/BindFields.h"
 #include "platform/engine/core/Binder.h"
 #include "platform/engine/core/ComponentRegistry.h"
 #include "platform/engine/core/GameObject.h"
@@ -29,6 +31,10 @@ void CurrencyPanel::Init(ScreensManager* screensManager, MoneyController* moneyC
 void CurrencyPanel::Load(Action onBtnClick, const std::string& currencyId) {
     _onBtnClick = std::move(onBtnClick);
     _currencyId = currencyId;
+    if (_icon) {
+        const auto& picture = currencyId == "currency2" ? _currency2Icon : _currency1Icon;
+        if (picture) _icon->SetSprite(picture);
+    }
     _subscriptions.clear();
     if (_screensManager != nullptr) {
         _subscriptions.push_back(_screensManager->OnSwitch.Subscribe(
@@ -82,6 +88,9 @@ void CurrencyPanel::Bind(engine::Binder& binder) {
     binder.Reference("_pointEndHudAnimation", _pointEndHudAnimation);
     binder.Reference("_sparkles", _sparkles);
     binder.Reference("_icoEffect", _icoEffect);
+    engine::BindFields::OptionalReference(binder, "_icon", _icon);
+    binder.Asset("_currency1Icon", _currency1Icon);
+    binder.Asset("_currency2Icon", _currency2Icon);
 }
 
 void CurrencyPanel::OnDestroy() {

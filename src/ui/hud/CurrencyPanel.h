@@ -15,6 +15,7 @@ namespace engine {
 class Binder;
 class GameObject;
 class Image;
+class Sprite;
 class Text;
 class Transform;
 }  // namespace engine
@@ -36,7 +37,9 @@ class ScreensManager;
 // the displayed amount, which catches up with the real one as reward icons land on it, opens the
 // shop on a tap and hides on the two tutorial pages.
 //
-// Template fields: "_count", "_button", "_pointEndHudAnimation", "_sparkles", "_icoEffect".
+// Template fields: "_count", "_button", "_pointEndHudAnimation", "_sparkles", "_icoEffect", and
+// "_icon" with the two currencies' pictures "_currency1Icon" and "_currency2Icon" (one template
+// serves both counters, so the currency id picks the picture).
 class CurrencyPanel : public Panel, public IDropReceiver {
 public:
     using Action = std::function<void(const std::string& currencyId)>;
@@ -76,6 +79,9 @@ private:
     engine::Ref<engine::Transform> _pointEndHudAnimation;
     engine::Ref<engine::GameObject> _sparkles;
     engine::Ref<engine::Image> _icoEffect;
+    engine::Ref<engine::Image> _icon;
+    std::shared_ptr<engine::Sprite> _currency1Icon;
+    std::shared_ptr<engine::Sprite> _currency2Icon;
     ScreensManager* _screensManager = nullptr;
     MoneyController* _moneyController = nullptr;
     Action _onBtnClick;

@@ -3,8 +3,11 @@
 #include "content/library/ContentTestDocument.h"
 #include "content/library/UserLevelLibrary.h"
 #include "core/utils/TimeUtil.h"
+#include "platform/engine/animation/ParticleSystem.h"
+#include "platform/engine/assets/Sprite.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "player/EnergyController.h"
 #include "player/MoneyController.h"
@@ -104,6 +107,23 @@ TEST_F(CountersTest, CurrencyCountersShowTheRealAmountThenTheDisplayedOne) {
     money->SyncData();
     EXPECT_EQ(TextAt("Canvas/currency2/Button/Graphic/Count"), "725");
     EXPECT_EQ(TextAt("Canvas/currency1/Button/Graphic/Count"), "40");
+}
+
+TEST_F(CountersTest, EachCurrencyCounterShowsItsOwnPicture) {
+    struct Case {
+        const char* currency;
+        const char* sprite;
+    };
+    for (const Case c : {Case{"currency1", "currency1_72x72"}, Case{"currency2", "currency2_72x72"},
+                         Case{"currency9", "currency1_72x72"}}) {
+        MakeCurrency(c.currency);
+        const auto& sprite =
+            FindByPath(std::string("Canvas/") + c.currency + "/Button/Graphic/Icon")
+                ->GetComponent<engine::Image>()
+                ->sprite();
+        ASSERT_NE(sprite, nullptr) << c.currency;
+        EXPECT_EQ(sprite->name(), c.sprite) << c.currency;
+    }
 }
 
 TEST_F(CountersTest, CountersOpenTheShopWithTheirIdAndHideOnTheTutorialPages) {
@@ -211,6 +231,13 @@ TEST_F(CountersTest, ArrivingIconsPulseTheCounter) {
     EXPECT_FALSE(glow->activeSelf());
     EXPECT_TRUE(sparkles->activeSelf());
     EXPECT_FLOAT_EQ(glow->transform()->localScale().x, 1.8f);
+    // The sparkles stay active but are a burst that has run out: nothing of them stays drawn
+    // over the icon.
+    EXPECT_EQ(sparkles->GetComponent<engine::Image>(), nullptr);
+    RunFor(1.0);
+    auto* burst = sparkles->GetComponent<engine::ParticleSystem>();
+    ASSERT_NE(burst, nullptr);
+    EXPECT_FALSE(burst->AnyParticlesAlive());
 }
 
 }  // namespace
