@@ -350,7 +350,7 @@ def bank():
                   randomDrop=[{"drop": [cards(301)]}, {"drop": [cards(302)]},
                               {"drop": [cards(303)]}]),
         bank_item(5, "Starter offer", SPECIAL_OFFER, 1.99,
-                  [currency1(200), currency2(2000), modifiers((4, 1))], 5, discount=60,
+                  [currency1(200), currency2(2000), modifiers((4, 1))], 5, discount=50,
                   targeting=level_range(1, 10), duration=86400),
         bank_item(6, "Save the burning card", SAVE_BURNING_CARD, 0.99, [slot(1)], 6,
                   description="Keep the card that is about to burn."),
