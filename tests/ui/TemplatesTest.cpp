@@ -15,6 +15,7 @@
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/prefabs/Instantiate.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Slider.h"
 #include "scopes/GameComponents.h"
 #include "ui/buttons/BaseBtn.h"
 
@@ -203,6 +204,31 @@ TEST_F(TemplatesTest, EveryButtonOfEveryTemplateHasTheGraphicItsPressScales) {
         for (const auto* button : instance->GetComponentsInChildren<kestrune::ui::BaseBtn>(true)) {
             EXPECT_TRUE(HasTheGraphicItsPressScales(*button))
                 << t.Name() << ", node '" << PathBelow(*instance, button->gameObject()) << "'";
+        }
+    }
+}
+
+// A slider shows its value by the anchors it gives its fill: a fill with a size of its own
+// would show more than the value (a bar of 10/240 drawn two-thirds full and past its track).
+TEST_F(TemplatesTest, EverySlidersFillShowsItsValueInsideItsTrack) {
+    for (const Template& t : AllTemplates()) {
+        std::shared_ptr<engine::GameObject> instance;
+        try {
+            instance = engine::Instantiate(*t.prefab, canvas->transform());
+        } catch (const std::exception&) {
+            continue;  // Reported by the first test.
+        }
+        for (auto* slider : instance->GetComponentsInChildren<engine::Slider>(true)) {
+            engine::RectTransform* fill = slider->fillRect();
+            if (fill == nullptr || fill->parentRect() == nullptr) continue;
+            slider->SetNormalizedValue(0.5f);
+            const engine::Rect track = fill->parentRect()->rect();
+            const engine::Rect shown = fill->rect();
+            const bool across = slider->direction() == engine::Slider::Direction::LeftToRight ||
+                                slider->direction() == engine::Slider::Direction::RightToLeft;
+            const float expected = (across ? track.width : track.height) * 0.5f;
+            EXPECT_NEAR(across ? shown.width : shown.height, expected, 1.0f)
+                << t.Name() << ", node '" << PathBelow(*instance, slider->gameObject()) << "'";
         }
     }
 }
