@@ -28,6 +28,7 @@
 #include <sstream>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace uitest {
@@ -144,6 +145,19 @@ protected:
         }
     }
 
+    // Every template built under the canvas, beside its template; one that does not build is
+    // left out (the first test reports it).
+    std::vector<std::pair<Template, std::shared_ptr<engine::GameObject>>> BuiltTemplates() {
+        std::vector<std::pair<Template, std::shared_ptr<engine::GameObject>>> built;
+        for (const Template& t : AllTemplates()) {
+            try {
+                built.emplace_back(t, engine::Instantiate(*t.prefab, canvas->transform()));
+            } catch (const std::exception&) {
+            }
+        }
+        return built;
+    }
+
     engine::GameObject* canvas = nullptr;
     std::vector<std::shared_ptr<engine::AssetBundle>> bundles;
 };
@@ -194,13 +208,7 @@ bool HasTheGraphicItsPressScales(const kestrune::ui::BaseBtn& button) {
 }
 
 TEST_F(TemplatesTest, EveryButtonOfEveryTemplateHasTheGraphicItsPressScales) {
-    for (const Template& t : AllTemplates()) {
-        std::shared_ptr<engine::GameObject> instance;
-        try {
-            instance = engine::Instantiate(*t.prefab, canvas->transform());
-        } catch (const std::exception&) {
-            continue;  // Reported by the first test.
-        }
+    for (const auto& [t, instance] : BuiltTemplates()) {
         for (const auto* button : instance->GetComponentsInChildren<kestrune::ui::BaseBtn>(true)) {
             EXPECT_TRUE(HasTheGraphicItsPressScales(*button))
                 << t.Name() << ", node '" << PathBelow(*instance, button->gameObject()) << "'";
@@ -211,13 +219,7 @@ TEST_F(TemplatesTest, EveryButtonOfEveryTemplateHasTheGraphicItsPressScales) {
 // A slider shows its value by the anchors it gives its fill: a fill with a size of its own
 // would show more than the value (a bar of 10/240 drawn two-thirds full and past its track).
 TEST_F(TemplatesTest, EverySlidersFillShowsItsValueInsideItsTrack) {
-    for (const Template& t : AllTemplates()) {
-        std::shared_ptr<engine::GameObject> instance;
-        try {
-            instance = engine::Instantiate(*t.prefab, canvas->transform());
-        } catch (const std::exception&) {
-            continue;  // Reported by the first test.
-        }
+    for (const auto& [t, instance] : BuiltTemplates()) {
         for (auto* slider : instance->GetComponentsInChildren<engine::Slider>(true)) {
             engine::RectTransform* fill = slider->fillRect();
             if (fill == nullptr || fill->parentRect() == nullptr) continue;
