@@ -50,7 +50,9 @@ void ApplyRect(RectTransform& rect, const json::Value& in) {
     rect.SetAnchorMax(Read(in, "anchorMax", rect.anchorMax()));
     rect.SetPivot(Read(in, "pivot", rect.pivot()));
     rect.SetSizeDelta(Read(in, "size", rect.sizeDelta()));
-    rect.SetAnchoredPosition(Read(in, "anchoredPosition", rect.anchoredPosition()));
+    // Unsaid, a rect stands on its anchors' reference point: its parent's centre under the default
+    // anchors, whatever the parent's pivot (a new rect's local origin is its parent's pivot).
+    rect.SetAnchoredPosition(Read(in, "anchoredPosition", Vector2::zero()));
     rect.SetLocalScale(ReadScale(in, rect.localScale()));
     rect.SetLocalRotation(ReadRotation(in, "rotation", rect.localRotation()));
 }

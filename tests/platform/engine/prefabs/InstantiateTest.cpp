@@ -161,6 +161,26 @@ TEST_F(InstantiateTest, AppliesRectAndTransformValues) {
     EXPECT_EQ(plain->localScale(), engine::Vector3(1, 1, 4));
 }
 
+// A rect that says nothing of its place stands on its anchors, as one placed at (0, 0) does,
+// also under a parent whose pivot is a corner.
+TEST_F(InstantiateTest, ARectWithoutAPlaceStandsOnItsAnchors) {
+    auto root = GameObject::Create("Canvas");
+    auto* canvas = root->AddComponent<engine::RectTransform>().get();
+    canvas->SetSizeDelta({400, 300});
+    auto panel = engine::Instantiate(*MakePrefab(json::Parse(R"({
+        "name": "Panel", "rect": {"pivot": [0, 1], "size": [200, 100]},
+        "children": [{"name": "Unplaced", "rect": {"size": [20, 10]}},
+                     {"name": "Placed", "rect": {"size": [20, 10], "anchoredPosition": [0, 0]}}]})")),
+                                     canvas);
+    for (const char* name : {"Unplaced", "Placed"}) {
+        auto* child = dynamic_cast<engine::RectTransform*>(panel->transform()->Find(name));
+        ASSERT_NE(child, nullptr) << name;
+        EXPECT_EQ(child->anchoredPosition(), engine::Vector2(0, 0)) << name;
+        // The panel's centre, in its own space: its pivot is its upper-left corner.
+        EXPECT_EQ(child->localPosition(), engine::Vector3(100, -50, 0)) << name;
+    }
+}
+
 TEST_F(InstantiateTest, BrokenTemplatesFailNamingTemplateAndField) {
     struct Case {
         const char* name;
