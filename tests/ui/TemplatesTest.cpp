@@ -14,6 +14,7 @@
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/prefabs/Instantiate.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Slider.h"
 #include "scopes/GameComponents.h"
@@ -233,6 +234,51 @@ TEST_F(TemplatesTest, EverySlidersFillShowsItsValueInsideItsTrack) {
                 << t.Name() << ", node '" << PathBelow(*instance, slider->gameObject()) << "'";
         }
     }
+}
+
+// A state button's normal look is the picture it shows before any state is set: a close or
+// delete button whose normal state named the plain button picture lost its icon once a window
+// set its state.
+void CheckStateButtons(const std::string& where, const json::Value& root, const json::Value& node) {
+    if (!node.is_object()) return;
+    for (const json::Value& component : node.value("components", json::Value::array())) {
+        if (!component.is_object()) continue;
+        const std::string type = component.value("type", std::string());
+        if (!type.ends_with("StateBtn") || !component.contains("_normalState") ||
+            !component.contains("_image")) {
+            continue;
+        }
+        // "@A/B": the node B below the root's child A.
+        const json::Value* image = &root;
+        const std::string path = component["_image"].get<std::string>().substr(1);
+        std::istringstream names(path);
+        for (std::string name; image != nullptr && std::getline(names, name, '/');) {
+            const json::Value* found = nullptr;
+            const auto children = image->find("children");
+            if (children != image->end() && children->is_array()) {
+                for (const json::Value& child : *children) {
+                    if (child.is_object() && child.value("name", std::string()) == name)
+                        found = &child;
+                }
+            }
+            image = found;
+        }
+        if (image == nullptr) continue;  // A reference the binding test reports.
+        for (const json::Value& drawn : image->value("components", json::Value::array())) {
+            if (!drawn.is_object() || drawn.value("type", std::string()) != "Image" ||
+                !drawn.contains("sprite")) {
+                continue;
+            }
+            EXPECT_EQ(component["_normalState"], drawn["sprite"]) << where << ", '@" << path << "'";
+        }
+    }
+    for (const json::Value& child : node.value("children", json::Value::array()))
+        CheckStateButtons(where, root, child);
+}
+
+TEST_F(TemplatesTest, EveryStateButtonsNormalLookIsThePictureItStartsWith) {
+    for (const Template& t : AllTemplates())
+        CheckStateButtons(t.Name(), t.prefab->root(), t.prefab->root());
 }
 
 // The scenes are read, not loaded (the application scene starts the whole client): each
