@@ -194,8 +194,7 @@ void BottomPanelBtn::AnimateAvailable() {
     _sequence->Insert(0.0f, tween::DOScale(icon, hop.IconScale + kHopScale, kHop));
     _sequence->Insert(kHop, tween::DOAnchorPosY(icon, static_cast<float>(look.IconY), kSettle));
     _sequence->Insert(kHop, tween::DOScale(icon, look.IconScale, kSettle));
-    // The title takes the available look's alpha, as SetSettings gives it.
-    _sequence->Insert(kHop, tween::DOFade(_title.get(), look.ShowTitle ? 1.0f : 0.0f, kSettle));
+    _sequence->Insert(kHop, tween::DOFade(_title.get(), 0.0f, kSettle));
     _sequence->Insert(kHop, tween::DOAnchorPosY(_title->rectTransform(), look.TitleY, kSettle));
 }
 

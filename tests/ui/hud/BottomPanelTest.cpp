@@ -109,8 +109,7 @@ TEST_F(BottomPanelTest, EachPageSelectsItsButtonAndTheFullScreenPagesHideTheBar)
             const bool selected = name == c.selected;
             EXPECT_EQ(Btn(name)->IsLocked(), selected) << name;
             EXPECT_EQ(Background(name), selected ? "btn_selected" : "btn_normal") << name;
-            // Every button names its page, the selected one and the others.
-            EXPECT_FLOAT_EQ(TitleAlpha(name), 1.0f) << name;
+            EXPECT_FLOAT_EQ(TitleAlpha(name), selected ? 1.0f : 0.0f) << name;
         }
     }
 }
