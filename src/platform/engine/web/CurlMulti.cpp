@@ -15,6 +15,7 @@ struct CurlMulti::Transfer {
     std::shared_ptr<WebRequest> request;
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
+    bool resent = false;
 
     ~Transfer() {
         if (easy != nullptr) curl_easy_cleanup(easy);
@@ -132,12 +133,43 @@ void CurlMulti::Perform() {
     }
 }
 
+namespace {
+
+// A kept-alive connection that the server closed while it lay idle fails the next request sent
+// on it (a broken pipe, a reset or an empty answer) before any byte of an answer came: the server
+// never took that request. Sent again once on a new connection, as browsers do.
+bool DiedOnAReusedConnection(CURL* easy, int code) {
+    if (code != CURLE_SEND_ERROR && code != CURLE_RECV_ERROR && code != CURLE_GOT_NOTHING)
+        return false;
+    long connects = -1;
+    long status = -1;
+    curl_off_t received = -1;
+    curl_easy_getinfo(easy, CURLINFO_NUM_CONNECTS, &connects);
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_getinfo(easy, CURLINFO_SIZE_DOWNLOAD_T, &received);
+    return connects == 0 && status == 0 && received == 0;
+}
+
+}  // namespace
+
 void CurlMulti::Poll() {
     if (transfers_.empty()) return;
     Perform();
     // Ended transfers first, then their requests: a completion may start or cancel others.
     const std::vector<std::pair<void*, int>> ended = std::exchange(ended_, {});
     for (const auto& [easy, code] : ended) {
+        const auto running = transfers_.find(easy);
+        if (running != transfers_.end() && !running->second->resent &&
+            DiedOnAReusedConnection(running->second->easy, code)) {
+            Transfer& again = *running->second;
+            again.resent = true;
+            again.request->OnTransferRestarted();
+            curl_multi_remove_handle(static_cast<CURLM*>(multi_), again.easy);
+            // A connection of its own this time: the cached ones may have died alike.
+            curl_easy_setopt(again.easy, CURLOPT_FRESH_CONNECT, 1L);
+            curl_multi_add_handle(static_cast<CURLM*>(multi_), again.easy);
+            continue;
+        }
         std::unique_ptr<Transfer> transfer = Take(easy);
         if (!transfer) continue;
         long status = 0;

@@ -522,6 +522,12 @@ void WebRequest::OnTransferEnded(int curlCode, long responseCode) {
     Finish(Result::Success, {});
 }
 
+void WebRequest::OnTransferRestarted() {
+    uploadOffset_ = 0;
+    uploadedBytes_ = 0;
+    std::fill(curlError_.begin(), curlError_.end(), '\0');
+}
+
 void WebRequest::OnDropped() {
     if (isDone()) return;
     result_ = Result::ConnectionError;

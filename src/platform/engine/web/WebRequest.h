@@ -129,6 +129,8 @@ private:
     void OnTransferEnded(int curlCode, long responseCode);
     // The engine ended while the transfer ran: no completion will come.
     void OnDropped();
+    // The transfer starts again from its beginning (its connection died before any answer).
+    void OnTransferRestarted();
     void Finish(Result result, std::string error);
 
     std::string url_;

@@ -5,9 +5,16 @@
 #include "platform/engine/web/WebForm.h"
 #include "platform/engine/web/WebRequestAsyncOperation.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <thread>
 
 namespace {
 
@@ -259,6 +266,99 @@ TEST_F(WebRequestTest, ServerClosingMidBodyIsAConnectionError) {
     Send(request);
     EXPECT_EQ(request->result(), Result::ConnectionError);
     EXPECT_FALSE(request->error().empty());
+}
+
+// A plain HTTP server on loopback that keeps its first connection alive after one answer and
+// then drops it with the next request unanswered, as a server does that closes an idle kept-alive
+// connection while a request is on its way; a new connection is answered.
+class DroppingServer {
+public:
+    DroppingServer() {
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ::listen(listener_, 4);
+        socklen_t length = sizeof address;
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] {
+            const int kept = ::accept(listener_, nullptr, nullptr);
+            ReadRequest(kept);
+            Answer(kept, "first");
+            ReadRequest(kept);
+            // Reset, not closed: what the client meets when the server's close crossed its send.
+            const linger reset{1, 0};
+            ::setsockopt(kept, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+            ::close(kept);
+            const int fresh = ::accept(listener_, nullptr, nullptr);
+            requestsOnFresh_ = ReadRequest(fresh);
+            Answer(fresh, "again");
+            ::close(fresh);
+        });
+    }
+    ~DroppingServer() {
+        ::shutdown(listener_, SHUT_RDWR);
+        ::close(listener_);
+        if (thread_.joinable()) thread_.join();
+    }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/x"; }
+    // What the second connection was sent, once the server has answered it.
+    std::string FreshRequest() {
+        if (thread_.joinable()) thread_.join();
+        return requestsOnFresh_;
+    }
+
+private:
+    // One request: its head, then as many body bytes as it announces.
+    static std::string ReadRequest(int socket) {
+        std::string seen;
+        char buffer[4096];
+        std::size_t wanted = std::string::npos;
+        while (seen.size() < wanted) {
+            const ssize_t got = ::recv(socket, buffer, sizeof buffer, 0);
+            if (got <= 0) break;
+            seen.append(buffer, static_cast<std::size_t>(got));
+            const std::size_t head = seen.find("\r\n\r\n");
+            if (head == std::string::npos || wanted != std::string::npos) continue;
+            const std::size_t at = seen.find("Content-Length: ");
+            const std::size_t body =
+                at == std::string::npos || at > head ? 0 : std::stoul(seen.substr(at + 16));
+            wanted = head + 4 + body;
+        }
+        return seen;
+    }
+    static void Answer(int socket, const std::string& body) {
+        const std::string answer =
+            "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) +
+            "\r\nConnection: keep-alive\r\n\r\n" + body;
+        ::send(socket, answer.data(), answer.size(), MSG_NOSIGNAL);
+    }
+
+    int listener_ = -1;
+    int port_ = 0;
+    std::string requestsOnFresh_;
+    std::thread thread_;
+};
+
+// A request that a kept-alive connection dropped before any answer is sent again, once, on a
+// new connection (the server never answered it); its body goes along again.
+TEST_F(WebRequestTest, ARequestOnAConnectionThatDiedUnansweredIsSentAgainOnANewOne) {
+    DroppingServer dropping;
+    auto first = WebRequest::Get(dropping.Url());
+    Send(first);
+    ASSERT_EQ(first->result(), Result::Success) << first->error();
+    EXPECT_EQ(first->downloadHandler()->text(), "first");
+
+    engine::WebForm form;
+    form.AddField("game", "state");
+    auto second = WebRequest::Post(dropping.Url(), form);
+    Send(second);
+    ASSERT_EQ(second->result(), Result::Success) << second->error();
+    EXPECT_EQ(second->downloadHandler()->text(), "again");
+    const std::string fresh = dropping.FreshRequest();
+    EXPECT_NE(fresh.find("game=state"), std::string::npos) << fresh;
 }
 
 TEST_F(WebRequestTest, LocalFilesReadAsFileUrlsAndPlainPaths) {
