@@ -42,13 +42,6 @@ const List kLists[] = {
     {"prefabs/screens/DailyQuest.prefab.json", "Quests", {}},
 };
 
-struct Resolution {
-    int width;
-    int height;
-};
-
-constexpr Resolution kResolutions[] = {{1080, 1920}, {1080, 2400}, {1536, 2048}};
-
 class ListPressTest : public testsupport::UiTest {
 protected:
     void SetUp() override {
@@ -59,14 +52,8 @@ protected:
     }
 
     engine::GameObject* OpenScreen(Resolution resolution) {
-        engine::Screen::SetResolution(resolution.width, resolution.height);
         engine::GameObject* canvas = MakeCanvas("Canvas");
-        auto* scaler = canvas->AddComponent<engine::CanvasScaler>().get();
-        scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-        scaler->SetReferenceResolution({1080.0f, 1920.0f});
-        auto* uiScaler = canvas->AddComponent<kestrune::UiScaler>().get();
-        uiScaler->Init(scaler);
-        uiScaler->SetCanvasScale();
+        ScaleLikeTheGame(*canvas, resolution);
         return canvas;
     }
 

@@ -46,15 +46,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Resolution {
-    int width;
-    int height;
-};
-
-// The reference screen, a tall phone (the canvas matches its width) and a wide tablet-like one
-// (the canvas matches its height).
-constexpr Resolution kResolutions[] = {{1080, 1920}, {1080, 2400}, {1536, 2048}};
-
 struct Opened {
     std::string name;
     std::shared_ptr<engine::Prefab> prefab;
@@ -231,14 +222,8 @@ protected:
     // The game's main canvas on a screen of that size: scaled from the reference resolution,
     // matching the width on tall screens and the height on the others.
     engine::GameObject* OpenScreen(Resolution resolution) {
-        engine::Screen::SetResolution(resolution.width, resolution.height);
         engine::GameObject* canvas = MakeCanvas("Canvas");
-        auto* scaler = canvas->AddComponent<engine::CanvasScaler>().get();
-        scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-        scaler->SetReferenceResolution({1080.0f, 1920.0f});
-        auto* uiScaler = canvas->AddComponent<kestrune::UiScaler>().get();
-        uiScaler->Init(scaler);
-        uiScaler->SetCanvasScale();
+        ScaleLikeTheGame(*canvas, resolution);
         return canvas;
     }
 
@@ -463,14 +448,8 @@ protected:
     // The game's scaled canvas on a screen of that size and the game's root on it, stretched
     // over the screen as the app lays it out.
     engine::GameObject* OpenGame(Resolution resolution) {
-        engine::Screen::SetResolution(resolution.width, resolution.height);
         engine::GameObject* screen = MakeCanvas("Screen");
-        auto* scaler = screen->AddComponent<engine::CanvasScaler>().get();
-        scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-        scaler->SetReferenceResolution({1080.0f, 1920.0f});
-        auto* uiScaler = screen->AddComponent<kestrune::UiScaler>().get();
-        uiScaler->Init(scaler);
-        uiScaler->SetCanvasScale();
+        ScaleLikeTheGame(*screen, resolution);
         const json::Value root = {
             {"name", "Game"},
             {"rect", {{"anchorMin", json::Value::array({0, 0})},

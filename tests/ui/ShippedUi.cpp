@@ -12,7 +12,10 @@
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/render/Screen.h"
+#include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/Text.h"
+#include "app/UiScaler.h"
 #include "scopes/GameComponents.h"
 
 #include <filesystem>
@@ -141,6 +144,16 @@ std::string ShippedUiTest::SoundOf(const std::string& className) const {
 float ShippedUiTest::VolumeOf(const std::string& className) const {
     engine::AudioSource* source = SharedSource(className);
     return source != nullptr ? source->volume() : -1.0f;
+}
+
+void ScaleLikeTheGame(engine::GameObject& canvas, Resolution resolution) {
+    engine::Screen::SetResolution(resolution.width, resolution.height);
+    auto* scaler = canvas.AddComponent<engine::CanvasScaler>().get();
+    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({1080.0f, 1920.0f});
+    auto* uiScaler = canvas.AddComponent<kestrune::UiScaler>().get();
+    uiScaler->Init(scaler);
+    uiScaler->SetCanvasScale();
 }
 
 }  // namespace uitest

@@ -17,6 +17,19 @@ class Transform;
 
 namespace uitest {
 
+struct Resolution {
+    int width;
+    int height;
+};
+
+// The reference screen, a tall phone (the canvas matches its width) and a wide tablet-like one
+// (the canvas matches its height).
+inline constexpr Resolution kResolutions[] = {{1080, 1920}, {1080, 2400}, {1536, 2048}};
+
+// Sets the screen to that size and scales `canvas` as the game's main canvas is: from the
+// reference resolution, matching the width on tall screens and the height on the others.
+void ScaleLikeTheGame(engine::GameObject& canvas, Resolution resolution);
+
 // The game UI bundle as the build stages it (its sprites drawn by tools/art), its text font
 // made the labels' default; null when it does not load.
 std::shared_ptr<engine::AssetBundle> LoadStagedGameUi();
