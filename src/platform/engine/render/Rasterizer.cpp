@@ -94,32 +94,39 @@ __attribute__((target("avx2"))) inline __m256i BlendLanesWide(__m256i colour, __
     return _mm256_mulhi_epu16(y, _mm256_set1_epi16(257));
 }
 
+// Eight straight-alpha pixels over those at `to`, as Blend does each (the same bytes); clears
+// `opaque` unless all eight were.
+__attribute__((target("avx2"))) inline void BlendEight(std::uint8_t* to, __m256i colour,
+                                                       bool& opaque) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i alphaBytes = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m256i alpha = _mm256_and_si256(colour, alphaBytes);
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, alphaBytes)) == -1) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), colour);
+        return;
+    }
+    opaque = false;
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, zero)) == -1) return;
+    const __m256i there = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(to));
+    // Unpacking and packing both work within each half, so the pixels keep their order.
+    const __m256i low =
+        BlendLanesWide(_mm256_unpacklo_epi8(colour, zero), _mm256_unpacklo_epi8(there, zero));
+    const __m256i high =
+        BlendLanesWide(_mm256_unpackhi_epi8(colour, zero), _mm256_unpackhi_epi8(there, zero));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), _mm256_packus_epi16(low, high));
+}
+
 // The first pixels of BlendSpan, eight at a time, on a processor with AVX2: the same bytes.
 // Returns how many pixels it blended (a multiple of eight); clears `opaque` when one of them
 // was not.
 __attribute__((target("avx2"))) int BlendSpanWide(std::uint8_t* to, const std::uint8_t* from,
                                                   int count, bool& opaque) {
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i alphaBytes = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
     int i = 0;
     for (; i + 8 <= count; i += 8) {
-        std::uint8_t* at = to + static_cast<std::size_t>(i) * 4;
-        const __m256i colour = _mm256_loadu_si256(
-            reinterpret_cast<const __m256i*>(from + static_cast<std::size_t>(i) * 4));
-        const __m256i alpha = _mm256_and_si256(colour, alphaBytes);
-        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, alphaBytes)) == -1) {
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), colour);
-            continue;
-        }
-        opaque = false;
-        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, zero)) == -1) continue;
-        const __m256i there = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
-        // Unpacking and packing both work within each half, so the pixels keep their order.
-        const __m256i low =
-            BlendLanesWide(_mm256_unpacklo_epi8(colour, zero), _mm256_unpacklo_epi8(there, zero));
-        const __m256i high =
-            BlendLanesWide(_mm256_unpackhi_epi8(colour, zero), _mm256_unpackhi_epi8(there, zero));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), _mm256_packus_epi16(low, high));
+        BlendEight(to + static_cast<std::size_t>(i) * 4,
+                   _mm256_loadu_si256(
+                       reinterpret_cast<const __m256i*>(from + static_cast<std::size_t>(i) * 4)),
+                   opaque);
     }
     return i;
 }
@@ -207,9 +214,99 @@ inline void BlendTexel(std::uint8_t* to, const std::uint8_t* texel, const Tint& 
 }
 
 inline int TexelIndex(float fraction, int size) {
-    const int index = static_cast<int>(std::floor(fraction * static_cast<float>(size)));
-    return std::clamp(index, 0, size - 1);
+    const float scaled = fraction * static_cast<float>(size);
+    // Past either edge (or not a number) is the edge's texel; inside, truncation is the floor.
+    if (!(scaled >= 0.0f)) return 0;
+    if (scaled >= static_cast<float>(size)) return size - 1;
+    return static_cast<int>(scaled);
 }
+
+// A row's texels side by side is a gather: pixel i takes the texel at byte offset
+// `columns[i]` of the texture row. Where eight neighbouring pixels sample within sixteen
+// neighbouring texels (any magnification, and shrinking to half), the eight come from two
+// loads and two permutes; GatherPlan finds those blocks once per quad.
+void GatherPlan(const std::vector<int>& columns, int textureWidth,
+                std::vector<GatherBlock>& blocks) {
+    blocks.clear();
+    const std::size_t count = columns.size() / 8;
+    for (std::size_t b = 0; b < count; ++b) {
+        const int* block = columns.data() + b * 8;
+        const auto [low, high] = std::minmax_element(block, block + 8);
+        GatherBlock plan;
+        const int first = std::min(*low / 4, textureWidth - 16);
+        if (textureWidth >= 16 && (*high - *low) / 4 < 16) {
+            plan.first = first;
+            for (int i = 0; i < 8; ++i) plan.offsets[static_cast<std::size_t>(i)] = block[i] / 4 - first;
+        }
+        blocks.push_back(plan);
+    }
+}
+
+void GatherNarrow(std::uint8_t* to, const std::uint8_t* row, const int* columns, int count) {
+    for (int i = 0; i < count; ++i)
+        std::memcpy(to + static_cast<std::size_t>(i) * 4, row + columns[i], 4);
+}
+
+#if defined(__SSE2__) && defined(__GNUC__)
+// Eight pixels multiplied by the tint, whose channels stand in the 16-bit lanes of `by`, each
+// rounded as Div255 rounds.
+__attribute__((target("avx2"))) inline __m256i ScaleLanes(__m256i lanes, __m256i by) {
+    const __m256i y = _mm256_add_epi16(_mm256_mullo_epi16(lanes, by), _mm256_set1_epi16(128));
+    return _mm256_mulhi_epu16(y, _mm256_set1_epi16(257));
+}
+
+__attribute__((target("avx2"))) inline __m256i TintEight(__m256i texels, __m256i by) {
+    const __m256i zero = _mm256_setzero_si256();
+    return _mm256_packus_epi16(ScaleLanes(_mm256_unpacklo_epi8(texels, zero), by),
+                               ScaleLanes(_mm256_unpackhi_epi8(texels, zero), by));
+}
+
+// A row's texels gathered, tinted unless `white` and blended over `to` in one pass, eight
+// pixels at a time: the bytes of gathering into a span, TintSpan and BlendSpan. Returns whether
+// every pixel was opaque.
+__attribute__((target("avx2"))) bool GatherBlendWide(std::uint8_t* to, const std::uint8_t* row,
+                                                     const std::vector<int>& columns,
+                                                     const std::vector<GatherBlock>& blocks,
+                                                     const Tint& tint, bool white) {
+    const __m256i seven = _mm256_set1_epi32(7);
+    const auto r = static_cast<short>(tint.r);
+    const auto g = static_cast<short>(tint.g);
+    const auto b = static_cast<short>(tint.b);
+    const auto a = static_cast<short>(tint.a);
+    const __m256i by = _mm256_set_epi16(a, b, g, r, a, b, g, r, a, b, g, r, a, b, g, r);
+    bool opaque = true;
+    alignas(32) std::uint8_t apart[32];
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        const GatherBlock& plan = blocks[i];
+        __m256i texels;
+        if (plan.first < 0) {
+            GatherNarrow(apart, row, columns.data() + i * 8, 8);
+            texels = _mm256_load_si256(reinterpret_cast<const __m256i*>(apart));
+        } else {
+            const auto* from =
+                reinterpret_cast<const __m256i*>(row + static_cast<std::size_t>(plan.first) * 4);
+            const __m256i offsets =
+                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(plan.offsets.data()));
+            // The permute reads the low three bits of each offset; the blend takes the second
+            // eight texels where the offset passes seven.
+            texels = _mm256_blendv_epi8(
+                _mm256_permutevar8x32_epi32(_mm256_loadu_si256(from), offsets),
+                _mm256_permutevar8x32_epi32(_mm256_loadu_si256(from + 1), offsets),
+                _mm256_cmpgt_epi32(offsets, seven));
+        }
+        if (!white) texels = TintEight(texels, by);
+        BlendEight(to + i * 32, texels, opaque);
+    }
+    const std::size_t done = blocks.size() * 8;
+    const int rest = static_cast<int>(columns.size() - done);
+    if (rest > 0) {
+        GatherNarrow(apart, row, columns.data() + done, rest);
+        if (!white) TintSpan(apart, rest, tint);
+        opaque = BlendSpan(to + done * 4, apart, rest) && opaque;
+    }
+    return opaque;
+}
+#endif
 
 bool IsAxisAligned(const std::array<Vector2, 4>& c) {
     return c[0].x == c[1].x && c[2].x == c[3].x && c[0].y == c[3].y && c[1].y == c[2].y;
@@ -525,8 +622,27 @@ void Rasterizer::DrawAxisAligned(const Rect& area, const Rect& uv, const PixelVi
     bool oneToOne = white;
     for (std::size_t i = 1; oneToOne && i < columns_.size(); ++i)
         oneToOne = columns_[i] == columns_[i - 1] + 4;
-    int copiedTexelRow = -1;
+    if (!oneToOne) GatherPlan(columns_, texture.width, gatherBlocks_);
+    const int count = box.x1 - box.x0;
     int gatheredTexelRow = -1;
+    // Blends texel row `texelRow` over the target row `to`; returns whether it was opaque.
+    const auto drawRow = [&](std::uint8_t* to, int texelRow) {
+        const std::uint8_t* row =
+            texture.rgba + static_cast<std::size_t>(texelRow) * textureStride;
+        if (oneToOne) return BlendSpan(to, row + columns_[0], count);
+#if defined(__SSE2__) && defined(__GNUC__)
+        if (HasWideBlend()) return GatherBlendWide(to, row, columns_, gatherBlocks_, tint, white);
+#endif
+        // The row's texels side by side, tinted (kept for the next rows of the same texel
+        // row), then blended over the target in one go.
+        if (texelRow != gatheredTexelRow) {
+            GatherNarrow(span_.data(), row, columns_.data(), count);
+            if (!white) TintSpan(span_.data(), count, tint);
+            gatheredTexelRow = texelRow;
+        }
+        return BlendSpan(to, span_.data(), count);
+    };
+    int copiedTexelRow = -1;
     const std::uint8_t* copiedRow = nullptr;
     for (int y = box.y0; y < box.y1; ++y) {
         const float v = uv.yMin() + (static_cast<float>(y) + 0.5f - area.yMin()) * vPerPixel;
@@ -538,24 +654,7 @@ void Rasterizer::DrawAxisAligned(const Rect& area, const Rect& uv, const PixelVi
             std::memcpy(to, copiedRow, rowBytes);
             continue;
         }
-        // The row's texels side by side, tinted (kept for the next rows of the same texel row),
-        // then blended over the target in one go.
-        const int count = box.x1 - box.x0;
-        const std::uint8_t* texels = span_.data();
-        if (oneToOne) {
-            texels = texture.rgba + static_cast<std::size_t>(texelRow) * textureStride +
-                     static_cast<std::size_t>(columns_[0]);
-        } else if (texelRow != gatheredTexelRow) {
-            const std::uint8_t* row =
-                texture.rgba + static_cast<std::size_t>(texelRow) * textureStride;
-            const int* column = columns_.data();
-            std::uint8_t* gathered = span_.data();
-            for (int i = 0; i < count; ++i)
-                std::memcpy(gathered + static_cast<std::size_t>(i) * 4, row + column[i], 4);
-            if (!white) TintSpan(gathered, count, tint);
-            gatheredTexelRow = texelRow;
-        }
-        bool opaqueRow = BlendSpan(to, texels, count);
+        bool opaqueRow = drawRow(to, texelRow);
         if (unclear) {
             // Opaque texels were written without reading what was there; any other pixel blended
             // over the rows' old pixels, so the row is cleared and drawn again.
@@ -563,7 +662,7 @@ void Rasterizer::DrawAxisAligned(const Rect& area, const Rect& uv, const PixelVi
                 covered(y);
             } else {
                 ClearRow(y);
-                opaqueRow = BlendSpan(to, texels, count);
+                opaqueRow = drawRow(to, texelRow);
             }
         }
         const std::uint32_t opaque = opaqueRow ? 255 : 0;

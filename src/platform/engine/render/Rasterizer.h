@@ -42,6 +42,14 @@ struct PixelBox {
     static PixelBox Covering(const Rect& rect);
 };
 
+// Where eight neighbouring pixels of a textured row take their texels: from texel `first` of
+// the texture row on, at these offsets (under sixteen); `first` < 0 when they lie too far
+// apart and are taken one by one.
+struct GatherBlock {
+    int first = -1;
+    std::array<int, 8> offsets{};
+};
+
 // Draws into a render texture: solid and textured quads and triangles, and coverage bitmaps
 // (glyphs), each multiplied by a colour and blended over what is there with straight alpha in
 // the texture's own (sRGB) values, as mobile UIs blend. Positions are target pixels from the
@@ -233,6 +241,8 @@ private:
     std::vector<int> columns_;
     // The pixels of the row being blended (texels or the colour), kept between draws.
     std::vector<std::uint8_t> span_;
+    // How the quad being drawn gathers its rows' texels, eight pixels a block.
+    std::vector<GatherBlock> gatherBlocks_;
     // The list and what culling it needs: per row, the spans that later opaque draws cover.
     bool listsEnabled_ = true;
     bool listing_ = false;
