@@ -102,6 +102,7 @@ void EventsController::Load(ServerData&, LocalData& localData) {
 void EventsController::Dispose() {
     _stop.Cancel();
     OnNewEventGet.Clear();
+    OnHistoryLoaded.Clear();
     Clear();
 }
 
@@ -140,9 +141,11 @@ void EventsController::Activate() {
             controller.ReplaceFeed(events.value_or(std::vector<ResponseEvent>{}), olderThan);
             controller._historyLoaded = true;
             // Once per session, however often the history is asked for.
-            if (controller._loopStarted) return;
-            controller._loopStarted = true;
-            controller.RunNotificationLoop(controller._stop.Token()).Forget();
+            if (!controller._loopStarted) {
+                controller._loopStarted = true;
+                controller.RunNotificationLoop(controller._stop.Token()).Forget();
+            }
+            controller.OnHistoryLoaded.Raise();
         });
 }
 

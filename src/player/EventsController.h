@@ -51,6 +51,9 @@ public:
     // The events of one batch that were newly stored and are not complete. The list is emptied
     // right after the call: listeners copy what they keep.
     vornhald::Event<const std::vector<ResponseEvent>&> OnNewEventGet;
+    // The session's history arrived and the feed now holds it (an events list built from the
+    // feed before it came takes its events then).
+    vornhald::Event<> OnHistoryLoaded;
 
     // Takes the seen marks, trimmed to the feed's maximum.
     void Load(ServerData& serverData, LocalData& localData) override;

@@ -72,6 +72,23 @@ TEST_F(EventsTest, TheMyCardsTabShowsTheBattlesOfEverySession) {
     EXPECT_GE(Count("events.history"), 2u);
 }
 
+// The events history on its way when the player opens the screen: the tab shows the results
+// of the history once it arrives, not the empty feed the screen opened on.
+TEST_F(EventsTest, ResultsOfAHistoryThatArrivesAfterTheScreenOpenedAreListed) {
+    ASSERT_NO_FATAL_FAILURE(FirstSession());
+    ASSERT_NO_FATAL_FAILURE(PastEvents(
+        server->state(),
+        json::Value::array({FinishedBattle("won", 8, Theirs("fav"), Theirs("other"), "fav"),
+                            FinishedBattle("lost", 9, Theirs("a"), Theirs("b"), "b")})));
+    server->SetFaults({{"events.history", "delay:3000"}});
+    const std::string script = ToTheEventsTab("", false) + "wait-active App/Canvas/" +
+                               Screen + "BetsContent/List/Content/1 10\nwait 2\n";
+    const auto run = RunClient("late", script);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(CleanLog(run.err));
+    EXPECT_EQ(ActiveRows(run.out, "BetsContent"), (std::vector<std::string>{"0", "1"})) << run.out;
+}
+
 // The static files of the server's log answered with `status`.
 std::vector<std::string> StaticAnswered(const testsupport::DevServerProcess& server, int status) {
     std::vector<std::string> paths;

@@ -49,6 +49,9 @@ void EventListContent::Load() {
     _scrollRect->SetScrollSensitivity(kDesktopScrollSensitivity);
     if (_services.eventsController) {
         for (const kestrune::ResponseEvent& e : _services.eventsController->Events()) AddEvent(e);
+        // Heard while the screen is open, on this tab or another.
+        _historyLoadedSubscription =
+            _services.eventsController->OnHistoryLoaded().Subscribe([this] { OnHistoryLoaded(); });
     }
     SortItems();
 }
@@ -202,6 +205,26 @@ void EventListContent::OnNewEventsGet(const std::vector<kestrune::ResponseEvent>
     SetScroll();
     _scroll->MoveTo(InfiniteScroll::MoveDirection::Top, 0.0f, false);
     OnNewEventsAdded(added);
+}
+
+// The list was loaded from the feed before the session's history arrived: the history's events
+// join it as the feed's did when the screen opened, at once on the tab shown, else when the
+// tab is shown.
+void EventListContent::OnHistoryLoaded() {
+    bool added = false;
+    for (const kestrune::ResponseEvent& e : _services.eventsController->Events()) {
+        added = AddEvent(e) || added;
+    }
+    if (!added) return;
+    if (!IsShowing()) {
+        SortItems();
+        return;
+    }
+    CutShowAnimation();
+    BeforeNewEventsRebuild();
+    SortItems();
+    SetScroll();
+    _scroll->MoveTo(InfiniteScroll::MoveDirection::Top, 0.0f, false);
 }
 
 // --- Paging ---------------------------------------------------------------------------------

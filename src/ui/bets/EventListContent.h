@@ -120,6 +120,7 @@ private:
     void CheckNewEvents();
     void OnEventsShow();
     void OnNewEventsGet(const std::vector<kestrune::ResponseEvent>& events);
+    void OnHistoryLoaded();
     void CheckScrollPosition();
     void UpdateData();
     void OnHistoryEventsGet(const std::vector<kestrune::ResponseEvent>& events);
@@ -142,6 +143,7 @@ private:
     vornhald::Subscription _fillSubscription;
     vornhald::Subscription _historyFillSubscription;
     vornhald::Subscription _newEventsSubscription;
+    vornhald::Subscription _historyLoadedSubscription;
     std::optional<engine::UIEvent<engine::Vector2>::Handle> _scrollHandle;
 
 protected:

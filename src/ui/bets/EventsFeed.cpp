@@ -24,6 +24,8 @@ vornhald::Event<const std::vector<kestrune::ResponseEvent>&>& EventsFeed::OnNewE
     return _controller->OnNewEventGet;
 }
 
+vornhald::Event<>& EventsFeed::OnHistoryLoaded() { return _controller->OnHistoryLoaded; }
+
 bool EventsFeed::IsShown(const std::string& eventId) const { return _controller->IsShown(eventId); }
 
 void EventsFeed::AddToShown(const std::string& eventId) { _controller->AddToShown(eventId); }

@@ -20,6 +20,7 @@ public:
 
     const std::vector<kestrune::ResponseEvent>& Events() const override;
     vornhald::Event<const std::vector<kestrune::ResponseEvent>&>& OnNewEventGet() override;
+    vornhald::Event<>& OnHistoryLoaded() override;
     bool IsShown(const std::string& eventId) const override;
     void AddToShown(const std::string& eventId) override;
     void ClearEventsToShow() override;

@@ -26,6 +26,8 @@ public:
     // The events of a server batch that were new to the feed; the list is only valid during the
     // call.
     virtual vornhald::Event<const std::vector<kestrune::ResponseEvent>&>& OnNewEventGet() = 0;
+    // The session's history has replaced the kept events.
+    virtual vornhald::Event<>& OnHistoryLoaded() = 0;
     virtual bool IsShown(const std::string& eventId) const = 0;
     // Stored in the player's local record.
     virtual void AddToShown(const std::string& eventId) = 0;

@@ -196,6 +196,28 @@ TEST_F(EventListsTest, ANewResultAfterTheTabIsReadyIsDrawnNewWithoutAnimation) {
     EXPECT_FALSE(feed->IsShown("new"));
 }
 
+// The session's history arriving after the page was loaded from the feed: the tab shown lists
+// its events at once, a tab not shown when it is.
+TEST_F(EventListsTest, AHistoryThatArrivesAfterTheLoadJoinsTheTabsShownOrNot) {
+    feed->events = {MakeEvent("fresh", T(EEventType::BetWinner), 9)};
+    feed->shown = {"fresh"};
+    Show(*bets, 0.5);
+    cards->Load();
+    ASSERT_EQ(Rows(*bets), (std::vector<std::string>{"fresh"}));
+    feed->events = {MakeEvent("w", T(EEventType::BetWinner), 3),
+                    MakeEvent("battle", T(EEventType::BattleDone), 4),
+                    MakeEvent("fresh", T(EEventType::BetWinner), 9)};
+    feed->shown.insert({"w", "battle"});
+    feed->historyLoaded.Raise();
+    RunFrames(3);
+    EXPECT_EQ(Rows(*bets), (std::vector<std::string>{"fresh", "w"}));
+    EXPECT_EQ(Ids(cards->Items()), (std::vector<std::string>{"battle"}));
+    cards->BeforeShow(0.0f);
+    cards->Show();
+    RunFor(0.5);
+    EXPECT_EQ(Rows(*cards), (std::vector<std::string>{"battle"}));
+}
+
 TEST_F(EventListsTest, PagingAsksOnceForOlderEventsAndWaitsOutItsCooldown) {
     ShowSeenResultsAndPull();
     ASSERT_EQ(feed->requests.size(), 1u);

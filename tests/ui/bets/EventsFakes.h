@@ -39,6 +39,7 @@ public:
     vornhald::Event<const std::vector<kestrune::ResponseEvent>&>& OnNewEventGet() override {
         return newEvents;
     }
+    vornhald::Event<>& OnHistoryLoaded() override { return historyLoaded; }
     bool IsShown(const std::string& eventId) const override { return shown.count(eventId) > 0; }
     void AddToShown(const std::string& eventId) override { shown.insert(eventId); }
     void ClearEventsToShow() override { ++cleared; }
@@ -58,6 +59,7 @@ public:
     int cleared = 0;
     std::vector<Request> requests;
     vornhald::Event<const std::vector<kestrune::ResponseEvent>&> newEvents;
+    vornhald::Event<> historyLoaded;
 };
 
 class FakeNews : public kestrune::ui::INewsFeed {
