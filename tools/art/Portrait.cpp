@@ -153,8 +153,8 @@ Picture DrawPortrait(const PortraitCard& card, int width, int height, const ArtF
     // The emblem: a shield of two tinctures divided its own way, a charge in a metal.
     const float sx0 = w * 0.2f;
     const float sx1 = w * 0.8f;
-    const float sy0 = h * 0.14f;
-    const float sy1 = h * 0.7f;
+    const float sy0 = h * 0.13f;
+    const float sy1 = h * 0.58f;
     const Shape shield = ShieldIn(sx0, sy0, sx1, sy1);
     const float cx = w / 2;
     const float cy = (sy0 + sy1) * 0.44f;
@@ -170,15 +170,16 @@ Picture DrawPortrait(const PortraitCard& card, int width, int height, const ArtF
     picture.Fill(Outline(shield, m * 0.03f),
                  Vertical(bright.Shade(0.3f), bright.Shade(-0.2f), sy0, sy1));
 
-    // The name's initials on a plate below it.
+    // The name's initials on a plate below it. The bottom quarter stays free: the cards' cells
+    // and windows lay their own labels (the age, the experience bar) over it.
     const std::string initials = InitialsOf(card.name);
     if (fonts != nullptr && !initials.empty()) {
-        const Shape plate = Box(w * 0.14f, h * 0.74f, w * 0.86f, h * 0.9f, h * 0.05f);
+        const Shape plate = Box(w * 0.2f, h * 0.6f, w * 0.8f, h * 0.73f, h * 0.045f);
         picture.Fill(plate, Solid(Palette::Get("ink@0.8")));
         picture.Fill(Outline(plate, std::max(1.5f, m * 0.012f)), Solid(bright.WithAlpha(0.9f)));
-        const float size = h * 0.13f;
+        const float size = h * 0.105f;
         const Mask letters = Lettering::Line(picture.width(), picture.height(), fonts->text(),
-                                             initials, size, w / 2, h * 0.82f);
+                                             initials, size, w / 2, h * 0.665f);
         picture.Fill(letters, Solid(Palette::Get("white")));
     }
 
