@@ -73,8 +73,7 @@ wait 4
 // collection, where its arena button sends it again (the server sound by then).
 TEST_F(ArenaTest, ARefusedBattlePutsTheCardBackToBeSentAgain) {
     ASSERT_NO_FATAL_FAILURE(FirstSession());
-    server->SetFaults({{"battle.create", "code:17"}});
-    const auto healed = When("battle.create", [this] { server->SetFaults({}); });
+    server->SetFaults({{"battle.create", "code:17*1"}});
     const std::string script = ToTheArena() + SendTheCard();
     const auto run = RunClient("refused", script);
     ASSERT_EQ(run.status, 0) << run.err;

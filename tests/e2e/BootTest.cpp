@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace kestrune::e2e {
@@ -113,16 +112,12 @@ class StartUpFailureTest : public BootTest, public ::testing::WithParamInterface
 
 TEST_P(StartUpFailureTest, OpensItsWindowWithAWayOut) {
     const FailureCase& c = GetParam();
-    server->SetFaults({{c.method, c.fault}});
     const bool retry = std::string(c.button) == "RefreshBtn";
-    std::jthread clear;
-    if (retry) clear = When(c.method, [this] { server->SetFaults({}); });
+    // Before a retry only the first answer is faulted, so that the retry finds the server well.
+    server->SetFaults({{c.method, std::string(c.fault) + (retry ? "*1" : "")}});
     const std::string window = std::string("App/Canvas/") + c.window;
-    // Before a retry the test takes the fault back once the faulted request is logged; the
-    // frames of the window's ten seconds (a second or so of wall time on a busy machine) leave
-    // room for it.
-    std::string script = "wait-active " + window + " 60\nwait " + (retry ? "10" : "1") +
-                         "\nclick " + window + "/" + c.button + "\n";
+    std::string script = "wait-active " + window + " 60\nwait 1\nclick " + window + "/" +
+                         c.button + "\n";
     script += retry ? FirstRunAndUpload : "wait 600\n";
     const auto run = RunClient(c.name, script);
     EXPECT_EQ(run.status, 0) << run.err << run.out;

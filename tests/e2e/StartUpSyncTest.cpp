@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <thread>
 
 namespace kestrune::e2e {
 namespace {
@@ -43,14 +42,11 @@ TEST_P(StartUpSyncTest, AFailedStoredRecordIsAskedAgainAndThePlayerReturns) {
     ASSERT_GT(before.value("Age", 0), 0) << "the first session uploaded the age";
     const std::size_t asked = Count("sync.getData");
 
-    server->SetFaults({{"sync.getData", c.fault}});
-    // The fault is taken back once the faulted request is logged; the window's ten seconds of
-    // frames leave room for it before the continue.
-    const auto clear = When(
-        "sync.getData", [this] { server->SetFaults({}); }, asked);
+    // Only the first answer is faulted: the continue finds the server well.
+    server->SetFaults({{"sync.getData", std::string(c.fault) + "*1"}});
     const auto run = RunClient("returning", R"(
 wait-active App/Canvas/Disconnection(Clone)/RefreshBtn 60
-wait 10
+wait 1
 click App/Canvas/Disconnection(Clone)/RefreshBtn
 wait-active App/Canvas/GameParent/Game/Collections 60
 wait 3
