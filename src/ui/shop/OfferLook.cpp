@@ -9,6 +9,7 @@
 #include "platform/engine/math/Color.h"
 #include "platform/engine/prefabs/Instantiate.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 #include "server/game/TimeUtil.h"
 #include "ui/rewards/UiOfferItem.h"
@@ -106,6 +107,16 @@ std::optional<engine::Color> OfferLook::ParseHtmlColor(std::string_view text) {
 void OfferLook::ApplyColor(const engine::Ref<engine::Image>& image, std::string_view text) {
     if (!image) return;
     if (const auto color = ParseHtmlColor(text)) image->SetColor(*color);
+}
+
+void OfferLook::PlaceChest(const engine::Ref<engine::Image>& chest, bool alone,
+                           std::optional<float>& templateX) {
+    auto* rect = chest ? dynamic_cast<engine::RectTransform*>(chest->transform()) : nullptr;
+    if (rect == nullptr) return;
+    engine::Vector2 place = rect->anchoredPosition();
+    if (!templateX) templateX = place.x;
+    place.x = alone ? 0.0f : *templateX;
+    rect->SetAnchoredPosition(place);
 }
 
 int OfferLook::SecondsToLocalMidnight() {

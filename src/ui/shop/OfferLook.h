@@ -42,6 +42,10 @@ public:
     static std::optional<engine::Color> ParseHtmlColor(std::string_view text);
     // The colour on the image when it parses; the image keeps its colour otherwise.
     static void ApplyColor(const engine::Ref<engine::Image>& image, std::string_view text);
+    // An offer's chest: in the panel's middle when nothing stands beside it, else where the
+    // template puts it (`templateX`, taken on the first call).
+    static void PlaceChest(const engine::Ref<engine::Image>& chest, bool alone,
+                           std::optional<float>& templateX);
     // Whole seconds from the cached server time, as local time, to 00:00 of the next local day.
     static int SecondsToLocalMidnight();
     // One content line per drop item of `drops`, made from `lineTemplate`: the first

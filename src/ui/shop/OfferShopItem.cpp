@@ -54,6 +54,7 @@ void OfferShopItem::Load() {
     _modifierIcon->gameObject()->SetActive(givesModifierTier);
     _modifierCount->gameObject()->SetActive(givesModifierTier);
     _modifierBtn->gameObject()->SetActive(givesModifierTier);
+    OfferLook::PlaceChest(_chest, !givesCardTier && !givesModifierTier, _chestX);
     if (givesModifierTier) {
         const auto& tier = drops.BundleModifierTiers.front();
         _modifierCount->SetText(tier->Count);

@@ -3,6 +3,7 @@
 #include "platform/engine/core/Ref.h"
 #include "ui/shop/ShopBaseItem.h"
 
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -59,6 +60,8 @@ private:
     engine::Ref<engine::GameObject> _sale;
     engine::Ref<engine::Text> _saleCount;
     engine::Ref<engine::Image> _chest;
+    // The chest's place in the template, across the offers loaded into this view.
+    std::optional<float> _chestX;
     engine::Ref<engine::Image> _modifierIcon;
     engine::Ref<engine::Text> _modifierCount;
     engine::Ref<ChestBubble> _chestBubble;

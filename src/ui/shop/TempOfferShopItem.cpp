@@ -72,6 +72,7 @@ void TempOfferShopItem::Load() {
         }
     }
     _mysticItem->gameObject()->SetActive(givesCardTier);
+    OfferLook::PlaceChest(_chest, !givesCardTier, _chestX);
     GatherParticles();
 }
 

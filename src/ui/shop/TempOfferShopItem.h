@@ -5,6 +5,7 @@
 #include "ui/shop/ShopBaseItem.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -63,6 +64,8 @@ private:
     engine::Ref<engine::GameObject> _sale;
     engine::Ref<engine::Text> _saleCount;
     engine::Ref<engine::Image> _chest;
+    // The chest's place in the template, across the offers loaded into this view.
+    std::optional<float> _chestX;
     engine::Ref<DummyBtn> _chestBtn;
     engine::Ref<DummyBtn> _infoBtn;
     engine::Ref<MysticItem> _mysticItem;

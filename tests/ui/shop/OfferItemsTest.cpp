@@ -12,6 +12,7 @@
 #include "platform/engine/core/SystemClock.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/json/FieldSerializer.h"
 #include "player/PlayerController.h"
 #include "player/ServerData.h"
@@ -80,6 +81,10 @@ protected:
         const engine::Transform* found = item.transform()->Find(path);
         return found != nullptr && found->gameObject()->activeSelf();
     }
+    static float ChestX(const kestrune::ui::ShopBaseItem& item) {
+        const engine::Transform* chest = item.transform()->Find("Chest");
+        return dynamic_cast<const engine::RectTransform*>(chest)->anchoredPosition().x;
+    }
     static engine::Color ColorOf(const kestrune::ui::ShopBaseItem& item, const std::string& path) {
         return item.transform()->Find(path)->gameObject()->GetComponent<engine::Image>()->color();
     }
@@ -133,6 +138,8 @@ TEST_F(OfferItemsTest, TheSaleBadgeAndTheOldPriceFollowTheRecord) {
 
 // The special offer's panel shows the mystery card and the modifier line only for the tiers the
 // offer gives; the timed offer's card likewise.
+// Offers show the mystery card and the modifier only for the tiers they give; a chest with
+// nothing beside it stands in the middle of the panel.
 TEST_F(OfferItemsTest, OffersShowTheCardAndModifierOnlyForTheTiersTheyGive) {
     struct Case {
         const char* drop;
@@ -156,6 +163,7 @@ TEST_F(OfferItemsTest, OffersShowTheCardAndModifierOnlyForTheTiersTheyGive) {
         EXPECT_EQ(Active(*item, "Modifier/Icon"), c.modifier);
         EXPECT_EQ(Active(*item, "Modifier/Count"), c.modifier);
         EXPECT_EQ(Active(*item, "Modifier/Btn"), c.modifier);
+        EXPECT_EQ(ChestX(*item) == 0.0f, !c.card && !c.modifier) << ChestX(*item);
         if (c.modifier) {
             EXPECT_EQ(Text(*item, "Modifier/Count"), "1-2");
         }
@@ -167,6 +175,7 @@ TEST_F(OfferItemsTest, OffersShowTheCardAndModifierOnlyForTheTiersTheyGive) {
         offer->Preload(nullptr, nullptr, nullptr);
         offer->Init(uiFactory, timed);
         EXPECT_EQ(Active(*offer, "Mystic"), c.card);
+        EXPECT_EQ(ChestX(*offer) == 0.0f, !c.card) << ChestX(*offer);
         Retire(*offer);
     }
 }
