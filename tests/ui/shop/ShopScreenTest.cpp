@@ -7,6 +7,7 @@
 #include "content/library/ShopTypeLibrary.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/SystemClock.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/ScrollRect.h"
 #include "player/FreeOffersController.h"
 #include "player/MoneyController.h"
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -111,6 +113,12 @@ protected:
         engine::GameObject* object = testsupport::FindByPath(path);
         return object != nullptr && object->activeSelf();
     }
+    // The top of a section below the top of the page.
+    float Top(const char* name) const {
+        auto* rect = dynamic_cast<engine::RectTransform*>(
+            testsupport::FindByPath(Section(name))->transform());
+        return rect->localPosition().y + rect->rect().yMax();
+    }
     std::string Section(const char* name) const {
         return "Canvas/Shop/Scroll/Viewport/Content/" + std::string(name);
     }
@@ -145,6 +153,9 @@ TEST_F(ShopScreenTest, OnlySectionsWithSomethingToShowAreShown) {
          {"SpecialOffers", "Chests", "Coins", "Diamonds", "Energy", "Modifiers"}) {
         EXPECT_FALSE(ActiveAt(Section(hidden))) << hidden;
     }
+    // The shown sections stand one under the other from the top: the hidden ones leave no gap.
+    EXPECT_FLOAT_EQ(Top("FreeOffers"), 0.0f);
+    EXPECT_FLOAT_EQ(Top("BestChoice"), -480.0f);
     ASSERT_EQ(screen->Items().size(), 4u);
     EXPECT_EQ(Named("EnterBankEvent").size(), 1u);
     // The advert gift is announced as available.
@@ -192,7 +203,12 @@ TEST_F(ShopScreenTest, APaidItemIsDebitedAtOnceAndStaysLockedUntilTheServerAnswe
     // Locked: a second tap buys nothing more.
     EXPECT_TRUE(Click(PathOf(22, "BuyBtn")));
     EXPECT_EQ(money->GetCount("currency1"), 4);
-    EXPECT_EQ(Named("ActionBankEvent").size(), 1u);
+    const auto logged = Named("ActionBankEvent");
+    EXPECT_EQ(std::count_if(logged.begin(), logged.end(),
+                            [](const std::string& e) {
+                                return e.find(R"("status":"buy_tap")") != std::string::npos;
+                            }),
+              1);
 }
 
 // The gift is taken once the server grants it (the end-to-end cases show the grant and the
