@@ -179,6 +179,30 @@ void ChestBubble::UpdateShowBubble(int countItemInVertical) {
         c->SetEnabled(true);
         c->gameObject()->SetActive(true);
     }
+    FitToColumns();
+}
+
+// The bubble's row holds only the columns that hold items, and the bubble is as wide as they
+// are: a few items do not stand at the edge of a box made for five columns.
+void ChestBubble::FitToColumns() {
+    auto* content = dynamic_cast<engine::RectTransform*>(_content.get());
+    if (content == nullptr || !_horizontalLayoutGroup) return;
+    float width = static_cast<float>(_horizontalLayoutGroup->padding().horizontal());
+    int used = 0;
+    for (const auto& c : _verticalLayoutGroups) {
+        if (!c) continue;
+        auto* container = dynamic_cast<engine::RectTransform*>(c->transform()->parent());
+        if (container == nullptr || container == content) continue;
+        // Past nine items they stand in the container itself, beside its column.
+        const bool holds = c->transform()->childCount() > 0 || container->childCount() > 1;
+        container->gameObject()->SetActive(holds);
+        if (!holds) continue;
+        width += container->sizeDelta().x;
+        ++used;
+    }
+    if (used == 0) return;
+    width += _horizontalLayoutGroup->spacing() * static_cast<float>(used - 1);
+    content->SetSizeDelta({width, content->sizeDelta().y});
 }
 
 void ChestBubble::SetPosition() {

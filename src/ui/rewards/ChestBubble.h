@@ -71,6 +71,7 @@ public:
 
     void CreateBubbleByText(std::int32_t min, std::int32_t max, std::shared_ptr<DropItem> dropItem);
     void UpdateShowBubble(int countItemInVertical);
+    void FitToColumns();
     void SetPosition();
 
     const std::vector<engine::Ref<ChestBubbleItem>>& Items() const { return _bubbleItems; }
