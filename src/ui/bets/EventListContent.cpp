@@ -199,12 +199,17 @@ void EventListContent::OnNewEventsGet(const std::vector<kestrune::ResponseEvent>
         if (AddEvent(e)) added.push_back(e);
     }
     if (added.empty()) return;
+    RebuildFromTheTop();
+    OnNewEventsAdded(added);
+}
+
+// Events joined the list: its rows are built again, sorted, from the top.
+void EventListContent::RebuildFromTheTop() {
     CutShowAnimation();
     BeforeNewEventsRebuild();
     SortItems();
     SetScroll();
     _scroll->MoveTo(InfiniteScroll::MoveDirection::Top, 0.0f, false);
-    OnNewEventsAdded(added);
 }
 
 // The list was loaded from the feed before the session's history arrived: the history's events
@@ -216,15 +221,11 @@ void EventListContent::OnHistoryLoaded() {
         added = AddEvent(e) || added;
     }
     if (!added) return;
-    if (!IsShowing()) {
+    if (IsShowing()) {
+        RebuildFromTheTop();
+    } else {
         SortItems();
-        return;
     }
-    CutShowAnimation();
-    BeforeNewEventsRebuild();
-    SortItems();
-    SetScroll();
-    _scroll->MoveTo(InfiniteScroll::MoveDirection::Top, 0.0f, false);
 }
 
 // --- Paging ---------------------------------------------------------------------------------

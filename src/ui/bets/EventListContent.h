@@ -121,6 +121,7 @@ private:
     void OnEventsShow();
     void OnNewEventsGet(const std::vector<kestrune::ResponseEvent>& events);
     void OnHistoryLoaded();
+    void RebuildFromTheTop();
     void CheckScrollPosition();
     void UpdateData();
     void OnHistoryEventsGet(const std::vector<kestrune::ResponseEvent>& events);

@@ -71,7 +71,6 @@ public:
 
     void CreateBubbleByText(std::int32_t min, std::int32_t max, std::shared_ptr<DropItem> dropItem);
     void UpdateShowBubble(int countItemInVertical);
-    void FitToColumns();
     void SetPosition();
 
     const std::vector<engine::Ref<ChestBubbleItem>>& Items() const { return _bubbleItems; }
@@ -85,6 +84,7 @@ protected:
     void OnDisable() override;
 
 private:
+    void FitToColumns();
     float Time() const;
     // The guaranteed set of an overload without alternatives, the old items gone.
     Drops StartLoad(const std::optional<std::vector<DropData>>& drop,
